@@ -1,0 +1,32 @@
+// The built-in files. assets/ is split by module, but code names a file from its first capitalised folder on:
+// assets/home/Templates/MainScreen.xml is "Templates/MainScreen.xml". Several modules may each hold a share of one
+// name.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage::Assets {
+
+/// Every module's file of that name, in path order. Names are looked up in an index, so none leads out of assets/.
+std::span<const std::filesystem::path> Locate(std::string_view name);
+
+bool Exists(std::string_view name);
+
+/// The bytes of a file that one module holds. Logs an error if several do.
+std::optional<std::string> Read(std::string_view name);
+
+/// The bytes at a path that Locate gave.
+std::optional<std::string> ReadAt(const std::filesystem::path& path);
+
+/// The names under `folder` ("Models/"), at any depth, sorted.
+std::vector<std::string> List(std::string_view folder);
+
+/// Adds the module folders under `root` to the index until this run ends. Tests bring their fixtures this way.
+void Mount(const std::filesystem::path& root);
+
+} // namespace rummage::Assets
