@@ -1,0 +1,33 @@
+// The process's one window and its OpenGL ES 3.0 context. Once open it outlasts every run of the game,
+// so GL objects can be kept in a PerRun. The game's logic never needs it.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <string>
+
+namespace rummage::Display {
+
+/// Opens a resizable window, made smaller if the desktop cannot hold it.
+/// Without a display or GL it logs one line that says why and answers false.
+bool OpenWindow(const std::string& title, Size size);
+
+/// Makes sure that there is a context, with no window if none is open: draw into a Gl::RenderTarget.
+/// Without GL it logs one line that says why and answers false.
+bool OpenOffscreen();
+
+bool isOpen();
+
+/// The window's size in pixels.
+Size size();
+
+/// Pixels for each unit of the desktop's mouse coordinates.
+float pixelDensity();
+
+/// Sends drawing to the window.
+void Bind();
+
+/// Shows what has been drawn.
+void Present();
+
+} // namespace rummage::Display
