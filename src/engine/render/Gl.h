@@ -1,4 +1,4 @@
-// Owners of GL objects, and the count of draw calls. All need the context that Display opens.
+// Owners of GL objects, and the count of draw calls. All need the context that Video opens.
 // Code that draws includes <GLES3/gl3.h> in its .cpp and sets the state (blend, depth, cull) that it relies on.
 #pragma once
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace rummage::Display {
+namespace rummage::Video {
 
 /// Opens a resizable window, made smaller if the desktop cannot hold it.
 /// Without a display or GL it logs one line that says why and answers false.
@@ -30,4 +30,4 @@ void Bind();
 /// Shows what has been drawn.
 void Present();
 
-} // namespace rummage::Display
+} // namespace rummage::Video

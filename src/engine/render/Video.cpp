@@ -1,11 +1,11 @@
-#include "engine/render/Display.h"
+#include "engine/render/Video.h"
 
 #include "engine/core/Log.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-namespace rummage::Display {
+namespace rummage::Video {
 namespace {
 
 constexpr float LARGEST_DESKTOP_SHARE = 0.92f;
@@ -15,7 +15,7 @@ SDL_Window* s_window = nullptr;
 
 bool Fail(std::string_view what, std::string_view reason)
 {
-    Log::Error("[Display] {}: {}", what, reason);
+    Log::Error("[Video] {}: {}", what, reason);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
@@ -104,4 +104,4 @@ void Present()
     SDL_GL_SwapWindow(s_window);
 }
 
-} // namespace rummage::Display
+} // namespace rummage::Video
