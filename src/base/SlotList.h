@@ -1,0 +1,153 @@
+// How a lower module calls the ones above it. The host writes its order as a list of slot names; features fill
+// slots when they are installed. An empty slot does nothing, and what is filled lasts for one run.
+//
+//     inline SlotList<bool()> unlocks {"LevelHooks::unlocks", {"starTournament", "crownRush"}};
+//     unlocks.Fill("crownRush", crowns, &CrownRushManager::TryToUnlock);
+//     unlocks.CallAll();
+#pragma once
+
+#include "engine/core/PerRun.h"
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace rummage {
+
+class SlotNames {
+protected:
+    SlotNames(std::string_view listName, std::initializer_list<std::string_view> order);
+
+    /// The slot's place in the order. A name that is not in it is a logged error.
+    std::optional<size_t> IndexOf(std::string_view slot) const;
+    void ReportTaken(std::string_view slot) const;
+
+private:
+    std::string_view m_listName;
+    std::vector<std::string_view> m_order;
+};
+
+template <class T>
+struct SlotValue {
+    using Type = T;
+};
+
+template <class Result, class... Args>
+struct SlotValue<Result(Args...)> {
+    using Type = std::function<Result(Args...)>;
+};
+
+/// T is a function's signature, or a record of several things that a feature supplies together.
+template <class T>
+class SlotList : SlotNames {
+public:
+    using Value = typename SlotValue<T>::Type;
+    struct Filled {
+        size_t index;
+        std::string_view name;
+        Value value;
+    };
+
+    SlotList(std::string_view listName, std::initializer_list<std::string_view> order) : SlotNames(listName, order) { }
+
+    /// `slot` is kept, so it must be a literal.
+    void Fill(std::string_view slot, Value value)
+    {
+        const auto index = IndexOf(slot);
+        if (!index)
+            return;
+        auto at = m_filled->begin();
+        while (at != m_filled->end() && at->index < *index)
+            ++at;
+        if (at != m_filled->end() && at->index == *index)
+            return ReportTaken(slot);
+        m_filled->insert(at, {*index, slot, std::move(value)});
+    }
+
+    /// Fills it with a method of `manager`, or a function that takes it first; either may leave the arguments out.
+    template <class Manager, class Function>
+    void Fill(std::string_view slot, Manager& manager, Function function)
+    {
+        Fill(slot, [&manager, function](auto&&... args) -> decltype(auto) {
+            if constexpr (std::is_invocable_v<Function, Manager&, decltype(args)...>)
+                return std::invoke(function, manager, std::forward<decltype(args)>(args)...);
+            else
+                return std::invoke(function, manager);
+        });
+    }
+
+    /// The filled slots, in the host's order.
+    auto begin() { return m_filled->cbegin(); }
+    auto end() { return m_filled->cend(); }
+
+    /// What fills that slot, or null.
+    const Value* Find(std::string_view slot)
+    {
+        const auto index = IndexOf(slot);
+        for (const Filled& filled : *this) {
+            if (filled.index == index)
+                return &filled.value;
+        }
+        return nullptr;
+    }
+
+    /// Calls one slot. An empty one answers its result type's default.
+    template <class... Args>
+    auto Call(std::string_view slot, Args&&... args)
+    {
+        const Value* function = Find(slot);
+        return function ? (*function)(std::forward<Args>(args)...) : typename Value::result_type();
+    }
+
+    template <class... Args>
+    void CallAll(Args&&... args)
+    {
+        for (const Filled& filled : *this)
+            filled.value(args...);
+    }
+
+    /// Asks in order and stops at the first answer that tests true, which it gives back; else the default.
+    template <class... Args>
+    auto First(Args&&... args)
+    {
+        for (const Filled& filled : *this) {
+            if (auto answer = filled.value(args...))
+                return answer;
+        }
+        return typename Value::result_type();
+    }
+
+private:
+    PerRun<std::vector<Filled>> m_filled;
+};
+
+/// A list of one slot, for a single call upward.
+template <class Signature>
+class Slot {
+public:
+    explicit Slot(std::string_view name) : m_name(name), m_list(name, {name}) { }
+
+    template <class... Args>
+    void Fill(Args&&... args)
+    {
+        m_list.Fill(m_name, std::forward<Args>(args)...);
+    }
+
+    bool isFilled() { return m_list.begin() != m_list.end(); }
+
+    /// While empty it answers its result type's default.
+    template <class... Args>
+    auto operator()(Args&&... args)
+    {
+        return m_list.Call(m_name, std::forward<Args>(args)...);
+    }
+
+private:
+    std::string_view m_name;
+    SlotList<Signature> m_list;
+};
+
+} // namespace rummage

@@ -1,0 +1,62 @@
+#include "engine/Engine.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Components.h"
+
+namespace rummage {
+namespace {
+
+void RegisterComponents()
+{
+    // UI
+
+    // Graphics
+
+    // The 3D world
+
+    // Sound
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options))
+{
+    PerRunBase::ResetAll();
+    if (!m_options.dataDir.empty())
+        std::filesystem::create_directories(m_options.dataDir);
+    m_scene = std::make_unique<Scene>();
+    RegisterComponents();
+}
+
+Engine::~Engine()
+{
+    m_scene.reset();
+    PerRunBase::ResetAll();
+}
+
+void Engine::Frame(float seconds)
+{
+    Time::Advance(seconds);
+
+    // Replies
+
+    // Input
+
+    while (Time::TakeFixedStep()) {
+        m_scene->FixedUpdate();
+    }
+
+    m_scene->Update();
+    Coroutines::Update();
+
+    // Animation
+
+    m_scene->LateUpdate();
+    m_scene->DestroyDoomed();
+
+    // Layout
+}
+
+} // namespace rummage

@@ -1,0 +1,30 @@
+// One object of a template, with its pieces, parameters, styles and constants already worked in.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+struct TemplateNode {
+    struct Attribute {
+        std::string name;
+        std::string value;
+        /// Came from a style, which may hold more than this object's components read.
+        bool optional = false;
+    };
+
+    /// "file:line", for errors.
+    std::string place;
+    std::string tag;
+    std::vector<std::string> components;
+    std::vector<Attribute> attributes;
+    std::vector<TemplateNode> children;
+};
+
+/// "Templates/<name>.xml", or else the piece of that name, read once a run; null, with an error logged, if it is
+/// broken.
+const TemplateNode* LoadTemplate(std::string_view name);
+
+} // namespace rummage
