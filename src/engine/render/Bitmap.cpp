@@ -17,13 +17,13 @@ SdlSurface Own(SDL_Surface* surface)
     return {surface, SDL_FreeSurface};
 }
 
-} // namespace
-
-Bitmap::Bitmap(Size size, Pixel fill) : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) { }
-
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes)
+SDL_RWops* Stream(std::string_view bytes)
 {
-    SdlSurface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::optional<Bitmap> FromSurface(const SdlSurface& loaded)
+{
     SdlSurface rgba = Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba || rgba->w == 0 || rgba->h == 0)
         return std::nullopt;
@@ -31,6 +31,25 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes)
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&bitmap.at(0, y).r, static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
     return bitmap;
+}
+
+} // namespace
+
+Bitmap::Bitmap(Size size, Pixel fill) : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) { }
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes)
+{
+    return FromSurface(Own(IMG_Load_RW(Stream(bytes), 1)));
+}
+
+std::optional<Bitmap> Bitmap::DrawSvg(std::string_view bytes, Size size)
+{
+    SDL_RWops* stream = Stream(bytes);
+    if (!stream)
+        return std::nullopt;
+    SdlSurface drawn = Own(IMG_LoadSizedSVG_RW(stream, size.x, size.y));
+    SDL_RWclose(stream);
+    return FromSurface(drawn);
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const

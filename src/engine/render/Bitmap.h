@@ -23,6 +23,9 @@ struct Bitmap {
     /// Reads the bytes of a PNG or SVG file; an SVG is drawn at the size that it states.
     static std::optional<Bitmap> Decode(std::string_view bytes);
 
+    /// Draws an SVG file's bytes as large as fits `size` without changing its shape.
+    static std::optional<Bitmap> DrawSvg(std::string_view bytes, Size size);
+
     /// Logs a warning and answers false when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
 

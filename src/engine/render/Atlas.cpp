@@ -1,0 +1,93 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/core/PerRun.h"
+
+namespace rummage {
+namespace {
+
+// Not a power of two: with such a stride the rows of a software texture fight over the same cache lines.
+constexpr int PAGE_SIDE = 3000;
+constexpr int LARGEST_PACKED = 512;
+constexpr size_t SEPARATE_PIXEL_BUDGET = 24'000'000;
+
+PerRun<Atlas> s_atlas;
+
+/// One pixel larger on each side, repeating the edge, so that filtering never reaches a neighbour.
+Bitmap WithRim(const Bitmap& bitmap)
+{
+    Bitmap rimmed(bitmap.size + 2);
+    for (int y = 0; y < rimmed.size.y; ++y) {
+        const Pixel* row = &bitmap.at(0, std::clamp(y - 1, 0, bitmap.size.y - 1));
+        std::copy_n(row, bitmap.size.x, &rimmed.at(1, y));
+        rimmed.at(0, y) = row[0];
+        rimmed.at(rimmed.size.x - 1, y) = row[bitmap.size.x - 1];
+    }
+    return rimmed;
+}
+
+} // namespace
+
+Atlas& Atlas::instance()
+{
+    return *s_atlas;
+}
+
+Atlas::Atlas() : m_page(Size(PAGE_SIDE))
+{
+    Empty();
+}
+
+void Atlas::BeginFrame()
+{
+    if (m_isFull || m_separatePixels > SEPARATE_PIXEL_BUDGET)
+        Empty();
+}
+
+void Atlas::Empty()
+{
+    m_shelves.clear();
+    m_separate.clear();
+    m_sprites.clear();
+    m_separatePixels = 0;
+    m_isFull = false;
+    m_white = Add("", Bitmap({2, 2}, Pixel(255)));
+}
+
+const Sprite* Atlas::Find(const std::string& key) const
+{
+    auto found = m_sprites.find(key);
+    return found == m_sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite& Atlas::Add(const std::string& key, const Bitmap& premultiplied)
+{
+    const Size size = premultiplied.size;
+    if (std::max(size.x, size.y) <= LARGEST_PACKED) {
+        if (std::optional<Size> origin = Reserve(size + 2)) {
+            m_page.Write(*origin, size + 2, WithRim(premultiplied).pixels.data());
+            const Vec2 topLeft = Vec2(*origin + 1) / Vec2(PAGE_SIDE);
+            const Vec2 bottomRight = Vec2(*origin + 1 + size) / Vec2(PAGE_SIDE);
+            return m_sprites[key] = {&m_page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+        }
+        m_isFull = true;
+    }
+    m_separatePixels += premultiplied.pixels.size();
+    m_separate.push_back(std::make_unique<Gl::Texture>(premultiplied));
+    return m_sprites[key] = {m_separate.back().get(), {{0, 1}, {1, 0}}};
+}
+
+std::optional<Size> Atlas::Reserve(Size size)
+{
+    const int height = (size.y + 15) / 16 * 16;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height == height && shelf.used + size.x <= PAGE_SIDE)
+            return Size(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
+    }
+    const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
+    if (top + height > PAGE_SIDE)
+        return std::nullopt;
+    m_shelves.push_back({top, height, size.x});
+    return Size(0, top);
+}
+
+} // namespace rummage
