@@ -1,0 +1,71 @@
+#include "base/SlotList.h"
+#include "base/managers/InitializationManager.h"
+#include "engine/scene/Time.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+using ManagersTest = EngineTest;
+
+struct Starter : ManagerBase {
+    Starter(int priority, bool alone)
+    {
+        m_initializationPriority = priority;
+        m_isLoadInSingleFrame = alone;
+    }
+    void Init() override { frame = Time::frameCount(); }
+
+    int64_t frame = 0;
+};
+
+TEST_F(ManagersTest, StartByPriorityFiveAFrameAndHeavyOnesAlone)
+{
+    auto& initialization = scene().AddManager<InitializationManager>();
+    for (int priority = 8; priority >= 0; --priority)
+        scene().AddManager<Starter>(priority, priority == 2);
+    initialization.Init();
+    Step(3);
+    EXPECT_FLOAT_EQ(initialization.progress(), 8.f / 9);
+    Step();
+    EXPECT_TRUE(initialization.done());
+
+    std::vector<int64_t> frames;
+    for (const Starter* starter : initialization.GetManagersOfType<Starter>())
+        frames.push_back(starter->frame);
+    EXPECT_THAT(frames, testing::ElementsAre(1, 1, 2, 3, 3, 3, 3, 3, 4));
+}
+
+TEST_F(ManagersTest, SlotsRunInTheHostsOrderAndLastOneRun)
+{
+    static SlotList<bool(std::string&)> steps{"steps", {"a", "b", "empty", "c"}};
+    const auto step = [](char letter, bool acts) {
+        return [=](std::string& trail) {
+            trail += letter;
+            return acts;
+        };
+    };
+    steps.Fill("c", step('c', true));
+    steps.Fill("b", step('b', true));
+    steps.Fill("a", step('a', false));
+    {
+        ExpectedErrors errors;
+        steps.Fill("a", step('x', true));
+        steps.Fill("unknown", step('y', true));
+        EXPECT_EQ(errors.all().size(), 2u);
+    }
+
+    std::string trail;
+    steps.CallAll(trail);
+    EXPECT_TRUE(steps.First(trail));
+    EXPECT_FALSE(steps.Call("empty", trail));
+    EXPECT_EQ(trail, "abcab");
+
+    Restart();
+    EXPECT_FALSE(steps.First(trail));
+}
+
+} // namespace
+} // namespace rummage
