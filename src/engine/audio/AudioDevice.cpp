@@ -17,6 +17,32 @@ namespace {
 
 PerRun<AudioDevice> s_device;
 
+bool Open()
+{
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return false;
+    // The limiter keeps a pile-up of sounds from clipping.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context) {
+        alcCloseDevice(device);
+        return false;
+    }
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE);
+    return true;
+}
+
+void Close()
+{
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
 ALuint Upload(const Waveform& waveform)
 {
     std::vector<int16_t> samples(waveform.samples.size());
@@ -56,11 +82,8 @@ AudioDevice::~AudioDevice()
     if (m_isOpen) {
         alDeleteSources(ALsizei(m_released.size()), m_released.data());
         alDeleteBuffers(ALsizei(m_buffers.size()), m_buffers.data());
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_context);
+        Close();
     }
-    if (m_device)
-        alcCloseDevice(m_device);
 }
 
 void AudioDevice::Prepare(std::shared_ptr<AudioClip> clip)
@@ -111,19 +134,6 @@ void AudioDevice::Release(Channel channel)
     m_released.push_back(channel);
 }
 
-bool AudioDevice::Open()
-{
-    m_device = alcOpenDevice(nullptr);
-    // The limiter keeps a pile-up of sounds from clipping.
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    m_context = m_device ? alcCreateContext(m_device, attributes) : nullptr;
-    if (!m_context)
-        return false;
-    alcMakeContextCurrent(m_context);
-    alDistanceModel(AL_NONE);
-    return true;
-}
-
 void AudioDevice::Work(std::stop_token stop)
 {
     m_isOpen = Open();
@@ -141,8 +151,13 @@ void AudioDevice::Work(std::stop_token stop)
 
 void AudioDevice::SetSuspended(bool suspended)
 {
-    if (m_isOpen)
-        suspended ? alcDevicePauseSOFT(m_device) : alcDeviceResumeSOFT(m_device);
+    if (!m_isOpen)
+        return;
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    if (suspended)
+        alcDevicePauseSOFT(device);
+    else
+        alcDeviceResumeSOFT(device);
 }
 
 } // namespace rummage

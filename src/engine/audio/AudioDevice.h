@@ -11,9 +11,6 @@
 #include <mutex>
 #include <thread>
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace rummage {
 
 class AudioDevice : public Tracked {
@@ -46,12 +43,9 @@ public:
     void Release(Channel channel);
 
 private:
-    bool Open();
     void Work(std::stop_token stop);
     void SetSuspended(bool suspended);
 
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
     std::atomic<bool> m_isOpen = false;
     std::vector<Channel> m_released;
     std::vector<unsigned> m_buffers;
