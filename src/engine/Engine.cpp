@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
@@ -40,7 +41,7 @@ void Engine::Frame(float seconds)
 {
     Time::Advance(seconds);
 
-    // Replies
+    Http::Poll();
 
     // Input
 

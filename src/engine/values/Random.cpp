@@ -1,10 +1,22 @@
 #include "engine/values/Random.h"
 
+#include "engine/Engine.h"
+#include "engine/core/PerRun.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
 
 namespace rummage {
+
+Random& Random::shared()
+{
+    struct Shared {
+        Random random{static_cast<int64_t>(Engine::instance().options().seed)};
+    };
+    static PerRun<Shared> s_shared;
+    return s_shared->random;
+}
 
 void Random::Seed(int64_t seed)
 {

@@ -1,0 +1,143 @@
+#include "engine/io/Compression.h"
+
+#define ZLIB_CONST
+#include <zip.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace rummage {
+namespace {
+
+constexpr int GZIP_WINDOW = MAX_WBITS + 16;
+constexpr size_t BLOCK = 16384;
+
+using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
+
+/// Runs a stream to its end and answers what it gave.
+std::optional<std::string> Pump(
+    z_stream& stream, std::string_view input, size_t limit, int (*step)(z_stream*, int), int flush)
+{
+    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(input.size());
+    std::string output;
+    int status = Z_OK;
+    while (status == Z_OK && output.size() <= limit) {
+        char block[BLOCK];
+        stream.next_out = reinterpret_cast<Bytef*>(block);
+        stream.avail_out = BLOCK;
+        status = step(&stream, flush);
+        output.append(block, BLOCK - stream.avail_out);
+    }
+    return status == Z_STREAM_END && output.size() <= limit ? std::optional(std::move(output)) : std::nullopt;
+}
+
+template <class Reader>
+std::optional<std::string> ReadAll(Reader read, size_t limit)
+{
+    std::string bytes;
+    char block[BLOCK];
+    while (const zip_int64_t count = read(block)) {
+        if (count < 0 || bytes.size() + count > limit)
+            return std::nullopt;
+        bytes.append(block, count);
+    }
+    return bytes;
+}
+
+Source SourceOf(std::string_view bytes)
+{
+    return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+}
+
+/// The archive takes a share of the source.
+zip_t* OpenSource(const Source& source, int flags)
+{
+    zip_t* archive = source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr;
+    if (archive)
+        zip_source_keep(source.get());
+    return archive;
+}
+
+bool AddEntry(zip_t* archive, const ZipArchive::Entry& entry, const std::string& password)
+{
+    Source source = SourceOf(entry.bytes);
+    const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    if (index < 0)
+        return false;
+    source.release();
+    return zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, Z_BEST_COMPRESSION) == 0
+        && (password.empty() || zip_file_set_encryption(archive, index, ZIP_EM_AES_256, password.c_str()) == 0);
+}
+
+} // namespace
+
+std::string Compression::Gzip(std::string_view bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, 8, Z_DEFAULT_STRATEGY);
+    auto packed = Pump(stream, bytes, SIZE_MAX, deflate, Z_FINISH);
+    deflateEnd(&stream);
+    return std::move(packed).value();
+}
+
+std::optional<std::string> Compression::Gunzip(std::string_view bytes, size_t limit)
+{
+    z_stream stream{};
+    inflateInit2(&stream, GZIP_WINDOW);
+    auto unpacked = Pump(stream, bytes, limit, inflate, Z_NO_FLUSH);
+    inflateEnd(&stream);
+    return unpacked;
+}
+
+std::optional<ZipArchive> ZipArchive::Open(std::string_view bytes, const std::string& password)
+{
+    const auto copy = std::make_shared<const std::string>(bytes);
+    zip_t* archive = bytes.empty() ? nullptr : OpenSource(SourceOf(*copy), ZIP_RDONLY);
+    if (!archive)
+        return std::nullopt;
+    if (!password.empty())
+        zip_set_default_password(archive, password.c_str());
+    ZipArchive result;
+    result.m_bytes = copy;
+    result.m_archive.reset(archive, zip_discard);
+    return result;
+}
+
+std::string ZipArchive::Pack(const std::vector<Entry>& entries, const std::string& password)
+{
+    const Source buffer = SourceOf({});
+    zip_t* archive = OpenSource(buffer, ZIP_TRUNCATE);
+    bool isGood = archive && !entries.empty();
+    for (const Entry& entry : entries)
+        isGood = isGood && AddEntry(archive, entry, password);
+    if (!isGood || zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("Cannot pack the zip archive");
+    }
+    zip_source_open(buffer.get());
+    auto bytes = ReadAll([&](char* block) { return zip_source_read(buffer.get(), block, BLOCK); }, SIZE_MAX);
+    zip_source_close(buffer.get());
+    return std::move(bytes).value();
+}
+
+std::vector<std::string> ZipArchive::names() const
+{
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(m_archive.get(), 0); ++i) {
+        if (const char* name = zip_get_name(m_archive.get(), i, 0))
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limit) const
+{
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen(m_archive.get(), name.c_str(), 0), zip_fclose);
+    if (!file)
+        return std::nullopt;
+    return ReadAll([&](char* block) { return zip_fread(file.get(), block, BLOCK); }, limit);
+}
+
+} // namespace rummage

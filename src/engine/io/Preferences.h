@@ -1,0 +1,18 @@
+// A few small values that belong to the device rather than to the player's profile.
+// Every change is written at once, to preferences.json in the data folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rummage::Preferences {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+
+} // namespace rummage::Preferences
