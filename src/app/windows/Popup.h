@@ -1,0 +1,53 @@
+// A window that opens over the screens. PopupManager makes and shows it; it ends itself with Close.
+// A touch on the dimmed background presses its "CloseButton". GenericPopup is a short example.
+#pragma once
+
+#include "app/windows/Window.h"
+#include "engine/core/Callback.h"
+
+namespace rummage {
+
+class Popup : public Window {
+public:
+    /// (canceled, result)
+    using ClosedCallback = Callback<bool, const Params&>;
+    enum class DisplayState { HIDDEN, APPEARING, SHOWING };
+
+    static inline Event<Popup&> OnPopupShown;
+    static inline Event<Popup&> OnPopupHidden;
+    static inline Event<Popup&, const std::string&> OnPopupButtonClicked;
+
+    virtual void Init();
+    /// OnShow runs after the object becomes active. With no callback, the one of the last showing stays.
+    virtual void Show(const ClosedCallback& callback, const Params& params, bool immediate);
+    virtual void Hide();
+    /// Goes back to the popup beneath, then tells the callback.
+    void Close(bool canceled, const Params& result = {});
+
+    DisplayState displayState() const { return m_displayState; }
+    virtual std::string showSoundID() const { return "popupAppear"; }
+    virtual std::string hideSoundID() const { return "popupDisappear"; }
+
+protected:
+    static constexpr float APPEAR_ANIMATION_SCALE = 1.015f;
+    static constexpr float APPEARING_DURATION = 0.45f;
+
+    /// What swells as the popup appears.
+    virtual Object& animatingElement() const { return object(); }
+    /// For OnUpdate: lets the back key press that button.
+    void ClickOnBackKey(const std::string& name = "CloseButton");
+
+    void Update() override;
+    void RaiseOnButtonClicked(const std::string& name) final;
+
+    ClosedCallback m_callback;
+    bool m_initialized = false;
+
+private:
+    void SetDisplayState(DisplayState state);
+
+    DisplayState m_displayState = DisplayState::HIDDEN;
+    float m_displayTimer = 0;
+};
+
+} // namespace rummage
