@@ -1,0 +1,9 @@
+#include "backend/BackendModule.h"
+
+#include "engine/scene/Scene.h"
+
+namespace rummage {
+
+void InstallBackend(Scene&) { }
+
+} // namespace rummage

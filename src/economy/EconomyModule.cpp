@@ -1,0 +1,9 @@
+#include "economy/EconomyModule.h"
+
+#include "engine/scene/Scene.h"
+
+namespace rummage {
+
+void InstallEconomy(Scene&) { }
+
+} // namespace rummage

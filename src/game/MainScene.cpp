@@ -1,0 +1,53 @@
+#include "game/MainScene.h"
+
+#include "ads/AdsModule.h"
+#include "analytics/AnalyticsModule.h"
+#include "app/AppModule.h"
+#include "backend/BackendModule.h"
+#include "economy/EconomyModule.h"
+#include "engine/scene/Scene.h"
+#include "gameflow/GameflowModule.h"
+#include "home/HomeModule.h"
+#include "level/LevelModule.h"
+#include "segmentation/SegmentationModule.h"
+#include "social/SocialModule.h"
+#include "store/StoreModule.h"
+
+namespace rummage {
+namespace {
+
+/// Managers of equal priority start in this order. A feature is one line, after the features that it uses.
+constexpr void (*MODULES[])(Scene&) = {
+    InstallApp,
+    InstallAnalytics,
+    InstallBackend,
+    InstallSegmentation,
+    InstallEconomy,
+    InstallAds,
+    InstallStore,
+    InstallSocial,
+    InstallLevel,
+    InstallGameflow,
+    InstallHome,
+};
+
+} // namespace
+
+void MainScene::InstallMore()
+{
+    constexpr int MODULES_PER_FRAME = 4;
+    for (int i = 0; i < MODULES_PER_FRAME && !isDone(); ++i)
+        MODULES[m_installed++](Scene::instance());
+}
+
+bool MainScene::isDone() const
+{
+    return m_installed == std::size(MODULES);
+}
+
+float MainScene::progress() const
+{
+    return static_cast<float>(m_installed) / std::size(MODULES);
+}
+
+} // namespace rummage

@@ -1,0 +1,9 @@
+#include "home/HomeModule.h"
+
+#include "engine/scene/Scene.h"
+
+namespace rummage {
+
+void InstallHome(Scene&) { }
+
+} // namespace rummage

@@ -1,0 +1,9 @@
+#include "segmentation/SegmentationModule.h"
+
+#include "engine/scene/Scene.h"
+
+namespace rummage {
+
+void InstallSegmentation(Scene&) { }
+
+} // namespace rummage

@@ -1,0 +1,9 @@
+#include "social/SocialModule.h"
+
+#include "engine/scene/Scene.h"
+
+namespace rummage {
+
+void InstallSocial(Scene&) { }
+
+} // namespace rummage
