@@ -7,10 +7,12 @@
 #include "engine/values/Hash.h"
 #include "engine/values/Json.h"
 
+#include <any>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace rummage {
@@ -74,6 +76,7 @@ public:
     }
 
     /// Overrides a key that exists. False for null, an object, or a number that 32 bits cannot hold.
+    /// An array overrides what GetArray answers, but not the raw entry.
     bool Set(std::string_view key, const Json& value);
     /// Overrides what lookups of this one type answer; the key need not exist.
     template <ConfigValue T>
@@ -88,8 +91,8 @@ public:
     const StringMap<Json>& rawEntries() const { return m_rawEntries; }
 
 private:
-    /// What SetValue and SetArray stored under one key, by type.
-    using TypedValues = std::map<const void*, std::shared_ptr<void>>;
+    /// The overrides of one key that leave its raw entry alone, by type.
+    using TypedValues = std::map<std::type_index, std::any>;
 
     bool LoadAndParse(std::string_view path);
     void ParseSection(const Json& node, const std::string& prefix);
