@@ -90,7 +90,7 @@ int StripesOf(const ModelLine& line, const Paint& paint)
 /// As many as look round at that radius.
 int SidesFor(float radius)
 {
-    return static_cast<int>(std::round(4 + 14 * std::pow(std::min(std::abs(radius), 4.f), 0.7f)));
+    return static_cast<int>(std::round(4 + 17 * std::pow(std::min(std::abs(radius), 4.f), 0.7f)));
 }
 
 int RoundUp(int count, int multiple)
