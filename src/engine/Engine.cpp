@@ -5,13 +5,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace rummage {
 namespace {
 
 void RegisterComponents()
 {
-    // UI
+    RegisterUiComponents();
 
     // Graphics
 
@@ -27,6 +31,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
     PerRunBase::ResetAll();
     if (!m_options.dataDir.empty())
         std::filesystem::create_directories(m_options.dataDir);
+    Display::Resize(m_options.screenSize);
     m_scene = std::make_unique<Scene>();
     RegisterComponents();
 }
@@ -43,7 +48,8 @@ void Engine::Frame(float seconds)
 
     Http::Poll();
 
-    // Input
+    Input::Update();
+    Layout::Update();
 
     while (Time::TakeFixedStep()) {
         m_scene->FixedUpdate();
@@ -52,12 +58,10 @@ void Engine::Frame(float seconds)
     m_scene->Update();
     Coroutines::Update();
 
-    // Animation
-
     m_scene->LateUpdate();
     m_scene->DestroyDoomed();
 
-    // Layout
+    Layout::Update();
 }
 
 } // namespace rummage

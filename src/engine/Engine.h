@@ -22,7 +22,7 @@ struct EngineOptions {
     uint64_t seed = 1;
     /// When set, the device's clock starts here and moves only with the frames.
     std::optional<std::chrono::system_clock::time_point> simulatedNow;
-    /// In pixels.
+    /// In pixels, at the start; Display has it from then on.
     glm::ivec2 screenSize{540, 1170};
     /// Whether to open the sound device.
     bool audio = false;
@@ -39,9 +39,6 @@ public:
 
     const EngineOptions& options() const { return m_options; }
     Scene& scene() const { return *m_scene; }
-
-    glm::ivec2 screenSize() const { return m_options.screenSize; }
-    void setScreenSize(glm::ivec2 pixels) { m_options.screenSize = pixels; }
 
     /// Plays one frame, `seconds` after the last. It draws nothing.
     void Frame(float seconds);
