@@ -1,0 +1,39 @@
+#include "engine/io/Files.h"
+
+#include "engine/io/Preferences.h"
+#include "tests/support/EngineTest.h"
+
+namespace rummage {
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    Files::Write("/save.dat", "old");
+    Files::SimulateFullDisk(true);
+    EXPECT_THROW(Files::Write("save.dat", "new and longer"), FileError);
+    EXPECT_EQ(Files::Read("save.dat"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir()), {}), 1);
+}
+
+TEST_F(FilesTest, NamesStayInTheDataFolder)
+{
+    Files::Write("a/b/../c.txt", "");
+    EXPECT_EQ(Files::ReadAt(dataDir() / "a/c.txt"), "");
+    EXPECT_FALSE(Files::Read("a"));
+    EXPECT_FALSE(Files::Exists("../" + dataDir().filename().string() + "/a/c.txt"));
+    EXPECT_THROW(Files::Write("a/../../outside.txt", "x"), FileError);
+}
+
+TEST_F(FilesTest, PreferencesSurviveARestartAndADamagedFile)
+{
+    Files::Write("preferences.json", "[1, 2");
+    Preferences::SetInt("offset", -5);
+    Preferences::SetString("country", "ES");
+    Preferences::DeleteKey("country");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("offset"), -5);
+    EXPECT_EQ(Preferences::GetString("country", "none"), "none");
+}
+
+} // namespace rummage

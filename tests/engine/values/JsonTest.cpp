@@ -1,0 +1,85 @@
+#include "engine/values/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace rummage {
+
+TEST(Json, KeepsDocumentOrderAndKindsThroughText)
+{
+    const std::string text = R"({"z":1,"a":[true,null,-2.5,"é\n\"\u0001"],"big":9007199254740993,"m":{}})";
+    const Json json = Json::Parse(text);
+    EXPECT_EQ(json.Dump(), text);
+    EXPECT_EQ(Json::Parse(json.DumpIndented()), json);
+    EXPECT_EQ(Json::Object({{"a", Json::Array({0.1f})}}).DumpIndented(), "{\n    \"a\" : [\n        0.1\n    ]\n}");
+}
+
+TEST(Json, ReadsAnyKindLeniently)
+{
+    const struct {
+        const char* document;
+        int integer;
+        int64_t wide;
+        bool flag;
+        const char* text;
+    } CASES[] = {
+        {R"({})", 0, 0, false, ""},
+        {R"({"v":null})", 0, 0, false, "null"},
+        {R"({"v":0})", 0, 0, true, "0"},
+        {R"({"v":-2.9})", -2, -2, true, "-2.9"},
+        {R"({"v":" 2.9 "})", 2, 0, true, " 2.9 "},
+        {R"({"v":"FALSE"})", 0, 0, false, "FALSE"},
+        {R"({"v":"nan"})", 0, 0, true, "nan"},
+        {R"({"v":""})", 0, 0, false, ""},
+        {R"({"v":true})", 0, 0, true, "true"},
+        {R"({"v":[1]})", 0, 0, false, ""},
+        {R"({"v":1e300})", INT_MAX, INT64_MAX, true, "1e+300"},
+    };
+    for (const auto& expected : CASES) {
+        SCOPED_TRACE(expected.document);
+        const Json value = Json::Parse(expected.document)["v"];
+        EXPECT_EQ(value.asInt(), expected.integer);
+        EXPECT_EQ(value.asLong(), expected.wide);
+        EXPECT_EQ(value.asBool(), expected.flag);
+        EXPECT_EQ(value.text(), expected.text);
+        EXPECT_TRUE(value["deeper"][3].isMissing());
+    }
+}
+
+TEST(Json, RefusesDamagedAndDeepDocuments)
+{
+    for (const std::string& text : {std::string(), std::string(R"({"a":)"), std::string("[1] x"), std::string("1e999"),
+             std::string(100'000, '[') + std::string(100'000, ']')}) {
+        EXPECT_FALSE(Json::TryParse(text));
+        EXPECT_THROW(Json::Parse(text), JsonError);
+    }
+}
+
+TEST(Json, WhateverIsWrittenReadsBack)
+{
+    const Json json = Json::Array({NAN, INFINITY, "cut \xE2\x82", "\xED\xA0\x80"});
+    EXPECT_EQ(Json::Parse(json.Dump()), Json::Array({0, 0, "cut \uFFFD", "\uFFFD"}));
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue)
+{
+    for (const size_t count : {3, 100}) {
+        std::string text = "{";
+        for (size_t i = 0; i < count; ++i)
+            text += "\"k" + std::to_string(i) + "\":0,";
+        const Json json = Json::Parse(text + R"("k1":7})");
+        EXPECT_EQ(json.size(), count);
+        EXPECT_EQ(json.members()[1].value, 7);
+    }
+}
+
+TEST(Json, MayBeAssignedItsOwnChild)
+{
+    Json json = Json::Parse(R"({"data":{"list":[1,2]}})");
+    json.SetAll(json["data"]).Edit("list").Add(3);
+    json = json["list"];
+    EXPECT_EQ(json.Dump(), "[1,2,3]");
+}
+
+} // namespace rummage
