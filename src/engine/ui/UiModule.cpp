@@ -7,6 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/RecyclingList.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/layout/Grid.h"
 #include "engine/ui/layout/Stack.h"
 
@@ -15,7 +18,7 @@ namespace rummage {
 void RegisterUiComponents()
 {
     Components::Register<RectTransform, Canvas, CanvasGroup, Mask, Row, Column, Grid, Animator>();
-    Components::Register<Button, TouchBlocker, InputField>();
+    Components::Register<Button, TouchBlocker, Toggle, ToggleGroup, Slider, InputField, ScrollView, RecyclingList>();
 
     Components::Imply<RectTransform>(
         {"anchor", "pivot", "pos", "size", "width", "height", "margin", "flex", "ignoreLayout", "safeArea"});
