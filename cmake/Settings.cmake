@@ -15,6 +15,7 @@ setting(FONT_FOLDER "/usr/share/fonts/opentype/mplus" "The folder of the M PLUS 
 setting(EMOJI_FONT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf" "The Noto Color Emoji file.")
 
 # Saved data and level bundles
+setting(PROFILE_KEY "rummage-dev-save" "The 16-byte key of the save file. A build reads only saves written with its own.")
 
 # The game's servers
 

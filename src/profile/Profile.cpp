@@ -1,0 +1,167 @@
+#include "profile/Profile.h"
+
+#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
+#include "profile/ProfileEntry.h"
+
+namespace rummage {
+
+namespace {
+
+static_assert(std::string_view(Settings::PROFILE_KEY).size() == 16, "RUMMAGE_PROFILE_KEY must have 16 bytes");
+
+PerRun<Profile> s_profile;
+
+std::string FileName(bool encrypted)
+{
+    return encrypted ? Profile::ENCRYPTED_FILE_NAME : Profile::UNENCRYPTED_FILE_NAME;
+}
+
+Json ReadDocument(bool encrypted)
+{
+    const auto content = Files::Read(FileName(encrypted));
+    if (!content)
+        throw FileError("the file cannot be read");
+    return Json::Parse(encrypted ? Profile::DecryptData(*content) : *content);
+}
+
+bool TryLoad(ProfileEntry& entry, const Json& node)
+{
+    try {
+        entry.Load(node);
+        return !node.isNull();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+Profile& Profile::instance()
+{
+    return *s_profile;
+}
+
+Profile* Profile::existing()
+{
+    return s_profile.existing();
+}
+
+Profile::Profile()
+{
+    CreateEntries();
+    m_document.Set("version", FORMAT_VERSION);
+    for (const auto& [key, entry] : m_entries) {
+        entry->Reset();
+        m_document.Set(key, Json());
+    }
+}
+
+Profile::~Profile() = default;
+
+void Profile::Save(bool encrypted)
+{
+    Profile& profile = instance();
+    profile.OnPreSave.Raise();
+    bool success = profile.UpdateDocument();
+    try {
+        const std::string text = profile.m_document.DumpIndented();
+        Files::Write(FileName(encrypted), encrypted ? EncryptData(text) : text);
+    } catch (const std::exception& failure) {
+        Log::Warning("Could not save profile: {}", failure.what());
+        success = false;
+    }
+    profile.OnPostSave.Raise(success);
+}
+
+void Profile::Load(bool encrypted)
+{
+    Profile& profile = instance();
+    const std::string name = FileName(encrypted);
+    if (!Files::Exists(name))
+        Save(encrypted);
+
+    profile.OnPreLoad.Raise();
+    try {
+        Deserialize(ReadDocument(encrypted));
+        profile.OnPostLoad.Raise(true);
+    } catch (const std::exception& failure) {
+        Log::Warning("Could not load profile: {}", failure.what());
+        Files::Rename(name, name + ".bad");
+        profile.OnPostLoad.Raise(false);
+        Reset();
+        Save(encrypted);
+    }
+}
+
+void Profile::Reset()
+{
+    Profile& profile = instance();
+    profile.OnPreReset.Raise();
+    for (const auto& [key, entry] : profile.m_entries) {
+        entry->Reset();
+        profile.m_document.Set(key, Json());
+    }
+}
+
+Json Profile::Serialize()
+{
+    instance().UpdateDocument();
+    return instance().m_document;
+}
+
+void Profile::Deserialize(const Json& document)
+{
+    if (document.isNull())
+        return;
+    if (!document.isObject())
+        throw JsonError("the document is no object");
+
+    Profile& profile = instance();
+    struct Deserializing {
+        bool& flag;
+        ~Deserializing() { flag = false; }
+    } deserializing{profile.m_isDeserializing = true};
+
+    for (const auto& [key, entry] : profile.m_entries) {
+        const bool loaded = TryLoad(*entry, document[key]);
+        if (!loaded)
+            entry->Reset();
+        profile.m_document.Set(key, loaded ? document[key] : Json());
+    }
+    for (const auto& [key, entry] : profile.m_entries)
+        entry->Migrate(document);
+}
+
+std::string Profile::EncryptData(std::string_view bytes)
+{
+    return Crypto::Base64Encode(Crypto::AesEncrypt(bytes, Settings::PROFILE_KEY));
+}
+
+std::string Profile::DecryptData(std::string_view text)
+{
+    const auto cipher = Crypto::Base64Decode(text);
+    auto bytes = cipher ? Crypto::AesDecrypt(*cipher, Settings::PROFILE_KEY) : std::nullopt;
+    if (!bytes)
+        throw std::runtime_error("the text does not decipher");
+    return std::move(*bytes);
+}
+
+bool Profile::UpdateDocument()
+{
+    bool complete = true;
+    for (const auto& [key, entry] : m_entries) {
+        try {
+            m_document.Set(key, entry->Save());
+        } catch (const std::exception& failure) {
+            Log::Warning("Could not save profile: {}: {}", key, failure.what());
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+} // namespace rummage

@@ -1,0 +1,97 @@
+// All that is saved of the player: one entry for each feature, kept in one enciphered JSON file.
+// Include the entry's own header, change it, and save:  Profile::instance().player().coins += 50; Profile::Save();
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/values/Json.h"
+#include "profile/ProfileEntries.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+class ProfileEntry;
+
+#define DECLARE(Class, accessor, key) class Class;
+RUMMAGE_PROFILE_ENTRIES(DECLARE)
+#undef DECLARE
+
+class Profile {
+public:
+    static constexpr int FORMAT_VERSION = 1;
+    static constexpr const char* ENCRYPTED_FILE_NAME = "profile.dat";
+    static constexpr const char* UNENCRYPTED_FILE_NAME = "profile.json";
+
+    Event<> OnPreSave;
+    Event<bool> OnPostSave; ///< False when the file was not written, or an entry's latest state is not in it.
+    Event<> OnPreLoad;
+    Event<bool> OnPostLoad; ///< False comes before the reset that follows an unreadable file.
+    Event<> OnPreReset;
+
+    /// Made on first use with every entry reset, some from the configuration, which must have loaded by then.
+    static Profile& instance();
+    /// Null before the first use and while the profile is being made.
+    static Profile* existing();
+
+    Profile();
+    ~Profile();
+
+#define ACCESSOR(Class, accessor, key)                                                                                 \
+    Class& accessor() const                                                                                            \
+    {                                                                                                                  \
+        return *m_##accessor;                                                                                          \
+    }
+    RUMMAGE_PROFILE_ENTRIES(ACCESSOR)
+#undef ACCESSOR
+
+    /// Replaces the file in one step, so that a kill or a full disk leaves the one before. Never throws.
+    static void Save(bool encrypted = true);
+
+    /// Reads the file, making it first if there is none. One that cannot be read is moved aside with ".bad" after
+    /// its name, and the profile starts afresh. Never throws.
+    static void Load(bool encrypted = true);
+
+    /// Resets every entry. It does not save.
+    static void Reset();
+
+    /// The document: "version", then each entry under its key. An entry that fails gives its last good object.
+    static Json Serialize();
+
+    /// Loads each entry, and resets those that are missing or fail. Null changes nothing; anything else that is no
+    /// object throws a JsonError, before any change.
+    static void Deserialize(const Json& document);
+
+    /// Tells the events raised by a load from the player's own changes.
+    bool isDeserializing() const
+    {
+        return m_isDeserializing;
+    }
+
+    /// The cipher of the save file, for text or any other bytes: AES-128 under the build's key, then Base64.
+    static std::string EncryptData(std::string_view bytes);
+    /// Throws when `text` is not what EncryptData writes.
+    static std::string DecryptData(std::string_view text);
+
+private:
+    struct KeyedEntry {
+        std::string_view key;
+        std::unique_ptr<ProfileEntry> entry;
+    };
+
+    void CreateEntries();
+    /// Brings m_document up to date; false when an entry failed and kept its old object.
+    bool UpdateDocument();
+
+    std::vector<KeyedEntry> m_entries;
+    Json m_document; ///< Each entry as it was last saved or loaded.
+    bool m_isDeserializing = false;
+
+#define POINTER(Class, accessor, key) Class* m_##accessor = nullptr;
+    RUMMAGE_PROFILE_ENTRIES(POINTER)
+#undef POINTER
+};
+
+} // namespace rummage

@@ -1,0 +1,39 @@
+#include "profile/core/ProfileProgress.h"
+
+#include "base/JSONUtils.h"
+#include "profile/Fields.h"
+
+namespace rummage {
+
+void ProfileProgress::List(Fields& fields)
+{
+    fields.Add("level", savedLevel);
+    fields.Optional("cachedLevelsCount", cachedLevelsCount, DEFAULT_CACHED_LEVELS_COUNT);
+    fields.Add("difficulty", difficulty);
+    fields.Add("matchMade", matchMade);
+    fields.Add("attempts", attempts);
+    fields.Add("savedGame", savedGame);
+    fields.Add("crownRushLevel", crownRushLevel);
+    fields.Add("crownRushIntroShown", crownRushIntroShown);
+    fields.Add("lastWinDate", lastWinDate);
+    fields.Add("lastAttemptDate", lastAttemptDate);
+    fields.Add("playedUniqueDaysAttemptsCount", playedUniqueDaysAttemptsCount);
+    fields.Add("boostersUsed", boostersUsed);
+    fields.Add("winInARow", winInARow);
+    fields.Optional("welcomeBackEaseStartLevel", welcomeBackEaseStartLevel, -1);
+    fields.Optional("lastLevelMilestoneGifted", lastLevelMilestoneGifted, -1);
+}
+
+void ProfileRemoteLevels::List(Fields& fields)
+{
+    fields.Add("url", url);
+    fields.Add("downloadDate", downloadDate);
+}
+
+void ProfileProgress::Reset()
+{
+    ProfileEntry::Reset();
+    savedGame = JSONUtils::LoadResource("JSON/TutorialLevel.json");
+}
+
+} // namespace rummage

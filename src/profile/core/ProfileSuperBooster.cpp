@@ -1,0 +1,16 @@
+#include "profile/core/ProfileSuperBooster.h"
+
+#include "profile/Fields.h"
+
+namespace rummage {
+
+void ProfileSuperBooster::List(Fields& fields)
+{
+    fields.Add("winsCounter", winsCounter);
+    fields.Add("isCountingLevelStarted", isCountingLevelStarted);
+    fields.Add("isStartPopupShown", isStartPopupShown);
+    fields.Add("isActivationShown", isActivationShown);
+    fields.Add("isPreGameTutorialShown", isPreGameTutorialShown);
+}
+
+} // namespace rummage

@@ -1,0 +1,111 @@
+#include "profile/events/ProfileJuiceBar.h"
+
+#include "base/Clock.h"
+#include "profile/Fields.h"
+
+#include <numeric>
+
+namespace rummage {
+
+void FruitAmount::List(Fields& fields)
+{
+    fields.Add("type", type);
+    fields.Add("amount", amount);
+}
+
+void VisualItemProperties::List(Fields& fields)
+{
+    fields.Add("name", name);
+    fields.Add("itemId", itemId);
+    fields.Add("screenIcon", screenIconPath);
+    fields.Add("tumbleIcon", tumbleIconPath);
+    fields.Add("colorGroup", colorGroup);
+}
+
+void OrderProperties::List(Fields& fields)
+{
+    fields.Add("id", id);
+    fields.Add("reward", reward);
+    fields.Add("speedBonusTime", speedBonusTime);
+    fields.Add("speedBonusChance", speedBonusChance);
+    fields.Keyed("items", items, &FruitAmount::type, Fields::Repeat::KEEP_LAST);
+}
+
+void OrderData::List(Fields& fields)
+{
+    fields.Add("index", index);
+    fields.Add("properties", properties);
+    fields.Add("tutorial", tutorial);
+    fields.Add("isExpiredAnimationShown", isExpiredAnimationShown);
+    fields.Add("isSpeedBonus", isSpeedBonus);
+    fields.Add("speedBonusEndTime", speedBonusEndTime);
+}
+
+bool OrderData::TryStartSpeedBonus()
+{
+    if (!isSpeedBonus || speedBonusEndTime != DateTime() || !(Clock::isReady() || isSpeedBonusTutorial()))
+        return false;
+    speedBonusEndTime = Clock::utcNow().AddMinutes(properties.speedBonusTime);
+    return true;
+}
+
+void ProfileJuiceBar::List(Fields& fields)
+{
+    fields.Lasting("currentTutorialState", currentTutorialState);
+    fields.Add("challengeName", challengeName);
+    fields.Add("ordersCompleted", ordersCompleted);
+    fields.Add("startTime", startTime);
+    fields.Lasting("lastEventStartTime", lastEventStartTime);
+    fields.Add("endTime", endTime);
+    fields.Add("prizesClaimed", prizesClaimed);
+    fields.Add("startPopupShown", startPopupShown);
+    fields.Add("endPopupShown", endPopupShown);
+    fields.Property("currentProgress", m_currentProgress, [this](int coins) { setCurrentProgress(coins); });
+    fields.Add("lastCountCompleteOrders", lastCountCompleteOrders);
+    fields.Add("tiersGoals", tiersGoals);
+    fields.Add("currentItemSet", currentItemSet);
+    fields.Add("itemsCollected", itemsCollected, std::vector<int>(FRUIT_KINDS));
+    fields.Add("orders", orders);
+    fields.Add("currentOrders", currentOrders);
+}
+
+void ProfileJuiceBar::setCurrentProgress(int coins)
+{
+    m_currentProgress = coins;
+    OnProgressChanged.Raise();
+}
+
+int ProfileJuiceBar::finalGoal() const
+{
+    return std::accumulate(tiersGoals.begin(), tiersGoals.end(), 0);
+}
+
+int& ProfileJuiceBar::fruitsHeld(JuiceBarFruit kind)
+{
+    if (itemsCollected.size() < FRUIT_KINDS)
+        itemsCollected.resize(FRUIT_KINDS);
+    return itemsCollected.at(static_cast<size_t>(kind) - 1);
+}
+
+void ProfileJuiceBar::UpdateItemsCollected(const FruitCounts& collected)
+{
+    int total = 0;
+    for (const auto& [kind, count] : collected)
+        total += count;
+    if (total < 1)
+        return;
+
+    for (const auto& [kind, count] : collected)
+        fruitsHeld(kind) += count;
+    OnItemsCollected.Raise(collected);
+    OnItemsCollectedChanged.Raise();
+}
+
+void ProfileJuiceBar::ResetCurrentEvent(bool clearLastEventStartTime)
+{
+    ResetEvent();
+    if (clearLastEventStartTime)
+        lastEventStartTime = {};
+}
+
+} // namespace rummage

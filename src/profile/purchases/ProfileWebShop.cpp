@@ -1,0 +1,39 @@
+#include "profile/purchases/ProfileWebShop.h"
+
+#include "profile/Fields.h"
+
+namespace rummage {
+
+void WebShopPurchaseData::List(Fields& fields)
+{
+    fields.Add("date", date);
+    fields.Add("transaction_id", transactionId);
+    fields.Add("product", product);
+    fields.Add("price", price);
+    fields.Add("currency", currency);
+    fields.Add("originalPrice", originalPrice);
+    fields.Add("coinsPurchased", coinsPurchased);
+}
+
+void ProfileWebShop::List(Fields& fields)
+{
+    fields.Add("previousPurchases", previousPurchases);
+    fields.Add("idInitializedInServer", idInitializedInServer);
+    fields.Add("webShopVisited", webShopVisited);
+    fields.Add("homeButtonClicked", homeButtonClicked);
+    fields.Add("lastTimeTriggeredFromMainScreen", lastTimeTriggeredFromMainScreen);
+    fields.Add("lastTimeTriggeredFromGameScreen", lastTimeTriggeredFromGameScreen);
+    fields.Add("triggeredFromMainScreenAmount", triggeredFromMainScreenAmount);
+    fields.Add("triggeredFromGameScreenAmount", triggeredFromGameScreenAmount);
+    fields.Add("lastTimeFreeGiftClaimed", lastTimeFreeGiftClaimed);
+}
+
+float ProfileWebShop::ltv() const
+{
+    Decimal sum;
+    for (const WebShopPurchaseData& purchase : previousPurchases)
+        sum += purchase.originalPrice;
+    return sum.ToFloat();
+}
+
+} // namespace rummage

@@ -1,0 +1,45 @@
+// What the player has bought in the web shop, and how often it has been offered.
+#pragma once
+
+#include "engine/values/DateTime.h"
+#include "engine/values/Decimal.h"
+#include "profile/ProfileEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace rummage {
+
+/// A paid transaction. Its two prices mean the reverse of a store purchase's.
+struct WebShopPurchaseData {
+    DateTime date;
+    std::string transactionId;
+    std::string product;
+    Decimal price; ///< As charged, in `currency`.
+    std::string currency;
+    Decimal originalPrice; ///< In US dollars; 0 for an unknown currency.
+    int coinsPurchased = 0;
+
+    void List(Fields& fields);
+};
+
+class ProfileWebShop final : public ProfileEntry {
+public:
+    std::vector<WebShopPurchaseData> previousPurchases;
+    std::string idInitializedInServer;
+    bool webShopVisited = false;
+    bool homeButtonClicked = false;
+    DateTime lastTimeTriggeredFromMainScreen;
+    DateTime lastTimeTriggeredFromGameScreen;
+    int triggeredFromMainScreenAmount = 0;
+    int triggeredFromGameScreenAmount = 0;
+    DateTime lastTimeFreeGiftClaimed;
+
+    /// Lifetime value: US dollars spent in the web shop.
+    float ltv() const;
+
+private:
+    void List(Fields& fields) override;
+};
+
+} // namespace rummage

@@ -1,0 +1,15 @@
+#include "profile/records/LifeVoucher.h"
+
+#include "profile/Fields.h"
+
+namespace rummage {
+
+void LifeVoucher::List(Fields& fields)
+{
+    fields.Add("sourceType", sourceType);
+    if (!fields.isSaving() || !sourceData.empty())
+        fields.Add("sourceData", sourceData);
+    fields.Add("count", count);
+}
+
+} // namespace rummage

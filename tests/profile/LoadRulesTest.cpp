@@ -1,0 +1,99 @@
+#include "tests/profile/ProfileTest.h"
+
+namespace rummage {
+namespace {
+
+using LoadRulesTest = ProfileTest;
+
+struct Case {
+    const char* key;
+    const char* saved;
+    const char* expected; ///< The members to look at after the load.
+};
+
+constexpr Case CASES[] = {
+    // A missing member is 0, not its reset value.
+    {"player", "{}", R"({"coins": 0})"},
+    {"meta", "{}", R"({"createdTimestamp": "00010101000000"})"},
+    {"starTournament", "{}", R"({"league": 0, "finalRank": 0})"},
+    {"settings", R"({"audio": {}})", R"({"audio": {"musicVolume": 0, "effectsVolume": 0}})"},
+    {"player", R"({"daysStreakLogin": 5})", R"({"daysStreakLogin": 5, "maxDaysStreakLogin": 0})"},
+
+    // Members that older files lack.
+    {"progress", R"({"lastLevelMilestoneGifted": null})",
+        R"({"cachedLevelsCount": 2049, "welcomeBackEaseStartLevel": -1, "lastLevelMilestoneGifted": 0,
+            "savedGame": null})"},
+    {"settings", R"({"general": {"language": null}})",
+        R"({"general": {"language": "null", "notifications": false, "consent": "unknown", "haptics": true,
+            "hints": true}, "audio": {"musicVolume": 1, "effectsVolume": 1}})"},
+    {"rating", R"({"rated": true})", R"({"ratedCounter": 0, "starsRated": -1, "lastRatedLevel": -1})"},
+    {"rating", R"({"rated": false})", R"({"ratedCounter": 1, "starsRated": 0, "lastRatedLevel": 0})"},
+    {"packs", "{}", R"({"level": 199, "firstOpenPackLevel": 0})"},
+    {"segmentation", R"({"skillSegment": "nonsense"})", R"({"predictionPayer": "unknown", "skillSegment": "unknown"})"},
+    {"versionUpdate", R"({"result": "suggestedUpdate"})",
+        R"({"result": "suggested-update", "userSwitchedToNewItems": "99991231235959"})"},
+    {"previousPurchases", R"({"productsId": ["old"]})",
+        R"({"purchases": [{"product": "old", "date": "00010101000000", "price": "0", "originalPrice": "0",
+            "originalCurrency": "", "isRestored": false}]})"},
+    {"coloringPage", R"({"savedOperations": [{"pixel": "4,x"}]})",
+        R"({"savedOperations": [{"pixel": "0,0", "color": 1, "fillAreaId": 0}]})"},
+
+    // Values are read leniently and put in order.
+    {"player", R"({"coins": " 12.9 ", "magnets": -5, "adsRemoved": 0})",
+        R"({"coins": 12, "magnets": 0, "adsRemoved": true})"},
+    {"support", R"({"messages": ["ab", "AB"]})", R"({"messages": ["AB"]})"},
+    {"coloringPage", R"({"unlockedColorsId": [5, 3, 3, 0, 5]})", R"({"unlockedColorsId": [5, 3, 0]})"},
+    {"seasonalEvents", R"({"purchases": [null, "a"]})", R"({"purchases": ["", "a"]})"},
+    {"progressSave", R"({"avatarURL": "a%20b+c"})", R"({"avatarURL": "a b+c"})"},
+    {"communityCollection", R"({"tiersStatus": [2, 1]})", R"({"tiersStatus": [2, 1, 0, 0, 0, 0, 0]})"},
+    {"levelPass", R"({"freeRewards": [null, 4, [], [], [], [], [], [], [], [{"type": "coin"}]]})",
+        R"({"freeRewards": [[], [], [], [], [], [], [], [], []]})"},
+    {"seasonPass", R"({"tokensReceived": 3, "lastChanceRewards": [null]})",
+        R"({"tokensReceived": 3, "lastChanceRewards": []})"},
+
+    // A wrong shape resets the entry.
+    {"starTournament", "7", R"({"league": 2, "finalRank": -1})"},
+    {"noLossRace", R"({"target": 5, "finalResults": 3})", R"({"target": 0})"},
+    {"packs", R"({"level": 300, "packs": [{"id": "a"}, {"id": "a"}]})", R"({"level": 199, "packs": []})"},
+    {"missions", R"({"totalKeysFromMissions": 5, "activeMissions": [{}, {}, {}, {}]})",
+        R"({"totalKeysFromMissions": 0})"},
+    {"seasonPass", R"({"tokensReceived": 3, "freeRewards": [5]})", R"({"tokensReceived": 0})"},
+    {"flashSale", R"({"cachedRemoteData": "x", "passedSales": null})", R"({"cachedRemoteData": ""})"},
+};
+
+TEST_F(LoadRulesTest, MissingOddAndMisshapenMembers)
+{
+    for (const Case& test : CASES) {
+        const Json actual = Reloaded(test.key, test.saved);
+        const Json expected = Json::Parse(test.expected);
+        for (const auto& [name, value] : expected.members())
+            EXPECT_EQ(actual[name], value) << test.key << " " << test.saved << ": " << name;
+    }
+}
+
+TEST_F(LoadRulesTest, MissingListsKeepTheirSize)
+{
+    EXPECT_EQ(Reloaded("seasonPass", "{}")["tierRewardClaimStatus"].size(), 31u);
+    EXPECT_EQ(Reloaded("starSale", R"({"rewardsClaimed": 1})")["rewardsClaimed"].size(), 10u);
+    EXPECT_EQ(Reloaded("pictureEvent", R"({"rewardsClaimedArr": [1, 2, 3]})")["rewardsClaimedArr"].size(), 20u);
+    EXPECT_EQ(Reloaded("missions", R"({"activeMissions": [{}]})")["activeMissions"][2]["difficulty"].asInt(), 2);
+    EXPECT_FALSE(Reloaded("starRise", "{}").Has("tiersTarget"));
+    EXPECT_FALSE(Reloaded("flashSale", "{}").Has("currentSaleStarted"));
+}
+
+TEST_F(LoadRulesTest, ButtonsFromBeforeTheRearrangementCountAsOpened)
+{
+    const Json flags = Reloaded("homeButtons", R"({"didClickedArray": [false, false]})")["didClickedArray"];
+    EXPECT_EQ(flags.size(), 54u);
+    EXPECT_TRUE(flags[1].asBool());
+    EXPECT_FALSE(flags[2].asBool());
+}
+
+TEST_F(LoadRulesTest, HintsStayOffForAnOldPlayerWhoseFileLacksThem)
+{
+    Profile::Deserialize(Json::Parse(R"({"progress": {"level": 1}, "settings": {"general": {}}})"));
+    EXPECT_EQ(Profile::Serialize()["settings"]["general"]["hints"], Json(false));
+}
+
+} // namespace
+} // namespace rummage

@@ -1,0 +1,207 @@
+#include "base/Clock.h"
+#include "engine/Settings.h"
+#include "engine/io/Files.h"
+#include "engine/values/Strings.h"
+#include "profile/account/ProfileServer.h"
+#include "profile/core/ProfileMeta.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+#include "tests/profile/FullProfile.h"
+#include "tests/profile/ProfileTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+using testing::ElementsAre;
+
+class SaveFileTest : public ProfileTest {
+protected:
+    static Json FileDocument() { return Json::Parse(Profile::DecryptData(Files::Read("profile.dat").value())); }
+
+    void RecordResults(Event<bool>& event)
+    {
+        event.Subscribe(root(), [this](bool success) { m_results.push_back(success); });
+    }
+
+    std::vector<bool> m_results;
+};
+
+TEST_F(SaveFileTest, EveryMemberSurvivesARestart)
+{
+    // Stored rewards must not be scaled again.
+    Config::instance().ReplaceBuiltIn("game.rewardMultiplier", 2.0);
+    Json expected = Json::Parse(FULL_PROFILE);
+    Profile::Deserialize(expected);
+    Profile::Save();
+    Relaunch();
+
+    const Json actual = Profile::Serialize();
+    expected.Edit("meta").Set("modifiedTimestamp", actual["meta"]["modifiedTimestamp"]);
+    ASSERT_EQ(actual.size(), 71u);
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual.members()[i].key, expected.members()[i].key);
+        EXPECT_EQ(actual.members()[i].value.Dump(), expected.members()[i].value.Dump());
+    }
+}
+
+TEST_F(SaveFileTest, AResetClearsAllButThePermanentMembers)
+{
+    const Json fresh = Profile::Serialize();
+    Profile::Deserialize(Json::Parse(FULL_PROFILE));
+    Profile::Reset();
+
+    const Json reset = Profile::Serialize();
+    std::vector<std::string> kept;
+    for (const auto& [key, entry] : reset.members()) {
+        for (const auto& [name, value] : entry.members()) {
+            if (value != fresh[key][name])
+                kept.push_back(key + "." + name);
+        }
+    }
+    EXPECT_THAT(kept,
+        ElementsAre("versionUpdate.isNewArtPopupShown", "versionUpdate.newArtPopupReShownCount",
+            "pinataParty.finishedEventStartTime", "weeklyChallenge.showedFTUE", "pictureEvent.showedTutorial",
+            "decorationExpansionEvent.currentEventId", "pearlChallengeRedesign.isTutorialShown",
+            "pearlChallengeRedesign.isScrollTutorialShown", "achievements.lastConnectIncrease",
+            "starSale.tutorialShown", "coloringPage.currentEventId"));
+}
+
+TEST_F(SaveFileTest, OpensslReadsTheFile)
+{
+    profile().server().nickname = "Zoë \"Z\"";
+    Profile::Save();
+
+    const std::string command = fmt::format("openssl enc -d -aes-128-ecb -a -A -K {} -in '{}' -out '{}'",
+        ToHex(Settings::PROFILE_KEY), Files::Path("profile.dat").string(), Files::Path("plain").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = Files::Read("plain").value();
+    EXPECT_THAT(text, testing::StartsWith("{\n    \"version\" : 1,\n    \"meta\" : {\n        \"sessions\" : 0,"));
+    EXPECT_EQ(Json::Parse(text)["server"]["nickname"].asString(), "Zoë \"Z\"");
+}
+
+TEST_F(SaveFileTest, AFirstStartHasTheConfiguredBalancesAndTheFirstLevel)
+{
+    Config::instance().ReplaceBuiltIn("profile.initialCoins", 123);
+    Config::instance().ReplaceBuiltIn("profile.initialExtraTime", 4);
+    Config::instance().ReplaceBuiltIn("profile.initialLifeVouchers", 1);
+    Profile::Load();
+
+    const Json file = FileDocument();
+    EXPECT_EQ(file["player"]["coins"].asInt(), 123);
+    EXPECT_EQ(file["player"]["extraTime"]["count"].asInt(), 4);
+    EXPECT_EQ(file["lives"]["vouchers"].Dump(), R"([{"sourceType":"reward","count":1}])");
+    EXPECT_EQ(profile().progress().savedGame["board"]["items"].size(), 9u);
+    EXPECT_FALSE(Files::Exists("profile.dat.bad"));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheProfileStartsAfresh)
+{
+    Profile::Save();
+    const std::string good = Files::Read("profile.dat").value();
+    const std::string damaged[] = {"", "not Base64!", good.substr(0, good.size() / 2), good.substr(0, 640),
+        good.substr(64), Profile::EncryptData("[1]"), Profile::EncryptData("word"), Profile::EncryptData("7"),
+        Profile::EncryptData("{\"progress\":{\"savedGame\":" + std::string(200'000, '['))};
+    RecordResults(profile().OnPostLoad);
+
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.substr(0, 40));
+        m_results.clear();
+        profile().progress().savedLevel = 9;
+        Files::Write("profile.dat", content);
+        Profile::Load();
+
+        EXPECT_THAT(m_results, ElementsAre(false));
+        EXPECT_EQ(Files::Read("profile.dat.bad"), content);
+        EXPECT_EQ(FileDocument()["progress"]["level"], Json(0));
+        EXPECT_FALSE(profile().isDeserializing());
+    }
+}
+
+TEST_F(SaveFileTest, AMemberOfAnyKindHarmsNoOtherEntry)
+{
+    const Json full = Json::Parse(FULL_PROFILE);
+    const Json oddValues = Json::Parse(R"([null, -1e300, "x", {"id": []}, [null, 1e30, [[]], {"items": 1}]])");
+
+    for (const auto& [key, entry] : full.members()) {
+        const std::string_view witness = key == "server" ? "teams" : "server";
+        for (const auto& member : entry.members()) {
+            for (const Json& odd : oddValues.items()) {
+                Json document = Json::Object().Set(witness, full[witness]).Set(key, entry);
+                document.Edit(key).Set(member.key, odd);
+                Profile::Deserialize(document);
+                ASSERT_EQ(Profile::Serialize()[witness], full[witness]) << key << "." << member.key;
+            }
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AFullDiskLeavesTheFileBefore)
+{
+    profile().progress().savedLevel = 40;
+    Profile::Save();
+    RecordResults(profile().OnPostSave);
+
+    Files::SimulateFullDisk(true);
+    profile().progress().savedLevel = 41;
+    Profile::Save();
+    EXPECT_THAT(m_results, ElementsAre(false));
+
+    Relaunch();
+    EXPECT_EQ(profile().progress().savedLevel, 40);
+}
+
+TEST_F(SaveFileTest, AnEntryThatFailsToSaveKeepsItsLastGoodObject)
+{
+    profile().meta().sessions = 5;
+    Profile::Save();
+    Relaunch();
+    RecordResults(profile().OnPostSave);
+
+    Clock::Install(
+        root(), []() -> DateTime { throw std::runtime_error("no time"); }, [] { return true; });
+    profile().meta().sessions = 6;
+    profile().progress().savedLevel = 3;
+    Profile::Save();
+
+    EXPECT_THAT(m_results, ElementsAre(false));
+    EXPECT_EQ(FileDocument()["meta"]["sessions"].asInt(), 5);
+    EXPECT_EQ(FileDocument()["progress"]["level"].asInt(), 3);
+}
+
+TEST_F(SaveFileTest, OldOnceFlagsAreTakenOverOrIgnored)
+{
+    Profile::Deserialize(Json::Parse(R"({"player": {"coins": 70}, "onceFlags": 3})"));
+    EXPECT_EQ(profile().player().coins.value(), 70);
+    EXPECT_FALSE(profile().player().isFreeOOMorOOSshown);
+
+    Profile::Deserialize(Json::Parse(R"({"onceFlags": {"isFreeOOMorOOSshown": true}})"));
+    EXPECT_TRUE(profile().player().isFreeOOMorOOSshown);
+    EXPECT_FALSE(Profile::Serialize().Has("onceFlags"));
+}
+
+TEST_F(SaveFileTest, ASessionRemembersWhenTheOneBeforeLastSaved)
+{
+    const DateTime start = DateTime::UtcNow();
+    const DateTime serverTime(2027, 1, 2, 3, 4, 5);
+    bool isClockReady = true;
+    Clock::Install(
+        root(), [&] { return isClockReady ? serverTime : DateTime::UtcNow(); }, [&] { return isClockReady; });
+    profile().meta().NewSession();
+    Profile::Save();
+    isClockReady = false;
+    RunFor(2.5f);
+    Profile::Save();
+
+    Relaunch();
+    ProfileMeta& meta = profile().meta();
+    meta.NewSession();
+    EXPECT_EQ(meta.sessions, 2);
+    EXPECT_EQ(meta.previousSessionStart, start);
+    EXPECT_EQ(meta.previousSessionEnd, start.AddSeconds(2));
+    EXPECT_EQ(meta.previousSessionEndVerified, serverTime);
+}
+
+} // namespace
+} // namespace rummage
