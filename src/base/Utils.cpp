@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Display.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Strings.h"
 
@@ -157,6 +158,29 @@ std::string ColorToHex(Color color)
 {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     return fmt::format("{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+bool IsTablet()
+{
+    const Vec2 pixels = Display::size();
+    const float dpi = Display::hardware().dpi;
+    return dpi > 0 ? glm::length(pixels) / dpi >= TABLET_DIAGONAL_INCHES : std::max(pixels.x, pixels.y) > 999;
+}
+
+EDeviceType GetDeviceType()
+{
+    return IsTablet() ? EDeviceType::TABLET : EDeviceType::PHONE;
+}
+
+std::string GetDeviceTypeAsString()
+{
+    return EnumName(GetDeviceType());
+}
+
+int GetOptimizedTargetFrameRate()
+{
+    const int refreshRate = Display::hardware().refreshRate;
+    return refreshRate % 60 != 0 && refreshRate % 90 == 0 ? 90 : 60;
 }
 
 void SendEmail(std::string_view to, std::string_view subject, std::string_view body)

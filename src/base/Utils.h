@@ -1,8 +1,9 @@
-// Small operations that the whole game shares: random draws, rounding, and the case of identifiers.
+// Small operations that the whole game shares: random draws, rounding, the case of identifiers, the device.
 // Children are found with Object::Find and Component::Bind.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/values/Enum.h"
 #include "engine/values/Random.h"
 
 #include <functional>
@@ -97,6 +98,16 @@ std::string Truncate(std::string_view text, int length);
 std::string NormalizedString(std::string_view text);
 /// "ff8000", without alpha.
 std::string ColorToHex(Color color);
+
+NAMED_ENUM(EDeviceType, PHONE, TABLET, PC);
+inline constexpr float TABLET_DIAGONAL_INCHES = 7;
+
+bool IsTablet();
+EDeviceType GetDeviceType();
+/// "PHONE", "TABLET" or "PC".
+std::string GetDeviceTypeAsString();
+/// 60, or 90 on a screen that shows that evenly and 60 not.
+int GetOptimizedTargetFrameRate();
 
 /// Opens the device's mail program on a new message.
 void SendEmail(std::string_view to, std::string_view subject, std::string_view body = {});

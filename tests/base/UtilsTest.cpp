@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Curves.h"
 #include "base/IncompleteBetaFunction.h"
+#include "engine/ui/Display.h"
 #include "tests/support/EngineTest.h"
 
 namespace rummage {
@@ -52,6 +53,18 @@ TEST_F(UtilsTest, CurvesMeetTheirPoints)
 {
     EXPECT_NEAR(Utils::CurveThroughPoints(Vec3(0), Vec3(5), Vec3(1), 0.25f, 0.25f).x, 5, 1e-5);
     EXPECT_NEAR(Utils::CatmullRom(Vec3(0), Vec3(1), Vec3(4), Vec3(9), 0.5f).x, 2.25, 1e-5);
+}
+
+TEST_F(UtilsTest, ReadsTheScreen)
+{
+    EXPECT_EQ(Utils::GetDeviceTypeAsString(), "PHONE");
+    Display::Resize({1600, 2560});
+    Display::hardware().dpi = 300;
+    EXPECT_EQ(Utils::GetDeviceTypeAsString(), "TABLET");
+    for (const auto& [hertz, frames] : std::map<int, int>{{0, 60}, {90, 90}, {144, 60}, {180, 60}}) {
+        Display::hardware().refreshRate = hertz;
+        EXPECT_EQ(Utils::GetOptimizedTargetFrameRate(), frames) << hertz;
+    }
 }
 
 TEST_F(UtilsTest, TheClockIsTheDevicesOnceItsSourceIsGone)

@@ -26,6 +26,12 @@ Vec2 size()
     return s_state->size;
 }
 
+Hardware& hardware()
+{
+    static PerRun<Hardware> s_hardware;
+    return *s_hardware;
+}
+
 float scale()
 {
     const Vec2 ratio = size() / REFERENCE_SIZE;

@@ -13,6 +13,13 @@ inline constexpr float MAXIMUM_CANVAS_HEIGHT = 2520;
 void Resize(Vec2 pixels, float topInset = 0, float bottomInset = 0);
 Vec2 size();
 
+/// The panel that the window is on; a phone's until the owner of the window says otherwise.
+struct Hardware {
+    int refreshRate = 60; ///< In hertz; 0 when unknown.
+    float dpi = 420;      ///< 0 when unknown.
+};
+Hardware& hardware();
+
 /// Pixels to a canvas unit.
 float scale();
 
