@@ -1,9 +1,13 @@
 #include "level/LevelModule.h"
 
 #include "engine/scene/Scene.h"
+#include "level/items/ItemManager.h"
 
 namespace rummage {
 
-void InstallLevel(Scene&) { }
+void InstallLevel(Scene& scene)
+{
+    scene.AddManager<ItemManager>();
+}
 
 } // namespace rummage

@@ -24,9 +24,9 @@ constexpr Candidate CANDIDATES[] = {
     {Shape::CAPSULE, 1, 1},
     {Shape::CAPSULE, 2, 1},
     {Shape::BOX, 1, 1},
-    {Shape::CYLINDER, 0, 1.7f},
-    {Shape::CYLINDER, 1, 1.7f},
-    {Shape::CYLINDER, 2, 1.7f},
+    {Shape::CYLINDER, 0, 1.5f},
+    {Shape::CYLINDER, 1, 1.5f},
+    {Shape::CYLINDER, 2, 1.5f},
 };
 
 /// How far the points reach in one direction.
@@ -125,6 +125,9 @@ ModelCollider FitCollider(std::span<const Vec3> points, std::optional<Shape> wan
     const std::vector<Probe> probes = ProbeAllRound(points);
     const Quat alongAxis[] = {FromEuler({0, 0, 90}), NO_ROTATION, FromEuler({90, 0, 0})};
 
+    // Where several shapes fit to within a fiftieth of the size, the handicaps alone decide.
+    const float negligible = probes.size() * glm::dot(high - low, high - low) / (50 * 50 * 3);
+
     ModelCollider best;
     float leastError = INFINITY;
     for (const Candidate& candidate : CANDIDATES) {
@@ -133,7 +136,7 @@ ModelCollider FitCollider(std::span<const Vec3> points, std::optional<Shape> wan
         const Quat rotation = alongAxis[candidate.axis];
         const Vec3 half = glm::abs(glm::conjugate(rotation) * (high - low) / 2.f);
         ModelCollider collider{candidate.shape, (low + high) / 2.f, rotation, Conform(candidate.shape, half)};
-        if (const float error = Refine(collider, probes) * candidate.handicap; error < leastError) {
+        if (const float error = (Refine(collider, probes) + negligible) * candidate.handicap; error < leastError) {
             best = collider;
             leastError = error;
         }

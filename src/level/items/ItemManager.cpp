@@ -1,0 +1,126 @@
+#include "level/items/ItemManager.h"
+
+#include "base/JSONUtils.h"
+#include "engine/core/Log.h"
+#include "engine/values/Random.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace rummage {
+
+namespace {
+
+constexpr std::string_view NEW_ART_PREFIX = "new_";
+
+std::string DrawId(std::span<const ItemProperties* const> records)
+{
+    return records.empty() ? "" : records[Random::shared().Next(static_cast<int>(records.size()))]->id;
+}
+
+/// As in a dictionary: letter case does not count.
+bool ComesBefore(const ItemProperties* a, const ItemProperties* b)
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::lexicographical_compare(a->id, b->id, {}, lower, lower);
+}
+
+} // namespace
+
+void ItemManager::Init()
+{
+    try {
+        Load();
+        m_initialized = true;
+    } catch (const JsonError& error) {
+        Log::Error("Cannot load {}: {}", PATH, error.what());
+    }
+}
+
+void ItemManager::Load()
+{
+    const Json catalogue = JSONUtils::LoadResource(PATH);
+    if (!catalogue["items"].isArray())
+        throw JsonError("there is no list of items");
+    for (const Json& record : catalogue["items"].items())
+        Add(ItemProperties::FromJson(record));
+    std::ranges::stable_sort(m_properties, ComesBefore);
+}
+
+void ItemManager::Add(ItemProperties properties)
+{
+    const std::string id = properties.id;
+    if (id.empty())
+        throw JsonError(fmt::format("record {} has no id", m_properties.size() + 1));
+    const auto [entry, added] = m_propertiesById.emplace(id, std::move(properties));
+    if (!added)
+        throw JsonError(fmt::format("the id '{}' is repeated", id));
+
+    const ItemProperties* record = &entry->second;
+    m_properties.push_back(record);
+    m_propertiesByType[record->type].push_back(record);
+    for (const std::string& tag : record->tags) {
+        if (!m_propertiesByTags.contains(tag))
+            m_tags.push_back(tag);
+        m_propertiesByTags[tag].push_back(record);
+    }
+}
+
+const ItemProperties* ItemManager::GetProperties(std::string_view id) const
+{
+    const auto found = m_propertiesById.find(id);
+    return found == m_propertiesById.end() ? nullptr : &found->second;
+}
+
+std::span<const ItemProperties* const> ItemManager::GetPropertiesByType(ItemType type) const
+{
+    const auto found = m_propertiesByType.find(type);
+    if (found == m_propertiesByType.end())
+        return {};
+    return found->second;
+}
+
+ItemType ItemManager::GetItemType(std::string_view id) const
+{
+    const ItemProperties* record = GetProperties(id);
+    return record ? record->type : ItemType::NORMAL;
+}
+
+std::string ItemManager::GetRandomID(ItemType type) const
+{
+    return DrawId(GetPropertiesByType(type));
+}
+
+std::string ItemManager::GetRandomID(std::string_view tag) const
+{
+    const auto found = m_propertiesByTags.find(tag);
+    return found == m_propertiesByTags.end() ? "" : DrawId(found->second);
+}
+
+std::string ItemManager::ResolveID(std::string_view id) const
+{
+    if (id.empty() || id == RANDOM_ID)
+        return OverrideItemVersion(GetRandomID(ItemType::NORMAL));
+    if (id.front() == PRE_TAG)
+        return OverrideItemVersion(GetRandomID(id.substr(1)));
+    return OverrideItemVersion(id);
+}
+
+std::string ItemManager::OverrideItemVersion(std::string_view id) const
+{
+    if (!GetProperties(id))
+        return std::string(id);
+
+    const ItemVersionOverride choice = Profile::instance().player().itemVersionOverrideVal();
+    const bool isNewArt = id.starts_with(NEW_ART_PREFIX);
+    std::string twin(id);
+    if (choice == ItemVersionOverride::NEW && !isNewArt)
+        twin.insert(0, NEW_ART_PREFIX);
+    else if (choice == ItemVersionOverride::CLASSIC && isNewArt)
+        twin.erase(0, NEW_ART_PREFIX.size());
+    return GetProperties(twin) ? twin : std::string(id);
+}
+
+} // namespace rummage
