@@ -1,9 +1,31 @@
 #include "app/AppModule.h"
 
+#include "app/TimeScalerManager.h"
+#include "app/windows/BusyOverlay.h"
+#include "app/windows/FadeZoomAnimation.h"
+#include "app/windows/Fader.h"
+#include "app/windows/GenericPopup.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
 
 namespace rummage {
+namespace {
 
-void InstallApp(Scene&) { }
+void InstallWindows(Scene& scene)
+{
+    Components::Register<ScreenManager, PopupManager, BusyOverlay, Fader, FadeZoomAnimation, GenericPopup>();
+    Templates::Instantiate("Windows", scene.root());
+    scene.AddManager<TimeScalerManager>();
+}
+
+} // namespace
+
+void InstallApp(Scene& scene)
+{
+    InstallWindows(scene);
+}
 
 } // namespace rummage

@@ -20,8 +20,8 @@ public:
     virtual bool isOnline() const;
     /// Counted from 1.
     virtual int unlockLevel() const { return -1; }
-    virtual DateTime startDate() const { return DateTime::Min(); }
-    virtual DateTime endDate() const { return DateTime::Max(); }
+    virtual DateTime startDate() const { return DateTime::MIN; }
+    virtual DateTime endDate() const { return DateTime::MAX; }
     /// Zero unless it is ongoing.
     virtual TimeSpan timeRemaining() const;
     virtual bool hasRewardsPending() const { return false; }

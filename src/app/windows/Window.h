@@ -1,6 +1,7 @@
 // The base of screens and popups: a template whose buttons report by name, and the hooks that its manager calls.
 #pragma once
 
+#include "app/strings/StringManager.h"
 #include "app/windows/Params.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -9,7 +10,7 @@ namespace rummage {
 
 class Button;
 
-class Window : public Component {
+class Window : public Component, public IOnLanguageChangeable {
 public:
     /// Acts as if the button of that name had been pressed.
     void OnClick(const std::string& name);
@@ -26,7 +27,7 @@ protected:
     virtual void OnUpdate() { }
     virtual void OnButtonClicked(const std::string& /*name*/) { }
     /// While it is active, after the labels that carry a string id have changed.
-    virtual void OnLanguageChanged(const std::string& /*languageID*/) { }
+    void OnLanguageChanged(const std::string& /*languageID*/) override { }
     virtual void RaiseOnButtonClicked(const std::string& name) = 0;
 
     /// Binds its buttons and calls OnInit.

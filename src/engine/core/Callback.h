@@ -33,8 +33,10 @@ public:
     /// The function may replace or destroy this callback while it runs.
     void operator()(Args... args) const
     {
-        if (m_owner.isAlive())
-            std::function(m_function)(args...);
+        if (!m_owner.isAlive())
+            return;
+        const auto function = m_function;
+        function(args...);
     }
 
 private:

@@ -33,6 +33,7 @@ struct State {
     std::vector<Touch> touches;
     std::map<int, PointerRoute> routes;
     bool isBackPressed = false;
+    bool isEnterPressed = false;
 };
 PerRun<State> s_state;
 
@@ -73,6 +74,7 @@ void Lift(Touch& touch, bool mayClick)
 
 void Press(Key key)
 {
+    s_state->isEnterPressed |= key == Key::ENTER && !isTyping();
     InputField* field = InputField::focused();
     if (!field)
         s_state->isBackPressed = key == Key::BACK;
@@ -127,6 +129,11 @@ bool hasTouchBegun()
 bool isBackPressed()
 {
     return s_state->isBackPressed;
+}
+
+bool isEnterPressed()
+{
+    return s_state->isEnterPressed;
 }
 
 bool TakeBack()
@@ -209,7 +216,7 @@ bool isTyping()
 void Update()
 {
     State& state = *s_state;
-    state.isBackPressed = false;
+    state.isBackPressed = state.isEnterPressed = false;
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Phase::ENDED; });
     for (Touch& touch : state.touches)
         touch.phase = Phase::HELD;

@@ -35,6 +35,8 @@ bool hasTouchBegun();
 bool isBackPressed();
 /// As isBackPressed, but true for one caller only, so that one press never closes two windows.
 bool TakeBack();
+/// Enter, unless an input field took it.
+bool isEnterPressed();
 
 // What a finger would find
 

@@ -1,0 +1,77 @@
+#include "app/windows/Popup.h"
+
+#include "app/windows/PopupManager.h"
+#include "base/Pulse.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Input.h"
+
+namespace rummage {
+
+void Popup::Init()
+{
+    if (m_initialized)
+        return;
+    SetUp();
+    m_initialized = true;
+}
+
+void Popup::Show(const ClosedCallback& callback, const Params& params, bool immediate)
+{
+    if (callback)
+        m_callback = callback;
+    setActive(true);
+    OnShow(params);
+    OnPopupShown.Raise(*this);
+    SetDisplayState(immediate ? DisplayState::SHOWING : DisplayState::APPEARING);
+}
+
+void Popup::Hide()
+{
+    SetDisplayState(DisplayState::HIDDEN);
+    OnHide();
+    setActive(false);
+    OnPopupHidden.Raise(*this);
+}
+
+void Popup::Close(bool canceled, const Params& result)
+{
+    // Going back may show this popup again, with another callback and other parameters.
+    const ClosedCallback callback = m_callback;
+    const Params kept = result;
+    PopupManager::instance().Back();
+    callback(canceled, kept);
+}
+
+void Popup::SetDisplayState(DisplayState state)
+{
+    m_displayState = state;
+    m_displayTimer = 0;
+    if (state != DisplayState::HIDDEN)
+        animatingElement().setLocalScale(1);
+}
+
+void Popup::Update()
+{
+    m_displayTimer += Time::unscaledDeltaTime();
+    if (m_displayState == DisplayState::SHOWING) {
+        OnUpdate();
+    } else if (m_displayState == DisplayState::APPEARING) {
+        animatingElement().setLocalScale(Pulse::Apply(1, APPEAR_ANIMATION_SCALE, m_displayTimer, APPEARING_DURATION,
+            Pulse::Type::BLIP_EARLY, Pulse::Mode::CLAMP));
+        if (m_displayTimer >= APPEARING_DURATION)
+            SetDisplayState(DisplayState::SHOWING);
+    }
+}
+
+void Popup::ClickOnBackKey(const std::string& name)
+{
+    if (Input::TakeBack())
+        OnClick(name);
+}
+
+void Popup::RaiseOnButtonClicked(const std::string& name)
+{
+    OnPopupButtonClicked.Raise(*this, name);
+}
+
+} // namespace rummage

@@ -1,0 +1,101 @@
+#include "app/windows/PopupManager.h"
+
+#include "app/audio/SoundEffectManager.h"
+#include "app/windows/BusyOverlay.h"
+#include "base/SmoothDamp.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
+namespace rummage {
+namespace {
+
+constexpr float BACKGROUND_ALPHA_MAX = 0.75f;
+constexpr float BACKGROUND_FADE_IN_DURATION = 0.075f;
+constexpr float BACKGROUND_FADE_OUT_DURATION = 0.1f;
+
+} // namespace
+
+PopupManager::PopupManager()
+{
+    m_initializationPriority = WindowStack::INITIALIZATION_PRIORITY;
+    m_isLoadInSingleFrame = true;
+}
+
+void PopupManager::Init()
+{
+    m_background = Bind<Graphic>("Background");
+    Bind<Button>("Background")->OnClick.Subscribe(this, &PopupManager::OnBackgroundTouched);
+    m_stack.Load("JSON/UI/Popups.json", "popups", *Bind("PopupsContainer"), [](Object& made) -> Window* {
+        Popup* popup = made.Get<Popup>();
+        if (popup) {
+            popup->Init();
+            popup->Hide();
+        }
+        return popup;
+    });
+    m_initialized = true;
+}
+
+void PopupManager::Show(std::string_view name, const Popup::ClosedCallback& callback, const Params& params,
+    bool resetNavigation, bool immediate)
+{
+    auto* popup = static_cast<Popup*>(m_stack.GetOrCreate(name));
+    if (!popup)
+        return;
+    if (Popup* current = GetCurrentPopup())
+        current->Hide();
+    popup->Show(callback, params, immediate);
+    SoundEffectManager::Play(popup->showSoundID());
+    m_stack.Push(name, resetNavigation);
+    m_background->setActive(true);
+}
+
+bool PopupManager::Back()
+{
+    Popup* current = GetCurrentPopup();
+    if (!current)
+        return false;
+    const std::string hideSound = current->hideSoundID();
+    current->Hide();
+    m_stack.Pop();
+
+    if (!showing())
+        SoundEffectManager::Play(hideSound);
+    else if (auto* beneath = static_cast<Popup*>(m_stack.GetOrCreate(currentPopupName())))
+        beneath->Show({}, {}, false);
+    return true;
+}
+
+void PopupManager::Close()
+{
+    for (; showing(); m_stack.Pop()) {
+        if (Popup* popup = GetCurrentPopup())
+            popup->Hide();
+    }
+}
+
+bool PopupManager::areScreensCovered()
+{
+    return (IsAlive() && instance().showing()) || (BusyOverlay::IsAlive() && BusyOverlay::instance().showing());
+}
+
+void PopupManager::OnBackgroundTouched()
+{
+    if (Popup* popup = GetCurrentPopup())
+        popup->OnClick("CloseButton");
+}
+
+void PopupManager::Update()
+{
+    if (!m_initialized)
+        return;
+    const bool isDimmed = showing() && !m_hideBackground;
+    m_backgroundAlpha = SmoothDamp(m_backgroundAlpha, isDimmed ? BACKGROUND_ALPHA_MAX : 0, m_backgroundAlphaSmoothing,
+        isDimmed ? BACKGROUND_FADE_IN_DURATION : BACKGROUND_FADE_OUT_DURATION, Time::unscaledDeltaTime());
+    m_background->setAlpha(Clamp01(m_backgroundAlpha));
+    m_background->setRaycastTarget(showing());
+    m_background->setActive(showing() || m_backgroundAlpha > 1.f / 255);
+}
+
+} // namespace rummage

@@ -1,0 +1,59 @@
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/DesktopLoop.h"
+#include "engine/render/Video.h"
+#include "game/Game.h"
+#include "game/ScreenSize.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+using namespace rummage;
+
+namespace {
+
+std::string Environment(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    }
+    return "";
+}
+
+std::filesystem::path DefaultDataDir()
+{
+    const std::filesystem::path base = Environment({"XDG_DATA_HOME"});
+    return (base.empty() ? std::filesystem::path(Environment({"HOME"})) / ".local/share" : base) / "rummage";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    EngineOptions options{.dataDir = DefaultDataDir(), .seed = std::random_device()(), .audio = true};
+    if (Environment({"LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("es"))
+        options.systemLanguage = "Spanish";
+    std::string size = "540x1170";
+    std::string serverUrl;
+
+    CLI::App app("Rummage. The mouse is a finger, Escape is the back key, and losing the focus pauses the game.");
+    app.add_option("--data-dir", options.dataDir, "Where progress is kept")->capture_default_str();
+    app.add_option("--size", size, "The window, in pixels")->capture_default_str()->check([](const std::string& text) {
+        return ParseScreenSize(text) ? "" : "must be like 540x1170";
+    });
+    app.add_option("--server", serverUrl, "The address of a rummage-server (default: one inside the game)");
+    app.add_option("--link", options.launchUrl, "Open the game as if by this link");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
+        return 1;
+    Engine engine(std::move(options));
+    StartGame(engine.scene());
+    RunDesktopLoop(engine);
+    return 0;
+} catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    return 1;
+}

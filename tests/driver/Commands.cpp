@@ -1,0 +1,117 @@
+#include "tests/driver/Commands.h"
+
+#include "engine/values/Strings.h"
+#include "tests/driver/Driver.h"
+
+#include <sstream>
+
+namespace rummage {
+namespace {
+
+/// One command being carried out.
+struct Call {
+    Driver& driver;
+    std::string argument;
+    Json answer = Json::Object({{"ok", true}});
+
+    template <size_t COUNT>
+    std::optional<std::array<double, COUNT>> TryNumbers() const
+    {
+        std::array<double, COUNT> numbers{};
+        std::istringstream stream(argument);
+        for (double& number : numbers)
+            stream >> number;
+        const bool fit = std::ranges::all_of(numbers, [](double number) { return std::abs(number) < 1e9; });
+        return stream && stream.eof() && fit ? std::optional(numbers) : std::nullopt;
+    }
+
+    double amount() const
+    {
+        const auto numbers = TryNumbers<1>();
+        if (!numbers || (*numbers)[0] < 0)
+            throw DriverError("needs one number, not below 0");
+        return (*numbers)[0];
+    }
+};
+
+void Tap(Call& call)
+{
+    if (const auto point = call.TryNumbers<2>())
+        call.driver.TapAt({(*point)[0], (*point)[1]});
+    else
+        call.driver.Tap(call.argument);
+}
+
+void Drag(Call& call)
+{
+    const auto points = call.TryNumbers<4>();
+    if (!points)
+        throw DriverError("needs four numbers");
+    const auto [x1, y1, x2, y2] = *points;
+    call.driver.Drag({x1, y1}, {x2, y2});
+}
+
+void Online(Call& call)
+{
+    if (call.argument != "on" && call.argument != "off")
+        throw DriverError("needs on or off");
+    call.driver.SetOnline(call.argument == "on");
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view help;
+    void (*run)(Call&);
+};
+
+const Command COMMANDS[] = {
+    {"wait", "SECONDS", [](Call& c) { c.driver.Wait(static_cast<float>(c.amount())); }},
+    {"until", "ID: until that screen or popup is on top and takes input", [](Call& c) { c.driver.Until(c.argument); }},
+    {"tap", "NAME or PATH, or X Y in pixels from the top left", Tap},
+    {"drag", "X1 Y1 X2 Y2", Drag},
+    {"back", "the back key", [](Call& c) { c.driver.Back(); }},
+    {"type", "TEXT", [](Call& c) { c.driver.Type(c.argument); }},
+    {"monkey", "N: random inputs", [](Call& c) { c.driver.Monkey(static_cast<int>(c.amount())); }},
+
+    {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
+    {"online", "on or off", Online},
+    {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
+    {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
+    {"restart", "kills the game and starts it on the same data", [](Call& c) { c.driver.Restart(); }},
+
+    {"state", "screen, popups, level and saved profile", [](Call& c) { c.answer.SetAll(c.driver.State()); }},
+    {"events", "analytics events since the last call", [](Call& c) { c.answer.Set("events", c.driver.TakeEvents()); }},
+    {"requests", "server requests since the last call",
+        [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
+    {"tree", "visible objects with rectangles and texts", [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
+    {"shot", "FILE.png", [](Call& c) { c.driver.Shot(c.argument); }},
+    {"show", "ID: opens a screen or popup directly", [](Call& c) { c.driver.Show(c.argument); }},
+};
+
+} // namespace
+
+Json RunCommand(Driver& driver, std::string_view line)
+{
+    const std::string trimmed(Trim(line));
+    const std::string name = trimmed.substr(0, trimmed.find(' '));
+    try {
+        const auto command = std::ranges::find(COMMANDS, name, &Command::name);
+        if (command == std::end(COMMANDS))
+            throw DriverError("no such command");
+        Call call{driver, std::string(Trim(std::string_view(trimmed).substr(name.size())))};
+        command->run(call);
+        return call.answer;
+    } catch (const std::exception& failure) {
+        return Json::Object({{"ok", false}, {"error", name + ": " + failure.what()}});
+    }
+}
+
+std::string DescribeCommands()
+{
+    std::string text;
+    for (const Command& command : COMMANDS)
+        text += fmt::format("  {:<10}{}\n", command.name, command.help);
+    return text;
+}
+
+} // namespace rummage

@@ -1,0 +1,192 @@
+#include "tests/driver/Driver.h"
+
+#include "app/windows/BusyOverlay.h"
+#include "app/windows/Fader.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
+#include "base/EventSink.h"
+#include "config/Config.h"
+#include "engine/Application.h"
+#include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Display.h"
+#include "game/Game.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+#include "server/GameServer.h"
+#include "server/InProcessTransport.h"
+
+namespace rummage {
+namespace {
+
+std::chrono::system_clock::time_point ToTimePoint(DateTime date)
+{
+    return std::chrono::system_clock::time_point(std::chrono::microseconds((date - DateTime::UNIX_EPOCH).ticks() / 10));
+}
+
+bool TakesInput(std::string_view id)
+{
+    if (!Fader::IsAlive() || Fader::instance().isActive() || BusyOverlay::instance().showing())
+        return false;
+    const PopupManager& popups = PopupManager::instance();
+    if (const Popup* popup = popups.GetCurrentPopup())
+        return popups.currentPopupName() == id && popup->displayState() == Popup::DisplayState::SHOWING;
+    const ScreenManager& screens = ScreenManager::instance();
+    return screens.currentScreenName() == id && screens.GetCurrentScreen()->IsInputEnabled();
+}
+
+} // namespace
+
+Json PlayerAtLevel(int level)
+{
+    const Engine engine({.simulatedNow = ToTimePoint(DriverOptions().now)});
+    Config::instance().Load();
+    Profile::instance().player().termsAccepted = true;
+    Profile::instance().progress().savedLevel = level - 1;
+    if (level > 1)
+        Profile::instance().progress().savedGame = {};
+    return Profile::Serialize();
+}
+
+Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(static_cast<int64_t>(m_options.seed))
+{
+    if (m_options.dataDir.empty())
+        m_options.dataDir = m_temporary.path();
+    std::filesystem::create_directories(dataDir());
+    if (!m_options.profile.isNull())
+        Files::WriteAt(dataDir() / Profile::ENCRYPTED_FILE_NAME, Profile::EncryptData(m_options.profile.Dump()));
+
+    m_server = std::make_unique<server::GameServer>(dataDir() / "server.db", DateTime::UtcNow);
+    m_server->setCountry(m_options.country);
+    EventSink::OnEvent.Subscribe(m_subscriptions, [this](const std::string& name, const Json& params) {
+        m_events.Add(Json::Object({{"name", name}, {"params", params}}));
+    });
+    Start(m_options.now);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start(DateTime now)
+{
+    m_engine.reset();
+    // A device does not repeat its random numbers from one start to the next.
+    m_engine.emplace(EngineOptions{.dataDir = dataDir(),
+        .seed = m_options.seed + 1000003 * m_starts++,
+        .simulatedNow = ToTimePoint(now),
+        .systemLanguage = m_options.language,
+        .launchUrl = std::exchange(m_options.link, "")});
+    Display::Resize(m_options.size);
+    m_transport = std::make_shared<server::InProcessTransport>(*m_server);
+    Http::setTransport(m_transport);
+    SetOnline(!m_options.offline);
+    for (const auto& [key, value] : m_options.config.members())
+        Config::instance().ReplaceBuiltIn(key, value);
+    StartGame(m_engine->scene());
+}
+
+void Driver::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        m_engine->Frame(FRAME);
+}
+
+void Driver::Wait(float seconds)
+{
+    Step(static_cast<int>(std::lround(seconds / FRAME)));
+}
+
+void Driver::WaitFor(std::string_view what, const std::function<bool()>& condition, float patience)
+{
+    for (float waited = 0; !condition(); waited += FRAME) {
+        if (waited > patience)
+            throw DriverError(fmt::format("waited in vain for {}; \"{}\" is on top", what, top()));
+        Step();
+    }
+}
+
+void Driver::Until(std::string_view id)
+{
+    WaitFor(id, [id] { return TakesInput(id); });
+}
+
+void Driver::Skip(double seconds)
+{
+    Time::Skip(seconds);
+    Step();
+}
+
+void Driver::SetOnline(bool online)
+{
+    m_options.offline = !online;
+    m_transport->setOnline(online);
+}
+
+void Driver::Pause()
+{
+    Application::setPaused(true);
+}
+
+void Driver::Resume()
+{
+    Application::setPaused(false);
+    Step();
+}
+
+void Driver::Restart()
+{
+    Start(DateTime::UtcNow());
+}
+
+void Driver::Show(std::string_view id)
+{
+    WaitFor("the game to load", [this] { return !top().empty(); });
+    const auto screens = ScreenManager::instance().stack().listedNames();
+    if (std::ranges::find(screens, id) != screens.end()) {
+        ScreenManager::instance().SetScreen(id);
+        Fader::instance().Hide();
+    } else {
+        PopupManager::instance().Show(id);
+    }
+    if (top() != id)
+        throw DriverError(fmt::format("no window \"{}\" could be opened", id));
+    Wait(1);
+}
+
+std::string Driver::top() const
+{
+    if (!PopupManager::IsAlive())
+        return "";
+    const PopupManager& popups = PopupManager::instance();
+    return popups.showing() ? popups.currentPopupName() : ScreenManager::instance().currentScreenName();
+}
+
+Json Driver::SavedProfile() const
+{
+    const auto file = Files::Read(Profile::ENCRYPTED_FILE_NAME);
+    return file ? Json::Parse(Profile::DecryptData(*file)) : Json();
+}
+
+Json Driver::State() const
+{
+    const bool isLoaded = PopupManager::IsAlive();
+    return Json::Object({
+        {"screen", isLoaded ? ScreenManager::instance().currentScreenName() : ""},
+        {"popups", isLoaded ? Json::ArrayOf(PopupManager::instance().stack().names()) : Json::Array()},
+        {"level", nullptr},
+        {"profile", SavedProfile()},
+    });
+}
+
+Json Driver::TakeEvents()
+{
+    return std::exchange(m_events, Json::Array());
+}
+
+Json Driver::TakeRequests()
+{
+    return m_transport->TakeRequests();
+}
+
+} // namespace rummage

@@ -1,0 +1,190 @@
+// The driver's hand and eye: finding objects on the screen, touching them, and looking at them.
+#include "tests/driver/Driver.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+
+#include <set>
+
+namespace rummage {
+namespace {
+
+/// Whether the object has the path's last name, and ancestors with the names before it.
+bool Matches(const Object& object, std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    if (object.name() != path.substr(slash + 1))
+        return false;
+    for (const Object* above = object.parent(); above && slash != path.npos; above = above->parent()) {
+        if (Matches(*above, path.substr(0, slash)))
+            return true;
+    }
+    return slash == path.npos;
+}
+
+/// Back to front, every object that shows something or takes touches, each after the objects that hold it.
+std::vector<Object*> VisibleObjects()
+{
+    std::vector<Object*> objects;
+    std::set<Object*> seen{&Scene::instance().root()};
+    for (const CanvasItem& item : Canvas::Collect()) {
+        if (item.opacity < 0.01f)
+            continue;
+        const auto end = std::ssize(objects);
+        for (Object* object = item.object; seen.insert(object).second; object = object->parent())
+            objects.insert(objects.begin() + end, object);
+    }
+    return objects;
+}
+
+Json Describe(const Object& object, const RectTransform& transform)
+{
+    const Rect rect = transform.worldRect();
+    const glm::ivec2 corner = glm::round(Display::CanvasToPixel({rect.min.x, rect.max.y}));
+    const glm::ivec2 size = glm::round((rect.max - rect.min) * Display::scale());
+    Json description
+        = Json::Object({{"path", object.path()}, {"rect", Json::Array({corner.x, corner.y, size.x, size.y})}});
+    if (const auto* label = object.Get<TextGraphic>())
+        description.Set("text", label->text());
+    return description;
+}
+
+} // namespace
+
+std::vector<Object*> Driver::FindVisible(std::string_view name) const
+{
+    std::vector<Object*> objects = VisibleObjects();
+    std::erase_if(objects, [name](const Object* object) { return !Matches(*object, name); });
+    std::ranges::reverse(objects);
+    return objects;
+}
+
+std::optional<Vec2> Driver::Reach(std::string_view name) const
+{
+    for (Object* object : FindVisible(name)) {
+        if (const auto point = Input::ReachablePoint(*object))
+            return point;
+    }
+    return std::nullopt;
+}
+
+bool Driver::IsVisible(std::string_view name) const
+{
+    return !FindVisible(name).empty();
+}
+
+bool Driver::CanTap(std::string_view name) const
+{
+    return Reach(name).has_value();
+}
+
+void Driver::Tap(std::string_view name)
+{
+    const auto point = Reach(name);
+    if (!point) {
+        throw DriverError(fmt::format("\"{}\" is {}; \"{}\" is on top", name,
+            IsVisible(name) ? "out of a finger's reach" : "not visible", top()));
+    }
+    TapAt(Display::CanvasToPixel(*point));
+}
+
+void Driver::TapAt(Vec2 pixel)
+{
+    Input::FingerDown(Display::PixelToCanvas(pixel));
+    Step(3);
+    Input::FingerUp(Display::PixelToCanvas(pixel));
+    Step(2);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to)
+{
+    constexpr int FRAMES = 15;
+    Input::FingerDown(Display::PixelToCanvas(from));
+    Step();
+    for (int i = 1; i <= FRAMES; ++i) {
+        Input::FingerMove(Display::PixelToCanvas(Lerp(from, to, static_cast<float>(i) / FRAMES)));
+        Step();
+    }
+    Input::FingerUp(Display::PixelToCanvas(to));
+    Step(2);
+}
+
+void Driver::Back()
+{
+    Input::PressKey(Input::Key::BACK);
+    Step(2);
+}
+
+void Driver::Type(std::string_view text)
+{
+    if (!Input::isTyping())
+        throw DriverError("no input field has the focus");
+    Input::Type(std::string(text));
+    Step(2);
+}
+
+void Driver::Monkey(int inputs)
+{
+    const auto anywhere = [this] { return Vec2(m_options.size) * Vec2{m_random.Value(), m_random.Value()}; };
+    const auto onAControl = [this]() -> std::optional<Vec2> {
+        std::vector<Object*> controls = VisibleObjects();
+        std::erase_if(controls, [](const Object* object) { return !object->Get<Button>(); });
+        m_random.Shuffle(controls);
+        for (Object* control : controls) {
+            if (const auto point = Input::ReachablePoint(*control))
+                return Display::CanvasToPixel(*point);
+        }
+        return std::nullopt;
+    };
+
+    for (int i = 0; i < inputs; ++i) {
+        const int roll = m_random.Next(100);
+        const Vec2 point = anywhere();
+        if (roll < 4)
+            Back();
+        else if (roll < 12)
+            Drag(point, anywhere());
+        else if (roll < 20)
+            TapAt(point);
+        else if (roll < 50 && Input::isTyping())
+            Type(std::string(1 + m_random.Next(5), static_cast<char>(m_random.Range(32, 127))));
+        else
+            TapAt(onAControl().value_or(point));
+        Step(m_random.Next(30));
+    }
+}
+
+std::string Driver::TextOf(std::string_view name) const
+{
+    for (const Object* object : FindVisible(name)) {
+        for (const TextGraphic* label : object->GetAllInChildren<TextGraphic>()) {
+            if (label->isLive())
+                return label->text();
+        }
+    }
+    throw DriverError(fmt::format("no text \"{}\" is visible; \"{}\" is on top", name, top()));
+}
+
+Json Driver::Tree() const
+{
+    Json objects = Json::Array();
+    for (const Object* object : VisibleObjects()) {
+        if (const auto* transform = object->Get<RectTransform>())
+            objects.Add(Describe(*object, *transform));
+    }
+    return objects;
+}
+
+void Driver::Shot(const std::filesystem::path& file)
+{
+    const auto picture = Renderer::CaptureScreen();
+    if (!picture || !picture->SavePng(file))
+        throw DriverError("cannot draw or write " + file.string());
+}
+
+} // namespace rummage

@@ -1,0 +1,87 @@
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "game/ScreenSize.h"
+#include "tests/driver/Commands.h"
+#include "tests/driver/Driver.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+using namespace rummage;
+
+namespace {
+
+template <class T>
+T Require(std::optional<T> value, const std::string& text, std::string_view wanted)
+{
+    if (!value)
+        throw std::runtime_error(fmt::format("{} is not {}", text, wanted));
+    return std::move(*value);
+}
+
+Json ReadDocument(const std::string& file)
+{
+    return Require(Json::TryParse(Require(Files::ReadAt(file), file, "a readable file")), file, "JSON");
+}
+
+void AddOptions(CLI::App& app, DriverOptions& options)
+{
+    const auto add = [&app](const char* name, const char* help, std::function<void(const std::string&)> take) {
+        return app.add_option_function<std::string>(name, take, help);
+    };
+    app.add_option("--data-dir", options.dataDir, "The data folder (default: a new temporary one)");
+    add("--profile", "A plain JSON save document to start from",
+        [&](auto& file) { options.profile = ReadDocument(file); });
+    app.add_option_function<int>(
+           "--level", [&](int level) { options.profile = PlayerAtLevel(level); },
+           "Start as a new player whose next level is this")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed);
+    add("--now", "The clocks of device and server, as 2026-12-15T12:00:00Z",
+        [&](auto& text) { options.now = Require(DateTime::Parse(text), text, "a date"); });
+    app.add_option("--country", options.country)->capture_default_str();
+    app.add_option("--language", options.language, "The device's language")->capture_default_str();
+    add("--size", "In pixels, as 540x1170",
+        [&](auto& text) { options.size = Require(ParseScreenSize(text), text, "a size"); });
+    app.add_option_function<std::vector<std::string>>(
+           "--config",
+           [&](const auto& settings) {
+               for (const std::string& setting : settings) {
+                   const size_t equals = setting.find('=');
+                   const auto value
+                       = equals == setting.npos ? std::nullopt : Json::TryParse(setting.substr(equals + 1));
+                   options.config.Set(setting.substr(0, equals), Require(value, setting, "KEY=JSON"));
+               }
+           },
+           "KEY=JSON replaces a built-in value; repeatable")
+        ->allow_extra_args(false);
+    add("--remote", "A JSON object of remote parameters", [&](auto& file) { options.remote = ReadDocument(file); });
+    app.add_flag("--offline", options.offline);
+    app.add_option("--link", options.link, "The link that the game is opened with");
+    app.add_flag_callback(
+        "--verbose", [] { Log::setThreshold(Log::Level::INFO); }, "Log everything");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    CLI::App app("Plays Rummage with no window. It reads one command a line and answers each with a line of JSON.");
+    app.footer("Commands:\n" + DescribeCommands());
+    DriverOptions options;
+    AddOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    {
+        Driver driver(std::move(options));
+        for (std::string line; std::getline(std::cin, line);) {
+            if (line.find_first_not_of(" \t\r") != line.npos)
+                std::cout << RunCommand(driver, line).Dump() << std::endl;
+        }
+    }
+    return Log::errorCount() > 0;
+} catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    return 2;
+}
