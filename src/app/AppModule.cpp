@@ -1,6 +1,8 @@
 #include "app/AppModule.h"
 
 #include "app/TimeScalerManager.h"
+#include "app/audio/AudioModule.h"
+#include "app/strings/StringsModule.h"
 #include "app/windows/BusyOverlay.h"
 #include "app/windows/FadeZoomAnimation.h"
 #include "app/windows/Fader.h"
@@ -25,6 +27,8 @@ void InstallWindows(Scene& scene)
 
 void InstallApp(Scene& scene)
 {
+    InstallStrings(scene);
+    InstallAudio(scene);
     InstallWindows(scene);
 }
 

@@ -1,5 +1,5 @@
 // The background music: MusicManager::CrossFade("loop"). Each track is a looping recipe listed in a module's
-// JSON/Music.json, as assets/app/Sounds/Music/loop.sound is.
+// JSON/Music.json, as assets/app/audio/Sounds/Music/loop.sound is.
 #pragma once
 
 #include "base/managers/ManagerBase.h"

@@ -2,9 +2,9 @@
 // looping sound, and let go of it with SoundEffect::Clear.
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,9 +24,8 @@ struct SoundOptions {
     bool is3DSound = false;
     float volume = 1;
     float pitch = 1;
-    /// `callback` is called when the sound ends by itself, provided that `owner` still lives.
-    Owner owner;
-    std::function<void(SoundEffect&)> callback;
+    /// Called when the sound ends by itself.
+    Callback<SoundEffect&> callback;
 };
 
 class SoundEffect : public Component {

@@ -1,7 +1,7 @@
 // Plays short sounds by id: SoundEffectManager::Play("collect"). Buttons make their own sound (see SoundPlayers.h).
 //
 // To add a sound, write a recipe in assets/<module>/Sounds/ (engine/audio/SoundRecipe.h has the words, and
-// assets/app/Sounds/ has examples) and list it in that module's JSON/SoundEffects.json:
+// assets/app/audio/Sounds/ has examples) and list it in that module's JSON/SoundEffects.json:
 //     {"effects": {"myId": {"files": ["Sounds/MyFeature/myId"], "tags": ["reward"]}}}
 // Keep to C major, the key of the music. Levels: -24 for what repeats, -20 for an event, -17 for a celebration.
 #pragma once

@@ -1,17 +1,18 @@
 // One pooled instance of a visual effect. It ends by itself when its particles and animations have, and may then be
 // handed to another caller: let go of one that you keep with VisualEffect::Clear.
+// Its object has a pose in the world; its template is flat, and is drawn where the camera sees that place.
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace rummage {
 
 class Animator;
-class ParticleEmitter;
+class UIParticles;
 class VisualEffect;
 
 /// Where and how to play an effect: Play("mysteryBoxTrail", {.attach = item.object()}).
@@ -21,9 +22,8 @@ struct EffectOptions {
     Vec3 scale{1};
     /// An object whose pose it follows. The effect vanishes, with no callback, when that object is off or gone.
     Ref<Object> attach;
-    /// `callback` is called when the effect ends by itself, provided that `owner` still lives.
-    Owner owner;
-    std::function<void(VisualEffect&)> callback;
+    /// Called when the effect ends by itself.
+    Callback<VisualEffect&> callback;
     /// Whether to make a new instance when all are busy.
     bool create = true;
 };
@@ -42,7 +42,7 @@ public:
     /// Ends it at once, with no callback.
     void Clear();
 
-    /// Sets the size of the shape from which each of its particle systems emits.
+    /// Spreads every emitter over an area of the ground round the effect, x by z in world units.
     void setShapeScale(Vec3 scale);
 
     bool ready() const { return !m_playing; }
@@ -52,15 +52,18 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
-    void FollowAttachment();
+    void Finish();
+    void Place();
     bool hasEnded() const;
 
     std::string m_path;
+    Ref<Object> m_visual;
     std::vector<Ref<Animator>> m_animations;
-    std::vector<Ref<ParticleEmitter>> m_particles;
+    std::vector<Ref<UIParticles>> m_particles;
     EffectOptions m_options;
     bool m_playing = false;
     bool m_attached = false;
+    int m_playCount = 0;
 };
 
 } // namespace rummage

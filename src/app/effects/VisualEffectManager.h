@@ -1,7 +1,8 @@
 // Plays pooled visual effects by id: VisualEffectManager::Play("collect", item.object().position()).
 //
-// To add one, write a template of particle systems and animators in assets/<module>/Templates/Effects/
-// (assets/app/Templates/Effects/ has examples) and list it in that module's JSON/VisualEffects.json:
+// To add one, write a template of UIParticles and animators in assets/<module>/Templates/Effects/
+// (assets/app/effects/ has examples; an item is about 190 units across) and list it in that module's
+// JSON/VisualEffects.json:
 //     {"effects": {"myId": {"path": "Effects/MyEffect", "cacheSize": 2}}}
 #pragma once
 

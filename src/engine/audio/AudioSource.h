@@ -42,6 +42,7 @@ public:
     void Stop();
 
     bool isPlaying() const { return m_state == State::PLAYING; }
+    bool isPaused() const { return m_state == State::PAUSED; }
     /// Seconds into the clip.
     float time() const { return m_time; }
 

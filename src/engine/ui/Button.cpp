@@ -62,6 +62,8 @@ void Button::OnPointerDown(const Pointer& pointer)
         return;
     m_finger = pointer.id;
     m_isFingerInside = true;
+    if (isInteractable())
+        OnAnyPress.Raise(*this);
 }
 
 void Button::OnPointerUp(const Pointer& pointer)

@@ -17,6 +17,8 @@ public:
     Event<> OnClick;
     /// Raised before the button's own event.
     static inline Event<Button&> OnAnyClick;
+    /// A finger has landed on a button that is interactable.
+    static inline Event<Button&> OnAnyPress;
 
     /// Acts as if it were tapped; nothing happens while it is not interactable.
     void Click();
