@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/graphics/GraphicsModule.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -17,7 +18,7 @@ void RegisterComponents()
 {
     RegisterUiComponents();
 
-    // Graphics
+    RegisterGraphicComponents();
 
     // The 3D world
 

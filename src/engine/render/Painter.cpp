@@ -9,6 +9,7 @@ namespace {
 
 /// A flat shape that covers this share of the view is worth a draw call of its own, with no texture to read.
 constexpr float PLAIN_BATCH_SHARE = 0.12f;
+constexpr int MASK_FACETS = 32;
 
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
@@ -80,6 +81,12 @@ void Shape::AddQuad(const Rect& rect, Color top, Color bottom)
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+void Shape::Clear()
+{
+    vertices.clear();
+    indices.clear();
+}
+
 Painter::Painter()
     : m_textured("Painter", VERTEX_SHADER, TEXTURED_SHADER), m_plain("Painter, plain", VERTEX_SHADER, PLAIN_SHADER)
 {
@@ -119,12 +126,24 @@ void Painter::Place(const Placement& placement)
     m_origin = placement.transform[3];
     m_pixelsPerUnit = std::max(glm::length(m_xAxis), glm::length(m_yAxis)) * m_viewport.width() / m_view.width();
     m_opacity = placement.opacity;
-    m_greyscale = 0;
+    m_greyscale = placement.greyscale;
+    m_sink = placement.sink;
     m_visible = placement.clip ? placement.clip->Intersection(m_view) : m_view;
     m_cuts.clear();
-    if (placement.clip) {
+    if (placement.clip && m_visible != m_view) {
         const Rect& clip = *placement.clip;
         m_cuts = {{clip.min, {1, 0}}, {clip.min, {0, 1}}, {clip.max, {-1, 0}}, {clip.max, {0, -1}}};
+    }
+}
+
+void Painter::CutCorners(const Rect& rect, float radius)
+{
+    const Vec2 half = rect.size() / 2.f;
+    radius = std::min({radius, half.x, half.y});
+    for (int facet = 0; facet < MASK_FACETS; ++facet) {
+        const float angle = 2 * PI * (facet + 0.5f) / MASK_FACETS;
+        const Vec2 outward(std::cos(angle), std::sin(angle));
+        m_cuts.push_back({rect.center() + glm::sign(outward) * (half - radius) + outward * radius, -outward});
     }
 }
 
@@ -164,8 +183,7 @@ void Painter::Draw(const Shape& shape, const Sprite& sprite, const Ink& ink)
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color top, Color bottom, const Ink& ink)
 {
-    m_quad.vertices.clear();
-    m_quad.indices.clear();
+    m_quad.Clear();
     m_quad.AddQuad(rect, top, bottom);
     Draw(m_quad, sprite, ink);
 }

@@ -20,6 +20,7 @@ struct PaintVertex {
 /// Triangles, three indices each.
 struct Shape {
     void AddQuad(const Rect& rect, Color top, Color bottom);
+    void Clear();
 
     std::vector<PaintVertex> vertices;
     std::vector<uint32_t> indices;
@@ -47,6 +48,8 @@ public:
         Mat4 transform{1}; ///< From the graphic's units to the view's.
         float opacity = 1;
         std::optional<Rect> clip; ///< In the view's units.
+        float greyscale = 0;
+        float sink = 0; ///< How far a pressed button has gone down.
     };
 
     Painter();
@@ -62,6 +65,11 @@ public:
     /// 0 is full colour and 1 is grey, until the next Place.
     void setGreyscale(float amount) { m_greyscale = amount; }
     float greyscale() const { return m_greyscale; }
+
+    float sink() const { return m_sink; }
+
+    /// Until the next Place, paints nothing in the corners that rounding `rect` takes off. In the view's units.
+    void CutCorners(const Rect& rect, float radius);
 
     /// Until the matching PopCut, paints only inside `half`.
     void PushCut(const HalfPlane& half);
@@ -103,6 +111,7 @@ private:
     float m_pixelsPerUnit = 1;
     float m_opacity = 1;
     float m_greyscale = 0;
+    float m_sink = 0;
     std::vector<HalfPlane> m_cuts;
 
     const Gl::Texture* m_texture = nullptr; ///< Null while the batch is for the plain shader.

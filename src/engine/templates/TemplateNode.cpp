@@ -294,4 +294,14 @@ const TemplateNode* LoadTemplate(std::string_view name)
     }
 }
 
+std::string ResolveConstants(const std::string& value)
+{
+    try {
+        return s_theme->Apply({{"value", value}}, "Theme.xml").front().value;
+    } catch (const BrokenTemplate& broken) {
+        Log::Error("[Templates] {}", broken.what());
+        return value;
+    }
+}
+
 } // namespace rummage

@@ -27,4 +27,7 @@ struct TemplateNode {
 /// broken.
 const TemplateNode* LoadTemplate(std::string_view name);
 
+/// `value` with the theme's constant put in for each word "@name"; an unknown one is a logged error.
+std::string ResolveConstants(const std::string& value);
+
 } // namespace rummage

@@ -1,0 +1,8 @@
+// Lets templates name the graphics.
+#pragma once
+
+namespace rummage {
+
+void RegisterGraphicComponents();
+
+} // namespace rummage

@@ -1,0 +1,94 @@
+// A label: shaped, wrapped and shrunk to fit its rectangle, with outline, drop, gradient, emoji and tags (Markup.h).
+// It is measured when asked, and again only when its words or its box change.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/graphics/text/ShapedText.h"
+#include "engine/ui/Graphic.h"
+
+namespace rummage {
+
+class Text : public TextGraphic {
+public:
+    enum class Align { LEFT, CENTER, RIGHT };
+    enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
+
+    /// After each change of its words.
+    Event<> OnTextChanged;
+
+    const std::string& text() const override { return m_text; }
+    void setText(std::string text) override;
+
+    void setRichText(bool readsTags) override;
+
+    /// The size of an em in canvas units, before any shrinking.
+    float fontSize() const { return m_fontSize; }
+    void setFontSize(float size);
+    void setOutlineColor(Color color) { m_outlineColor = color; }
+    void setAlign(Align align) { m_align = align; }
+
+    /// At the full font size.
+    Vec2 PreferredSize(float maxWidth) const override;
+    /// The width of its longest line at the full font size, unwrapped.
+    float preferredWidth() const;
+    /// The same for other words, in this label's font.
+    float WidthOf(std::string_view text) const;
+
+    /// The font size that it is drawn at.
+    float fittedFontSize() const { return Fitted().size; }
+    /// Whether even at its smallest size it leaves its rectangle or splits a word.
+    bool overflows() const { return Fitted().overflows; }
+
+    /// Which <link>, counted from 0, lies under a point of the canvas.
+    std::optional<int> LinkAt(Vec2 canvasPoint) const;
+
+    void Draw(Painter& painter) override;
+
+protected:
+    void ReadProperties(Properties& properties) override;
+
+private:
+    struct Fit {
+        Vec2 box;
+        float size;
+        ShapedText::Lines lines;
+        bool overflows;
+    };
+
+    /// A glyph and where the pen stood, in the graphic's units.
+    struct Placed {
+        const ShapedText::Glyph* glyph;
+        Vec2 pen;
+    };
+
+    const Font& font() const;
+    const ShapedText& Shaped() const;
+    const Fit& Fitted() const;
+    Fit FitAt(float size, Vec2 box) const;
+    float HeightOf(size_t lineCount) const;
+    std::vector<Placed> Place() const;
+    void Invalidate();
+
+    void DrawRim(Painter& painter, std::span<const Placed> glyphs, float drop) const;
+    void DrawFace(Painter& painter, const Placed& placed) const;
+    void DrawGlyph(Painter& painter, const Placed& placed, float swell, Color top, Color bottom) const;
+
+    std::string m_text;
+    bool m_isHeavy = true;
+    bool m_readsTags = true;
+    bool m_wraps = true;
+    float m_fontSize = 48;
+    std::optional<float> m_minFontSize;
+    float m_lineHeight = 1.22f; ///< In ems, as are the outline and the drop.
+    float m_outline = 0;
+    float m_drop = 0;
+    Color m_outlineColor = Rgb(0x2B1A66);
+    std::optional<Color> m_bottomColor;
+    Align m_align = Align::CENTER;
+    VerticalAlign m_verticalAlign = VerticalAlign::MIDDLE;
+
+    mutable std::optional<ShapedText> m_shaped;
+    mutable std::optional<Fit> m_fit;
+};
+
+} // namespace rummage

@@ -1,0 +1,133 @@
+#include "engine/render/DesktopLoop.h"
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Video.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace rummage {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class DesktopLoop : public Tracked {
+public:
+    explicit DesktopLoop(Engine& engine) : m_engine(engine)
+    {
+        Application::OnCopy.Subscribe(this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        Application::OnOpenUrl.Subscribe(this, [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0)
+                Log::Warning("[DesktopLoop] Cannot open a link: {}", SDL_GetError());
+        });
+    }
+
+    void Run()
+    {
+        while (!Application::isQuitting()) {
+            // In the background nothing moves, so it wakes only to redraw or to come back.
+            if (Application::isPaused())
+                SDL_WaitEvent(nullptr);
+            Display::Resize(Video::size());
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                Handle(event);
+            if (!Application::isPaused())
+                PlayFrame();
+            Video::Bind();
+            Renderer::DrawFrame();
+            Video::Present();
+            std::this_thread::sleep_until(
+                m_frameStart + std::chrono::microseconds(1'000'000 / std::max(Application::targetFrameRate(), 1)));
+        }
+        Application::OnQuit.Raise();
+    }
+
+private:
+    void PlayFrame()
+    {
+        const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
+        m_engine.Frame(std::chrono::duration<float>(m_frameStart - previous).count());
+        if (Input::isTyping() != static_cast<bool>(SDL_IsTextInputActive()))
+            Input::isTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+
+    void Handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_WINDOWEVENT: return HandleWindow(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+        case SDL_MOUSEMOTION:
+            m_mouse = OnCanvas(event.motion.x, event.motion.y);
+            return m_isFingerDown ? Input::FingerMove(m_mouse) : void();
+        case SDL_MOUSEWHEEL: return Input::TurnWheel(m_mouse, event.wheel.preciseY);
+        case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_TEXTINPUT: return Input::Type(event.text.text);
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event)
+    {
+        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            Application::setPaused(false);
+        } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            m_isFingerDown = false;
+            Input::CancelTouches();
+            Application::setPaused(true);
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event)
+    {
+        const bool isDown = event.state == SDL_PRESSED;
+        if (event.button != SDL_BUTTON_LEFT || std::exchange(m_isFingerDown, isDown) == isDown)
+            return;
+        m_mouse = OnCanvas(event.x, event.y);
+        isDown ? Input::FingerDown(m_mouse) : Input::FingerUp(m_mouse);
+    }
+
+    static void HandleKey(const SDL_KeyboardEvent& event)
+    {
+        const SDL_Keycode key = event.keysym.sym;
+        if (key == SDLK_BACKSPACE)
+            Input::PressKey(Input::Key::BACKSPACE);
+        else if (event.repeat)
+            return;
+        else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+            Input::PressKey(Input::Key::BACK);
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            Input::PressKey(Input::Key::ENTER);
+        else if (key == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)))
+            Paste();
+    }
+
+    static void Paste()
+    {
+        char* text = SDL_GetClipboardText();
+        Input::Type(text);
+        SDL_free(text);
+    }
+
+    static Vec2 OnCanvas(int x, int y) { return Display::PixelToCanvas(Vec2(x, y) * Video::pixelDensity()); }
+
+    Engine& m_engine;
+    Clock::time_point m_frameStart = Clock::now();
+    Vec2 m_mouse{0};
+    bool m_isFingerDown = false;
+};
+
+} // namespace
+
+void RunDesktopLoop(Engine& engine)
+{
+    DesktopLoop(engine).Run();
+}
+
+} // namespace rummage
