@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/graphics/GraphicsModule.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/world/WorldRenderer.h"
 
 namespace rummage {
 namespace {
@@ -21,6 +23,7 @@ void RegisterComponents()
     RegisterGraphicComponents();
 
     // The 3D world
+    InstallWorld();
 
     // Sound
 }
@@ -54,6 +57,7 @@ void Engine::Frame(float seconds)
 
     while (Time::TakeFixedStep()) {
         m_scene->FixedUpdate();
+        Physics::Step();
     }
 
     m_scene->Update();

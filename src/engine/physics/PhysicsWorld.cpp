@@ -1,0 +1,174 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+constexpr float STEP = Time::FIXED_DELTA_TIME;
+constexpr int SOLVER_ITERATIONS = 12;
+constexpr float TOUCH_DISTANCE = 0.02f;
+
+// A heap left to itself creeps for ever. Slow bodies are braked, the harder the longer it has been left alone, and
+// when none is moving to speak of, all stop together.
+constexpr float SLOW_SPEED = 1.2f;
+constexpr float BRAKE_AT_FIRST = 0.06f;
+constexpr float BRAKE_AT_LAST = 0.45f;
+constexpr float SPIN_DRAG = 0.02f;
+constexpr float STILL_SPEED = 0.06f;
+constexpr float STILL_TIME = 0.2f;
+constexpr float SETTLING_FROM = 1.5f;
+constexpr float SETTLING_UNTIL = 4.5f;
+
+PerRun<PhysicsWorld> s_world;
+
+/// Lets a pair meet only when one of them can move, and each is of a layer that the other touches.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
+    {
+        const auto moves = [](btBroadphaseProxy* proxy) {
+            return !static_cast<btCollisionObject*>(proxy->m_clientObject)->isStaticObject();
+        };
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask)
+            && (b->m_collisionFilterGroup & a->m_collisionFilterMask) && (moves(a) || moves(b));
+    }
+} s_pairFilter;
+
+bool IsTouching(const btPersistentManifold& manifold)
+{
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() < TOUCH_DISTANCE)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld()
+{
+    m_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&s_pairFilter);
+    m_dynamics.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solver = m_dynamics.getSolverInfo();
+    solver.m_numIterations = SOLVER_ITERATIONS;
+    // Bodies that start inside each other ease apart and gain no speed from it.
+    solver.m_splitImpulsePenetrationThreshold = -0.005f;
+    solver.m_restitutionVelocityThreshold = 3;
+    solver.m_warmstartingFactor = 0.95f;
+    solver.m_linearSlop = 0.01f;
+}
+
+PhysicsWorld& PhysicsWorld::instance()
+{
+    return *s_world;
+}
+
+void PhysicsWorld::Add(PhysicsBody& body)
+{
+    if (body.rigid().getUserIndex() < 0)
+        body.rigid().setUserIndex(++m_lastNumber);
+    m_dynamics.addRigidBody(&body.rigid(), body.layer().bit, body.layer().touches);
+    m_bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(PhysicsBody& body)
+{
+    m_dynamics.removeRigidBody(&body.rigid());
+    std::erase(m_bodies, &body);
+}
+
+void PhysicsWorld::FollowObjects()
+{
+    // A body that changes size leaves the list and joins it again.
+    for (PhysicsBody* body : std::vector(m_bodies))
+        body->FollowObject();
+}
+
+void PhysicsWorld::Disturb()
+{
+    m_atRest = false;
+    m_sinceDisturbed = 0;
+    m_stillFor = 0;
+}
+
+void PhysicsWorld::Step()
+{
+    FollowObjects();
+    if (m_atRest)
+        return;
+
+    for (PhysicsBody* body : m_bodies)
+        body->BeginStep();
+    m_dynamics.stepSimulation(STEP, 0);
+    Settle();
+    ReportContacts();
+}
+
+void PhysicsWorld::Settle()
+{
+    m_sinceDisturbed += STEP;
+    const float settling = InverseLerp(SETTLING_FROM, SETTLING_UNTIL, m_sinceDisturbed);
+    const float brake = Lerp(BRAKE_AT_FIRST, BRAKE_AT_LAST, settling);
+
+    float fastest = 0;
+    for (PhysicsBody* body : m_bodies) {
+        if (!body->isDynamic())
+            continue;
+        body->MoveObject();
+        btRigidBody& rigid = body->rigid();
+        const float speed = rigid.getLinearVelocity().length();
+        const bool isSlow = speed < SLOW_SPEED;
+        fastest = std::max({fastest, speed, rigid.getAngularVelocity().length() / 2});
+        rigid.setLinearVelocity(rigid.getLinearVelocity() * (isSlow ? 1 - brake : 1));
+        rigid.setAngularVelocity(rigid.getAngularVelocity() * (1 - (isSlow ? brake : SPIN_DRAG)));
+    }
+
+    // What counts as still grows, but never to a speed that something falling would keep under for long.
+    m_stillFor = fastest < Lerp(STILL_SPEED, SLOW_SPEED / 2, settling * settling) ? m_stillFor + STEP : 0;
+    m_atRest = m_stillFor >= STILL_TIME;
+    if (!m_atRest)
+        return;
+    for (PhysicsBody* body : m_bodies) {
+        body->rigid().setLinearVelocity({0, 0, 0});
+        body->rigid().setAngularVelocity({0, 0, 0});
+    }
+}
+
+void PhysicsWorld::ReportContacts()
+{
+    struct Touch {
+        Pair pair;
+        PhysicsBody *a, *b;
+    };
+    std::vector<Touch> touches;
+    for (int i = 0; i < m_dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *m_dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
+        if (IsTouching(manifold)) {
+            touches.push_back({std::minmax({a.getUserIndex(), b.getUserIndex()}),
+                static_cast<PhysicsBody*>(a.getUserPointer()), static_cast<PhysicsBody*>(b.getUserPointer())});
+        }
+    }
+    std::ranges::sort(touches, {}, &Touch::pair);
+
+    // Handlers may destroy objects, whose bodies last until the end of the frame.
+    const std::vector<Pair> before = std::exchange(m_touching, {});
+    for (const auto& [pair, a, b] : touches) {
+        if (!m_touching.empty() && m_touching.back() == pair)
+            continue;
+        m_touching.push_back(pair);
+        const bool isNew = !std::ranges::binary_search(before, pair);
+        for (const auto& [self, other] : {std::pair(a, b), std::pair(b, a)}) {
+            const Contact contact{other->owner(), other->velocityBeforeStep() - self->velocityBeforeStep()};
+            if (isNew)
+                self->owner().OnContact.Raise(contact);
+            self->owner().OnContactStay.Raise(contact);
+        }
+    }
+}
+
+} // namespace rummage

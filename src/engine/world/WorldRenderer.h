@@ -1,0 +1,23 @@
+// Draws what the main camera sees, and the portraits of models. These are the only operations of the 3D world that
+// need GL.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <string_view>
+
+namespace rummage {
+
+/// Draws plates and models over what the bound target holds. The GL viewport must be the canvas's.
+void DrawWorld();
+
+/// Likewise, the models that go over the UI.
+void DrawWorldOverlay();
+
+/// The model in its display pose, filling a clear square; nothing but the square when there is no such model.
+Bitmap RenderPortrait(std::string_view modelName, int pixels = 256);
+
+/// Lets templates name the components of the world and of physics, and images show "model:NAME".
+void InstallWorld();
+
+} // namespace rummage

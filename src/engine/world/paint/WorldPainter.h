@@ -1,0 +1,44 @@
+// Paints a DrawList into whatever target is bound: plates, then models with one call for each kind, then the outlined
+// ones on top. It owns every GL object of the 3D world, so nothing else of the world needs a context.
+#pragma once
+
+#include "engine/render/Gl.h"
+#include "engine/world/paint/DrawList.h"
+#include "engine/world/paint/GpuMesh.h"
+
+#include <unordered_map>
+
+namespace rummage {
+
+class WorldPainter {
+public:
+    WorldPainter();
+    WorldPainter(const WorldPainter&) = delete;
+    ~WorldPainter();
+
+    /// Covers the current viewport, and clears the depth buffer.
+    void Paint(const DrawList& list);
+
+private:
+    struct Batch {
+        const Model* model;
+        std::vector<MeshInstance> instances;
+    };
+    using Batches = std::vector<Batch>;
+
+    static void Add(Batches& batches, const ModelDraw& draw);
+
+    void PaintShadows(const DrawList& list);
+    void PaintPlates(const DrawList& list);
+    void PaintOutlines(const DrawList& list, const Batches& batches);
+    void PaintLit(const Gl::Shader& shader, const DrawList& list, const Batches& batches);
+    void Draw(const Batches& batches, GpuMesh::Detail detail);
+
+    Gl::Shader m_lit, m_dissolving, m_outline, m_plate, m_heights, m_blur;
+    Gl::RenderTarget m_heightMap, m_halfBlurred;
+    std::unordered_map<const Model*, GpuMesh> m_meshes;
+    unsigned m_plateArray = 0;
+    unsigned m_plateCorners = 0;
+};
+
+} // namespace rummage
