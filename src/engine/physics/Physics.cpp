@@ -3,6 +3,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 
 namespace rummage::Physics {

@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <btBulletDynamicsCommon.h>
+
 namespace rummage {
 namespace {
 

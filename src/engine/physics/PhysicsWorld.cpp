@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Time.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 
 namespace rummage {
@@ -49,17 +51,47 @@ bool IsTouching(const btPersistentManifold& manifold)
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld()
+btVector3 ToBullet(Vec3 v)
 {
-    m_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&s_pairFilter);
-    m_dynamics.setForceUpdateAllAabbs(false);
-    btContactSolverInfo& solver = m_dynamics.getSolverInfo();
+    return {v.x, v.y, v.z};
+}
+
+btTransform ToBullet(Vec3 position, Quat rotation)
+{
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+
+Vec3 FromBullet(const btVector3& v)
+{
+    return {v.x(), v.y(), v.z()};
+}
+
+struct PhysicsWorld::Simulation {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+PhysicsWorld::PhysicsWorld() : m_simulation(std::make_unique<Simulation>())
+{
+    m_simulation->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&s_pairFilter);
+    dynamics().setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solver = dynamics().getSolverInfo();
     solver.m_numIterations = SOLVER_ITERATIONS;
     // Bodies that start inside each other ease apart and gain no speed from it.
     solver.m_splitImpulsePenetrationThreshold = -0.005f;
     solver.m_restitutionVelocityThreshold = 3;
     solver.m_warmstartingFactor = 0.95f;
     solver.m_linearSlop = 0.01f;
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics()
+{
+    return m_simulation->dynamics;
 }
 
 PhysicsWorld& PhysicsWorld::instance()
@@ -71,13 +103,13 @@ void PhysicsWorld::Add(PhysicsBody& body)
 {
     if (body.rigid().getUserIndex() < 0)
         body.rigid().setUserIndex(++m_lastNumber);
-    m_dynamics.addRigidBody(&body.rigid(), body.layer().bit, body.layer().touches);
+    dynamics().addRigidBody(&body.rigid(), body.layer().bit, body.layer().touches);
     m_bodies.push_back(&body);
 }
 
 void PhysicsWorld::Remove(PhysicsBody& body)
 {
-    m_dynamics.removeRigidBody(&body.rigid());
+    dynamics().removeRigidBody(&body.rigid());
     std::erase(m_bodies, &body);
 }
 
@@ -103,7 +135,7 @@ void PhysicsWorld::Step()
 
     for (PhysicsBody* body : m_bodies)
         body->BeginStep();
-    m_dynamics.stepSimulation(STEP, 0);
+    dynamics().stepSimulation(STEP, 0);
     Settle();
     ReportContacts();
 }
@@ -145,8 +177,8 @@ void PhysicsWorld::ReportContacts()
         PhysicsBody *a, *b;
     };
     std::vector<Touch> touches;
-    for (int i = 0; i < m_dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *m_dispatcher.getManifoldByIndexInternal(i);
+    for (int i = 0; i < m_simulation->dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *m_simulation->dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
         if (IsTouching(manifold)) {
             touches.push_back({std::minmax({a.getUserIndex(), b.getUserIndex()}),

@@ -3,39 +3,32 @@
 
 #include "engine/core/Math.h"
 
-#include <btBulletDynamicsCommon.h>
-
+#include <memory>
 #include <utility>
 #include <vector>
+
+class btDiscreteDynamicsWorld;
+class btTransform;
+class btVector3;
 
 namespace rummage {
 
 class PhysicsBody;
 
-inline btVector3 ToBullet(Vec3 v)
-{
-    return {v.x, v.y, v.z};
-}
-
-inline btTransform ToBullet(Vec3 position, Quat rotation)
-{
-    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
-}
-
-inline Vec3 FromBullet(const btVector3& v)
-{
-    return {v.x(), v.y(), v.z()};
-}
+btVector3 ToBullet(Vec3 v);
+btTransform ToBullet(Vec3 position, Quat rotation);
+Vec3 FromBullet(const btVector3& v);
 
 class PhysicsWorld {
 public:
     PhysicsWorld();
+    ~PhysicsWorld();
     static PhysicsWorld& instance();
 
     void Add(PhysicsBody& body);
     void Remove(PhysicsBody& body);
     const std::vector<PhysicsBody*>& bodies() const { return m_bodies; }
-    btDiscreteDynamicsWorld& dynamics() { return m_dynamics; }
+    btDiscreteDynamicsWorld& dynamics();
 
     void FollowObjects();
     void Step();
@@ -45,18 +38,14 @@ public:
     bool isAtRest() const { return m_atRest; }
 
 private:
+    struct Simulation;
     /// The numbers of two bodies.
     using Pair = std::pair<int, int>;
 
     void Settle();
     void ReportContacts();
 
-    btDefaultCollisionConfiguration m_configuration;
-    btCollisionDispatcher m_dispatcher{&m_configuration};
-    btDbvtBroadphase m_broadphase;
-    btSequentialImpulseConstraintSolver m_solver;
-    btDiscreteDynamicsWorld m_dynamics{&m_dispatcher, &m_broadphase, &m_solver, &m_configuration};
-
+    std::unique_ptr<Simulation> m_simulation;
     std::vector<PhysicsBody*> m_bodies;
     std::vector<Pair> m_touching;
     int m_lastNumber = 0;
