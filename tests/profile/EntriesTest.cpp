@@ -1,12 +1,12 @@
 #include "profile/account/ProfileSaveProgress.h"
 #include "profile/account/ProfileServer.h"
+#include "profile/album/ProfileCollection.h"
 #include "profile/core/ProfileAdvertisement.h"
 #include "profile/core/ProfileChests.h"
 #include "profile/core/ProfilePacks.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
-#include "profile/events/ProfileCollection.h"
 #include "profile/events/ProfileDailyBonus.h"
 #include "profile/events/ProfileJuiceBar.h"
 #include "profile/purchases/ProfilePurchases.h"
@@ -85,6 +85,7 @@ TEST_F(EntriesTest, AStreakWithoutADateEndedYesterday)
 
 TEST_F(EntriesTest, ThePlayersChoiceOfItemsHoldsOverTheConfiguration)
 {
+    Config::instance().ReplaceBuiltIn("newItems.newItemsGameplayMode", "");
     EXPECT_TRUE(profile().player().isClassicItems());
     Config::instance().ReplaceBuiltIn("newItems.newItemsGameplayMode", "new");
     EXPECT_FALSE(profile().player().isClassicItems());
@@ -96,6 +97,7 @@ TEST_F(EntriesTest, ReviveVideosAreCountedByTheDay)
 {
     Config::instance().ReplaceBuiltIn("game.revive.rewardedVideoMaxPerDay", 3);
     Config::instance().ReplaceBuiltIn("game.revive.rewardedVideoMinimumLevel", 10);
+    Config::instance().ReplaceBuiltIn("game.revive.rewardedVideoMaxPerLevel", 1);
     ProfileAdvertisement& ads = profile().advertisement();
     ads.HandleWatchedRVOot();
     EXPECT_EQ(ads.GetRVOotCounterPerDay(), 3);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -150,8 +151,12 @@ private:
     // Broken UTF-8 is mended, or the document could not be read back.
     void WriteString(std::string_view text)
     {
+        // Nearly every text is plain from end to end, and is copied in one go.
+        const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
+        size_t at = std::ranges::find_if_not(text, isPlain) - text.begin();
         m_out += '"';
-        for (size_t at = 0; at < text.size();) {
+        m_out += text.substr(0, at);
+        while (at < text.size()) {
             switch (const char32_t c = Utf8::Next(text, at)) {
             case '"': m_out += "\\\""; break;
             case '\\': m_out += "\\\\"; break;

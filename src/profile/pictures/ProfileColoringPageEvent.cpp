@@ -1,4 +1,4 @@
-#include "profile/events/ProfileColoringPageEvent.h"
+#include "profile/pictures/ProfileColoringPageEvent.h"
 
 #include "profile/Fields.h"
 

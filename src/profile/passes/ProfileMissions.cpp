@@ -1,4 +1,4 @@
-#include "profile/events/ProfileMissions.h"
+#include "profile/passes/ProfileMissions.h"
 
 #include "profile/Fields.h"
 

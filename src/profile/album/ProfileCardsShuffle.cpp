@@ -1,4 +1,4 @@
-#include "profile/events/ProfileCardsShuffle.h"
+#include "profile/album/ProfileCardsShuffle.h"
 
 #include "profile/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "profile/events/ProfilePasses.h"
+#include "profile/passes/ProfilePasses.h"
 
 #include "profile/Fields.h"
 

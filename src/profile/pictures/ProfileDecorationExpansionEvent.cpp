@@ -1,4 +1,4 @@
-#include "profile/events/ProfileDecorationExpansionEvent.h"
+#include "profile/pictures/ProfileDecorationExpansionEvent.h"
 
 #include "profile/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "profile/events/ProfilePictureEvent.h"
+#include "profile/pictures/ProfilePictureEvent.h"
 
 #include "profile/Fields.h"
 

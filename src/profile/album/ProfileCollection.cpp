@@ -1,4 +1,4 @@
-#include "profile/events/ProfileCollection.h"
+#include "profile/album/ProfileCollection.h"
 
 #include "base/Clock.h"
 #include "profile/Fields.h"
