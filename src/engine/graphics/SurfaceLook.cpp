@@ -195,8 +195,11 @@ void SurfaceLook::Tessellate(Shape& shape, const Rect& rect, Color tint, float p
 
     if (shadow > 0)
         AddShadow(builder, *this, rect, tint);
-    if (depth > 0)
-        builder.Fill({rect, face.radii}, Paint::Flat(lipColor * tint));
+    if (depth > 0) {
+        // No taller than it must be: the rest would only be painted over, and darken the face's soft edge.
+        const float top = std::min(rect.min.y + face.radii.y * 2 + depth * 2, rect.max.y - depth);
+        builder.Fill({{rect.min, {rect.max.x, top}}, face.radii}, Paint::Flat(lipColor * tint));
+    }
     if (from.a > 0 || to.a > 0)
         AddFace(builder, *this, face.Inset(border / 2), tint, pixel);
     if (border > 0)

@@ -21,6 +21,7 @@ class DesktopLoop : public Tracked {
 public:
     explicit DesktopLoop(Engine& engine) : m_engine(engine)
     {
+        Display::hardware().refreshRate = Video::refreshRate();
         Application::OnCopy.Subscribe(this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
         Application::OnOpenUrl.Subscribe(this, [](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0)

@@ -9,6 +9,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/world/WorldRenderer.h"
 
 #include <GLES3/gl3.h>
 
@@ -93,9 +94,9 @@ void DrawFrame()
     Atlas::instance().BeginFrame();
     s_painter->Begin(Display::canvas(), Display::viewport());
     Paint({items.begin(), firstAt(0)});
-    DrawInViewport([] {});
+    DrawInViewport(DrawWorld);
     Paint({firstAt(0), firstAt(POPUP_SORT_ORDER)});
-    DrawInViewport([] {});
+    DrawInViewport(DrawWorldOverlay);
     Paint({firstAt(POPUP_SORT_ORDER), items.end()});
     *s_frameDrawCalls = Gl::drawCallCount() - callsBefore;
 }

@@ -93,6 +93,12 @@ float pixelDensity()
     return width > 0 ? static_cast<float>(size().x) / width : 1;
 }
 
+int refreshRate()
+{
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(s_window), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void Bind()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

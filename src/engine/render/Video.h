@@ -24,6 +24,9 @@ Size size();
 /// Pixels for each unit of the desktop's mouse coordinates.
 float pixelDensity();
 
+/// Of the screen that the window is on, in hertz; 0 when unknown.
+int refreshRate();
+
 /// Sends drawing to the window.
 void Bind();
 
