@@ -425,13 +425,13 @@ Surface Dot(const ModelLine& line, const Paint& paint)
     const std::vector<float>& n = NumbersOf(line);
     const Vec2 radii(n[2], NumberOr(line, 3, n[2]));
     return Disc(
-        {n[0], n[1]}, radii, CountOf(line, "seg", 4 + 16 * std::sqrt(std::max(radii.x, radii.y)), 3), paint.colors[0]);
+        {n[0], n[1]}, radii, CountOf(line, "seg", 4 + 22 * std::sqrt(std::max(radii.x, radii.y)), 3), paint.colors[0]);
 }
 
 /// An upright oval with a glint cut into it.
 Surface Eye(const ModelLine& line, const Paint& paint)
 {
-    constexpr int SIDES = 7;
+    constexpr int SIDES = 10;
     const std::vector<float>& n = NumbersOf(line);
     const Vec2 center(n[0], n[1]);
     const Outline glint = Outlines::Ellipse(center + Vec2(0, 0.42f * n[2]), Vec2(0.36f * n[2]), SIDES);

@@ -61,20 +61,26 @@ void DrawWorldOverlay()
         s_painter->Paint(list);
 }
 
-Bitmap RenderPortrait(std::string_view modelName, int pixels)
+Bitmap RenderPortrait(std::string_view modelName, int pixels, Quat turn)
 {
     const Model* model = Models::Find(modelName);
     if (!model)
         return Bitmap(Size(pixels));
 
+    Vec3 low(INFINITY), high(-INFINITY);
+    for (const ModelVertex& vertex : model->vertices) {
+        low = glm::min(low, turn * vertex.position);
+        high = glm::max(high, turn * vertex.position);
+    }
+
     // Laid on its back and seen from above, it gets the same light as on the board.
-    const Vec3 size = model->boundsMax - model->boundsMin;
+    const Vec3 size = high - low;
     const float half = std::max(size.x, size.y) / 2 * PORTRAIT_MARGIN;
     const float depth = 2 * model->radius + 1;
     DrawList list{glm::orthoLH_NO(-half, half, -half, half, -depth, depth)
         * glm::lookAtLH(Vec3(0), Vec3(0, -1, 0), Vec3(0, 0, 1))};
     const Mat4 onItsBack = glm::mat4_cast(FromEuler({-90, 180, 0}));
-    list.models.push_back({model, glm::translate(onItsBack, -(model->boundsMin + model->boundsMax) / 2.f)});
+    list.models.push_back({model, glm::translate(onItsBack, -(low + high) / 2.f) * glm::mat4_cast(turn)});
 
     Gl::TargetScope scope;
     const Gl::RenderTarget target(Size(pixels * 2));

@@ -14,8 +14,8 @@ void DrawWorld();
 /// Likewise, the models that go over the UI.
 void DrawWorldOverlay();
 
-/// The model in its display pose, filling a clear square; nothing but the square when there is no such model.
-Bitmap RenderPortrait(std::string_view modelName, int pixels = 256);
+/// The model, turned from its display pose by `turn`, filling a clear square; only the square for an unknown name.
+Bitmap RenderPortrait(std::string_view modelName, int pixels = 256, Quat turn = NO_ROTATION);
 
 /// Lets templates name the components of the world and of physics, and images show "model:NAME".
 void InstallWorld();
