@@ -2,6 +2,7 @@
 
 #include "app/TimeScalerManager.h"
 #include "app/audio/AudioModule.h"
+#include "app/effects/VisualEffectManager.h"
 #include "app/strings/StringsModule.h"
 #include "app/windows/BusyOverlay.h"
 #include "app/windows/FadeZoomAnimation.h"
@@ -29,6 +30,7 @@ void InstallApp(Scene& scene)
 {
     InstallStrings(scene);
     InstallAudio(scene);
+    scene.AddManager<VisualEffectManager>();
     InstallWindows(scene);
 }
 

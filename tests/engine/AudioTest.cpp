@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/scene/Time.h"
+#include "engine/world/Camera.h"
 #include "tests/support/EngineTest.h"
 
 namespace rummage {
@@ -69,11 +70,9 @@ TEST_F(AudioTest, ASourceFollowsUnscaledTimeAndItsPitchWithNoDevice)
     EXPECT_TRUE(source.isPlaying());
 }
 
-TEST_F(AudioTest, APositionalSoundFadesWithItsDistanceFromTheListener)
+TEST_F(AudioTest, APositionalSoundFadesWithItsDistanceFromTheCamera)
 {
-    Object& ear = root().AddChild("Ear");
-    ear.setPosition({0, 10, 0});
-    AudioSource::setListener(ear);
+    root().AddChild("Camera").Add<Camera>().object().setPosition({0, 10, 0});
     auto& source = root().AddChild("Speaker").Add<AudioSource>();
     source.setFallOff(AudioSource::FallOff{2, 12});
     for (const auto& [x, volume] : {std::pair{1.f, 1.f}, {7.f, 0.5f}, {40.f, 0.f}}) {

@@ -1,23 +1,13 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/PerRun.h"
 #include "engine/scene/Time.h"
+#include "engine/world/Camera.h"
 
 #include <cmath>
 #include <utility>
 
 namespace rummage {
-namespace {
-
-PerRun<Ref<Object>> s_listener;
-
-} // namespace
-
-void AudioSource::setListener(Ref<Object> listener)
-{
-    *s_listener = listener;
-}
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip)
 {
@@ -88,9 +78,8 @@ void AudioSource::LateUpdate()
 
 Vec3 AudioSource::offsetFromListener() const
 {
-    const Ref<Object>& listener = *s_listener;
-    return listener ? glm::inverse(listener->rotation()) * (object().position() - listener->position())
-                    : object().position();
+    const Ref<Camera> camera = Camera::main();
+    return camera ? camera->object().InverseTransformPoint(object().position()) : object().position();
 }
 
 void AudioSource::SyncDevice()

@@ -12,14 +12,11 @@ namespace rummage {
 
 class AudioSource : public Component {
 public:
-    /// Full volume up to `minDistance` from the listener, falling linearly to silence at `maxDistance`.
+    /// Full volume up to `minDistance` from the main camera, falling linearly to silence at `maxDistance`.
     struct FallOff {
         float minDistance = 1;
         float maxDistance = 30;
     };
-
-    /// The object that positional sounds are heard from; the origin when there is none.
-    static void setListener(Ref<Object> listener);
 
     const std::shared_ptr<AudioClip>& clip() const { return m_clip; }
     /// Stops what was playing.
