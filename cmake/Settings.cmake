@@ -18,6 +18,15 @@ setting(EMOJI_FONT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf" "The Noto
 setting(PROFILE_KEY "rummage-dev-save" "The 16-byte key of the save file. A build reads only saves written with its own.")
 
 # The game's servers
+setting(GAME_SERVER_URL "https://game.rummage.example" "The game server's scheme and host.")
+setting(TIME_SERVER_URL "https://time.rummage.example" "The server-time endpoint, without a path.")
+setting(WEB_HOST_URL "https://www.rummage.example" "The host of the version manifest, country lookup and legal pages.")
+setting(WEB_SHOP_URL "https://shop.rummage.example" "The web shop's scheme and host.")
+setting(WEB_SHOP_REDIRECT_URL "rummage://webshop" "Where the web shop sends the player back to.")
+setting(GAME_ID "rummage" "The game's id on the game server.")
+setting(APP_SECRET "development-secret" "What the game shows the game server to be given a token.")
+setting(COUNTRY_ACCESS_TEXT "development-%country*-0001" "What the game shows the country endpoint.")
+setting(GOOGLE_CLIENT_ID "development-client-id" "The web client id of the Google sign-in.")
 
 # Outside services
 

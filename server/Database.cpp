@@ -1,0 +1,131 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace rummage::server {
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value)
+{
+    if (auto* number = std::get_if<int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *number);
+    if (auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_null(statement, index);
+}
+
+Database::Value Cell(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return int64_t(sqlite3_column_int64(statement, column));
+    }
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text, sqlite3_column_bytes(statement, column));
+}
+
+} // namespace
+
+bool Database::Row::IsNull(size_t column) const
+{
+    return std::holds_alternative<std::monostate>(cells.at(column));
+}
+
+int64_t Database::Row::Int(size_t column) const
+{
+    return IsNull(column) ? 0 : std::get<int64_t>(cells[column]);
+}
+
+std::string Database::Row::Text(size_t column) const
+{
+    return IsNull(column) ? std::string() : std::get<std::string>(cells[column]);
+}
+
+Database::Transaction::Transaction(Database& database) : m_database(database)
+{
+    database.RunScript("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction()
+{
+    if (!sqlite3_get_autocommit(m_database.m_connection))
+        sqlite3_exec(m_database.m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit()
+{
+    m_database.RunScript("COMMIT");
+}
+
+Database::Database(const std::filesystem::path& file)
+{
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    try {
+        Check(sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &m_connection));
+        sqlite3_busy_timeout(m_connection, BUSY_TIMEOUT_MILLISECONDS);
+        RunScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    } catch (...) {
+        sqlite3_close(m_connection);
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    sqlite3_close(m_connection);
+}
+
+void Database::RunScript(const char* sql)
+{
+    Check(sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr));
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters)
+{
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_connection, sql, -1, &statement, nullptr));
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& value : parameters)
+        Check(Bind(statement, ++index, value));
+
+    std::vector<Row> rows;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.cells.push_back(Cell(statement, column));
+    }
+    Check(result);
+    return rows;
+}
+
+std::optional<Database::Row> Database::First(const char* sql, Parameters parameters)
+{
+    auto rows = Run(sql, parameters);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+int64_t Database::Number(const char* sql, Parameters parameters)
+{
+    auto row = First(sql, parameters);
+    return row ? row->Int(0) : 0;
+}
+
+void Database::Check(int result) const
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(m_connection));
+}
+
+} // namespace rummage::server

@@ -1,0 +1,64 @@
+// The server's state, in one SQLite file. Values reach a statement only as bound parameters,
+// and a committed transaction survives the death of the process.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace rummage::server {
+
+class Database {
+public:
+    /// One cell or parameter; the monostate is NULL.
+    using Value = std::variant<std::monostate, int64_t, std::string>;
+    using Parameters = std::initializer_list<Value>;
+
+    /// One result row, read by column position. NULL reads as 0 or the empty text.
+    struct Row {
+        bool IsNull(size_t column) const;
+        int64_t Int(size_t column) const;
+        std::string Text(size_t column) const;
+
+        std::vector<Value> cells;
+    };
+
+    /// Undoes everything done during its life unless it is committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        Transaction(const Transaction&) = delete;
+        ~Transaction();
+        void Commit();
+
+    private:
+        Database& m_database;
+    };
+
+    /// Opens or creates the file; an empty path keeps everything in memory. Every failure here and below throws.
+    explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    ~Database();
+
+    /// Runs several statements that take no parameters.
+    void RunScript(const char* sql);
+
+    std::vector<Row> Run(const char* sql, Parameters parameters = {});
+    std::optional<Row> First(const char* sql, Parameters parameters = {});
+
+    /// The first column of the first row; 0 without one.
+    int64_t Number(const char* sql, Parameters parameters = {});
+
+private:
+    void Check(int result) const;
+
+    sqlite3* m_connection = nullptr;
+};
+
+} // namespace rummage::server

@@ -1,0 +1,104 @@
+#include "server/GameServer.h"
+
+#include "engine/Settings.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+
+namespace rummage::server {
+
+namespace {
+
+/// Not the engine's clock, which belongs to the game's main thread.
+DateTime MachineTime()
+{
+    std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::FromUnixSeconds(sinceEpoch.count());
+}
+
+} // namespace
+
+GameServer::GameServer(const std::filesystem::path& databaseFile, Clock clock)
+    : m_db(databaseFile), m_clock(clock ? std::move(clock) : MachineTime)
+{
+    for (auto add : {AddAccounts, AddPlayers, AddSignIn, AddCloudSave, AddReferrals, AddWebShop, AddSite})
+        add(m_routes);
+    Database::Transaction transaction(m_db);
+    for (const char* schema : m_routes.schemas)
+        m_db.RunScript(schema);
+    transaction.Commit();
+}
+
+void GameServer::setCountry(std::string code)
+{
+    std::erase_if(code, [](unsigned char c) { return !std::isalpha(c); });
+    std::ranges::transform(code, code.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::scoped_lock lock(m_mutex);
+    m_settings.country = std::move(code);
+}
+
+void GameServer::setVersionManifest(std::string text)
+{
+    std::scoped_lock lock(m_mutex);
+    m_settings.versionManifest = std::move(text);
+}
+
+Response GameServer::Handle(const Request& request)
+{
+    if (request.body.size() > MAX_BODY_BYTES)
+        return {Status::TOO_LARGE, "the body is too large"};
+
+    std::scoped_lock lock(m_mutex);
+    try {
+        Database::Transaction transaction(m_db);
+        Response response = Route(request);
+        transaction.Commit();
+        return response;
+    } catch (const Refusal& refusal) {
+        return {refusal.status, refusal.reason};
+    } catch (const std::exception& failure) {
+        // Not the game's log, which belongs to its main thread.
+        fmt::print(stderr, "[GameServer] {}\n", failure.what());
+        return {Status::INTERNAL_ERROR, "internal error"};
+    }
+}
+
+std::optional<std::string> GameServer::EndpointOf(const std::string& path)
+{
+    const std::string prefix = fmt::format("/1.0.0/{}/", Settings::GAME_ID);
+    return path.starts_with(prefix) ? std::optional(path.substr(prefix.size())) : std::nullopt;
+}
+
+Response GameServer::Route(const Request& request)
+{
+    std::string path = request.path();
+    if (auto page = m_routes.pages.find(request.method + " " + path); page != m_routes.pages.end())
+        return page->second({request, m_settings, m_db, m_clock()});
+
+    auto endpoint = m_routes.endpoints.find(EndpointOf(path).value_or(""));
+    if (request.method == "POST" && endpoint != m_routes.endpoints.end())
+        return CallEndpoint(endpoint->second, request);
+    throw Refusal{Status::NOT_FOUND, "no such path"};
+}
+
+Response GameServer::CallEndpoint(const Endpoint& endpoint, const Request& request)
+{
+    std::optional<Json> body = Json::TryParse(request.body);
+    if (!body || !body->isObject())
+        throw Refusal{Status::BAD_REQUEST, "the body must be a JSON object"};
+
+    Call call{*body, m_db, m_clock()};
+    if (!endpoint.isOpen) {
+        call.token = call.Text("token");
+        call.account = m_db.Number("SELECT account FROM tokens WHERE token = ?", {call.token});
+        if (call.account == 0)
+            throw Refusal{Status::UNAUTHORIZED, "unknown token"};
+    }
+    return Envelope(endpoint.handler(call), endpoint.successStatus);
+}
+
+} // namespace rummage::server

@@ -1,0 +1,29 @@
+// Serves a GameServer over HTTP on this machine's loopback interface, from threads of its own.
+// The game starts one inside itself when it is given no server; rummage-server is one alone.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace rummage::server {
+
+class GameServer;
+
+class LoopbackServer {
+public:
+    /// Answers as soon as it is constructed. Port 0 takes a free one. Throws when the port cannot be had.
+    /// `server` must outlive this object.
+    explicit LoopbackServer(GameServer& server, int port = 0);
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:" and the port.
+    std::string url() const;
+    int port() const { return m_port; }
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> m_listener;
+    int m_port;
+};
+
+} // namespace rummage::server

@@ -1,0 +1,43 @@
+// rummage-server: the local game server alone, so that several games (--server URL) share one world.
+#include "server/GameServer.h"
+#include "server/LoopbackServer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    using namespace rummage::server;
+
+    int port = 8470;
+    std::string database = "rummage-server.db";
+    std::string country = "US";
+    CLI::App app("Rummage's local game server. It listens on the loopback interface only.");
+    app.add_option("--port", port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--database", database, "The file that holds the world")->capture_default_str();
+    app.add_option("--country", country, "The country that every player is told to be in")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        GameServer server(database);
+        server.setCountry(country);
+        LoopbackServer listener(server, port);
+        fmt::print("{}\n", listener.url());
+        std::fflush(stdout);
+        int signal;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "rummage-server: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,81 @@
+// The one client of the game server: the token, the request that every feature sends through, and the operations on
+// the player's account. Nothing is retried or queued for later; each caller decides what a failure means.
+#pragma once
+
+#include "backend/ServerReply.h"
+#include "base/managers/ManagerBase.h"
+#include "engine/core/Event.h"
+#include "engine/values/Json.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rummage {
+
+class ServerManager : public ManagerBase, public Singleton<ServerManager> {
+public:
+    /// In seconds.
+    static constexpr int DEFAULT_TIMEOUT = 4;
+
+    using Callback = std::function<void(const ServerReply&)>;
+    /// Takes a ResultCode.
+    using CodeCallback = std::function<void(int code)>;
+
+    /// What a level result counts towards.
+    enum class GameMode { LEVELS = 0, TEAM_CHEST = 900, COMMUNITY_COLLECTION = 901 };
+
+    /// The web shop knows the player by this customer id.
+    static inline Event<const std::string&> OnWebshopAuthenticated;
+
+    ServerManager();
+    void Init() override;
+
+    /// Posts the player's token and then the members of `body` to a ServerPath. The callback is called once, on a later
+    /// frame, unless its owner has gone. It may be used before Init.
+    void AddRequest(std::string_view path, const Json& body, const Owner& owner = {}, Callback callback = {},
+        int timeout = DEFAULT_TIMEOUT);
+    int activeRequests() const { return m_activeRequests; }
+
+    static bool hasToken();
+    /// Whether the web shop has been told this device's user id.
+    static bool isWebShopInitialized();
+    /// For texts out of replies, where none may be spelt "null".
+    static bool IsNullEmptyOrNullText(std::string_view text) { return text.empty() || text == "null"; }
+
+    /// Asks for a new token, which is a new account. With `needToSendData` the level and nickname are sent to it.
+    void GetToken(bool needToSendData);
+
+    /// Gives the player a public id, under their nickname or a made-up one.
+    void InitTeams(const Owner& owner = {}, std::function<void(int code, const std::string& nickname)> callback = {});
+
+    // Without a token these three call back at once, with ERROR_RESPONSE_CLIENT.
+    void UpdateNickName(const std::string& nickName, const Owner& owner, CodeCallback callback);
+    void UpdateAvatar(int avatarId, const Owner& owner, CodeCallback callback);
+    void UpdateFrame(int frameId, const Owner& owner, CodeCallback callback);
+
+    /// Reports a won level. Does nothing without a token, and so does UpdateStreak.
+    void SendData(int level, int score, int stars, bool isFirstTry, GameMode mode = GameMode::LEVELS);
+    void UpdateStreak(int days);
+    void UpdateBadges(const Json& badges);
+
+    /// A player's public profile: the reply's data, when its code is SUCCESS_RESPONSE_CLIENT.
+    void RequestUserProfile(int userLightId, const Owner& owner, Callback callback);
+
+private:
+    void Post(std::string_view path, const Json& body, const Owner& owner, Callback callback, int timeout);
+    void UpdatePlayer(std::string_view path, const Json& body, const Owner& owner, CodeCallback callback);
+
+    void OnToken(const ServerReply& reply, bool needToSendData);
+    void AppOpen();
+    void OnAppOpen(const ServerReply& reply);
+    void ReadPlayerData(const Json& teams);
+    void UserHabits();
+    void InitTeamsAndKeepNickname();
+    void InitWebShop();
+    void AuthWebShop();
+
+    int m_activeRequests = 0;
+};
+
+} // namespace rummage

@@ -1,0 +1,136 @@
+#include "backend/VersionUpdateManager.h"
+
+#include "backend/ServerAddresses.h"
+#include "backend/Version.h"
+#include "config/Config.h"
+#include "engine/Settings.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Time.h"
+#include "platform/Device.h"
+#include "profile/Profile.h"
+
+namespace rummage {
+
+namespace {
+
+constexpr TimeSpan VERSION_CHECK_INTERVAL = TimeSpan::FromHours(24);
+
+struct Comparison {
+    std::string_view prefix;
+    bool (*holds)(std::partial_ordering);
+};
+
+/// The longer prefixes come first, so that "<=" is never read as "<".
+constexpr Comparison COMPARISONS[] = {
+    {"<=", [](std::partial_ordering order) { return order <= 0; }},
+    {"<", [](std::partial_ordering order) { return order < 0; }},
+    {">=", [](std::partial_ordering order) { return order >= 0; }},
+    {">", [](std::partial_ordering order) { return order > 0; }},
+    {"=", [](std::partial_ordering order) { return order == 0; }},
+};
+
+bool MatchesRunningVersion(std::string_view rule)
+{
+    for (const auto& [prefix, holds] : COMPARISONS) {
+        if (rule.starts_with(prefix))
+            return holds(Version::Compare(Settings::APP_VERSION, rule.substr(prefix.size())));
+    }
+    return rule == Settings::APP_VERSION;
+}
+
+VersionAction ActionFor(const Json& manifest)
+{
+    const char* platform = Device::current().platform == Device::Platform::IOS ? "ios" : "android";
+    for (const auto& [rule, actions] : manifest["versions"].members()) {
+        if (MatchesRunningVersion(rule))
+            return ParseVersionAction(actions[platform].asString());
+    }
+    return VersionAction::NONE;
+}
+
+ProfileVersionUpdate& Stored()
+{
+    return Profile::instance().versionUpdate();
+}
+
+} // namespace
+
+void VersionUpdateManager::Init()
+{
+    ProfileVersionUpdate& stored = Stored();
+    if (stored.version != Settings::APP_VERSION) {
+        stored.checkTime = DateTime::MIN;
+        stored.messageShownTime = DateTime::MIN;
+        stored.result = Action::NONE;
+    }
+    SetState(DateTime::Now() - stored.checkTime >= VERSION_CHECK_INTERVAL ? State::RETRIEVING : State::DONE);
+    m_initialized = true;
+}
+
+bool VersionUpdateManager::HandleSuggestedUpdate()
+{
+    const int hours = Config::instance().GetValue("versionUpdate.suggestedRequestInterval", 0);
+    if (!ready() || !HasVerdict(Action::SUGGESTED_UPDATE)
+        || DateTime::Now() - Stored().messageShownTime < TimeSpan::FromHours(hours))
+        return false;
+    Stored().messageShownTime = DateTime::Now();
+    Profile::Save();
+    return true;
+}
+
+bool VersionUpdateManager::HasVerdict(Action action)
+{
+    return Stored().result == action && Stored().version == Settings::APP_VERSION;
+}
+
+void VersionUpdateManager::SimulateSuggested()
+{
+    Stored().messageShownTime = DateTime::MIN;
+    Simulate(Action::SUGGESTED_UPDATE);
+}
+
+void VersionUpdateManager::Simulate(Action action)
+{
+    Stored().result = action;
+    Stored().version = Settings::APP_VERSION;
+    Profile::Save();
+    SetState(State::DONE);
+}
+
+void VersionUpdateManager::Update()
+{
+    m_timer += Time::unscaledDeltaTime();
+    if (m_state == State::ERROR && m_timer >= RETRY_INTERVAL)
+        SetState(State::RETRIEVING);
+}
+
+void VersionUpdateManager::SetState(State state)
+{
+    m_state = state;
+    m_timer = 0;
+    m_request.EndLife();
+    if (state != State::RETRIEVING)
+        return;
+    Http::Send(
+        m_request, {ServerAddresses::webHost() + "/kelvara/live/versions.json"}, [this](const HttpResponse& response) {
+            SetState(response.isSuccess() && ReadManifest(response.body) ? State::DONE : State::ERROR);
+        });
+}
+
+bool VersionUpdateManager::ReadManifest(const std::string& text)
+{
+    const std::optional<Json> manifest = Json::TryParse(text);
+    if (!manifest || !manifest->isObject())
+        return false;
+
+    ProfileVersionUpdate& stored = Stored();
+    stored.result = ActionFor(*manifest);
+    if (stored.result == Action::NONE && Version::Compare(stored.version, Settings::APP_VERSION) < 0)
+        m_updateCompleted = true;
+    stored.checkTime = DateTime::Now();
+    stored.version = Settings::APP_VERSION;
+    Profile::Save();
+    return true;
+}
+
+} // namespace rummage

@@ -1,0 +1,51 @@
+// Finds out, at most once a day, whether this version of the game should or must be updated.
+// The verdict is kept in the profile, so a mandatory update holds offline too.
+#pragma once
+
+#include "base/managers/ManagerBase.h"
+#include "profile/core/ProfileVersionUpdate.h"
+
+#include <string>
+
+namespace rummage {
+
+class VersionUpdateManager : public ManagerBase, public Singleton<VersionUpdateManager> {
+public:
+    using Action = VersionAction;
+
+    /// Seconds between a failed check and the next.
+    static constexpr float RETRY_INTERVAL = 300;
+
+    void Init() override;
+
+    bool ready() const { return m_state == State::DONE; }
+
+    /// Whether to open "suggestedUpdate" now; a true answer starts the interval until the next.
+    bool HandleSuggestedUpdate();
+    /// Whether to open "mandatoryUpdate".
+    bool HandleMandatoryUpdate() const { return HasVerdict(Action::MANDATORY_UPDATE); }
+
+    /// Whether this run's check found the game freshly updated, until UpdateCompleted is called.
+    bool CompletedUpdate() const { return m_updateCompleted; }
+    void UpdateCompleted() { m_updateCompleted = false; }
+
+    /// For testers: acts as if a check had given that verdict.
+    void SimulateSuggested();
+    void SimulateMandatory() { Simulate(Action::MANDATORY_UPDATE); }
+
+private:
+    enum class State { INITIAL, RETRIEVING, DONE, ERROR };
+
+    void Update() override;
+    void SetState(State state);
+    bool ReadManifest(const std::string& text);
+    void Simulate(Action action);
+    static bool HasVerdict(Action action);
+
+    State m_state = State::INITIAL;
+    float m_timer = 0;
+    Tracked m_request;
+    bool m_updateCompleted = false;
+};
+
+} // namespace rummage

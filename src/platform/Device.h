@@ -1,0 +1,25 @@
+// What the game knows of the device it runs on. The desktop stand-in describes an Android phone,
+// since sign-in and several other services exist only on phones.
+#pragma once
+
+#include <string>
+
+namespace rummage {
+
+struct Device {
+    enum class Platform { ANDROID, IOS, TVOS };
+
+    /// This run's device. Tests and the driver change its fields.
+    static Device& current();
+
+    /// 32 hexadecimal digits that stay the same from run to run in one data folder.
+    static std::string uniqueIdentifier();
+
+    Platform platform = Platform::ANDROID;
+    std::string operatingSystem = "Android OS 13 / API-33";
+    std::string model = "Desktop stand-in";
+    std::string localeCountry = "US"; ///< Empty when the locale names none.
+    bool isInternetReachable = true;
+};
+
+} // namespace rummage

@@ -1,0 +1,236 @@
+#include "server/GameServer.h"
+
+#include "engine/Settings.h"
+#include "engine/io/Compression.h"
+#include "engine/io/Crypto.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace rummage::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Reply {
+    int status;
+    Json data;
+};
+
+Response PostText(GameServer& server, std::string_view path, std::string body)
+{
+    return server.Handle({"POST", fmt::format("/1.0.0/{}/{}", Settings::GAME_ID, path), std::move(body)});
+}
+
+/// One installation of the game, holding a token.
+struct Client {
+    explicit Client(GameServer& server) : server(&server)
+    {
+        token = Post("user/gettoken", {{"secret", Settings::APP_SECRET}}).data["token"].asString();
+    }
+
+    Reply Post(std::string_view path, std::initializer_list<Json::Member> members = {}) const
+    {
+        Response response = PostText(*server, path, Json::Object(members).Set("token", token).Dump());
+        if (response.status >= 400)
+            return {response.status, {}};
+        std::string text = Compression::Gunzip(Crypto::Base64Decode(response.body).value()).value();
+        return {response.status, Json::Parse(text)["data"]};
+    }
+
+    Reply SignIn(std::string name) const { return Post("user/signin_google", {{"authcode", "test.google." + name}}); }
+    Reply Upload(std::string save) const
+    {
+        return Post("user/set/data", {{"blackbox", save}, {"last_version", "1.0"}});
+    }
+    std::string Download() const { return Post("user/get/data").data["blackbox"].asString(); }
+    Json AppOpen() const { return Post("user/appopen_v6").data; }
+
+    GameServer* server;
+    std::string token;
+};
+
+struct GameServerTest : testing::Test {
+    Response Buy(std::string product)
+    {
+        return server.Handle({"POST", "/en/buy", "user_id=ABCD-EFGH-2345&product=" + product});
+    }
+
+    DateTime now{2026, 3, 1, 10};
+    GameServer server{{}, [this] { return now; }};
+    Client ann{server};
+    Client bob{server};
+};
+
+TEST_F(GameServerTest, RefusesBadInputWithA4xx)
+{
+    std::string token = R"("token":")" + ann.token + '"';
+    const struct {
+        const char* path;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"user/gettoken", R"({"secret":"guess"})", 403},
+        {"user/gettoken", "{}", 400},
+        {"user/appopen_v6", "not json", 400},
+        {"user/appopen_v6", "[]", 400},
+        {"user/appopen_v6", std::string(100'000, '['), 400},
+        {"user/appopen_v6", R"({"token":""})", 401},
+        {"user/appopen_v6", R"({"token":"' OR 1=1 --"})", 401},
+        {"user/appopen_v6", std::string(GameServer::MAX_BODY_BYTES + 1, ' '), 413},
+        {"user/unheard_of", "{" + token + "}", 404},
+        {"update/streak", "{" + token + R"(,"streak":-1})", 400},
+        {"update/streak", "{" + token + R"(,"streak":1e99})", 400},
+        {"update/full_user", "{" + token + R"(,"nick":"a\nb"})", 400},
+        {"update/badges", "{" + token + R"(,"badges":7})", 400},
+        {"user/senddata_v6", "{" + token + R"(,"gamemode":0,"levels":{"1":7}})", 400},
+        {"user/profile_v6", "{" + token + R"(,"user_light_id":99})", 404},
+        {"user/signin_google", "{" + token + R"(,"authcode":"test.facebook.ann"})", 403},
+        {"user/signin_ios", "{" + token + R"(,"authcode":"test.ios.ann","user_data_uid":"bob"})", 403},
+        {"user/set/data", "{" + token + R"(,"blackbox":"x","last_version":"1.0"})", 403},
+        {"shop/webshop_accept", "{" + token + R"(,"internal_transaction_id":["x"]})", 400},
+    };
+    for (const auto& [path, body, status] : cases)
+        EXPECT_EQ(PostText(server, path, body).status, status) << path << " " << body.substr(0, 120);
+    EXPECT_EQ(server.Handle({"GET", "/country_corv"}).status, 403);
+}
+
+TEST_F(GameServerTest, AppOpenAndThePublicProfileTellWhatWasReported)
+{
+    EXPECT_EQ(ann.AppOpen()["teams"]["user_light_id"], 0);
+    EXPECT_FALSE(ann.AppOpen()["teams"].Has("streak")) << "it would wipe the game's own";
+
+    Json id = ann.Post("user/init_team_v6", {{"nick", "Player1"}, {"level", 0}}).data["user_light_id"];
+    ann.Post("update/full_user", {{"nick", "Añn'); DROP TABLE players"}});
+    ann.Post("update/set_avatar", {{"avatar", 4}});
+    for (int streak : {5, 1})
+        EXPECT_EQ(ann.Post("update/streak", {{"streak", streak}}).status, 202);
+    for (int level : {1, 2, 2}) {
+        Json result = Json::Object({{"level", level}, {"score", 9}, {"stars", 3}, {"first_try", 1}});
+        ann.Post("user/senddata_v6", {{"gamemode", 0}, {"levels", Json::Object({{"0", result}})}});
+    }
+
+    EXPECT_EQ(ann.AppOpen()["teams"],
+        Json::Object(
+            {{"user_light_id", id}, {"team_id", 0}, {"first_try_wins", 2}, {"streak", 1}, {"highest_streak", 5}}));
+    Json profile = bob.Post("user/profile_v6", {{"user_light_id", id}}).data;
+    EXPECT_EQ(profile["nickname"], "Añn'); DROP TABLE players");
+    EXPECT_EQ(profile["level"], 2);
+    EXPECT_EQ(profile["avatar_id"], 4);
+}
+
+TEST_F(GameServerTest, ASecondDeviceSharesTheSaveAndStampsRiseStrictly)
+{
+    ann.SignIn("ann");
+    int64_t first = ann.Upload("one").data["last_updated"].asLong();
+
+    Client tablet(server);
+    EXPECT_EQ(tablet.SignIn("ann").data["ostreluid"], ann.SignIn("ann").data["ostreluid"]);
+    EXPECT_EQ(tablet.Download(), "one");
+
+    now = now.AddDays(-1);
+    int64_t second = tablet.Upload("two").data["last_updated"].asLong();
+    EXPECT_GT(second, first);
+    EXPECT_EQ(ann.AppOpen()["last_updated"], second);
+    EXPECT_EQ(ann.Download(), "two");
+}
+
+TEST_F(GameServerTest, SwitchingAccountsOnOneDeviceLeavesEachTokenWithItsOwnSave)
+{
+    ann.SignIn("ann");
+    ann.Upload("ann's");
+    bob.SignIn("bob");
+    bob.Upload("bob's");
+
+    ann.SignIn("bob");
+    EXPECT_EQ(ann.Download(), "bob's");
+
+    // Ann's other devices hold the same token.
+    EXPECT_EQ(ann.Download(), "ann's");
+    ann.Upload("ann's again");
+    EXPECT_EQ(bob.Download(), "bob's");
+}
+
+TEST_F(GameServerTest, DeletionEndsEveryTokenOfTheAccountAndItsSave)
+{
+    ann.SignIn("ann");
+    ann.Upload("save");
+    bob.SignIn("ann");
+
+    EXPECT_EQ(ann.Post("account/delete_account_ostrel_v6").status, 200);
+
+    EXPECT_EQ(bob.Post("user/appopen_v6").status, 401);
+    Client fresh(server);
+    fresh.SignIn("ann");
+    EXPECT_EQ(fresh.Download(), "");
+}
+
+TEST_F(GameServerTest, AnInvitedDeviceCountsOnce)
+{
+    std::string code = ann.Post("affiliate/me").data["affiliate_id"].asString();
+    ASSERT_EQ(code.size(), 16u);
+    auto report = [&](const Client& client, const char* device) {
+        return client.Post("affiliate/referral_report", {{"affiliated_by_id", code}, {"hashed_id", device}}).status;
+    };
+
+    EXPECT_EQ(report(ann, "AAAAAAAAAAAA"), 403);
+    EXPECT_EQ(report(bob, "BBBBBBBBBBBB"), 200);
+    report(bob, "CCCCCCCCCCCC");
+    report(Client(server), "BBBBBBBBBBBB");
+    EXPECT_EQ(ann.AppOpen()["total_affiliated_by"], 1);
+}
+
+TEST_F(GameServerTest, AShopPurchaseIsDeliveredToItsBuyerUntilAccepted)
+{
+    EXPECT_EQ(Buy("web_coins_small").status, 404);
+    ann.Post("shop/webshop_init", {{"user_engine_id", "abcdefgh2345"}});
+    Response page = server.Handle({"GET", "/en/shop?user_id=ABCD-EFGH-2345%22%3E&redirect_url=javascript:evil"});
+    EXPECT_THAT(page.body, HasSubstr(R"(value="abcdefgh2345">)"));
+    EXPECT_THAT(page.body, Not(HasSubstr("evil")));
+
+    EXPECT_EQ(Buy("web_coins_small").status, 200);
+    Json bought = ann.Post("shop/webshop_transactions").data[0];
+    EXPECT_EQ(bought["total"]["amount"], 1.99);
+    EXPECT_EQ(bought["items"][0]["id"], "coins");
+    EXPECT_TRUE(bob.Post("shop/webshop_transactions").data.empty());
+
+    Json ids = Json::Array({bought["internal_transaction_id"]});
+    bob.Post("shop/webshop_accept", {{"internal_transaction_id", ids}});
+    EXPECT_EQ(ann.Post("shop/webshop_transactions").data.size(), 1u);
+    ann.Post("shop/webshop_accept", {{"internal_transaction_id", ids}});
+    EXPECT_TRUE(ann.Post("shop/webshop_transactions").data.empty());
+
+    EXPECT_EQ(Buy("web_daily_gift").status, 200);
+    EXPECT_EQ(Buy("web_daily_gift").status, 403);
+    now = now.AddHours(14);
+    EXPECT_EQ(Buy("web_daily_gift").status, 200);
+}
+
+TEST(GameServerDurability, AnAcknowledgedSaveSurvivesAKill)
+{
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("rummage-server-test-{}", getpid());
+    pid_t child = fork();
+    if (child == 0) {
+        GameServer server(folder / "world.db");
+        Client client(server);
+        client.SignIn("ann");
+        client.Upload("progress");
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+
+    {
+        GameServer server(folder / "world.db");
+        Client client(server);
+        client.SignIn("ann");
+        EXPECT_EQ(client.Download(), "progress");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace rummage::server
