@@ -1,6 +1,7 @@
 #include "level/LevelModule.h"
 
 #include "engine/scene/Scene.h"
+#include "level/board/BoardModule.h"
 #include "level/items/ItemManager.h"
 
 namespace rummage {
@@ -8,6 +9,7 @@ namespace rummage {
 void InstallLevel(Scene& scene)
 {
     scene.AddManager<ItemManager>();
+    InstallBoard(scene);
 }
 
 } // namespace rummage

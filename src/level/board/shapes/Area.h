@@ -1,0 +1,31 @@
+// One numbered pen of a shape, and the points above which its items start.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace rummage {
+
+class Area {
+public:
+    explicit Area(Collider& collider) : m_collider(collider) { }
+
+    /// The colour that stands for an area's number.
+    static Color GetColor(int index);
+
+    const Collider& collider() const { return *m_collider; }
+    const std::vector<Vec3>& generationPoints() const { return m_generationPoints; }
+
+    /// Finds, on a grid, where an item of that radius would fall into the area clear of the walls.
+    void CalculateGenerationPoints(const Bounds& bounds, float itemRadius);
+    /// Hands out the shuffled points in turn.
+    Vec3 GetRandomGenerationPoint();
+
+private:
+    std::vector<Vec3> GridSearch(float itemRadius, float step) const;
+
+    Ref<Collider> m_collider;
+    std::vector<Vec3> m_generationPoints;
+    size_t m_generationIndex = 0;
+};
+
+} // namespace rummage
