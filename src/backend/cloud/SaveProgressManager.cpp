@@ -288,6 +288,9 @@ void SaveProgressManager::OnPermission(const Json& data)
 
 void SaveProgressManager::OnLastUpdate(const Json& data)
 {
+    // Without the stamp there is no telling whether an upload would overwrite newer progress.
+    if (!data.Has("last_updated"))
+        return SetState(State::ERROR);
     DecideByLastUpdate({data["last_updated"].asLong(), data["last_version"].asString()});
 }
 
@@ -368,6 +371,8 @@ void SaveProgressManager::Upload()
 
 void SaveProgressManager::OnUploaded(const Json& data)
 {
+    if (!data.Has("last_updated"))
+        return SetState(State::ERROR);
     Stored().lastUpdate = data["last_updated"].asLong();
     Profile::Save();
     Finish(State::DONE, {false, m_isGetDataAfterLogin, m_state});

@@ -1,0 +1,193 @@
+#include "backend/ServerManager.h"
+
+#include "backend/OperatingSystem.h"
+#include "backend/ServerAddresses.h"
+#include "backend/ServerHooks.h"
+#include "platform/Device.h"
+#include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+#include "profile/social/ProfileTeams.h"
+#include "tests/backend/BackendTest.h"
+
+namespace rummage {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ServerManagerTest : BackendTest {
+    static ProfileServer& account() { return Profile::instance().server(); }
+    static ServerManager& client() { return ServerManager::instance(); }
+};
+
+TEST_F(ServerManagerTest, TheFirstRunMakesAnAccountAndTheSecondOpensIt)
+{
+    Launch();
+    EXPECT_THAT(Paths(),
+        ElementsAre("/", "/kelvara/live/versions.json", "user/gettoken", "user/init_team_v6", "shop/webshop_init"));
+    EXPECT_EQ(network->log()[2].request.url, ServerAddresses::gameServer() + "/1.0.0/rummage/user/gettoken");
+    EXPECT_THAT(account().nickname, testing::MatchesRegex("Player[0-9]{6}"));
+    EXPECT_NE(Profile::instance().teams().userLightId, 0);
+    EXPECT_TRUE(ServerManager::isWebShopInitialized());
+    EXPECT_EQ(SaveProgressManager::instance().permission(), "ostrel");
+    EXPECT_EQ(client().activeRequests(), 0);
+
+    client().SendData(1, 100, 3, true);
+    client().UpdateStreak(4);
+    Settle();
+    const std::string token = account().token;
+
+    Relaunch();
+    EXPECT_THAT(Paths(), ElementsAre("/", "user/appopen_v6", "user/habits"));
+    EXPECT_EQ(network->Sent("user/appopen_v6").at(0).members()[0].value, token);
+    EXPECT_EQ(account().firstTimeWins, 1);
+    EXPECT_EQ(Profile::instance().player().daysStreakLogin(), 4);
+    EXPECT_EQ(account().affiliateId.size(), 16u);
+    EXPECT_THAT(Events("warning"), IsEmpty());
+}
+
+TEST_F(ServerManagerTest, ARejectedTokenIsRenewedAndOnlyAnUnknownOneResendsThePlayer)
+{
+    Launch();
+    const struct {
+        int code, savedLevel;
+        size_t results, identities;
+    } cases[] = {{401, 6, 1, 1}, {401, 5, 0, 1}, {420, 6, 0, 0}, {424, 6, 0, 0}};
+    for (const auto& [code, savedLevel, results, identities] : cases) {
+        SCOPED_TRACE(code);
+        const std::string before = account().token;
+        Profile::instance().progress().savedLevel = savedLevel;
+        Profile::Save();
+        replies["user/appopen_v6"] = {code};
+        Relaunch();
+        EXPECT_NE(account().token, before);
+        EXPECT_EQ(network->Sent("user/senddata_v6").size(), results);
+        EXPECT_EQ(network->Sent("user/init_team_v6").size(), identities);
+        EXPECT_EQ(network->Sent("shop/webshop_init").at(0)["token"], account().token);
+    }
+}
+
+TEST_F(ServerManagerTest, OnlyAReadable200ReplacesTheToken)
+{
+    Launch();
+    const std::string token = account().token;
+    for (const HttpResponse& reply : {Enveloped(Json::Object({{"token", "new"}}), 202), Enveloped(Json::Object()),
+             HttpResponse{200, "<html>"}, HttpResponse{0}}) {
+        replies["user/gettoken"] = reply;
+        client().GetToken(true);
+        Settle();
+        EXPECT_EQ(account().token, token);
+    }
+}
+
+TEST_F(ServerManagerTest, AppOpenReachesTheSlotsInOrderAndKeepsWhatItDoesNotMention)
+{
+    Launch();
+    account().affiliateId = "mine";
+    account().helpSent = 7;
+    Profile::Save();
+    const Json teams = Json::Object({{"user_light_id", 9}, {"streak", 3}});
+    replies["user/appopen_v6"]
+        = Enveloped(Json::Object({{"teams", teams}, {"affiliate_id", "0"}, {"total_affiliated_by", 2}}));
+
+    Restart();
+    std::vector<int> seen;
+    ServerHooks::appOpen.Fill(
+        "inviteFriends", [&](const Json& data) { seen.push_back(data["total_affiliated_by"].asInt()); });
+    ServerHooks::appOpenPlayer.Fill(
+        "loginStreak", [&](const Json&) { seen.push_back(Profile::instance().player().daysStreakLogin()); });
+    Launch();
+
+    EXPECT_THAT(seen, ElementsAre(3, 2));
+    EXPECT_EQ(account().affiliateId, "mine");
+    EXPECT_EQ(account().helpSent, 7);
+    EXPECT_EQ(SaveProgressManager::instance().permission(), "");
+}
+
+TEST_F(ServerManagerTest, HabitsAreStoredAndUselessOnesReported)
+{
+    Launch();
+    replies["user/habits"] = Enveloped(Json::Object({{"habits", Json::Object({{"userLocalHabitSegment", "habit3"}})}}));
+    Restart();
+    ServerHooks::habitsReceived.Fill([] { throw std::runtime_error("got " + account().userLocalHabitSegment); });
+    Launch();
+    replies["user/habits"] = Enveloped(Json::Object({{"habits", Json::Object()}}));
+    Relaunch();
+
+    const std::vector<Json> warnings = Events("warning");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0]["warningInfo"], "got habit3");
+    EXPECT_EQ(warnings[1],
+        Json::Object({{"warningType", "invalidServerUserHabits"}, {"warningInfo", R"({"data":{"habits":{}}})"}}));
+    EXPECT_EQ(account().userLocalHabitSegment, "habit3");
+}
+
+TEST_F(ServerManagerTest, OperationsAnswerWithTheCodeAndNeedAToken)
+{
+    std::vector<int> codes;
+    const auto record = [&](int code) { codes.push_back(code); };
+    network->setOnline(false);
+    Launch();
+    network->ClearLog();
+    client().UpdateAvatar(3, this, record);
+    client().SendData(1, 1, 1, true);
+    client().UpdateStreak(2);
+    EXPECT_THAT(Paths(), IsEmpty());
+
+    network->setOnline(true);
+    Relaunch();
+    Tracked closedWindow;
+    client().UpdateNickName("Ann", this, record);
+    client().UpdateNickName("", this, record);
+    client().UpdateAvatar(3, closedWindow, record);
+    closedWindow.EndLife();
+    Json profile;
+    client().RequestUserProfile(
+        Profile::instance().teams().userLightId, this, [&](const ServerReply& reply) { profile = reply.data; });
+    network->setLatency(5);
+    client().UpdateFrame(1, this, record);
+    RunFor(4.1f);
+
+    EXPECT_THAT(codes, ElementsAre(-1, 200, 400, 0));
+    EXPECT_EQ(profile["nickname"], "Ann");
+    EXPECT_EQ(profile["avatar_id"], 3);
+}
+
+TEST_F(ServerManagerTest, ALevelResultIsKeyedByTheSavedLevel)
+{
+    Launch();
+    Profile::instance().progress().savedLevel = 41;
+    client().SendData(40, 7, 2, true, ServerManager::GameMode::TEAM_CHEST);
+    EXPECT_EQ(network->log().back().request.body,
+        R"({"token":")" + account().token
+            + R"(","lastsync":"Z","totallevel":1,"gamemode":900,"is_chest":1,)"
+              R"("levels":{"41":{"level":40,"score":7,"stars":2,"highest_lvl":1,"first_try":1}}})");
+}
+
+TEST_F(ServerManagerTest, OnlyThisMachineIsSpokenToInTheClear)
+{
+    for (const char* url : {"http://example.org", "http://localhost.example.org", "http://127.0.0.1:80@example.org",
+             "ftp://localhost", ""})
+        EXPECT_FALSE(ServerAddresses::UseServer(url)) << url;
+    EXPECT_TRUE(ServerAddresses::UseServer("https://example.org"));
+    EXPECT_TRUE(ServerAddresses::UseServer("http://127.0.0.1:8470/"));
+    EXPECT_EQ(ServerAddresses::webShop(), "http://127.0.0.1:8470");
+}
+
+TEST(OperatingSystemTest, IsNamedFromTheDescription)
+{
+    const struct {
+        const char *description, *model, *name, *version;
+    } cases[] = {{"Android OS 13 / API-33", "Phone", "ANDROID", "13"}, {"Android OS 9", "amazon tablet", "FIREOS", "9"},
+        {"iPhone OS 17.1.2", "", "IOS", "17.1.2"}, {"Toaster", "", "UNKNOWN", ""}};
+    for (const auto& [description, model, name, version] : cases) {
+        const Device device{.operatingSystem = description, .model = model};
+        EXPECT_EQ(OperatingSystem::Name(device), name);
+        EXPECT_EQ(OperatingSystem::Version(device), version);
+    }
+}
+
+} // namespace
+} // namespace rummage
