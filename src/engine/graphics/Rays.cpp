@@ -23,7 +23,7 @@ void Rays::Draw(Painter& painter)
 
     const Rect box = rectTransform().rect();
     const auto turn = static_cast<float>(std::fmod(Time::unscaledTime() * m_spin, 360) / 360);
-    Shape shape;
+    Triangles shape;
     for (int beam = 0; beam < m_count; ++beam) {
         for (Vec2 along : LENGTH) {
             for (Vec2 across : PROFILE) {

@@ -40,7 +40,7 @@ private:
     SurfaceLook m_look;
     Fill m_fill = Fill::LEFT;
     Recipe m_recipe;
-    Shape m_shape;
+    Triangles m_shape;
 };
 
 } // namespace rummage

@@ -6,7 +6,12 @@ namespace rummage {
 namespace {
 
 constexpr float SHADOW_FALL = 0.7f;
-constexpr int FADE_STEPS = 4;
+constexpr int FADE_STEPS = 3;
+
+// How far, in pixels, an outline may stray from its true curve. Software GL pays for each triangle, however small.
+constexpr float SHARP_TOLERANCE = 0.25f;
+constexpr float SHADOW_TOLERANCE = 1.5f;
+constexpr float GLOSS_TOLERANCE = 0.5f;
 
 struct RoundedRect {
     Rect rect;
@@ -38,10 +43,11 @@ struct Paint {
 /// Builds from rings: outlines with the same number of points, anticlockwise from the right side.
 class RingBuilder {
 public:
-    RingBuilder(Shape& shape, float largestRadius, float pixel) : m_shape(shape), m_pixel(pixel)
+    RingBuilder(Triangles& shape, Vec2 radii, float pixel, float tolerance) : m_shape(shape), m_pixel(pixel)
     {
-        // The chord of a circle strays from it by the square of its length.
-        const int steps = std::clamp(static_cast<int>(std::ceil(1.5f * std::sqrt(largestRadius / pixel))), 1, 32);
+        // A chord of angle a strays from its arc by radius * a * a / 8.
+        const float chords = PI / 2 * std::sqrt(std::max(radii.x, radii.y) / (8 * tolerance * pixel));
+        const int steps = static_cast<int>(std::clamp(std::ceil(chords), 1.f, 32.f));
         for (int i = 0; i <= steps; ++i) {
             const float angle = PI / 2 * i / steps;
             m_quarter.emplace_back(std::cos(angle), std::sin(angle));
@@ -54,6 +60,9 @@ public:
     {
         Close(Join(Ring(outline.Inset(-m_pixel / 2), paint, 0), Ring(outline.Inset(m_pixel / 2), paint, 1)));
     }
+
+    /// With a hard edge, for something else to cover.
+    void FillHard(const RoundedRect& outline, const Paint& paint) { Close(Ring(outline, paint, 1)); }
 
     void Stroke(const RoundedRect& outline, float width, const Paint& paint)
     {
@@ -124,7 +133,7 @@ private:
         m_shape.indices.insert(m_shape.indices.end(), {a, b, c, a, c, d});
     }
 
-    Shape& m_shape;
+    Triangles& m_shape;
     float m_pixel;
     std::vector<Vec2> m_quarter;
     uint32_t m_count;
@@ -136,12 +145,13 @@ RoundedRect Rounded(const SurfaceLook& look, const Rect& rect)
     return {rect, look.isOval ? half : Vec2(std::min({look.radius, half.x, half.y}))};
 }
 
-void AddShadow(RingBuilder& builder, const SurfaceLook& look, const Rect& rect, Color tint)
+void AddShadow(Triangles& shape, const SurfaceLook& look, const Rect& rect, Color tint, float pixel)
 {
     const Vec2 fall(0, look.shadow * SHADOW_FALL);
     RoundedRect cast = Rounded(look, {rect.min - fall, rect.max - fall});
     cast.radii = glm::max(cast.radii, 1.f);
     const Paint paint = Paint::Flat(look.shadowColor * Color(1, 1, 1, tint.a));
+    RingBuilder builder(shape, cast.radii, pixel, SHADOW_TOLERANCE);
     const uint32_t innermost = builder.Fade(cast.Inset(-look.shadow), look.shadow * 2, paint);
     if (std::min(look.from.a, look.to.a) * tint.a < 1)
         builder.Close(innermost);
@@ -161,11 +171,13 @@ void AddFace(RingBuilder& builder, const SurfaceLook& look, const RoundedRect& f
         : Paint::Between({rect.min.x, 0}, from, {rect.max.x, 0}, to);
     if (look.blur > 0)
         builder.Close(builder.Fade(face, look.blur, paint));
+    else if (look.border >= pixel && look.borderColor.a * tint.a == 1)
+        builder.FillHard(face, paint);
     else
         builder.Fill(face, paint);
 }
 
-void AddGloss(RingBuilder& builder, const SurfaceLook& look, const RoundedRect& face, float opacity)
+void AddGloss(Triangles& shape, const SurfaceLook& look, const RoundedRect& face, float opacity, float pixel)
 {
     const float margin = look.border + std::min(face.rect.height() * 0.045f, 10.f);
     const RoundedRect inner = face.Inset(margin);
@@ -177,24 +189,25 @@ void AddGloss(RingBuilder& builder, const SurfaceLook& look, const RoundedRect& 
         {inner.rect.max.x - indent, inner.rect.max.y - indent * 0.1f}};
     const bool isRound = inner.radii.x * 2 >= inner.rect.width() - 1;
     const Color top(1, 1, 1, look.gloss * opacity), bottom(1, 1, 1, look.gloss * opacity * 0.2f);
-    if (!rect.isEmpty()) {
-        builder.Fill({rect, isRound ? rect.size() / 2.f : Vec2(std::min(rounding, rect.width() / 2))},
-            Paint::Between({0, rect.max.y}, top, {0, rect.min.y}, bottom));
-    }
+    if (rect.isEmpty())
+        return;
+    const Vec2 radii = isRound ? rect.size() / 2.f : Vec2(std::min(rounding, rect.width() / 2));
+    RingBuilder(shape, radii, pixel, GLOSS_TOLERANCE)
+        .Fill({rect, radii}, Paint::Between({0, rect.max.y}, top, {0, rect.min.y}, bottom));
 }
 
 } // namespace
 
-void SurfaceLook::Tessellate(Shape& shape, const Rect& rect, Color tint, float pixel) const
+void SurfaceLook::Tessellate(Triangles& shape, const Rect& rect, Color tint, float pixel) const
 {
     if (rect.isEmpty())
         return;
     const float depth = std::clamp(lip, 0.f, rect.height() / 2);
     const RoundedRect face = Rounded(*this, {rect.min + Vec2(0, depth), rect.max});
-    RingBuilder builder(shape, std::max(face.radii.x, face.radii.y) + shadow, pixel);
+    RingBuilder builder(shape, face.radii, pixel, SHARP_TOLERANCE);
 
     if (shadow > 0)
-        AddShadow(builder, *this, rect, tint);
+        AddShadow(shape, *this, rect, tint, pixel);
     if (depth > 0) {
         // No taller than it must be: the rest would only be painted over, and darken the face's soft edge.
         const float top = std::min(rect.min.y + face.radii.y * 2 + depth * 2, rect.max.y - depth);
@@ -205,7 +218,7 @@ void SurfaceLook::Tessellate(Shape& shape, const Rect& rect, Color tint, float p
     if (border > 0)
         builder.Stroke(face, border, Paint::Flat(borderColor * tint));
     if (gloss > 0)
-        AddGloss(builder, *this, face, tint.a);
+        AddGloss(shape, *this, face, tint.a, pixel);
 }
 
 } // namespace rummage

@@ -6,7 +6,7 @@
 
 namespace rummage {
 
-struct Shape;
+struct Triangles;
 
 struct SurfaceLook {
     enum class Gradient { VERTICAL, HORIZONTAL, RADIAL };
@@ -14,7 +14,7 @@ struct SurfaceLook {
     bool operator==(const SurfaceLook&) const = default;
 
     /// Adds the triangles of a surface that covers `rect`, lip included. `pixel` is the length of one pixel.
-    void Tessellate(Shape& shape, const Rect& rect, Color tint, float pixel) const;
+    void Tessellate(Triangles& shape, const Rect& rect, Color tint, float pixel) const;
 
     Color from = WHITE; ///< The top, the left or the centre.
     Color to = WHITE;

@@ -136,7 +136,7 @@ void UIParticles::Update()
 void UIParticles::Draw(Painter& painter)
 {
     const float pixels = m_size.y * std::max(m_endScale, 1.f) * painter.pixelsPerUnit();
-    Shape quad;
+    Triangles quad;
     for (const Particle& particle : m_particles) {
         const std::string& picture = m_pictures[particle.picture % m_pictures.size()];
         const float t = particle.age / particle.life;

@@ -54,7 +54,7 @@ float DepthInside(const HalfPlane& half, Vec2 point)
     return (point.x - half.point.x) * half.normal.x + (point.y - half.point.y) * half.normal.y;
 }
 
-Rect BoundsOf(const Shape& shape)
+Rect BoundsOf(const Triangles& shape)
 {
     Rect bounds{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
     for (const PaintVertex& vertex : shape.vertices) {
@@ -71,7 +71,7 @@ float AreaOf(const Rect& rect)
 
 } // namespace
 
-void Shape::AddQuad(const Rect& rect, Color top, Color bottom)
+void Triangles::AddQuad(const Rect& rect, Color top, Color bottom)
 {
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.push_back({rect.min, bottom, {0, 0}});
@@ -81,7 +81,7 @@ void Shape::AddQuad(const Rect& rect, Color top, Color bottom)
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void Shape::Clear()
+void Triangles::Clear()
 {
     vertices.clear();
     indices.clear();
@@ -165,7 +165,7 @@ bool Painter::Reaches(const Rect& rect) const
     return m_opacity > 0 && m_pixelsPerUnit > 1e-4f && BoundsInView(rect).Overlaps(m_visible);
 }
 
-void Painter::Draw(const Shape& shape)
+void Painter::Draw(const Triangles& shape)
 {
     const Rect bounds = BoundsOf(shape);
     if (shape.indices.empty() || !Reaches(bounds))
@@ -175,7 +175,7 @@ void Painter::Draw(const Shape& shape)
     Add(shape, Atlas::instance().white(), {}, m_greyscale == 0 && (isLarge || continuesPlainBatch));
 }
 
-void Painter::Draw(const Shape& shape, const Sprite& sprite, const Ink& ink)
+void Painter::Draw(const Triangles& shape, const Sprite& sprite, const Ink& ink)
 {
     if (sprite.texture && !shape.indices.empty() && Reaches(BoundsOf(shape)))
         Add(shape, sprite, ink, false);
@@ -195,7 +195,7 @@ void Painter::UseTexture(const Gl::Texture* texture)
     m_texture = texture;
 }
 
-void Painter::Add(const Shape& shape, const Sprite& sprite, const Ink& ink, bool isPlain)
+void Painter::Add(const Triangles& shape, const Sprite& sprite, const Ink& ink, bool isPlain)
 {
     UseTexture(isPlain ? nullptr : sprite.texture);
     const auto first = static_cast<uint32_t>(m_vertices.size());

@@ -17,8 +17,8 @@ struct PaintVertex {
     Vec2 uv{0}; ///< A fraction of the sprite, from its bottom left corner.
 };
 
-/// Triangles, three indices each.
-struct Shape {
+/// Three indices make each one.
+struct Triangles {
     void AddQuad(const Rect& rect, Color top, Color bottom);
     void Clear();
 
@@ -80,8 +80,8 @@ public:
     /// False when nothing inside `rect` could be seen.
     bool Reaches(const Rect& rect) const;
 
-    void Draw(const Shape& shape);
-    void Draw(const Shape& shape, const Sprite& sprite, const Ink& ink = {});
+    void Draw(const Triangles& shape);
+    void Draw(const Triangles& shape, const Sprite& sprite, const Ink& ink = {});
     void Draw(const Sprite& sprite, const Rect& rect, Color top, Color bottom, const Ink& ink = {});
 
 private:
@@ -96,7 +96,7 @@ private:
     Vec2 ToView(Vec2 point) const { return m_origin + m_xAxis * point.x + m_yAxis * point.y; }
     Rect BoundsInView(const Rect& rect) const;
     void UseTexture(const Gl::Texture* texture);
-    void Add(const Shape& shape, const Sprite& sprite, const Ink& ink, bool isPlain);
+    void Add(const Triangles& shape, const Sprite& sprite, const Ink& ink, bool isPlain);
     void AddCutTriangle(std::span<const uint32_t, 3> corners, uint32_t first);
 
     Gl::Shader m_textured;
@@ -117,7 +117,7 @@ private:
     const Gl::Texture* m_texture = nullptr; ///< Null while the batch is for the plain shader.
     std::vector<Vertex> m_vertices;
     std::vector<uint32_t> m_indices;
-    Shape m_quad;
+    Triangles m_quad;
 };
 
 } // namespace rummage

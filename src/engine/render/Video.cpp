@@ -8,6 +8,7 @@
 namespace rummage::Video {
 namespace {
 
+constexpr std::string_view NO_DISPLAY = "There is no display to open a window on";
 constexpr float LARGEST_DESKTOP_SHARE = 0.92f;
 constexpr Size SMALLEST_WINDOW{180, 320};
 
@@ -49,12 +50,15 @@ Size FitToDesktop(Size size)
 bool OpenWindow(const std::string& title, Size size)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return Fail(NO_DISPLAY, "neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return Fail("There is no display to open a window on", SDL_GetError());
+        return Fail(NO_DISPLAY, SDL_GetError());
     // SDL falls back on drivers that show nothing, where the game would seem to hang.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        return Fail("There is no display to open a window on", "neither X11 nor Wayland answers");
+    if ((driver == "offscreen" || driver == "dummy") && !isDriverChosen)
+        return Fail(NO_DISPLAY, "neither X11 nor Wayland answers");
     if (!Create(title, FitToDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
         return false;
     SDL_SetWindowMinimumSize(s_window, SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);

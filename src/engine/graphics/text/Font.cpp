@@ -13,7 +13,7 @@
 namespace rummage {
 namespace {
 
-constexpr int FIELD_PIXELS_PER_EM = 80;
+constexpr int FIELD_PIXELS_PER_EM = 65;
 constexpr int FIELD_SPREAD = static_cast<int>(Font::FIELD_REACH * FIELD_PIXELS_PER_EM + 0.5f);
 
 using ShapingFont = std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>;
