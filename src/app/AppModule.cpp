@@ -4,6 +4,7 @@
 #include "app/audio/AudioModule.h"
 #include "app/effects/VisualEffectManager.h"
 #include "app/strings/StringsModule.h"
+#include "app/widgets/WidgetsModule.h"
 #include "app/windows/BusyOverlay.h"
 #include "app/windows/FadeZoomAnimation.h"
 #include "app/windows/Fader.h"
@@ -31,6 +32,7 @@ void InstallApp(Scene& scene)
     InstallStrings(scene);
     InstallAudio(scene);
     scene.AddManager<VisualEffectManager>();
+    InstallWidgets();
     InstallWindows(scene);
 }
 

@@ -12,6 +12,12 @@ bool PointerHandler::isInteractable() const
     return m_interactable && CanvasGroup::AllowsInteraction(object());
 }
 
+void PointerHandler::setInteractable(bool interactable)
+{
+    if (std::exchange(m_interactable, interactable) != interactable)
+        OnInteractableChanged();
+}
+
 void PointerHandler::ReadProperties(Properties& properties)
 {
     properties.Read("interactable", m_interactable);

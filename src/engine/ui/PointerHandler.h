@@ -18,12 +18,13 @@ class PointerHandler : public UiComponent {
 public:
     /// Its own switch, and those of the canvas groups above it. While false it stops touches but gets no new ones.
     bool isInteractable() const;
-    void setInteractable(bool interactable) { m_interactable = interactable; }
+    void setInteractable(bool interactable);
 
 protected:
     void ReadProperties(Properties& properties) override;
     void Describe(CanvasItem& item) override;
     bool isSwitchedOff() const { return !m_interactable; }
+    virtual void OnInteractableChanged() { }
 
     /// When false, presses pass to the objects above it in the tree.
     virtual bool TakesPresses() const { return true; }

@@ -1,12 +1,9 @@
 #include "engine/ui/controls/InputField.h"
 
 #include "engine/core/PerRun.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Properties.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
-
-#include <cmath>
 
 namespace rummage {
 namespace {
@@ -56,7 +53,6 @@ void InputField::Focus()
     if (InputField* other = focused())
         other->Blur();
     *s_focused = this;
-    m_showsCaret = true;
     Show();
 }
 
@@ -65,7 +61,6 @@ void InputField::Blur()
     if (!isFocused())
         return;
     *s_focused = nullptr;
-    m_showsCaret = false;
     Show();
     OnEndEdit.Raise(std::string(m_text));
 }
@@ -114,13 +109,6 @@ void InputField::OnCreate()
     Show();
 }
 
-void InputField::Update()
-{
-    const bool showsCaret = isFocused() && std::fmod(Time::unscaledTime(), 1.0) < 0.6;
-    if (std::exchange(m_showsCaret, showsCaret) != showsCaret)
-        Show();
-}
-
 bool InputField::Accepts(const std::string& text, char next) const
 {
     if (m_content == Content::TEXT)
@@ -131,7 +119,7 @@ bool InputField::Accepts(const std::string& text, char next) const
 
 void InputField::Show()
 {
-    m_label->setText(m_showsCaret ? m_text + "|" : m_text);
+    m_label->setText(isFocused() ? m_text + "|" : m_text);
     if (m_placeholder)
         m_placeholder->setActive(m_text.empty() && !isFocused());
 }

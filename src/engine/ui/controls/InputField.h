@@ -41,7 +41,6 @@ private:
     void ReadProperties(Properties& properties) override;
     void OnCreate() override;
     void OnDisable() override { Blur(); }
-    void Update() override;
     void OnPointerClick(const Pointer&) override { Focus(); }
 
     bool Accepts(const std::string& text, char next) const;
@@ -50,7 +49,6 @@ private:
     std::string m_text;
     Content m_content = Content::TEXT;
     int m_characterLimit = 0;
-    bool m_showsCaret = false;
     Ref<TextGraphic> m_label;
     Ref<Object> m_placeholder;
 };
