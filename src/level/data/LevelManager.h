@@ -45,7 +45,8 @@ public:
     void Init() override;
 
     /// `index` counts from 0 and may lie past the last level. None when there is no such level or it cannot be read.
-    std::optional<LevelProperties> GetProperties(int index, LevelDifficulty difficulty, bool onlyEmbedded = false) const;
+    std::optional<LevelProperties> GetProperties(
+        int index, LevelDifficulty difficulty, bool onlyEmbedded = false) const;
     /// Cached, so cheap to ask often.
     std::optional<LevelMetaProperties> GetMetaProperties(int index, bool onlyEmbedded = false);
     /// The index in the catalogue that a level index plays; -1 when the loop has no level for it.

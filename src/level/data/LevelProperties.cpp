@@ -158,9 +158,9 @@ Json LevelProperties::Serialize() const
 
 bool LevelProperties::operator==(const LevelProperties& other) const
 {
-    return duration == other.duration && badge == other.badge && assist == other.assist && ease == other.ease &&
-           superEase == other.superEase && complexity == other.complexity && shapeId() == other.shapeId() &&
-           segmentationOverrides == other.segmentationOverrides && goals == other.goals && board == other.board;
+    return duration == other.duration && badge == other.badge && assist == other.assist && ease == other.ease
+        && superEase == other.superEase && complexity == other.complexity && shapeId() == other.shapeId()
+        && segmentationOverrides == other.segmentationOverrides && goals == other.goals && board == other.board;
 }
 
 } // namespace rummage

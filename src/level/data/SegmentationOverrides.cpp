@@ -64,10 +64,10 @@ Json SegmentationOverrideProperties::Serialize() const
 
 bool SegmentationOverrideProperties::operator==(const SegmentationOverrideProperties& other) const
 {
-    return platform == other.platform && sourceSegment == other.sourceSegment && skillSegment == other.skillSegment &&
-           IsAbout(levelTimeMultiplier, other.levelTimeMultiplier) &&
-           IsAbout(goalItemsMultiplier, other.goalItemsMultiplier) &&
-           IsAbout(boardItemsMultiplier, other.boardItemsMultiplier);
+    return platform == other.platform && sourceSegment == other.sourceSegment && skillSegment == other.skillSegment
+        && IsAbout(levelTimeMultiplier, other.levelTimeMultiplier)
+        && IsAbout(goalItemsMultiplier, other.goalItemsMultiplier)
+        && IsAbout(boardItemsMultiplier, other.boardItemsMultiplier);
 }
 
 bool SegmentationOverrideProperties::isDefault() const
@@ -78,9 +78,9 @@ bool SegmentationOverrideProperties::isDefault() const
 bool SegmentationOverrideProperties::Applies() const
 {
     const ProfileSegmentation& player = Profile::instance().segmentation();
-    return (platform == Platform::ALL || platform == THIS_PLATFORM) &&
-           (sourceSegment == SourceSegment::UNKNOWN || sourceSegment == player.sourceSegment) &&
-           (skillSegment == SkillSegment::UNKNOWN || skillSegment == player.skillSegment);
+    return (platform == Platform::ALL || platform == THIS_PLATFORM)
+        && (sourceSegment == SourceSegment::UNKNOWN || sourceSegment == player.sourceSegment)
+        && (skillSegment == SkillSegment::UNKNOWN || skillSegment == player.skillSegment);
 }
 
 SegmentationOverridesProperties SegmentationOverridesProperties::FromJson(const Json& json)

@@ -1,5 +1,6 @@
 // The item packs: sets of new toys that unlock one after another from level 200 on. It knows which the player has
-// reached, has been shown (presented) and has opened (claimed). Boards take their items from level files, not from here.
+// reached, has been shown (presented) and has opened (claimed). Boards take their items from level files, not from
+// here.
 #pragma once
 
 #include "base/managers/ManagerBase.h"
