@@ -5,7 +5,7 @@
 
 namespace rummage {
 
-void UIMeshRenderer::SetMesh(Shape mesh, bool optimize)
+void UIMeshRenderer::SetMesh(Triangles mesh, bool optimize)
 {
     if (mesh.vertices.empty() || mesh.indices.empty())
         return;
@@ -41,7 +41,7 @@ void UIMeshRenderer::setColor(Color color)
 
 void UIMeshRenderer::Draw(Painter& painter)
 {
-    Shape faded = m_mesh;
+    Triangles faded = m_mesh;
     for (PaintVertex& vertex : faded.vertices)
         vertex.color.a *= alpha();
     painter.Draw(faded);

@@ -11,17 +11,17 @@ public:
     static constexpr float OPTIMIZATION_DISTANCE_THRESHOLD = 0.1f;
 
     /// Nothing happens when it has no vertices or no triangles.
-    void SetMesh(Shape mesh, bool optimize = false);
+    void SetMesh(Triangles mesh, bool optimize = false);
     /// Merges vertices that lie closer than the threshold into the first of them.
     void Optimize();
-    const Shape& mesh() const { return m_mesh; }
+    const Triangles& mesh() const { return m_mesh; }
 
     /// Paints every vertex. The opacity for the whole is the graphic's alpha.
     void setColor(Color color) override;
     void Draw(Painter& painter) override;
 
 private:
-    Shape m_mesh;
+    Triangles m_mesh;
 };
 
 } // namespace rummage
