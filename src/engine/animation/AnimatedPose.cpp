@@ -1,7 +1,7 @@
 #include "engine/animation/AnimatedPose.h"
 
-#include "engine/animation/Tintable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/ModelRenderer.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void AnimatedPose::OnCreate()
     if (object().GetInChildren<UiComponent>())
         m_rect = &object().GetOrAdd<RectTransform>();
     else
-        m_tintable = object().GetInChildren<Tintable>();
+        m_model = object().GetInChildren<ModelRenderer>();
 }
 
 void AnimatedPose::Apply()
@@ -52,9 +52,9 @@ void AnimatedPose::Apply()
     }
     m_position.written = m_position.Behind(target.localPosition()) + sum.move;
     target.setLocalPosition(m_position.written);
-    if (m_tintable) {
-        m_alpha.written = m_alpha.Behind(m_tintable->color().a) * sum.opacity;
-        m_tintable->setColor({Vec3(m_tintable->color()), m_alpha.written});
+    if (m_model) {
+        m_dissolve.written = std::max(m_dissolve.Behind(m_model->look.dissolve), 1 - sum.opacity);
+        m_model->look.dissolve = m_dissolve.written;
     }
 }
 

@@ -7,8 +7,8 @@
 namespace rummage {
 
 class Animator;
+class ModelRenderer;
 class RectTransform;
-class Tintable;
 
 class AnimatedPose final : public Component {
 public:
@@ -39,11 +39,11 @@ private:
 
     std::vector<Layer> m_layers;
     RectTransform* m_rect = nullptr;
-    Tintable* m_tintable = nullptr;
+    Ref<ModelRenderer> m_model;
     Rest<Vec3> m_position{Vec3(0)};
     Rest<Vec3> m_scale{Vec3(1)};
     Rest<Quat> m_rotation{NO_ROTATION};
-    Rest<float> m_alpha{1};
+    Rest<float> m_dissolve{0};
 };
 
 } // namespace rummage

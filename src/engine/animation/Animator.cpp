@@ -6,6 +6,7 @@
 #include "engine/templates/Properties.h"
 #include "engine/ui/Graphic.h"
 #include "engine/values/Random.h"
+#include "engine/world/ModelRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,10 @@ std::optional<Vec4> ReadOutright(const Object& target, Channel channel)
 {
     if (channel == Channel::ACTIVE)
         return Vec4(target.isActive());
-    if (const auto* graphic = target.Get<Graphic>(); graphic && channel == Channel::FILL)
-        return Vec4(graphic->fillAmount());
-    if (const auto* tintable = target.Get<Tintable>(); tintable && channel == Channel::COLOR)
-        return tintable->color();
+    if (const auto* graphic = target.Get<Graphic>())
+        return channel == Channel::FILL ? Vec4(graphic->fillAmount()) : graphic->color();
+    if (const auto* model = target.Get<ModelRenderer>(); model && channel == Channel::COLOR)
+        return model->look.overlay;
     return std::nullopt;
 }
 
@@ -39,8 +40,10 @@ void WriteOutright(Object& target, Channel channel, Vec4 value)
         target.setActive(value.x != 0);
     else if (channel == Channel::FILL)
         target.Get<Graphic>()->setFillAmount(value.x);
+    else if (auto* graphic = target.Get<Graphic>())
+        graphic->setColor(value);
     else
-        target.Get<Tintable>()->setColor(value);
+        target.Get<ModelRenderer>()->look.overlay = value;
 }
 
 void WriteLayer(AnimatedPose::Layer& layer, Channel channel, Vec4 value)

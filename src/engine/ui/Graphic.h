@@ -1,7 +1,6 @@
 // The base of whatever the UI draws. A derived class that overrides ReadProperties or OnCreate calls this one's.
 #pragma once
 
-#include "engine/animation/Tintable.h"
 #include "engine/ui/RectTransform.h"
 
 #include <limits>
@@ -10,12 +9,12 @@ namespace rummage {
 
 class Painter;
 
-class Graphic : public UiComponent, public Tintable {
+class Graphic : public UiComponent {
 public:
     static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 
-    Color color() const override { return m_color; }
-    void setColor(Color color) override { m_color = color; }
+    Color color() const { return m_color; }
+    virtual void setColor(Color color) { m_color = color; }
     float alpha() const { return m_color.a; }
     void setAlpha(float alpha) { m_color.a = Clamp01(alpha); }
 

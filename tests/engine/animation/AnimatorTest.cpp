@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/world/ModelRenderer.h"
 #include "tests/support/UiTest.h"
 
 namespace rummage {
@@ -56,6 +57,25 @@ TEST_F(AnimatorTest, TracksLieOverThePoseAndComeOffAgain)
     m_animator->Play("Idle");
     EXPECT_FLOAT_EQ(At("Chest").localScale().x, 3);
     EXPECT_NEAR(At("Lid").localPosition().y, 250, 0.01);
+}
+
+TEST_F(AnimatorTest, AModelFollowsGameTimeAndIsRestoredByRebind)
+{
+    AddAsset("Clips/Hop.xml", R"(<Clips>
+        <State name="Hop" move="0:0,0,0 1:0,0,4" opacity="0:1 1:0" color="0:#FF000000 1:#FF0000FF"/></Clips>)");
+    Build(R"(<ModelRenderer name="Toy" model="apple" position="1 0 0" clips="Hop"/>)");
+    const ModelLook& look = The<ModelRenderer>("Toy").look;
+    Time::setTimeScale(0.5f);
+    The<Animator>("Toy").Play("Hop");
+    RunFor(1);
+    EXPECT_NEAR(At("Toy").position().z, 2, 0.1);
+    EXPECT_NEAR(look.dissolve, 0.5, 0.05);
+    EXPECT_NEAR(look.overlay.a, 0.5, 0.05);
+
+    The<Animator>("Toy").Rebind();
+    EXPECT_EQ(At("Toy").position(), Vec3(1, 0, 0));
+    EXPECT_EQ(look.dissolve, 0);
+    EXPECT_EQ(look.overlay, CLEAR);
 }
 
 TEST_F(AnimatorTest, TwoAnimatorsShareAnObjectWithoutDrift)
