@@ -40,11 +40,16 @@ TEST_F(StringTest, ALanguageIsItsFilesInOrderWithTheBadOnesSkipped)
     EXPECT_TRUE(errors.Contain("absent"));
 }
 
-TEST_F(StringTest, AFirstStartTakesTheDevicesLanguage)
+TEST(SystemLanguageTest, AFirstStartTakesTheDevicesLanguageOrElseTheFirst)
 {
-    strings.Init();
-    EXPECT_EQ(strings.currentLanguageID(), "en");
-    EXPECT_EQ(savedLanguage(), "en");
+    for (const auto& [device, expected] : {std::pair{"SPANISH", "es"}, {"Thai", "en"}}) {
+        const TempDir data;
+        const Engine engine({.dataDir = data.path(), .systemLanguage = device});
+        auto& strings = engine.scene().AddManager<StringManager>();
+        strings.Init();
+        EXPECT_EQ(strings.currentLanguageID(), expected);
+        EXPECT_EQ(Profile::instance().settings().general.language, expected);
+    }
 }
 
 TEST_F(StringTest, AnUnknownSavedLanguageFallsBackToTheDefaultAndStaysSaved)

@@ -2,17 +2,12 @@
 
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
 namespace rummage {
-namespace {
-
-/// Over the screens and the board, under the popups.
-constexpr int SORT_ORDER = 40;
-
-} // namespace
 
 Ref<VisualEffect> VisualEffectManager::Play(std::string_view id, EffectOptions options)
 {
@@ -60,7 +55,8 @@ void VisualEffectManager::Init()
     const Json list = JSONUtils::LoadResource(PATH);
     if (list.isNull())
         return;
-    object().Add<Canvas>().setSortOrder(SORT_ORDER);
+    // Over the models in the tray. The popups come later in the tree, so they cover it.
+    object().Add<Canvas>().setSortOrder(Renderer::POPUP_SORT_ORDER);
     for (const auto& [id, effect] : list["effects"].members()) {
         m_effects[id].path = effect["path"].asString();
         Cache(id, effect["cacheSize"].asInt(1));
