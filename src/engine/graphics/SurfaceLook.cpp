@@ -7,6 +7,7 @@ namespace {
 
 constexpr float SHADOW_FALL = 0.7f;
 constexpr int FADE_STEPS = 3;
+constexpr int GLOW_STEPS = 6;
 
 // How far, in pixels, an outline may stray from its true curve. Software GL pays for each triangle, however small.
 constexpr float SHARP_TOLERANCE = 0.25f;
@@ -94,13 +95,15 @@ public:
         }
     }
 
-    /// Fills a ring with wedges that meet at `center`.
-    void CloseAt(uint32_t ring, const PaintVertex& center)
+    /// An oval that fades from `color` at its centre to nothing at its edge.
+    void Glow(const Rect& rect, Color color)
     {
-        const auto hub = static_cast<uint32_t>(m_shape.vertices.size());
-        m_shape.vertices.push_back(center);
-        for (uint32_t i = 0; i < m_count; ++i)
-            m_shape.indices.insert(m_shape.indices.end(), {hub, ring + i, ring + (i + 1) % m_count});
+        uint32_t ring = Ring({rect, rect.size() / 2.f}, Paint::Flat(color), 0);
+        for (int step = 1; step <= GLOW_STEPS; ++step) {
+            const float t = static_cast<float>(step) / GLOW_STEPS;
+            const Rect inner = Rect::Around(rect.center(), rect.size() * (1 - t));
+            ring = Join(ring, Ring({inner, inner.size() / 2.f}, Paint::Flat(color), glm::smoothstep(0.f, 1.f, t)));
+        }
     }
 
 private:
@@ -161,14 +164,11 @@ void AddFace(RingBuilder& builder, const SurfaceLook& look, const RoundedRect& f
 {
     const Color from = look.from * tint, to = look.to * tint;
     const Rect& rect = face.rect;
-    if (look.gradient == SurfaceLook::Gradient::RADIAL) {
-        const float fade = std::max(look.blur, pixel);
-        builder.CloseAt(builder.Fade(face.Inset(-pixel / 2), fade, Paint::Flat(to)), {rect.center(), from});
-        return;
-    }
-    const Paint paint = look.gradient == SurfaceLook::Gradient::VERTICAL
-        ? Paint::Between({0, rect.max.y}, from, {0, rect.min.y}, to)
-        : Paint::Between({rect.min.x, 0}, from, {rect.max.x, 0}, to);
+    Paint paint = Paint::Flat(to);
+    if (look.gradient == SurfaceLook::Gradient::VERTICAL)
+        paint = Paint::Between({0, rect.max.y}, from, {0, rect.min.y}, to);
+    else if (look.gradient == SurfaceLook::Gradient::HORIZONTAL)
+        paint = Paint::Between({rect.min.x, 0}, from, {rect.max.x, 0}, to);
     if (look.blur > 0)
         builder.Close(builder.Fade(face, look.blur, paint));
     else if (look.border >= pixel && look.borderColor.a * tint.a == 1)
@@ -215,6 +215,8 @@ void SurfaceLook::Tessellate(Triangles& shape, const Rect& rect, Color tint, flo
     }
     if (from.a > 0 || to.a > 0)
         AddFace(builder, *this, face.Inset(border / 2), tint, pixel);
+    if (gradient == Gradient::RADIAL)
+        RingBuilder(shape, face.rect.size() / 2.f, pixel, SHADOW_TOLERANCE).Glow(face.Inset(border).rect, from * tint);
     if (border > 0)
         builder.Stroke(face, border, Paint::Flat(borderColor * tint));
     if (gloss > 0)

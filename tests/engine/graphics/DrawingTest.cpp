@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
 #include "tests/support/EngineTest.h"
 
 namespace rummage {
@@ -75,6 +76,45 @@ TEST_F(DrawingTest, OpacityAndGreyscaleReachDownTheTree)
 
     shown.GetInChildren<Greyscale>()->setComponentEnabled(false);
     EXPECT_EQ(At({300, 0}), RED);
+}
+
+TEST_F(DrawingTest, APressedButtonSinksOntoItsLip)
+{
+    Show("<Surface with='Button' size='400' pressScale='1' lip='20' colors='#FF0000 #FF0000 #FF0000'/>");
+    EXPECT_EQ(At({0, 196}), RED);
+    Input::FingerDown({0, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(At({0, 196}), BLUE);
+    EXPECT_EQ(At({0, -196}), RED);
+    EXPECT_EQ(At({0, -204}), BLUE);
+}
+
+TEST_F(DrawingTest, APortraitMadeInTheMiddleOfAFrameDisturbsNothing)
+{
+    Show("<Surface size='100' pos='-400 0' color='#FF0000'/><Image picture='model:apple' size='300'/>"
+         "<Surface size='100' pos='400 0' color='#FF0000'/>");
+    const Bitmap first = Renderer::CaptureScreen().value();
+    EXPECT_TRUE(first.pixels == Renderer::CaptureScreen().value().pixels);
+    EXPECT_NE(At({0, 0}), BLUE);
+    EXPECT_EQ(At({-400, 0}), RED);
+    EXPECT_EQ(At({400, 0}), RED);
+}
+
+TEST_F(DrawingTest, TheWorldLiesBetweenTheLayersOfTheUi)
+{
+    const struct {
+        int sortOrder;
+        bool modelIsOverUi, coversModel;
+    } cases[]{{-1, false, false}, {0, false, true}, {49, true, false}, {Renderer::POPUP_SORT_ORDER, true, true}};
+    for (const auto& test : cases) {
+        Object& shown = Show(fmt::format("<Surface color='#FF0000' sortOrder='{}'/><Object model='apple' overUi='{}'/>"
+                                         "<Camera position='0 15 0' rotation='90 0 0'/>",
+            test.sortOrder, test.modelIsOverUi));
+        shown.Get<Surface>()->setComponentEnabled(false);
+        EXPECT_EQ(At({0, 0}) == RED, test.coversModel) << test.sortOrder;
+        EXPECT_EQ(At({500, 900}), RED);
+        shown.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, AnObjectIsCapturedWholeOverNothing)
