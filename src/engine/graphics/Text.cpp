@@ -121,6 +121,8 @@ const Text::Fit& Text::Fitted() const
     m_fit = FitAt(std::max(m_fontSize, 1.f), box);
     while (m_fit->overflows && m_fit->size > smallest)
         m_fit = FitAt(std::max(m_fit->size * SHRINK_STEP, smallest), box);
+    if (m_align == Align::CENTER)
+        m_fit->lines = Shaped().Balance(std::move(m_fit->lines));
     return *m_fit;
 }
 

@@ -51,6 +51,14 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects)
         EXPECT_EQ(Broken(text, ruler), lines);
 }
 
+TEST_F(TextTest, BalancingLeavesNoWordAlone)
+{
+    const ShapedText shaped("00 00 00 00 00 00", Font::Black(), true);
+    const ShapedText::Lines balanced = shaped.Balance(shaped.Break(shaped.Break(1e6f).width - 0.5f));
+    ASSERT_EQ(balanced.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(balanced.lines[0].width, balanced.lines[1].width);
+}
+
 TEST_F(TextTest, TagsAndEmojiAreReadAndAnythingElseIsShown)
 {
     const std::string wide(60, 'W');

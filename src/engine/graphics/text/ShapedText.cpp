@@ -9,6 +9,7 @@ namespace {
 constexpr float PICTURE_MARGIN = 0.06f;
 /// A box made from a text's own preferred width must hold it despite rounding.
 constexpr float TOLERANCE = 0.002f;
+constexpr float BALANCE_STEP = 0.25f;
 
 float AdvanceOf(const std::string& picture)
 {
@@ -81,6 +82,17 @@ ShapedText::Lines ShapedText::Break(float width) const
         begin = next + (next < m_glyphs.size() && m_glyphs[next].character.code == '\n');
     }
     return result;
+}
+
+ShapedText::Lines ShapedText::Balance(Lines lines) const
+{
+    while (lines.lines.size() > 1) {
+        Lines narrower = Break(lines.width - BALANCE_STEP);
+        if (narrower.splitsWord || narrower.lines.size() > lines.lines.size() || narrower.width >= lines.width)
+            break;
+        lines = std::move(narrower);
+    }
+    return lines;
 }
 
 } // namespace rummage

@@ -36,6 +36,9 @@ public:
     /// Breaks at line feeds, at blanks and after hyphens; inside a word only when it is wider than a line.
     Lines Break(float width) const;
 
+    /// As many lines as `lines`, broken as narrowly as they can be, so that no word is left alone on the last.
+    Lines Balance(Lines lines) const;
+
     std::span<const Glyph> glyphs() const { return m_glyphs; }
 
 private:
