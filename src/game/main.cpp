@@ -1,9 +1,12 @@
+#include "backend/ServerAddresses.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
 #include "game/Game.h"
 #include "game/ScreenSize.h"
+#include "server/GameServer.h"
+#include "server/LoopbackServer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -50,6 +53,14 @@ try {
     if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
         return 1;
     Engine engine(std::move(options));
+
+    std::optional<server::GameServer> localServer;
+    std::optional<server::LoopbackServer> listener;
+    if (serverUrl.empty())
+        serverUrl = listener.emplace(localServer.emplace(engine.options().dataDir / "server.db")).url();
+    if (!ServerAddresses::UseServer(serverUrl))
+        throw std::runtime_error("--server must be an https address, or an http one on this machine");
+
     StartGame(engine.scene());
     RunDesktopLoop(engine);
     return 0;

@@ -4,6 +4,7 @@
 #include "app/windows/Fader.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "backend/ServerAddresses.h"
 #include "base/EventSink.h"
 #include "config/Config.h"
 #include "engine/Application.h"
@@ -12,10 +13,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "game/Game.h"
+#include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
-#include "server/GameServer.h"
 #include "server/InProcessTransport.h"
 
 namespace rummage {
@@ -58,8 +59,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
     if (!m_options.profile.isNull())
         Files::WriteAt(dataDir() / Profile::ENCRYPTED_FILE_NAME, Profile::EncryptData(m_options.profile.Dump()));
 
-    m_server = std::make_unique<server::GameServer>(dataDir() / "server.db", DateTime::UtcNow);
-    m_server->setCountry(m_options.country);
+    m_transport = std::make_shared<server::InProcessTransport>(dataDir() / "server.db", DateTime::UtcNow);
+    m_transport->setCountry(m_options.country);
     EventSink::OnEvent.Subscribe(m_subscriptions, [this](const std::string& name, const Json& params) {
         m_events.Add(Json::Object({{"name", name}, {"params", params}}));
     });
@@ -78,7 +79,6 @@ void Driver::Start(DateTime now)
         .systemLanguage = m_options.language,
         .launchUrl = std::exchange(m_options.link, "")});
     Display::Resize(m_options.size);
-    m_transport = std::make_shared<server::InProcessTransport>(*m_server);
     Http::setTransport(m_transport);
     SetOnline(!m_options.offline);
     for (const auto& [key, value] : m_options.config.members())
@@ -121,6 +121,7 @@ void Driver::SetOnline(bool online)
 {
     m_options.offline = !online;
     m_transport->setOnline(online);
+    Device::current().isInternetReachable = online;
 }
 
 void Driver::Pause()
@@ -186,7 +187,13 @@ Json Driver::TakeEvents()
 
 Json Driver::TakeRequests()
 {
-    return m_transport->TakeRequests();
+    Json requests = Json::Array();
+    for (const auto& [path, request, status] : m_transport->log()) {
+        if (request.url.starts_with(ServerAddresses::gameServer()) && request.method == "POST")
+            requests.Add(Json::Object({{"path", path}, {"body", Json::TryParse(request.body).value_or(request.body)}}));
+    }
+    m_transport->ClearLog();
+    return requests;
 }
 
 } // namespace rummage

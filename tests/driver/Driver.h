@@ -16,7 +16,6 @@ namespace rummage {
 class Object;
 
 namespace server {
-class GameServer;
 class InProcessTransport;
 } // namespace server
 
@@ -109,7 +108,8 @@ public:
     /// Opens a screen or popup directly, to look at it.
     void Show(std::string_view id);
 
-    server::GameServer& server() { return *m_server; }
+    /// The way to the server, which a test can slow down or answer for.
+    server::InProcessTransport& network() { return *m_transport; }
     const std::filesystem::path& dataDir() const { return m_options.dataDir; }
 
 private:
@@ -121,7 +121,6 @@ private:
 
     DriverOptions m_options;
     TempDir m_temporary;
-    std::unique_ptr<server::GameServer> m_server;
     std::shared_ptr<server::InProcessTransport> m_transport;
     std::optional<Engine> m_engine;
     Tracked m_subscriptions;

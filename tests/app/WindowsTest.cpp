@@ -1,0 +1,128 @@
+#include "app/AppModule.h"
+#include "app/windows/Fader.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
+#include "base/managers/InitializationManager.h"
+#include "config/Config.h"
+#include "engine/templates/Components.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+using testing::ElementsAre;
+
+struct StubbornScreen : Screen {
+    bool OnBackNavigation() override { return !std::exchange(staysOnce, false); }
+    bool staysOnce = false;
+};
+
+class WindowsTest : public EngineTest {
+protected:
+    WindowsTest()
+    {
+        AddAsset("Templates/TestScreen.xml", "<StubbornScreen/>");
+        AddAsset("Templates/TestNotice.xml", R"(<GenericPopup><Object size="400">
+            <Text name="Title"/><Text name="Body"/><Object name="CloseButton" with="Button" size="120"/>
+            <Object name="ConfirmButton" with="Button" size="120" pos="0 -140"><Text/></Object></Object></GenericPopup>)");
+        AddAsset("JSON/UI/Screens.json", R"({"screens": {"a": {"prefab": "TestScreen", "create": "On_Show"},
+            "b": {"prefab": "TestScreen", "create": "show", "destroy": "ON HIDE"}, "broken": {"prefab": "None", "create": "show"}}})");
+        AddAsset("JSON/UI/Popups.json", R"({"popups": {"lower": {"prefab": "TestNotice"},
+            "upper": {"prefab": "TestNotice", "create": "onShow", "destroy": "onHide"}}})");
+        Config::instance().Load();
+        Components::Register<StubbornScreen>();
+        InstallApp(scene());
+        scene().AddManager<InitializationManager>().Init();
+        Step(10);
+    }
+
+    Popup::ClosedCallback Note(std::string name)
+    {
+        return {m_owner,
+            [this, name](bool canceled) { m_closed.push_back(name + (canceled ? " canceled" : " confirmed")); }};
+    }
+
+    void TapAt(Vec2 point)
+    {
+        Input::FingerDown(point);
+        Input::FingerUp(point);
+        Step(3);
+    }
+
+    Tracked m_owner;
+    std::vector<std::string> m_closed;
+};
+
+TEST_F(WindowsTest, ScreensStackAndGoBack)
+{
+    ScreenManager& screens = ScreenManager::instance();
+    EXPECT_EQ(screens.GetScreen("a"), nullptr);
+    screens.SetScreen("a");
+    screens.SetScreen("b");
+    const Ref<StubbornScreen> b = screens.GetScreen<StubbornScreen>("b");
+    EXPECT_FALSE(screens.GetScreen("a")->isActive());
+
+    b->staysOnce = true;
+    EXPECT_TRUE(screens.Back());
+    EXPECT_EQ(screens.currentScreenName(), "b");
+    EXPECT_TRUE(screens.Back());
+    Step();
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(screens.GetScreen("a")->isActive());
+    EXPECT_FALSE(screens.Back());
+}
+
+TEST_F(WindowsTest, AScreenThatCannotBeMadeChangesNothing)
+{
+    ScreenManager::instance().SetScreen("a");
+    ExpectedErrors errors;
+    ScreenManager::instance().SetScreen("broken", {}, true);
+    EXPECT_TRUE(errors.Contain("None.xml"));
+    EXPECT_EQ(ScreenManager::instance().currentScreenName(), "a");
+    EXPECT_TRUE(ScreenManager::instance().GetCurrentScreen()->isActive());
+}
+
+TEST_F(WindowsTest, ACoveredPopupComesBackWithItsTextsAndItsCallback)
+{
+    PopupManager& popups = PopupManager::instance();
+    ScreenManager::instance().SetScreen("a");
+    popups.Show("lower", Note("lower"), {{"title", "Hello"}, {"body", "There"}});
+    popups.Show("upper", Note("upper"));
+    EXPECT_FALSE(popups.GetPopup("lower")->isActive());
+    EXPECT_FALSE(ScreenManager::instance().GetCurrentScreen()->IsInputEnabled());
+
+    TapAt({500, 800});
+    EXPECT_EQ(popups.GetPopup("upper"), nullptr);
+    EXPECT_EQ(popups.GetCurrentPopup()->Bind<TextGraphic>("Body")->text(), "There");
+    TapAt({0, -140});
+    EXPECT_THAT(m_closed, ElementsAre("upper canceled", "lower confirmed"));
+    EXPECT_TRUE(ScreenManager::instance().GetCurrentScreen()->IsInputEnabled());
+}
+
+TEST_F(WindowsTest, TheBackKeyClosesOnePopupOnceItHasAppeared)
+{
+    PopupManager::instance().Show("lower", Note("lower"));
+    PopupManager::instance().Show("upper", Note("upper"));
+    for (int press = 0; press < 2; ++press) {
+        Input::PressKey(Input::Key::BACK);
+        RunFor(0.6f);
+    }
+    EXPECT_THAT(m_closed, ElementsAre("upper canceled"));
+}
+
+TEST_F(WindowsTest, AFadeBegunByAFadesCallbackRunsToItsEnd)
+{
+    Fader& fader = Fader::instance();
+    fader.FadeOut(0.25f, {m_owner, [&] { fader.FadeIn(); }});
+    RunFor(0.1f);
+    EXPECT_TRUE(fader.showing());
+    RunFor(0.5f);
+    EXPECT_FALSE(fader.isActive());
+}
+
+} // namespace
+} // namespace rummage
