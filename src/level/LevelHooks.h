@@ -1,0 +1,79 @@
+// What a level asks of the features, and in which order. A feature that only follows a level needs no slot: it
+// subscribes to the events of Level. The items that features put on a board are in board/BoardHooks.h.
+#pragma once
+
+#include "base/SlotList.h"
+
+namespace rummage {
+
+class Item;
+class Json;
+class Level;
+struct LevelProperties;
+
+/// How the features make an attempt easier or harder. Each adds to, or multiplies, what it finds.
+struct LevelStartModifiers {
+    int junkItems = 0;
+    /// Ignored by a shaped level.
+    float itemsMultiplier = 1;
+    float assist = 0;
+};
+
+namespace LevelHooks {
+
+// The start
+
+/// The level file of a missed tutorial that must be played in place of this one; 0 or less for none.
+inline Slot<int(const LevelProperties&)> missedTutorialLevel{"LevelHooks::missedTutorialLevel"};
+
+/// The level's index, mode, badge, ease and complexity are set; its board is not.
+inline SlotList<void(const Level&, LevelStartModifiers&)> startModifiers{
+    "LevelHooks::startModifiers", {"superBooster", "welcomeBack", "firstTryChallenge"}};
+
+/// Stops what a feature has under way on the board: at every start, and when the level is cleared.
+inline SlotList<void(Level&)> boardResets{"LevelHooks::boardResets", {"crownRush"}};
+
+/// Zeroes what a feature counts within one attempt.
+inline SlotList<void()> counterResets{"LevelHooks::counterResets",
+    {"teamChest", "pictureEvent", "decorationExpansion", "coloringPage", "holidayChallenge", "communityCollection",
+        "warmUpChallenge", "juiceBar", "starRise"}};
+
+// The intro of a standard level
+
+/// True holds the level in GOLDEN_PEARL_INTRO, until Level::ContinueIntroPhase is called.
+inline SlotList<bool(Level&)> introHolds{"LevelHooks::introHolds", {"pearlChallenge"}};
+
+/// Before the pre-game boosts, with the seconds to wait before acting.
+inline SlotList<void(Level&, float delay)> introSteps{"LevelHooks::introSteps", {"crownRush"}};
+
+// Play
+
+/// An item has reached its counter. A slot is named after the item's type.
+inline SlotList<void(Level&, Item&)> collectedItems{"LevelHooks::collectedItems",
+    {"weekly", "teamChestKey", "pictureItems", "decorationItem", "holidayChallengeItems", "communityCollectionItem",
+        "juiceBarItems", "warmUpItems", "coloringPageItems"}};
+
+// The victory of a standard level. The saved level has advanced and the result is on its way to the server.
+
+/// The level fills "chests" itself, with the count-down of the profile's star chest and level chest.
+inline SlotList<void(Level&)> victorySteps{
+    "LevelHooks::victorySteps", {"teamChest", "medals", "chests", "pearlChallenge", "warmUpChallenge"}};
+
+inline SlotList<void()> unlocks{"LevelHooks::unlocks",
+    {"starTournament", "winStreak", "endlessSale", "pickOneSale", "teams", "teamChest", "noLossRace",
+        "holidayChallenge", "communityCollection", "pictureEvent", "decorationExpansion", "customEndlessSale",
+        "firstTryChallenge", "pearlChallenge", "cardsShuffle", "warmUpChallenge", "seasonalStoreSale", "segmentedSale",
+        "mixAndMatchSale", "juiceBar", "removeAdsSale", "inactivePayersSale", "foodTruckSale", "flashSale",
+        "generalStoreSale", "pinataParty", "unlimitedLivesSale", "levelPass", "seasonPass"}};
+
+// Analytics, beyond the parameters that every FeatureManagerBase is asked for
+
+/// Sets a feature's own members of Level::GetLevelAnalytics, which stand at 0 without it.
+inline SlotList<void(Json& parameters)> levelAnalytics{"LevelHooks::levelAnalytics", {"teamChest", "weeklyChallenge"}};
+
+/// The last members of the report of a standard victory.
+inline SlotList<void(Json& parameters)> victoryAnalytics{"LevelHooks::victoryAnalytics", {"seasonPass"}};
+
+} // namespace LevelHooks
+
+} // namespace rummage
