@@ -1,0 +1,43 @@
+// A speech bubble that lists what a chest or a prize holds, pops in and fades away by itself.
+// In a template, <TooltipRewards name="Tip" tip="bottom" pos="0 90"/>: `pos` places the point of its tip.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "profile/records/Reward.h"
+
+#include <string>
+#include <vector>
+
+namespace rummage {
+
+class Tweener;
+
+class TooltipRewards : public Component {
+public:
+    enum class ETooltipTipPos { TOP, BOTTOM, RIGHT, LEFT };
+
+    static constexpr int MAX_REWADS = 8;
+
+    void Init(const std::vector<Reward>& rewards);
+    void Init(const std::vector<Reward>& rewards, const std::string& titleText);
+    void SetTitleText(const std::string& titleText);
+
+    /// Pops in afresh.
+    void Animate();
+    /// Gone at once.
+    void Stop();
+    bool isPlaying() const;
+    /// Seconds before it pops in.
+    float initialDelay() const;
+    void setInitialDelay(float seconds);
+
+private:
+    void ReadProperties(Properties& properties) override;
+    void OnCreate() override;
+    void RefreshTipPos();
+
+    ETooltipTipPos m_tipPosition = ETooltipTipPos::BOTTOM;
+    Ref<Tweener> m_toast;
+};
+
+} // namespace rummage
