@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Time.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,6 +15,16 @@ constexpr float SMALLEST_SCALE = 0.01f;
 constexpr float HULL_MARGIN = 0.01f;
 /// Bodies turn as if their weight lay further out, which keeps thin ones from shivering under a heap.
 constexpr float INERTIA_FACTOR = 2;
+
+// Shares of its speed that a body loses in a step. One that creeps is braked the harder the longer it has crept.
+constexpr float SPIN_DRAG = 0.02f;
+constexpr float BRAKE_AT_FIRST = 0.05f;
+constexpr float BRAKE_AT_LAST = 0.7f;
+constexpr float BRAKING_FROM = 0.4f;
+constexpr float BRAKING_UNTIL = 2.5f;
+constexpr float CREEP_SPEED = 1.2f;
+/// Under this a fully braked body stays just where it is, so a tap in one corner of a heap does not stir the others.
+constexpr float STUCK_SPEED = 0.25f;
 
 std::unique_ptr<btCollisionShape> MakePrimitive(const ModelCollider& piece, Vec3 scale)
 {
@@ -132,6 +143,11 @@ Vec3 PhysicsBody::angularVelocity() const
     return FromBullet(m_rigid->getAngularVelocity());
 }
 
+float PhysicsBody::speed() const
+{
+    return std::max(glm::length(velocity()), glm::length(angularVelocity()) / 2);
+}
+
 void PhysicsBody::SetVelocities(Vec3 linear, Vec3 angular)
 {
     if (!m_dynamic)
@@ -163,9 +179,7 @@ void PhysicsBody::FollowObject()
         BuildShape();
     }
 
-    m_knownPose = object.localToWorld();
-    const Quat rotation = glm::normalize(object.rotation());
-    m_rigid->setCenterOfMassTransform(ToBullet(object.position() + rotation * m_offset, rotation * m_turn));
+    TakeObjectPose();
     if (m_inWorld)
         PhysicsWorld::instance().dynamics().updateSingleAabb(m_rigid.get());
     Disturb();
@@ -176,6 +190,38 @@ void PhysicsBody::BeginStep()
     m_velocityBeforeStep = velocity();
     if (m_dynamic)
         m_rigid->setGravity(ToBullet((m_usesGravity ? Physics::GRAVITY : Vec3(0)) + m_constantForce));
+}
+
+void PhysicsBody::EndStep()
+{
+    constexpr float STEP = Time::FIXED_DELTA_TIME;
+    const bool isSlow = glm::length(velocity()) < CREEP_SPEED;
+    const bool isFalling = (velocity() - m_velocityBeforeStep).y < m_rigid->getGravity().y() * STEP / 2;
+    m_creepTime = isSlow ? m_creepTime + STEP : 0;
+    const float firmness = InverseLerp(BRAKING_FROM, BRAKING_UNTIL, m_creepTime);
+    const float brake = isSlow && !isFalling ? Lerp(BRAKE_AT_FIRST, BRAKE_AT_LAST, firmness) : 0;
+    const bool isStuck = firmness == 1 && !isFalling && speed() < STUCK_SPEED;
+    if (isStuck)
+        TakeObjectPose();
+    else
+        MoveObject();
+    m_rigid->setLinearVelocity(m_rigid->getLinearVelocity() * (1 - brake));
+    m_rigid->setAngularVelocity(m_rigid->getAngularVelocity() * (1 - std::max(brake, SPIN_DRAG)));
+}
+
+void PhysicsBody::Rest()
+{
+    m_rigid->setLinearVelocity({0, 0, 0});
+    m_rigid->setAngularVelocity({0, 0, 0});
+    m_creepTime = BRAKING_UNTIL;
+}
+
+void PhysicsBody::TakeObjectPose()
+{
+    const Object& object = m_owner.object();
+    const Quat rotation = glm::normalize(object.rotation());
+    m_rigid->setCenterOfMassTransform(ToBullet(object.position() + rotation * m_offset, rotation * m_turn));
+    m_knownPose = object.localToWorld();
 }
 
 void PhysicsBody::MoveObject()
@@ -227,7 +273,7 @@ void PhysicsBody::RefreshMass()
 void PhysicsBody::Disturb() const
 {
     if (m_inWorld && (m_dynamic || m_layer.touches))
-        PhysicsWorld::instance().Disturb();
+        PhysicsWorld::instance().Disturb(*this);
 }
 
 } // namespace rummage

@@ -31,6 +31,8 @@ public:
 
     Vec3 velocity() const;
     Vec3 angularVelocity() const;
+    /// Of its fastest part, roughly.
+    float speed() const;
     /// Only a dynamic body takes them.
     void SetVelocities(Vec3 linear, Vec3 angular);
     Vec3 velocityBeforeStep() const { return m_velocityBeforeStep; }
@@ -40,10 +42,16 @@ public:
     /// Takes the object's pose and scale if something else has changed them.
     void FollowObject();
     void BeginStep();
-    /// Gives the object the pose that the step ended in.
-    void MoveObject();
+    /// Gives the object the pose that the step ended in, and brakes the body if it is only creeping.
+    void EndStep();
+    /// Takes the brake off for a while.
+    void Loosen() { m_creepTime = 0; }
+    /// Stops it, with the brake full on.
+    void Rest();
 
 private:
+    void TakeObjectPose();
+    void MoveObject();
     void BuildShape();
     void RefreshMass();
     void Disturb() const;
@@ -65,6 +73,7 @@ private:
     Mat4 m_knownPose{0};
     Vec3 m_constantForce{0};
     Vec3 m_velocityBeforeStep{0};
+    float m_creepTime = 0;
     bool m_usesGravity = true;
     bool m_dynamic = false;
     bool m_inWorld = false;

@@ -15,16 +15,15 @@ constexpr float STEP = Time::FIXED_DELTA_TIME;
 constexpr int SOLVER_ITERATIONS = 12;
 constexpr float TOUCH_DISTANCE = 0.02f;
 
-// A heap left to itself creeps for ever. Slow bodies are braked, the harder the longer it has been left alone, and
-// when none is moving to speak of, all stop together.
-constexpr float SLOW_SPEED = 1.2f;
-constexpr float BRAKE_AT_FIRST = 0.06f;
-constexpr float BRAKE_AT_LAST = 0.45f;
-constexpr float SPIN_DRAG = 0.02f;
-constexpr float STILL_SPEED = 0.06f;
+// A heap left to itself creeps for ever, so once nothing in it is moving to speak of, all of it stops together.
+// What counts as still grows with the time since it was disturbed, but never to the speed of something that falls.
+constexpr float STILL_SPEED_AT_FIRST = 0.06f;
+constexpr float STILL_SPEED_AT_LAST = 0.7f;
+constexpr float PATIENCE_FROM = 1.5f;
+constexpr float PATIENCE_UNTIL = 4.5f;
 constexpr float STILL_TIME = 0.2f;
-constexpr float SETTLING_FROM = 1.5f;
-constexpr float SETTLING_UNTIL = 4.5f;
+/// How far round a disturbance bodies are loosened. The rest of a heap stays firm.
+constexpr float LOOSENING_REACH = 0.3f;
 
 PerRun<PhysicsWorld> s_world;
 
@@ -120,8 +119,15 @@ void PhysicsWorld::FollowObjects()
         body->FollowObject();
 }
 
-void PhysicsWorld::Disturb()
+void PhysicsWorld::Disturb(const PhysicsBody& cause)
 {
+    const btBroadphaseProxy& place = *cause.rigid().getBroadphaseHandle();
+    const btVector3 reach = ToBullet(Vec3(LOOSENING_REACH));
+    for (PhysicsBody* body : m_bodies) {
+        const btBroadphaseProxy& other = *body->rigid().getBroadphaseHandle();
+        if (TestAabbAgainstAabb2(place.m_aabbMin - reach, place.m_aabbMax + reach, other.m_aabbMin, other.m_aabbMax))
+            body->Loosen();
+    }
     m_atRest = false;
     m_sinceDisturbed = 0;
     m_stillFor = 0;
@@ -142,32 +148,22 @@ void PhysicsWorld::Step()
 
 void PhysicsWorld::Settle()
 {
-    m_sinceDisturbed += STEP;
-    const float settling = InverseLerp(SETTLING_FROM, SETTLING_UNTIL, m_sinceDisturbed);
-    const float brake = Lerp(BRAKE_AT_FIRST, BRAKE_AT_LAST, settling);
-
     float fastest = 0;
     for (PhysicsBody* body : m_bodies) {
-        if (!body->isDynamic())
-            continue;
-        body->MoveObject();
-        btRigidBody& rigid = body->rigid();
-        const float speed = rigid.getLinearVelocity().length();
-        const bool isSlow = speed < SLOW_SPEED;
-        fastest = std::max({fastest, speed, rigid.getAngularVelocity().length() / 2});
-        rigid.setLinearVelocity(rigid.getLinearVelocity() * (isSlow ? 1 - brake : 1));
-        rigid.setAngularVelocity(rigid.getAngularVelocity() * (1 - (isSlow ? brake : SPIN_DRAG)));
+        if (body->isDynamic()) {
+            body->EndStep();
+            fastest = std::max(fastest, body->speed());
+        }
     }
 
-    // What counts as still grows, but never to a speed that something falling would keep under for long.
-    m_stillFor = fastest < Lerp(STILL_SPEED, SLOW_SPEED / 2, settling * settling) ? m_stillFor + STEP : 0;
+    m_sinceDisturbed += STEP;
+    const float impatience = InverseLerp(PATIENCE_FROM, PATIENCE_UNTIL, m_sinceDisturbed);
+    m_stillFor = fastest < Lerp(STILL_SPEED_AT_FIRST, STILL_SPEED_AT_LAST, impatience) ? m_stillFor + STEP : 0;
     m_atRest = m_stillFor >= STILL_TIME;
     if (!m_atRest)
         return;
-    for (PhysicsBody* body : m_bodies) {
-        body->rigid().setLinearVelocity({0, 0, 0});
-        body->rigid().setAngularVelocity({0, 0, 0});
-    }
+    for (PhysicsBody* body : m_bodies)
+        body->Rest();
 }
 
 void PhysicsWorld::ReportContacts()

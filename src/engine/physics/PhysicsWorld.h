@@ -33,8 +33,8 @@ public:
     void FollowObjects();
     void Step();
 
-    /// Wakes everything.
-    void Disturb();
+    /// Wakes everything, and loosens what lies near `cause`.
+    void Disturb(const PhysicsBody& cause);
     bool isAtRest() const { return m_atRest; }
 
 private:

@@ -14,6 +14,8 @@ struct ModelLook {
     float darkness = 0;
     /// Laid over the model's own colours, as strongly as its alpha.
     Color overlay = CLEAR;
+    /// Whether other models cast their shadows on it.
+    bool shadowed = true;
 };
 
 /// Lengths are in the plate's own units.

@@ -78,4 +78,18 @@ Polygon Inflate(const Polygon& polygon, float distance)
     return inflated;
 }
 
+Polygon RoundCorners(Polygon polygon, float cut)
+{
+    for (float reach : {cut, cut / 2}) {
+        Polygon rounded;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const auto [before, tip, after] = CornerAt(polygon, i);
+            for (Vec2 neighbour : {before, after})
+                rounded.push_back(Lerp(tip, neighbour, std::min(reach / glm::distance(tip, neighbour), 0.25f)));
+        }
+        polygon = std::move(rounded);
+    }
+    return polygon;
+}
+
 } // namespace rummage

@@ -15,4 +15,7 @@ std::vector<Vec2> Triangulate(Polygon polygon);
 /// The polygon whose edges lie `distance` further out, corner for corner. Sharp corners are cut short.
 Polygon Inflate(const Polygon& polygon, float distance);
 
+/// The polygon with a little cut off every corner, twice over; at most `cut` along each edge at first.
+Polygon RoundCorners(Polygon polygon, float cut);
+
 } // namespace rummage

@@ -20,7 +20,7 @@ class Board : public Component {
 public:
     using ItemPlacement = rummage::ItemPlacement;
 
-    static constexpr int MAX_ITEMS = 306;
+    static constexpr int MAX_ITEMS = BoardProperties::MAX_ITEMS;
 
     /// Raised by AddItem only, not for the items that a board starts with.
     static inline Event<Item&> OnItemAdded;

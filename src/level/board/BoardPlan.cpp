@@ -22,12 +22,12 @@ struct ExtraTriples {
     int perEntry = 0;
 };
 
-bool IsSpecialEntry(const BoardEntry& entry)
+bool IsSpecialEntry(const BoardItemProperties& entry)
 {
     return ItemManager::instance().IsSpecialItem(entry.id);
 }
 
-bool IsCountCanBeManipulated(const BoardEntry& entry)
+bool IsCountCanBeManipulated(const BoardItemProperties& entry)
 {
     return !IsSpecialEntry(entry) && entry.container == ItemContainer::NONE && entry.modifier == ItemModifier::NONE;
 }
@@ -86,7 +86,7 @@ ExtraTriples ShareOutExtraItems(const BoardRecipe& recipe, int64_t room)
     return {triples, CeilToInt(static_cast<double>(triples) / entries)};
 }
 
-void AddEntry(BoardPlan& plan, const BoardEntry& entry, int count)
+void AddEntry(BoardPlan& plan, const BoardItemProperties& entry, int count)
 {
     // A placeholder is drawn once for each triple, so that what it gives can be matched.
     const bool isRandom = entry.id == RANDOM_ID || entry.id.starts_with(PRE_TAG);
@@ -101,7 +101,7 @@ void AddBoardItems(BoardPlan& plan, const BoardRecipe& recipe)
 {
     const int64_t room = Config::instance().GetValue("game.maxGeneratedItems", 0) - GoalTotal(recipe);
     float plain = 0;
-    for (const BoardEntry& entry : recipe.items)
+    for (const BoardItemProperties& entry : recipe.items)
         plain += IsSpecialEntry(entry) ? 0 : entry.count;
     float multiplier = recipe.countMultiplier;
     if (plain > 0 && plain * multiplier > room)
@@ -109,7 +109,7 @@ void AddBoardItems(BoardPlan& plan, const BoardRecipe& recipe)
 
     ExtraTriples extra = ShareOutExtraItems(recipe, room - CeilToInt(multiplier * plain));
     float carry = 0;
-    for (const BoardEntry& entry : recipe.items) {
+    for (const BoardItemProperties& entry : recipe.items) {
         int count = entry.count;
         if (IsCountCanBeManipulated(entry)) {
             const float exact = carry + plan.sizeFactor * multiplier * entry.count;
@@ -162,7 +162,7 @@ std::map<std::string, int> AssistQuotas(const BoardRecipe& recipe, float strengt
     }
 
     std::vector<std::string> specials;
-    for (const BoardEntry& entry : recipe.items) {
+    for (const BoardItemProperties& entry : recipe.items) {
         if (IsSpecialEntry(entry) && std::ranges::find(specials, entry.id) == specials.end())
             specials.push_back(entry.id);
     }

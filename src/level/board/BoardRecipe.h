@@ -1,21 +1,11 @@
 // All that a board is generated from: the level's goals and items, and what the difficulty model makes of them.
 #pragma once
 
-#include "level/items/ItemTypes.h"
+#include "level/data/LevelProperties.h"
 
 #include <vector>
 
 namespace rummage {
-
-/// So many of one item, in one place. The id may be a placeholder.
-struct BoardEntry {
-    std::string id;
-    int count = 3;
-    ItemContainer container = ItemContainer::NONE;
-    ItemModifier modifier = ItemModifier::NONE;
-    /// The number of an area of the shape; any other number is any area.
-    int shape = 0;
-};
 
 struct BoardGoal {
     struct Share {
@@ -33,7 +23,7 @@ struct BoardGoal {
 
 struct BoardRecipe {
     std::vector<BoardGoal> goals;
-    std::vector<BoardEntry> items;
+    std::vector<BoardItemProperties> items;
     float countMultiplier = 1;
     /// The value of the level's badge.
     int badge = 0;

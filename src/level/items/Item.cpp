@@ -241,6 +241,8 @@ void Item::Launch(Vec3 velocity, bool spin, float scaleDuration)
     if (spin)
         body().setAngularVelocity(Random::shared().OnUnitSphere() * FLYING_SPIN);
     SetLayer(Layers::FLYING);
+    // It rises through the heap, to land on it and not to bounce off its side.
+    body().setLayer({Layers::FLYING, body().layer().touches & ~Layers::ITEM});
     SetState(State::FLYING);
 }
 

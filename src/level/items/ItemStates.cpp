@@ -247,6 +247,8 @@ void Item::AnimateCollectPhase2()
 
 void Item::FixedUpdate()
 {
+    if (m_state == FLYING && velocity().y <= 0)
+        body().setLayer(Layers::Of(m_layer));
     if (!isHeld())
         return;
     constexpr float STEP = Time::FIXED_DELTA_TIME;

@@ -24,8 +24,10 @@ void Set(Object& object, Bit bit)
 {
     for (Collider* collider : object.GetAllInChildren<Collider>())
         collider->setLayer(Of(bit));
-    for (ModelRenderer* renderer : object.GetAllInChildren<ModelRenderer>())
+    for (ModelRenderer* renderer : object.GetAllInChildren<ModelRenderer>()) {
         renderer->setOverUi(bit == GAMEPLAY_OVERLAY);
+        renderer->look.shadowed = bit != SELECTED;
+    }
 }
 
 } // namespace rummage::Layers

@@ -11,7 +11,7 @@ namespace rummage {
 struct MeshInstance {
     Vec4 rows[3]; ///< Of the world matrix.
     Vec4 overlay;
-    Vec4 effects; ///< Darkness, dissolve, and a shift on the screen.
+    Vec4 effects; ///< Darkness, dissolve, and 1 to be shadowed. For a rim, z and w are a shift on the screen.
 };
 
 class GpuMesh {

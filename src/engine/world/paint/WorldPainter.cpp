@@ -21,9 +21,35 @@ Gl::Shader Compile(std::string_view name, const WorldShaders::Source& source)
     return {name, source.vertex, source.fragment};
 }
 
+Size ViewportSize()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return {viewport[2], viewport[3]};
+}
+
 bool HasShadows(const DrawList& list)
 {
     return list.shadowArea.floorArea() > 0;
+}
+
+/// The share of the viewport, 0 to 1, outside which nothing multisampled is drawn.
+Rect SmoothedPart(const DrawList& list)
+{
+    if (std::ranges::any_of(list.plates, [](const PlateDraw& plate) { return !plate.triangles.empty(); }))
+        return {Vec2(0), Vec2(1)};
+
+    Rect part{Vec2(1), Vec2(0)};
+    for (const ModelDraw& draw : list.models) {
+        const Mat4 toClip = list.viewProjection * draw.world;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::bvec3 side(corner & 1, corner & 2, corner & 4);
+            const Vec4 clip = toClip * Vec4(glm::mix(draw.model->boundsMin, draw.model->boundsMax, side), 1);
+            const Vec2 point = Vec2(clip) / std::max(clip.w, 1e-3f) / 2.f + 0.5f;
+            part = {glm::min(part.min, point), glm::max(part.max, point)};
+        }
+    }
+    return part.Expanded(Vec2(2 * OUTLINE_WIDTH)).Intersection({Vec2(0), Vec2(1)});
 }
 
 void Use(const Gl::Shader& shader, const DrawList& list)
@@ -43,6 +69,7 @@ WorldPainter::WorldPainter()
     : m_lit(Compile("lit model", WorldShaders::LitModel(false))),
       m_dissolving(Compile("dissolving model", WorldShaders::LitModel(true))),
       m_outline(Compile("outline", WorldShaders::Outline())), m_plate(Compile("plate", WorldShaders::Plate())),
+      m_plainPlate(Compile("plain plate", WorldShaders::PlainPlate())),
       m_heights(Compile("heights", WorldShaders::Heights())), m_blur(Compile("blur", WorldShaders::BlurHeights())),
       m_heightMap(HEIGHT_MAP_SIZE), m_halfBlurred(HEIGHT_MAP_SIZE)
 {
@@ -63,27 +90,35 @@ WorldPainter::~WorldPainter()
 
 void WorldPainter::Paint(const DrawList& list)
 {
-    Batches solid, dissolving, outlined;
-    for (const ModelDraw& draw : list.models)
-        Add(draw.look.dissolve > 0 ? dissolving : draw.look.outline ? outlined : solid, draw);
-
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CW);
     if (HasShadows(list))
         PaintShadows(list);
-    m_heightMap.texture().Bind();
-    PaintPlates(list);
 
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // Rounded plates smooth their own edges, and cover too many pixels to be multisampled as well.
+    PaintPlates(list, false);
+    if (const Size size = ViewportSize(); !m_smooth || m_smooth->size() != size)
+        m_smooth.emplace(size);
+    {
+        Gl::TargetScope scope;
+        m_smooth->Begin();
+        PaintPlates(list, true);
+        PaintModels(list);
+    }
+    m_smooth->Composite(SmoothedPart(list));
+    glFrontFace(GL_CCW);
+}
+
+void WorldPainter::PaintModels(const DrawList& list)
+{
+    Batches solid, dissolving, outlined;
+    for (const ModelDraw& draw : list.models)
+        Add(draw.look.dissolve > 0 ? dissolving : draw.look.outline ? outlined : solid, draw);
+
     PaintLit(m_lit, list, solid);
     PaintLit(m_dissolving, list, dissolving);
     if (!outlined.empty())
         PaintOutlines(list, outlined);
-
-    glFrontFace(GL_CCW);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
 }
 
 void WorldPainter::Add(Batches& batches, const ModelDraw& draw)
@@ -93,7 +128,8 @@ void WorldPainter::Add(Batches& batches, const ModelDraw& draw)
         batch = batches.insert(batch, {draw.model});
     const Mat4 rows = glm::transpose(draw.world);
     const ModelLook& look = draw.look;
-    batch->instances.push_back({{rows[0], rows[1], rows[2]}, look.overlay, {look.darkness, look.dissolve, 0, 0}});
+    batch->instances.push_back(
+        {{rows[0], rows[1], rows[2]}, look.overlay, {look.darkness, look.dissolve, look.shadowed && !look.outline, 0}});
 }
 
 void WorldPainter::PaintShadows(const DrawList& list)
@@ -116,38 +152,44 @@ void WorldPainter::PaintShadows(const DrawList& list)
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     m_blur.Use();
+    m_blur.Set("u_part", Vec4(0, 0, 1, 1));
     const auto blur = [&](const Gl::RenderTarget& from, const Gl::RenderTarget& to, Vec2 direction) {
         to.Bind();
         from.texture().Bind();
         m_blur.Set("u_step", direction / Vec2(HEIGHT_MAP_SIZE));
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         Gl::CountDrawCall();
     };
     blur(m_heightMap, m_halfBlurred, {1, 0});
     blur(m_halfBlurred, m_heightMap, {0, 1});
 }
 
-void WorldPainter::PaintPlates(const DrawList& list)
+void WorldPainter::PaintPlates(const DrawList& list, bool polygons)
 {
+    m_heightMap.texture().Bind();
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Use(m_plate, list);
     glBindVertexArray(m_plateArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_plateCorners);
     for (const PlateDraw& plate : list.plates) {
+        if (plate.triangles.empty() == polygons)
+            continue;
         const PlateLook& look = plate.look;
-        const Vec2 reach = plate.size / 2.f + look.lift * 1.5f + 0.05f;
+        const bool isPlain = look.cornerRadius + look.borderWidth + look.inset + look.lift + look.shadow == 0;
+        const Gl::Shader& shader = isPlain ? m_plainPlate : m_plate;
+        Use(shader, list);
+        const Vec2 reach = plate.size / 2.f + (isPlain ? 0 : look.lift * 1.5f + 0.05f);
         const Vec2 quad[] = {-reach, {reach.x, -reach.y}, reach, -reach, reach, {-reach.x, reach.y}};
         const std::span<const Vec2> corners = plate.triangles.empty() ? quad : plate.triangles;
-        m_plate.Set("u_world", plate.world);
-        m_plate.Set("u_halfSize", plate.size / 2.f);
-        m_plate.Set("u_top", look.top);
-        m_plate.Set("u_bottom", look.bottom);
-        m_plate.Set("u_border", look.border);
-        m_plate.Set("u_edge", Vec4(look.cornerRadius, look.borderWidth, look.inset, look.lift));
-        m_plate.Set("u_shadow", look.shadow);
+        shader.Set("u_world", plate.world);
+        shader.Set("u_halfSize", plate.size / 2.f);
+        shader.Set("u_top", look.top);
+        shader.Set("u_bottom", look.bottom);
+        shader.Set("u_border", look.border);
+        shader.Set("u_edge", Vec4(look.cornerRadius, look.borderWidth, look.inset, look.lift));
+        shader.Set("u_shadow", look.shadow);
         glBufferData(GL_ARRAY_BUFFER, corners.size_bytes(), corners.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, corners.size());
         Gl::CountDrawCall();
@@ -158,9 +200,8 @@ void WorldPainter::PaintPlates(const DrawList& list)
 void WorldPainter::PaintOutlines(const DrawList& list, const Batches& batches)
 {
     // Copies shifted all round give an even rim, where pushing vertices out would split at hard edges.
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const Vec2 width = 2 * OUTLINE_WIDTH * Vec2(1, float(viewport[2]) / viewport[3]);
+    const Vec2 viewport = ViewportSize();
+    const Vec2 width = 2 * OUTLINE_WIDTH * Vec2(1, viewport.x / viewport.y);
     Batches rims;
     for (const Batch& batch : batches) {
         Batch& rim = rims.emplace_back(Batch{batch.model});
@@ -176,9 +217,8 @@ void WorldPainter::PaintOutlines(const DrawList& list, const Batches& batches)
     Use(m_outline, list);
     Draw(rims, GpuMesh::Detail::FULL);
 
-    DrawList unshadowed{list.viewProjection, list.toEye};
     glClear(GL_DEPTH_BUFFER_BIT);
-    PaintLit(m_lit, unshadowed, batches);
+    PaintLit(m_lit, list, batches);
 }
 
 void WorldPainter::PaintLit(const Gl::Shader& shader, const DrawList& list, const Batches& batches)

@@ -5,7 +5,9 @@
 #include "engine/render/Gl.h"
 #include "engine/world/paint/DrawList.h"
 #include "engine/world/paint/GpuMesh.h"
+#include "engine/world/paint/SmoothTarget.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace rummage {
@@ -16,7 +18,7 @@ public:
     WorldPainter(const WorldPainter&) = delete;
     ~WorldPainter();
 
-    /// Covers the current viewport, and clears the depth buffer.
+    /// Covers the current viewport.
     void Paint(const DrawList& list);
 
 private:
@@ -29,14 +31,16 @@ private:
     static void Add(Batches& batches, const ModelDraw& draw);
 
     void PaintShadows(const DrawList& list);
-    void PaintPlates(const DrawList& list);
+    void PaintPlates(const DrawList& list, bool polygons);
+    void PaintModels(const DrawList& list);
     void PaintOutlines(const DrawList& list, const Batches& batches);
     void PaintLit(const Gl::Shader& shader, const DrawList& list, const Batches& batches);
     void Draw(const Batches& batches, GpuMesh::Detail detail);
 
-    Gl::Shader m_lit, m_dissolving, m_outline, m_plate, m_heights, m_blur;
+    Gl::Shader m_lit, m_dissolving, m_outline, m_plate, m_plainPlate, m_heights, m_blur;
     Gl::RenderTarget m_heightMap, m_halfBlurred;
     std::unordered_map<const Model*, GpuMesh> m_meshes;
+    std::optional<SmoothTarget> m_smooth;
     unsigned m_plateArray = 0;
     unsigned m_plateCorners = 0;
 };

@@ -6,7 +6,7 @@ namespace {
 const std::string SHADOW_SPACE = R"(
 uniform vec4 u_shadowArea;
 const float TALLEST = 12.0;
-const vec2 SHADOW_SLANT = vec2(0.16, -0.24);
+const vec2 SHADOW_SLANT = vec2(0.2, -0.28);
 
 // Where a point's shadow lands on the map, and the point's height in the map's units.
 vec3 ToShadowSpace(vec3 world)
@@ -47,6 +47,7 @@ void main()
     v_normal = ToWorld(vec4(a_normal, 0.0));
     v_color = mix(a_color, a_overlay.rgb, a_overlay.a) * (1.0 - 0.85 * a_effects.x);
     v_shadow = ToShadowSpace(world);
+    v_shadow.z += 1.0 - a_effects.z;
 #ifdef DISSOLVING
     v_burn = vec4(a_position * 7.0, a_effects.y);
 #endif
@@ -143,7 +144,7 @@ void main()
 
     float hollow = clamp(1.0 + (below + u_edge.y) / max(u_edge.z, 1e-5), 0.0, 1.0) * step(1e-5, u_edge.z);
     vec2 above = texture(u_heights, v_shadow).rg * u_shadowDepth;
-    float shade = u_shadow * (0.65 * smoothstep(0.0, 1.1, above.x) + 0.35 * min(above.y, 1.0));
+    float shade = u_shadow * (0.65 * smoothstep(0.0, 0.55, above.x) + 0.35 * min(above.y * 1.8, 1.0));
     color.rgb *= (1.0 - vec3(0.42, 0.45, 0.32) * hollow * hollow) * (1.0 - vec3(1.0, 1.0, 0.85) * shade);
     color = mix(color, vec4(u_border.rgb, 1.0), u_border.a * clamp((outside + u_edge.y) / pixel + 0.5, 0.0, 1.0));
 
@@ -152,6 +153,16 @@ void main()
     o_color = vec4(color.rgb * cover, cover) + vec4(0.04, 0.02, 0.14, 1.0) * (0.45 * drop * drop * (1.0 - cover));
 }
 )";
+
+/// For a strip of four vertices with no attributes.
+const std::string VIEWPORT_PART = R"(
+uniform vec4 u_part;
+out vec2 v_point;
+void main()
+{
+    v_point = mix(u_part.xy, u_part.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
+    gl_Position = vec4(v_point * 2.0 - 1.0, 0.0, 1.0);
+})";
 
 } // namespace
 
@@ -182,6 +193,21 @@ Source Plate()
     return {SHADOW_SPACE + PLATE_VERTEX, PLATE_FRAGMENT};
 }
 
+Source PlainPlate()
+{
+    return {SHADOW_SPACE + PLATE_VERTEX, R"(
+uniform vec2 u_halfSize;
+uniform vec4 u_top;
+uniform vec4 u_bottom;
+in vec2 v_point;
+out vec4 o_color;
+void main()
+{
+    vec4 color = mix(u_bottom, u_top, v_point.y / u_halfSize.y * 0.5 + 0.5);
+    o_color = vec4(color.rgb * color.a, color.a);
+})"};
+}
+
 Source Heights()
 {
     return {SHADOW_SPACE + MESH_INPUT + R"(
@@ -203,13 +229,7 @@ void main()
 
 Source BlurHeights()
 {
-    return {R"(
-out vec2 v_point;
-void main()
-{
-    v_point = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(v_point * 2.0 - 1.0, 0.0, 1.0);
-})",
+    return {VIEWPORT_PART,
         R"(
 uniform sampler2D u_heights;
 uniform vec2 u_step;
@@ -226,6 +246,18 @@ void main()
 {
     vec2 sum = Pair(0.65) * vec2(0.42, 0.2) + Pair(2.5) * vec2(0.08, 0.18) + Pair(4.5) * vec2(0.0, 0.12);
     o_color = vec4(sum, 0.0, 1.0);
+})"};
+}
+
+Source Copy()
+{
+    return {VIEWPORT_PART, R"(
+uniform sampler2D u_picture;
+in vec2 v_point;
+out vec4 o_color;
+void main()
+{
+    o_color = texture(u_picture, v_point);
 })"};
 }
 

@@ -15,7 +15,10 @@ struct Source {
 Source LitModel(bool dissolving);
 Source Outline();
 Source Plate();
+/// A plate that is only its two colours, at a fraction of the cost.
+Source PlainPlate();
 Source Heights();
 Source BlurHeights();
+Source Copy();
 
 } // namespace rummage::WorldShaders

@@ -21,11 +21,12 @@ struct Inlay {
 };
 constexpr int FIRST_INLAY_ORDER = 2;
 constexpr Inlay INLAYS[] = {
-    {0.2f, {.top = Rgb(0xFFE27A), .bottom = Rgb(0xFFA92E), .shadow = 0.25f}},
-    {0.08f, {.top = Rgb(0x3F2599), .bottom = Rgb(0x3F2599), .shadow = 0.4f}},
-    {0.02f, {.top = Rgb(0x7657E8), .bottom = Rgb(0x5C3FCB), .shadow = 0.6f}},
+    {0.1f, {.top = Rgb(0xFFE27A), .bottom = Rgb(0xFFA92E), .shadow = 0.25f}},
+    {0, {.top = Rgb(0x3F2599), .bottom = Rgb(0x3F2599), .shadow = 0.4f}},
+    {-0.05f, {.top = Rgb(0x7657E8), .bottom = Rgb(0x5C3FCB), .shadow = 0.6f}},
 };
 constexpr float INLAY_EXTENT = 12;
+constexpr float INLAY_ROUNDING = 0.2f;
 
 } // namespace
 
@@ -63,7 +64,7 @@ void Shape::AddArea(const Polygon& outline)
     int order = FIRST_INLAY_ORDER;
     for (const Inlay& inlay : INLAYS) {
         auto& plate = area.Add<Plate>();
-        plate.setOutline(Inflate(outline, inlay.spread));
+        plate.setOutline(RoundCorners(Inflate(outline, inlay.spread), INLAY_ROUNDING));
         plate.size = Vec2(INLAY_EXTENT);
         plate.order = order++;
         plate.look = inlay.look;
