@@ -1,0 +1,80 @@
+// The screen "game": it hosts one level under its heads-up display, and leads from the level's end to the next screen.
+// Show parameter: "applyEase" (bool, true). Features reach it through GameScreenHooks.h.
+#pragma once
+
+#include "app/windows/Screen.h"
+#include "backend/cloud/SaveProgressManager.h"
+#include "engine/core/Rect.h"
+
+#include <set>
+
+namespace rummage {
+
+class CounterColumn;
+class Level;
+class LevelCompletePanel;
+struct Defeat;
+
+class GameScreen : public Screen {
+public:
+    enum class State { INITIAL, FADING_IN, IDLE, FADING_OUT, DONE };
+
+    State state() const { return m_state; }
+    /// The rectangle of the canvas that board and tray may fill.
+    Rect GetGameAreaRect() const;
+
+private:
+    // The screen and its controls (GameScreen.cpp)
+
+    void OnInit() override;
+    void OnShow(const Params& params) override;
+    void OnHide() override;
+    void OnDestroy() override;
+    void OnButtonClicked(const std::string& name) override;
+    void OnLanguageChanged(const std::string&) override { RefreshLevelText(); }
+    void Update() override;
+
+    void Subscribe();
+    void SetState(State state);
+    /// Plays the player's level, or resumes its saved game. False when it cannot be loaded; the screen has then left.
+    bool StartLevel(bool resume, bool applyEase);
+    void OnLevelStarted();
+    void CheckGameArea();
+    void RefreshLevelText();
+    /// The level is on show, with nothing over it.
+    bool isInPlay() const;
+    void Pause();
+    void OnApplicationPause(bool paused);
+    void OnSyncFinished(bool success, const SaveProgressManager::SyncResult& result);
+
+    // From the end of a level to the next screen (GameScreenOutcome.cpp)
+
+    void OfferRevive(const Defeat& defeat);
+    void OnReviveOfferClosed(const Defeat& defeat, bool canceled, const Params& result);
+    void Revive(const Defeat& defeat, const Params& result);
+    void OnPausePopupClosed(bool canceled, const Params& result);
+    void OnLevelQuit();
+    void OnLevelFailedPopupClosed(bool canceled);
+    void OnLevelVictory();
+    void OpenNextScreen();
+    Params GetEarnings() const;
+
+    State m_state = State::INITIAL;
+    /// Owns the subscriptions that last while the screen is shown.
+    Tracked m_showing;
+    Ref<Level> m_level;
+    Ref<CounterColumn> m_counters;
+    Ref<LevelCompletePanel> m_levelCompletePanel;
+    Ref<Object> m_locatorTopLeft;
+    Ref<Object> m_locatorBottomRight;
+    /// As the level was last given it.
+    Rect m_gameArea;
+    bool m_applyEase = true;
+    /// The level ended without a win.
+    bool m_levelAborted = false;
+    int m_levelIndexBeforePause = 0;
+    /// The slots of GameScreenHooks::startedFeatures that were running when the level began.
+    std::set<std::string_view> m_startedFeatures;
+};
+
+} // namespace rummage

@@ -1,0 +1,64 @@
+// What the game screen asks of the features, and in which order. Its two panels have lists of their own:
+// complete/LevelCompleteHooks.h and lostitems/LostItemsHooks.h.
+#pragma once
+
+#include "app/windows/Params.h"
+#include "base/SlotList.h"
+#include "level/stats/LevelStats.h"
+
+#include <set>
+
+namespace rummage {
+
+class CommonCounter;
+class Level;
+class Object;
+
+/// An attempt that is over, as the features see it when the screen leaves.
+struct LevelOutcome {
+    /// Whether that slot of GameScreenHooks::startedFeatures answered true.
+    bool WasRunning(std::string_view feature) const { return startedFeatures.contains(feature); }
+    bool WasWonWith(std::string_view feature) const { return stats.completed && WasRunning(feature); }
+
+    const LevelStats& stats;
+    const std::set<std::string_view>& startedFeatures;
+};
+
+namespace GameScreenHooks {
+
+/// Once: makes the feature's heads-up counter under `column` and initialises it.
+inline SlotList<Ref<CommonCounter>(Object& column, Level&)> counters{"GameScreenHooks::counters",
+    {"pearlChallenge", "weeklyChallenge", "teamChest", "pictureEvent", "decorationExpansion", "coloringPage",
+        "holidayChallenge", "communityCollection", "juiceBar", "warmUpChallenge"}};
+
+/// At each start: whether the feature is running. "crownRush" and "batRush" note their level in the statistics here.
+inline SlotList<bool(Level&)> startedFeatures{"GameScreenHooks::startedFeatures",
+    {"teamChest", "pictureEvent", "decorationExpansion", "coloringPage", "holidayChallenge", "communityCollection",
+        "winStreak", "pinataParty", "warmUpChallenge", "juiceBar", "crownRush", "batRush", "pearlChallenge", "starRise",
+        "levelPass", "seasonPass"}};
+
+/// Adds to the "levelEnded" report of a level that is given up. "crownRush" sets "userCrownCount", which is else 0.
+inline SlotList<void(Json& parameters)> lossAnalytics{"GameScreenHooks::lossAnalytics", {"crownRush"}};
+
+/// The level has been given up, and that has been reported.
+inline SlotList<void()> levelLost{"GameScreenHooks::levelLost",
+    {"crownRush", "batRush", "starRise", "noLossRace", "firstTryChallenge", "superBooster"}};
+
+/// The screen begins to fade out: the moment to ask the server for what the next one will show.
+inline SlotList<void()> leaving{"GameScreenHooks::leaving", {"teamChest", "teams", "communityCollection"}};
+
+/// What the attempt earned, won or not. A slot's name is the key under which the next screen gets its answer, beside
+/// "backFromLevel", "isMiniGame", "stars" and "levelCompleted". An empty slot's key is left out, and so reads as 0.
+inline SlotList<int(const LevelOutcome&)> earnings{"GameScreenHooks::earnings",
+    {"starRiseStarsAwarded", "teamChestKeys", "DecorationEventCurrency", "PictureEventCurrency1",
+        "PictureEventCurrency2", "PictureEventCurrency3", "ColoringPageEventCurrency", "HolidayChallengeCurrency",
+        "levelPassLevels", "seasonPassTokens", "CommunityCollectionCurrency", "tournamentStarsAwarded",
+        "winStreakCurrency", "batStreakCurrency", "pearls", "noLossItem", "firstTryChallengeItem", "warmUpItems",
+        "juiceBarItem01", "juiceBarItem02", "juiceBarItem03"}};
+
+/// True when the feature has opened a screen of its own in place of the main screen, to which it passes `earnings` on.
+inline SlotList<bool(const Params& earnings)> nextScreens{"GameScreenHooks::nextScreens", {"firstTryChallenge"}};
+
+} // namespace GameScreenHooks
+
+} // namespace rummage

@@ -1,0 +1,36 @@
+// What the features show on the level-complete panel, and in which order.
+// They are asked as the victory is announced, before the saved level advances.
+#pragma once
+
+#include "base/SlotList.h"
+
+#include <string>
+
+namespace rummage {
+
+class GenericLevelCompleteCounter;
+class Level;
+
+/// A streak's progress bar, which stands at the start of its state until the stars are in, and then plays it.
+struct LevelCompleteBar {
+    /// At most 776 by 190 units, with an Animator on its root.
+    std::string templateName;
+    /// The state for the streak that the level began with (see LevelStats).
+    std::string state;
+};
+
+namespace LevelCompleteHooks {
+
+/// True when the level earned some of this kind; the feature has then given the counter its icon and text.
+inline SlotList<bool(const Level&, GenericLevelCompleteCounter&)> counters{"LevelCompleteHooks::counters",
+    {"pearlChallenge", "firstTryChallenge", "weeklyChallenge", "teamChest", "decorationExpansion",
+        "communityCollection", "holidayChallenge", "warmUpChallenge", "pictureEvent", "coloringPage", "seasonPass",
+        "juiceBar", "noLossRace"}};
+
+/// None while the streak is not being counted.
+inline SlotList<std::optional<LevelCompleteBar>(const Level&)> bars{
+    "LevelCompleteHooks::bars", {"winStreak", "pinataParty"}};
+
+} // namespace LevelCompleteHooks
+
+} // namespace rummage

@@ -1,0 +1,52 @@
+// What the features have at stake when the player is about to give a level up, and in which order it is shown.
+// A feature with nothing to lose answers none.
+#pragma once
+
+#include "base/SlotList.h"
+
+#include <string>
+
+namespace rummage {
+
+class Object;
+
+/// One entry of the page of items.
+struct LostItem {
+    std::string picture;
+    /// None shows no number.
+    std::optional<int> amount = {};
+    /// Shows the amount as a bar on its way to this.
+    std::optional<int> target = {};
+};
+
+/// A streak or a challenge, which has an illustration of its own on its page.
+struct LostProgress {
+    /// Whether it is reason enough to show its page.
+    bool opensPage = true;
+    /// Whether it counts in LostItemsPanel::itemsCount.
+    bool isCounted = false;
+    /// A template of at most 712 by 340 units; empty for none.
+    std::string illustration;
+    /// Dresses the illustration, and plays the state of an Animator on its root from where it should rest (see
+    /// LostItemsPanel::StreakPose). The panel holds that animator still until the page has turned.
+    std::function<void(Object& illustration)> pose;
+};
+
+namespace LostItemsHooks {
+
+/// The first page, of which only the first answer is shown.
+inline SlotList<std::optional<LostProgress>()> challenges{
+    "LostItemsHooks::challenges", {"firstTryChallenge", "noLossRace"}};
+
+/// The pearls or coins, the life and the stars follow these while there is room.
+inline SlotList<std::optional<LostItem>()> items{"LostItemsHooks::items",
+    {"weeklyChallenge", "seasonPass", "holidayChallenge", "communityCollection", "superBooster", "pictureEvent",
+        "decorationExpansion", "warmUpChallenge", "teamChest", "juiceBar", "coloringPage"}};
+
+/// The last page. "winStreak" is counted but does not open it, and while it runs "crownRush" has no illustration.
+inline SlotList<std::optional<LostProgress>()> streaks{
+    "LostItemsHooks::streaks", {"crownRush", "winStreak", "pinataParty", "starRise"}};
+
+} // namespace LostItemsHooks
+
+} // namespace rummage
