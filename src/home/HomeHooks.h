@@ -1,0 +1,180 @@
+// Everything by which a feature appears on the home screen. Each list is one of the screen's fixed orders, written out
+// whole; a feature fills its slots when it is installed, and reaches back through HomePanel's public operations.
+//
+//     HomeHooks::buttons.Fill("winStreak", "WinStreakButton");
+//     HomeHooks::screenMoves.Fill("winStreak", {.screen = "winStreakScreen"});
+//     HomeHooks::pendingPopups.Fill("winStreak", streak, &WinStreakManager::IsGoingToShowPopup);
+//     HomeHooks::autoPopups.Fill("winStreak", streak, OpenIfDue); // bool OpenIfDue(WinStreakManager&, HomePanel&)
+#pragma once
+
+#include "app/windows/Params.h"
+#include "base/SlotList.h"
+#include "engine/core/Ref.h"
+#include "home/AnimationItem.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rummage {
+
+class HomePanel;
+class Object;
+class Panel;
+
+/// What a step of the automatic chain answers. A plain bool will do: true has acted, false has passed.
+struct StepAnswer {
+    enum Kind { PASSED, ACTED, ACTED_WITHOUT_LIKE_US_SKIP };
+
+    StepAnswer(Kind answer = PASSED) : kind(answer) { }
+    StepAnswer(bool acted) : kind(acted ? ACTED : PASSED) { }
+    explicit operator bool() const { return kind != PASSED; }
+
+    Kind kind;
+};
+
+/// Where HomePanel::MoveToScreen leads.
+struct ScreenMove {
+    std::string screen{};
+    bool resetsNavigation = true;
+    bool hidesBanner = true;
+    /// Whether the display is covered first. The screen then has to uncover it: Fader::FadeIn.
+    bool fades = true;
+    /// Optional; runs just before the screen opens. False calls the move off, and the panel fades back in.
+    std::function<bool()> beforeOpening{};
+};
+
+/// A tab of the main screen.
+struct MainTab {
+    /// Makes the panel under its page, which fills the screen behind the top and navigation bars. Init follows.
+    std::function<Ref<Panel>(Object& page)> create{};
+    /// Optional: what the panel is shown with.
+    std::function<Params()> showParams{};
+    /// Optional: whether it is the tab in view, after every swipe and move.
+    std::function<void(bool isSelected)> onScrolledTo{};
+};
+
+/// How a running sale dresses the shop's tab button. What is left empty is the general sale's.
+struct StoreSaleBadge {
+    /// Copy BottomBarStoreSale.xml.
+    std::string templateName{};
+    std::string icon{};
+};
+
+namespace HomeHooks {
+
+// clang-format off
+
+/// The template of each side button, with a HomePanelButtonBase on its root, in the order of their making.
+/// HomeButtonOrders.h has the orders in which they are refreshed, count up and are asked for gifts.
+inline SlotList<std::string_view> buttons{"HomeHooks::buttons", {
+    "sale", "noAds", "levelChest", "levelPass", "levelPassLastChance", "seasonPass", "seasonPassLastChance",
+    "starChest", "starRise", "pearlChallenge", "communityCollection", "teamChest", "starTournament", "winStreak",
+    "endlessSale", "teamsSale", "pickOneSale", "dailyBonus", "cardsShuffle", "holidayChallenge", "pictureEvent",
+    "flashSale", "coloringPageEvent", "decorationEvent", "pinataParty", "noLossRace", "segmentedSale", "removeAdsSale",
+    "inactivePayersSale", "generalStoreSale", "chainSale", "inviteFriends", "firstTryChallenge", "customEndlessSale",
+    "warmUpChallenge", "seasonalStoreSale", "storeRV", "mixAndMatchSale", "juiceBar", "foodTruckSale", "starSale",
+    "webShop", "seasonalEventSale"}};
+
+/// The panel is being shown and has read its parameters; no button has been refreshed yet.
+inline SlotList<void(HomePanel&)> shown{"HomeHooks::shown", {"starChest", "dailyBonus", "holidayChallenge"}};
+
+/// The intro's steps, asked for as it begins. One that answers none adds no step.
+inline SlotList<std::optional<AnimationItem>(HomePanel&)> introAnimations{"HomeHooks::introAnimations", {
+    "weeklyChallenge", "countUps", "itemPacks", "levelMilestones"}};
+
+/// These follow, unless HomePanel::SkipAutoPopupsOnEnter.
+inline SlotList<std::optional<AnimationItem>(HomePanel&)> introRewards{"HomeHooks::introRewards", {
+    "crownRush", "levelChest", "levelPass", "starChest", "warmUpChallenge", "surplusStars", "duplicateShop"}};
+
+/// The first row of the automatic chain, which nothing holds back. True has acted.
+inline SlotList<bool(HomePanel&)> unskippablePopups{"HomeHooks::unskippablePopups", {
+    "newItemsUpdate", "mandatoryUpdate", "suggestedUpdate", "saveProgressMismatch", "newGameVersion",
+    "layoutTutorial", "pictureEventTutorial", "welcomeBack", "playPoints", "localNotification", "pushNotification",
+    "deepLinkReward", "deepLinkRewardError", "deepLinkSupport", "nickname", "profileEdit", "achievements",
+    "pictureEventRemainingRewards", "starRiseRemainingRewards", "showRequest"}};
+
+/// By the value of the show parameter "show". The request is dropped whether or not it could be met.
+inline SlotList<void(HomePanel&)> showRequests{"HomeHooks::showRequests", {
+    "seasonal", "renovate", "endless_sale", "seasonal_booster_sale"}};
+
+/// The automatic chain, run from the top in every idle frame until a step acts. A step is asked only when it is
+/// reached, and must itself remember that it has acted.
+inline SlotList<StepAnswer(HomePanel&)> autoPopups{"HomeHooks::autoPopups", {
+    "unskippable", "skipOnEnter", "collectionPacks", "itemPacks", "newItemsIntro",
+    "webShopTransactions", "autoPreGame", "rateUs", "teamsLeagueUpdate", "birthdayWeek",
+    "countdownEvent", "webShopIntroFromMain", "webShopIntroFromGame", "boostPackageOffer", "inAppPurchaseOffer",
+    "inviteFriends", "dailyBonus", "flashSale", "seasonalEventSale", "generalStoreSale",
+    "pickOneSale", "endlessSale", "customEndlessSale", "segmentedSale", "removeAdsSale",
+    "inactivePayersSale", "teamsSale", "crossPromotion", "starTournament", "winStreak",
+    "noLossRaceStart", "noLossRace", "firstTryChallengeOver", "firstTryChallengeStart", "warmUpChallenge",
+    "crownRush", "weeklyChallenge", "pinataParty", "suggestSaveProgress", "communityCollectionStart",
+    "communityCollection", "holidayChallengeStart", "holidayChallenge", "seasonPassRewards", "seasonPassLastChance",
+    "seasonPassStart", "pictureEventStart", "pictureEvent", "seasonPass", "decorationEventStart",
+    "decorationEvent", "levelPass", "levelPassLastChance", "cardsShuffleStart", "teamChestStart",
+    "vip", "realWorldGift", "pearlChallengeReminder", "pearlChallengeStart", "juiceBarStart",
+    "juiceBar", "teamsJoin", "superBoosterActivation", "superBoosterStart", "mixAndMatchSale",
+    "teamChest", "newsletter", "outOfLives", "boosterUnlocked", "starRiseStart",
+    "starRise", "foodTruckSale", "coloringPageEventStart", "coloringPageEvent", "starSaleReminder",
+    "starSale", "collectionIntro", "collectionSetComplete", "collectionTierComplete", "preGameRequest",
+    "collectiblesPanelRequest", "teamsPanelRequest", "chainSaleRequest", "likeUs"}};
+
+/// Whether something automatic is due. These only look, and record nothing.
+inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {
+    "rateUs", "birthdayWeek", "countdownEvent", "likeUs", "boostPackageOffer",
+    "inAppPurchaseOffer", "welcomeBack", "inviteFriends", "endlessSale", "pushNotification",
+    "deepLinkReward", "deepLinkRewardError", "deepLinkSupport", "seasonalEventSale", "customEndlessSale",
+    "segmentedSale", "removeAdsSale", "inactivePayersSale", "crossPromotion", "starTournament",
+    "winStreak", "pinataParty", "noLossRaceStart", "noLossRace", "firstTryChallengeOver",
+    "firstTryChallengeStart", "warmUpChallenge", "crownRush", "weeklyChallenge", "weeklyChallengeRequest",
+    "pictureEventRequest", "endlessSaleRequest", "seasonalEventSaleRequest", "holidayChallengeStart", "holidayChallenge",
+    "pictureEventStart", "pictureEvent", "pictureEventRemainingRewards", "decorationEventStart", "decorationEvent",
+    "cardsShuffleStart", "vip", "realWorldGift", "teamChest", "teamChestStart",
+    "pearlChallengeReminder", "pearlChallengeStart", "teamsJoin", "teamsLeagueUpdate", "superBooster",
+    "mixAndMatchSale", "juiceBarStart", "juiceBar", "boosterUnlocked", "generalStoreSale",
+    "flashSale", "starRise", "levelPass", "levelPassLastChance", "seasonPass"}};
+
+/// Something automatic has been shown, or several things are about to be: the like-us prompt is to stay away.
+inline Slot<void()> skipLikeUs{"HomeHooks::skipLikeUs"};
+
+/// What a feature does once HomePanel::OnClaimRewardsEnded is told of a reward of that name.
+inline SlotList<void(HomePanel&)> rewardsClaimed{"HomeHooks::rewardsClaimed", {
+    "levelChest", "starChest", "stars_tournament", "push_notification", "LevelPassEvent", "seasonPass"}};
+
+inline SlotList<ScreenMove> screenMoves{"HomeHooks::screenMoves", {
+    "gameplay", "starTournament", "winStreak", "noLossRace", "cardsShuffle", "holidayChallenge", "communityCollection",
+    "pictureEvent", "seasonPass", "decorationEvent", "pinataParty", "firstTryChallenge", "inviteFriends",
+    "mixAndMatchSale", "juiceBar", "teamChest", "starRise", "coloringPageEvent", "levelPass"}};
+
+// While one of these answers true...
+
+/// ...the feedback that was queued is not played as the panel fades in.
+inline SlotList<bool()> feedbackBlockers{"HomeHooks::feedbackBlockers", {"playPoints"}};
+/// ...the panel takes no input, and so runs no chain.
+inline SlotList<bool()> inputBlockers{"HomeHooks::inputBlockers", {"weeklyChallenge"}};
+/// ...the chain waits. What lies under HomePanel::overlayParent holds it without a slot.
+inline SlotList<bool()> chainBlockers{"HomeHooks::chainBlockers", {"fullScreenAd"}};
+/// ...the panel's buttons do nothing.
+inline SlotList<bool()> clickBlockers{"HomeHooks::clickBlockers", {"fullScreenAd", "purchaseLoading"}};
+/// ...the top and navigation bars do nothing.
+inline SlotList<bool()> barBlockers{"HomeHooks::barBlockers", {"fullScreenAd", "weeklyChallenge", "collectionSets"}};
+
+/// From left to right. A tab that nothing fills shows as locked.
+inline SlotList<MainTab> tabs{"HomeHooks::tabs", {"store", "leaderboards", "home", "teams", "collectibles"}};
+
+/// What a tab button's badge reads, such as "!" or a count; empty for none. Asked every second and on every refresh.
+inline SlotList<std::string()> tabBadges{"HomeHooks::tabBadges", {
+    "askLives", "notInTeam", "storeRV", "webShopGift", "newCards"}};
+
+/// The first that answers dresses the shop's tab button. Asked like the badges.
+inline SlotList<std::optional<StoreSaleBadge>()> storeSales{"HomeHooks::storeSales", {
+    "seasonalStoreSale", "generalStoreSale"}};
+
+/// The crowns on the play button, 0 to 3.
+inline Slot<int()> crownLevel{"HomeHooks::crownLevel"};
+
+// clang-format on
+
+} // namespace HomeHooks
+} // namespace rummage

@@ -1,0 +1,186 @@
+// The home tab: the play button, the level counter and the features' buttons. Each visit fades in, plays the queued
+// reward feedback and the intro, and then runs the automatic popup chain while idle. Features join through HomeHooks.h.
+//
+// The tabs cannot be swiped during the intro, the feedback or an overlay; nobody locks or unlocks them by hand.
+#pragma once
+
+#include "app/windows/Panel.h"
+#include "app/windows/Params.h"
+#include "economy/overlays/RewardOverlay.h"
+#include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
+#include "home/AnimationItem.h"
+#include "home/buttons/HomeButtonList.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+class BadgeController;
+class MainScreen;
+class MainScreenSeasonalEventHandler;
+class PlayButtonElement;
+
+/// There is an instance from the first showing of the main screen on.
+class HomePanel : public Panel, public Singleton<HomePanel> {
+public:
+    enum class State { INITIAL, FADING_IN, INTRO_ANIMATION, FEEDBACK_ANIMATION, IDLE, FADING_OUT, DONE };
+    enum class ErrorPromptType { OFFLINE, VIDEO_NOT_AVAILABLE, VIDEO_COOLDOWN, LOCKED };
+
+    /// Takes the player to the teams tab.
+    static inline Event<> OnJoinTeamPressed;
+    /// With the reward's name; see OnClaimRewardsEnded.
+    static inline Event<const std::string&> OnCollectReward;
+
+    void Init() override;
+    /// Takes the flags "backFromLevel", "levelCompleted", "isMiniGame" and "ShowPreGamePopup", the text "show", and
+    /// whatever amounts and requests the features read through `collected` and `requests`.
+    void Show(const Params& params) override;
+    void Hide() override;
+    void Refresh() override;
+    bool animating() const override { return m_state != State::IDLE; }
+    bool IsInputEnabled() const override;
+
+    State state() const { return m_state; }
+    MainScreen& mainScreen() const { return *m_mainScreen; }
+    PlayButtonElement& playButton() const { return *m_playButtonElement; }
+
+    // What this visit began with
+
+    /// What the level just played has earned, by show parameter, such as "stars"; 0 once the buttons have counted up.
+    int collected(std::string_view key) const { return m_collected.Get<int>(key); }
+    /// False once the buttons have counted up.
+    bool regularLevelCompleted() const;
+    /// The show parameters again, untouched by the count-up. Whoever acts on one overwrites it.
+    Params& requests() { return m_requests; }
+    /// Reads a flag of `requests` and lowers it.
+    bool TakeRequest(const std::string& key);
+
+    // Buttons
+
+    /// The button in that slot of HomeHooks::buttons; null while the slot is empty.
+    template <class T = HomePanelButtonBase>
+    T* GetButton(std::string_view slot) const
+    {
+        return dynamic_cast<T*>(m_buttons.InSlot(slot));
+    }
+    /// Acts as a tap on the button whose object has that name, gates included.
+    void OnButtonClicked(const std::string& name);
+    /// The sales' and most challenges' buttons. Refresh does all.
+    void RefreshButtons();
+    void RefreshChestsButtons();
+    void SortButtonsList() { m_buttons.Sort(); }
+    static void TrySortButtonsList();
+    void UpdateVisualHomeNotificationIcons() { m_buttons.UpdateNotificationIcons(); }
+    /// Draws the two stacks over the rest of the screen, or no longer.
+    void BringLeftAndRightElementsToFront(bool value);
+    /// `textParam` is the level for LOCKED and the time left for VIDEO_COOLDOWN.
+    void ShowErrorPrompt(ErrorPromptType type, const std::string& textParam = {});
+
+    /// The analytics event "uiInteraction" from this panel; `uiType` is "button", "popup", "forcePopup" or the like.
+    void ReportInteraction(std::string_view uiType, std::string_view uiName) const;
+    /// The same for a sale's icon, which is placed by the screen's name.
+    static void ReportIcon(std::string_view uiName);
+
+    // Overlays
+
+    /// Fills the screen, over both bars. Whatever is active under it holds the intro, the chain and the swipe.
+    Object& overlayParent() const;
+    bool IsOverlayActive() const;
+    /// Makes a reward overlay, plays it and destroys it at its end. With no rewards, only the end callback runs.
+    ///
+    ///     panel.PlayRewardOverlay(RewardOverlay::CHEST, RewardManager::instance().GetRewards("starChest"),
+    ///         {.rewardName = "starChest", .endCallback = {&panel, &HomePanel::OnClaimRewardsEnded}});
+    void PlayRewardOverlay(std::string_view templateName, std::vector<Reward> rewards, RewardOverlay::Options options);
+    /// The usual end callback: announces the claim, calls its slot of HomeHooks::rewardsClaimed, and saves.
+    void OnClaimRewardsEnded(const std::string& rewardType);
+
+    // Leaving
+
+    /// Fades out and opens the screen of that slot of HomeHooks::screenMoves.
+    void MoveToScreen(std::string_view move, const Params& params = {});
+    /// Opens the pre-game popup, or starts the level where there is none.
+    void ShowPreGamePopup();
+    /// The close callback for "preGame": starts the level unless it was cancelled.
+    void OnPreGamePopupClosed(bool canceled);
+
+    // The automatic chain
+
+    /// Whether regular popups and intro rewards are held back until the player has started a level.
+    bool SkipAutoPopupsOnEnter() const;
+    /// An estimate: a feature may count twice.
+    int CountAutoPopupsToShow();
+    bool AnyButtonGoingToGiveGift() const;
+    /// Has the chain open the pre-game popup, in this visit or the next.
+    void setAutoPreGamePopup(bool open) { m_autoPreGamePopup = open; }
+    void EnableAutoOpenPreGamePopupWithDelay(float seconds);
+    /// Keeps the automatic out-of-lives popup away for the rest of this visit.
+    void DisableAutoOutOfLivesPopup() { m_canShowAutoOutOfLivesPopup = false; }
+    /// Fills the slots of the chain and the intro that are the panel's own.
+    static void FillOwnSlots();
+
+    // For the main screen
+
+    void UserScrolledToPanel(bool isHomePanel);
+    /// Has the queued reward feedback play when the player next comes to this tab.
+    void SetFeedbackOnFocus(bool active) { m_showFeedbackOnFocus = active; }
+    void SetFeedbackSequenceState(bool goToFeedbackState);
+    bool locksSwipe() const;
+
+private:
+    static constexpr float DURATION_BETWEEN_BUTTONS_IDLE_ANIMATION = 3;
+    static constexpr float DURATION_BETWEEN_SUITCASE_IDLE_ANIMATION = 12;
+    static constexpr float DURATION_BETWEEN_SHOP_ICON_IDLE_ANIMATION = 9;
+
+    struct IdleTimers {
+        float buttons = 0;
+        float suitcase = 0;
+        float shopIcon = 0;
+    };
+
+    void Update() override;
+    void SetState(State state);
+    void UpdateIdle();
+    void OpenNextScreen();
+    bool AcceptsClick(const std::string& name) const;
+    void ReportHomePanelShown();
+
+    void StartIntro();
+    void UpdateIntro();
+    void StartNextIntroAnimation();
+    AnimationItem CountUpStep();
+    void AllowPlayIfNothingIsDue();
+
+    void CheckAutoPopups();
+    bool CheckOutOfLives();
+    void HandleButtonsIdleAnimation();
+
+    State m_state = State::INITIAL;
+    State m_lastState = State::INITIAL;
+    std::string m_nextScreen;
+    Params m_nextScreenParams;
+    Params m_collected;
+    Params m_requests;
+    std::deque<AnimationItem> m_introAnimationsQueue;
+    IdleTimers m_idleTimers;
+    float m_timeLeftToRefresh = 0;
+    bool m_canSkipHomeButtonsAnimations = false;
+    bool m_needToSendScreenStatsEvent = false;
+    bool m_userScrolledToHomePanel = false;
+    bool m_showFeedbackOnFocus = false;
+    bool m_enteredGameScreenOnce = false;
+    bool m_canShowAutoOutOfLivesPopup = false;
+    bool m_autoPreGamePopup = false;
+    Tracked m_visit; ///< Owns what is subscribed from Show to Hide.
+
+    HomeButtonList m_buttons;
+    Ref<MainScreen> m_mainScreen;
+    Ref<BadgeController> m_badgeController;
+    Ref<MainScreenSeasonalEventHandler> m_seasonalEventHandler;
+    Ref<PlayButtonElement> m_playButtonElement;
+};
+
+} // namespace rummage

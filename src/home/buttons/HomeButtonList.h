@@ -1,0 +1,60 @@
+// The home panel's side buttons as a whole: their making, their order, how many fit, and their idle animations.
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+class HomePanelButtonBase;
+class Object;
+
+class HomeButtonList {
+public:
+    /// Names of slots of HomeHooks::buttons.
+    using Order = std::span<const std::string_view>;
+
+    static constexpr int MAX_BUTTONS_PER_SIDE = 5;
+    static constexpr int MAX_BUTTONS_PER_SIDE_WITH_BANNER = 4;
+
+    /// Makes the button of every filled slot in its stack under `panel`.
+    void Create(Object& panel);
+
+    /// Sorted.
+    std::vector<HomePanelButtonBase*> all() const;
+    /// Those that exist, in that order.
+    std::vector<HomePanelButtonBase*> In(Order order) const;
+    /// Null for an empty slot.
+    HomePanelButtonBase* InSlot(std::string_view slot) const;
+    /// By the name of its object; null when there is none.
+    HomePanelButtonBase* Named(std::string_view name) const;
+
+    /// By priority, the locked ones after the others.
+    void Sort();
+    /// Hides the visible buttons of each side beyond the first `limit`.
+    void LimitSides(int limit);
+    /// Brings every dot back on a new day.
+    void UpdateNotificationIcons();
+
+    /// Gives each button a turn, in random order, before any has a second.
+    void AnimateNextIdleButton();
+    void ResetIdleAnimations();
+
+    /// The analytics event "mainScreenStats".
+    void ReportStats() const;
+
+private:
+    struct Entry {
+        std::string_view slot;
+        Ref<HomePanelButtonBase> button;
+    };
+
+    std::vector<Entry> m_buttonsList;
+    std::vector<Ref<HomePanelButtonBase>> m_buttonsToAnimate;
+    Ref<HomePanelButtonBase> m_lastAnimatedButton;
+};
+
+} // namespace rummage

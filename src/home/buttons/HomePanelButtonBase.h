@@ -1,0 +1,124 @@
+// A feature's button beside the home screen. This base gives it its place, its locked and offline looks, its countdown
+// and its daily notification dot; a subclass says when it is there and what a tap does.
+//
+//     <HomePanelButton name="WinStreakButton" with="WinStreakButton" icon="emoji:🔥" color="violet"/>
+//
+//     class WinStreakButton : public HomePanelButtonBase {
+//     public:
+//         WinStreakButton() : HomePanelButtonBase(EButtonsPriority::WIN_STREAK, PLACEMENT::LEFT) { }
+//         bool isFeatureActive() const override { … }
+//         std::optional<TimeSpan> timeLeft() const override { … }
+//         void Animate() override { PlayCollect(panel().collected("winStreakCurrency")); }
+//         void OnClicked() override { panel().MoveToScreen("winStreak"); }
+//     };
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/values/TimeSpan.h"
+#include "home/buttons/ButtonsPriority.h"
+
+#include <optional>
+#include <string>
+
+namespace rummage {
+
+class Animator;
+class Greyscale;
+class HomePanel;
+class Text;
+
+class HomePanelButtonBase : public Component {
+public:
+    /// Makes the panel sort and refresh.
+    static inline Event<HomePanelButtonBase&> OnChanged;
+
+    // What a subclass says
+
+    /// Whether the feature is running, so that the button belongs on the panel.
+    virtual bool isFeatureActive() const = 0;
+    /// A tap that has passed the panel's offline, locked and input gates.
+    virtual void OnClicked() = 0;
+    /// The saved level, counted from 0, from which it is unlocked.
+    virtual int unlockLevel() const { return 0; }
+    /// Counts down on its label. With none, the label keeps what SetLabel or the template gave it.
+    virtual std::optional<TimeSpan> timeLeft() const { return {}; }
+    /// Whether its feature is about to open something by itself, which keeps the play button from being hurried.
+    virtual bool isGoingToShowPopupOrScreen() const { return false; }
+    /// Whether today's dot counts as seen.
+    virtual bool forceHideNotification() const { return false; }
+    virtual bool interactWhileOffline() const { return false; }
+    virtual int priority() const { return GetButtonPriority(m_identity); }
+
+    /// Once: an override calls this first, then binds its own children.
+    virtual void Init();
+    /// An override ends with RefreshGameObject.
+    virtual void Refresh() { RefreshGameObject(); }
+    /// As the panel is shown, ahead of its first refresh.
+    virtual void RefreshOnShow() { Refresh(); }
+    /// Its turn in the intro: counts up whatever the level just played has earned it.
+    virtual void Animate() { }
+    /// The intro waits for this.
+    virtual bool animating() const;
+    /// Plays the state "Idle".
+    virtual void StartIdleAnimation();
+    virtual bool isVisibleForAnimation() const { return isActive(); }
+    /// Before the panel is left: takes off what its clips have done.
+    virtual void ResetButton();
+
+    // What the base does
+
+    PLACEMENT placement() const { return m_placement; }
+    bool isLocked() const;
+    /// Running, and unlocked or near enough to be shown locked. The side limit may still hide it.
+    bool isVisible() const;
+    bool GetIsForceHide() const { return m_isForceHide; }
+    void ForceHide(bool hide);
+    /// Shows or hides it, and applies the locked look.
+    void RefreshGameObject();
+    /// True when it changed a click flag, which the caller saves.
+    bool UpdateVisualNotificationIcon();
+    /// Hides the dot until tomorrow.
+    void MarkClicked();
+    /// For a change that may show, hide or move it. A hidden button has no Update: subscribe to the feature's events.
+    void RaiseOnChanged() { OnChanged.Raise(*this); }
+
+protected:
+    HomePanelButtonBase(EButtonsPriority identity, PLACEMENT placement) : m_identity(identity), m_placement(placement)
+    {
+    }
+
+    HomePanel& panel() const;
+    /// On "AnimationContainer"; null without one.
+    Animator* mainAnimator() const { return m_mainAnimator.get(); }
+    /// The words on the tag under the icon; empty hides the tag.
+    void SetLabel(const std::string& text);
+    /// Covers the tag with the green "AvailablePanel", which also stands in for the dot.
+    void SetAvailable(bool available);
+    /// Flies "+amount" and the piece's `token` into the button: the state "Collect", whose event marks the landing.
+    /// Nothing happens for 0 or while it is hidden.
+    void PlayCollect(int amount);
+    /// An override calls this too.
+    void Update() override;
+
+private:
+    void RefreshLabel();
+    void ShowNotificationIcon();
+
+    EButtonsPriority m_identity;
+    PLACEMENT m_placement;
+    bool m_isForceHide = false;
+    bool m_lastIsOnline = false;
+    bool m_lastNotificationIconState = false;
+    Ref<Animator> m_mainAnimator;
+    Ref<Greyscale> m_greyscale;
+    Ref<Object> m_notificationIcon;
+    Ref<Object> m_availablePanel;
+    Ref<Object> m_lockedPanel;
+    Ref<Text> m_lockedAtLevelText;
+    Ref<Object> m_offlineContainer;
+    Ref<Object> m_tag;
+    Ref<Text> m_label;
+};
+
+} // namespace rummage
