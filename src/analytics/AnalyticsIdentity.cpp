@@ -2,6 +2,7 @@
 
 #include "base/Base32.h"
 #include "engine/core/PerRun.h"
+#include "engine/values/Random.h"
 #include "platform/Device.h"
 
 #include <fmt/core.h>
@@ -39,6 +40,13 @@ const std::string& AnalyticsIdentity::userID()
     if (m_userID.empty())
         m_userID = GetUserID(Device::uniqueIdentifier());
     return m_userID;
+}
+
+const std::string& AnalyticsIdentity::sessionID()
+{
+    if (m_sessionID.empty())
+        m_sessionID = Random::shared().NewGuid();
+    return m_sessionID;
 }
 
 } // namespace rummage

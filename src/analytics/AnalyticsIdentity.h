@@ -14,12 +14,15 @@ struct AnalyticsIdentity {
 
     /// Three groups of four characters, derived from the device's identifier.
     const std::string& userID();
+    /// A GUID, new for each run.
+    const std::string& sessionID();
 
     std::string countryCode;   ///< Empty until it has been looked up.
     std::string attributionID; ///< The attribution service's id of this installation; empty until it has started.
 
 private:
     std::string m_userID;
+    std::string m_sessionID;
 };
 
 } // namespace rummage

@@ -1,0 +1,7 @@
+#include "segmentation/BrazeFeatureFlags.h"
+namespace rummage {
+RemoteParameters BrazeFeatureFlags::Load()
+{
+    return {};
+}
+} // namespace rummage

@@ -1,0 +1,7 @@
+#include "segmentation/EngineRemoteConfig.h"
+namespace rummage {
+void EngineRemoteConfig::Load()
+{
+    FetchCompleted.Raise({});
+}
+} // namespace rummage
