@@ -215,7 +215,7 @@ void SegmentationManager::OnRewardedVideoDismissedEvent(bool completed)
 int SegmentationManager::totalPurchaseCount()
 {
     Profile& profile = Profile::instance();
-    return static_cast<int>(profile.purchases().purchases.size() + profile.webShop().previousPurchases.size());
+    return static_cast<int>(profile.previousPurchases().purchases.size() + profile.webShop().previousPurchases.size());
 }
 
 void SegmentationManager::SetSourceSegment(SourceSegment segment)

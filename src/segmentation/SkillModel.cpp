@@ -174,7 +174,7 @@ int StepToward(int current, int target)
 bool CanLockAfterPurchase()
 {
     return Saved().skillSegment != SkillSegment::UNKNOWN && Phase2<bool>("canLockSkillAfterPurchase")
-        && !Profile::instance().purchases().purchases.empty();
+        && !Profile::instance().previousPurchases().purchases.empty();
 }
 
 void ForceUnlockSetSkillSegment()

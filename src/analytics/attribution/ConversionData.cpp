@@ -69,7 +69,7 @@ Json EventParameters(const Json& data)
             throw JsonError("the cost is not a number");
         parameters.Set("afAttrCostValue", *cents / 100).Set("afAttrCostCurrency", "USD");
     }
-    parameters.Set("clientVersion", Settings::VERSION);
+    parameters.Set("clientVersion", Settings::APP_VERSION);
     return parameters;
 }
 
