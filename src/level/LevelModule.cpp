@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "level/board/BoardModule.h"
+#include "level/data/LevelDataModule.h"
 #include "level/items/ItemManager.h"
 
 namespace rummage {
@@ -10,6 +11,7 @@ void InstallLevel(Scene& scene)
 {
     scene.AddManager<ItemManager>();
     InstallBoard(scene);
+    InstallLevelData(scene);
 }
 
 } // namespace rummage

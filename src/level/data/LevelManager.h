@@ -25,9 +25,9 @@ class LevelManager : public ManagerBase, public Singleton<LevelManager> {
 public:
     struct Stats {
         /// Files, so two for each level.
-        int embeddedCount = 0;
+        int64_t embeddedCount = 0;
         std::string embeddedID;
-        int bundleCount = 0;
+        int64_t bundleCount = 0;
         std::string bundleID;
         /// Levels that came in remote configuration.
         int engageCount = 0;
@@ -81,11 +81,11 @@ public:
 
 private:
     const LevelCatalogue& catalogue(bool onlyEmbedded) const;
-    std::optional<LevelProperties> Read(int catalogueIndex, LevelDifficulty difficulty, bool onlyEmbedded) const;
     std::optional<LevelProperties> ReadRemote(int catalogueIndex, LevelDifficulty difficulty) const;
     void OnBundleDownloaded(const std::string& url, bool succeeded);
     void UseBundle(LevelCatalogue bundle);
     void DropBundle();
+    void OnLevelSetChanged();
 
     LevelCatalogue m_embedded;
     /// The catalogue of the bundle in use.

@@ -77,14 +77,16 @@ public:
     /// Takes back packs that the player's progress no longer reaches.
     void UnclaimNotAvailablePacks();
 
-    /// For every level that ends, won or lost.
-    void OnLevelOnComplete() { ++m_levelsPlayed; }
     void ResetPlayedLevelsCount() { m_levelsPlayed = 0; }
 
 private:
+    void OnCreate() override;
+    void OnLevelOnComplete() { ++m_levelsPlayed; }
     void Load();
     const PackProperties* Find(std::string_view packId) const;
     std::vector<const PackProperties*> unlockedPacks() const;
+    /// Whether it unlocks at the level about to be played, or earlier.
+    bool IsReached(const PackProperties& pack) const;
 
     std::vector<PackProperties> m_packs;
     DateTime m_comingSoonDate;
