@@ -33,6 +33,9 @@ public:
     void SimulateSuggested();
     void SimulateMandatory() { Simulate(Action::MANDATORY_UPDATE); }
 
+    /// Whether a level has been won in this run.
+    bool newItemsBehaviorDidWinALevel = false;
+
 private:
     enum class State { INITIAL, RETRIEVING, DONE, ERROR };
 

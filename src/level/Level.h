@@ -44,9 +44,8 @@ public:
     static inline Event<Level&, const Items&> OnMatch;
     /// The goals are complete.
     static inline Event<Level&> OnCleared;
-    /// A standard level is scored and reported; the saved level has not advanced yet.
+    /// The level is scored and reported; the saved level has not advanced yet.
     static inline Event<Level&> OnVictory;
-    static inline Event<Level&> OnVictoryChallengeLevel;
     /// These two find the level paused.
     static inline Event<Level&> OnDefeatTimeUp;
     static inline Event<Level&> OnDefeatCollectorFull;
@@ -100,7 +99,7 @@ public:
     int coinsCollected() const { return m_stats->coinsCollected; }
     float score() const { return m_stats->score; }
 
-    // The start (LevelStart.cpp, with the factors of LevelDifficulty.h)
+    // The start (LevelStart.cpp, with the factors of DifficultyModel.h)
 
     /// Starts an attempt at the player's level, or at `properties`. False, with an error logged and no attempt
     /// counted, when the level cannot be loaded: leave the game screen then.
@@ -218,12 +217,9 @@ private:
     ReviveOffer ReviveAt(int iteration) const;
 
     void HandleVictory();
-    void HandleStandardVictory();
     void CalculateScore();
     void HandleLevelStartedWinInRow();
     void HandleLevelVictoryWinInRow();
-    /// Clears what the profile keeps of the attempts at a level.
-    static void CloseAttempts();
 
     void ReportStartedAnalytics() const;
     void ReportEndedAnalytics();

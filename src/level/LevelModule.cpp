@@ -1,6 +1,7 @@
 #include "level/LevelModule.h"
 
 #include "engine/scene/Scene.h"
+#include "level/LevelPlayModule.h"
 #include "level/board/BoardModule.h"
 #include "level/data/LevelDataModule.h"
 #include "level/items/ItemManager.h"
@@ -12,6 +13,7 @@ void InstallLevel(Scene& scene)
     scene.AddManager<ItemManager>();
     InstallBoard(scene);
     InstallLevelData(scene);
+    InstallLevelPlay(scene);
 }
 
 } // namespace rummage

@@ -71,6 +71,8 @@ const Command COMMANDS[] = {
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
     {"type", "TEXT", [](Call& c) { c.driver.Type(c.argument); }},
+    {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
+    {"fill-tray", "plays it to a full tray", [](Call& c) { c.driver.FillTray(); }},
     {"monkey", "N: random inputs", [](Call& c) { c.driver.Monkey(static_cast<int>(c.amount())); }},
 
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},

@@ -18,6 +18,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "server/InProcessTransport.h"
+#include "tests/driver/Player.h"
 
 namespace rummage {
 namespace {
@@ -117,6 +118,16 @@ void Driver::Skip(double seconds)
     Step();
 }
 
+void Driver::Win()
+{
+    Player(*this).Win();
+}
+
+void Driver::FillTray()
+{
+    Player(*this).FillTray();
+}
+
 void Driver::SetOnline(bool online)
 {
     m_options.offline = !online;
@@ -175,7 +186,7 @@ Json Driver::State() const
     return Json::Object({
         {"screen", isLoaded ? ScreenManager::instance().currentScreenName() : ""},
         {"popups", isLoaded ? Json::ArrayOf(PopupManager::instance().stack().names()) : Json::Array()},
-        {"level", nullptr},
+        {"level", Player::DescribeLevel()},
         {"profile", SavedProfile()},
     });
 }

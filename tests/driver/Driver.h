@@ -81,6 +81,13 @@ public:
     /// Seeded random inputs, mostly on live controls and items.
     void Monkey(int inputs);
 
+    // The running level, played by taps; see Player.
+
+    /// Until VICTORY.
+    void Win();
+    /// Until DEFEAT_COLLECTOR_FULL.
+    void FillTray();
+
     // The device
 
     void SetOnline(bool online);

@@ -8,6 +8,9 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "level/Level.h"
+#include "level/board/Board.h"
+#include "tests/driver/Player.h"
 
 #include <set>
 
@@ -141,6 +144,18 @@ void Driver::Monkey(int inputs)
         }
         return std::nullopt;
     };
+    const auto onAnItem = [this]() -> std::optional<Vec2> {
+        const Level* level = Level::current();
+        if (!level || level->state() != Level::State::GAME_ON || level->paused())
+            return std::nullopt;
+        std::vector<Item*> items = level->board().items();
+        m_random.Shuffle(items);
+        for (const Item* item : items) {
+            if (const auto point = Player::Reach(*item))
+                return Display::CanvasToPixel(*point);
+        }
+        return std::nullopt;
+    };
 
     for (int i = 0; i < inputs; ++i) {
         const int roll = m_random.Next(100);
@@ -153,6 +168,8 @@ void Driver::Monkey(int inputs)
             TapAt(point);
         else if (roll < 50 && Input::isTyping())
             Type(std::string(1 + m_random.Next(5), static_cast<char>(m_random.Range(32, 127))));
+        else if (const auto item = roll < 85 ? onAnItem() : std::nullopt)
+            TapAt(*item);
         else
             TapAt(onAControl().value_or(point));
         Step(m_random.Next(30));

@@ -65,13 +65,13 @@ protected:
 private:
     void Update() override;
 
-    /// Where an item of that id goes, with the items from there on moved aside; none when there is no room.
-    std::optional<int> MakeRoom(const std::string& id);
+    /// Empties the slot behind the last item of that id by moving the rest on; none without such an item or room.
+    std::optional<int> OpenSlotBehind(const std::string& id);
     void EnforceGrouping();
     bool PullEqualNextTo(int index);
     bool FindMatch();
-    bool IsTripleAt(int first) const;
-    void StartMatch(int first, int size, float duration);
+    bool AreReadyAndEqual(int first, int size) const;
+    void StartMatch(int first, int size);
     bool Holds(int index, const std::string& id) const;
 
     void OnItemSelected(Item& item);

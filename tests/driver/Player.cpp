@@ -1,0 +1,136 @@
+#include "tests/driver/Player.h"
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+#include "engine/world/Camera.h"
+#include "level/Level.h"
+#include "level/board/Board.h"
+#include "level/board/Selection.h"
+#include "level/collector/Collector.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/Strategies.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+namespace {
+
+/// Turns in a row without a pick, after which there is taken to be none.
+constexpr int IDLE_TURNS = 25;
+
+Level& RunningLevel()
+{
+    if (!Level::current())
+        throw DriverError("no level is running");
+    return *Level::current();
+}
+
+void Expect(Level::State wanted)
+{
+    const Level& level = RunningLevel();
+    if (level.state() != wanted) {
+        throw DriverError(fmt::format("level {} came to {} with {} goal items left", level.index() + 1,
+            EnumName(level.state()), level.goals().remaining()));
+    }
+}
+
+} // namespace
+
+void Player::Win()
+{
+    PlayOut(Strategies::ToWin);
+    Expect(Level::State::VICTORY);
+}
+
+void Player::FillTray()
+{
+    PlayOut(Strategies::ToFillTray);
+    Expect(Level::State::DEFEAT_COLLECTOR_FULL);
+}
+
+void Player::PlayOut(Strategy choose)
+{
+    for (int idle = 0; AwaitTurn();) {
+        Item* item = choose(RunningLevel());
+        if (!item)
+            m_driver.Wait(TAP_INTERVAL);
+        idle = item && Pick(*item) ? 0 : idle + 1;
+        if (idle > IDLE_TURNS)
+            throw DriverError("found nothing more to pick: " + DescribeLevel().Dump());
+    }
+}
+
+bool Player::AwaitTurn()
+{
+    const auto isOver = [] { return RunningLevel().state() >= Level::State::VICTORY; };
+    // Whatever must be answered before play goes on, such as a tutorial's cards and booster taps, is answered here.
+    // The items that a tutorial asks for need nothing: they are the only ones that Reach finds.
+    m_driver.WaitFor("the level to take taps", [&] {
+        const Level& level = RunningLevel();
+        return isOver()
+            || (level.state() == Level::State::GAME_ON && level.selection().isPicking()
+                && level.collector().free() > 0);
+    });
+    return !isOver();
+}
+
+bool Player::Pick(Item& item)
+{
+    const Ref<Item> wanted = item;
+    const double start = Time::unscaledTime();
+    std::optional<Vec2> point = Reach(item);
+    if (!point)
+        return false;
+
+    Input::FingerDown(*point);
+    m_driver.Step(3);
+    // The heap may have shifted. A player sees the wrong outline, and slides the finger away rather than lift it.
+    const bool isHeld = wanted && RunningLevel().selection().item() == wanted.get();
+    if (!isHeld) {
+        point = Display::canvas().min;
+        Input::FingerMove(*point);
+        m_driver.Step();
+    }
+    Input::FingerUp(*point);
+    m_driver.Wait(TAP_INTERVAL - static_cast<float>(Time::unscaledTime() - start));
+    return isHeld;
+}
+
+std::optional<Vec2> Player::Reach(const Item& item)
+{
+    constexpr int DIRECTIONS = 8;
+    constexpr float RINGS[] = {0, 30, 60};
+    if (!item.interactable() || item.animating())
+        return std::nullopt;
+
+    const Vec2 center = Camera::main()->WorldToScreenPoint(item.object().position());
+    for (const float radius : RINGS) {
+        for (int i = 0; i < (radius > 0 ? DIRECTIONS : 1); ++i) {
+            const float angle = 2 * PI * i / DIRECTIONS;
+            const Vec2 point = center + radius * Vec2(std::cos(angle), std::sin(angle));
+            if (Selection::SeenAt(point) == &item && !Input::ControlAt(point))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Json Player::DescribeLevel()
+{
+    const Level* level = Level::current();
+    if (!level)
+        return {};
+    Json tray = Json::Array();
+    for (const auto& slot : level->collector().slots()) {
+        if (const Item* item = slot->item())
+            tray.Add(item->id());
+    }
+    Json goals = Json::Object();
+    for (const GoalItem& goal : level->goals().items())
+        goals.Set(goal.id, goals[goal.id].asInt() + goal.remaining);
+    return Json::Object({{"state", EnumName(level->state())}, {"timeRemaining", level->timeRemaining()},
+        {"items", level->board().count()}, {"tray", tray}, {"goals", goals}});
+}
+
+} // namespace rummage

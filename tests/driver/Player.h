@@ -1,0 +1,44 @@
+// Plays the running level as a person would: by real taps on items that can be seen, one every 0.6 seconds, with no
+// boosters. What it cannot bring about throws a DriverError.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+
+namespace rummage {
+
+class Driver;
+class Item;
+class Json;
+class Level;
+
+class Player {
+public:
+    static constexpr float TAP_INTERVAL = 0.6f;
+
+    explicit Player(Driver& driver) : m_driver(driver) { }
+
+    /// Until VICTORY.
+    void Win();
+    /// Until DEFEAT_COLLECTOR_FULL.
+    void FillTray();
+    /// Takes as long as one tap. False when the item could not be got hold of.
+    bool Pick(Item& item);
+
+    /// The canvas point at which a finger would take the item.
+    static std::optional<Vec2> Reach(const Item& item);
+    /// The running level's state, time, items, tray and goals; null without one.
+    static Json DescribeLevel();
+
+private:
+    using Strategy = Item* (*)(const Level&);
+
+    void PlayOut(Strategy choose);
+    /// Returns when items may be picked, or false when the level is over.
+    bool AwaitTurn();
+
+    Driver& m_driver;
+};
+
+} // namespace rummage
