@@ -29,7 +29,7 @@ void CountTowardChests(Level& level)
 
 } // namespace
 
-void InstallLevelPlay(Scene& scene)
+void InstallLevelPlay(Scene&)
 {
     Components::Register<Level, Collector, CollectiblesCollector>();
     LevelHooks::victorySteps.Fill("chests", CountTowardChests);
