@@ -30,6 +30,9 @@ setting(COUNTRY_ACCESS_TEXT "development-%country*-0001" "What the game shows th
 setting(GOOGLE_CLIENT_ID "development-client-id" "The web client id of the Google sign-in.")
 
 # Outside services
+setting(ATTRIBUTION_DEVELOPER_KEY "developmentAttribution" "The key that the attribution service issued for the app.")
+setting(INVITE_LINK_TEMPLATE_ID "dev0" "The attribution service's template of invite links.")
+setting(REMOTE_CONFIG_ENVIRONMENT_ID "development" "The environment of the remote configuration service.")
 
 get_property(settings GLOBAL PROPERTY RUMMAGE_SETTINGS)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/Settings.h @ONLY

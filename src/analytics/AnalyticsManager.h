@@ -4,7 +4,7 @@
 //     AnalyticsManager::ReportEvent("options", Json::Object({{"action", "music"}, {"enabled", true}}));
 #pragma once
 
-#include "analytics/AnalyticsLoggerBase.h"
+#include "analytics/loggers/AnalyticsLoggerBase.h"
 #include "base/managers/ManagerBase.h"
 #include "engine/core/Event.h"
 #include "engine/values/Json.h"

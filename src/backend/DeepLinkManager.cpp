@@ -1,5 +1,6 @@
 #include "backend/DeepLinkManager.h"
 
+#include "analytics/attribution/AppsFlyerInitializer.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 
@@ -14,6 +15,8 @@ void DeepLinkManager::Init()
 {
     m_initialized = true;
     ReceiveUrl(m_url.empty() ? Engine::instance().options().launchUrl : m_url);
+    ReceiveUrl(AppsFlyerInitializer::attributionData());
+    AppsFlyerInitializer::OnAttributionDataReceived.Subscribe(this, &DeepLinkManager::ReceiveUrl);
 }
 
 void DeepLinkManager::ReceiveUrl(std::string deepLink)

@@ -1,5 +1,7 @@
 #include "game/Loader.h"
 
+#include "analytics/attribution/AppsFlyerInitializer.h"
+#include "analytics/services/BrazeServicesInitializer.h"
 #include "app/windows/ScreenManager.h"
 #include "base/Utils.h"
 #include "base/managers/InitializationManager.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/Input.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileMeta.h"
+#include "profile/core/ProfilePlayer.h"
+#include "segmentation/RemoteConfigManager.h"
 
 #include <numeric>
 
@@ -23,6 +27,10 @@ void LoadProfile()
     Profile::Load();
     Profile::instance().meta().NewSession();
     Profile::Save();
+    if (Profile::instance().player().termsAccepted) {
+        AppsFlyerInitializer::TryInit();
+        BrazeServicesInitializer::TryInit();
+    }
 }
 
 } // namespace
@@ -46,7 +54,9 @@ void Loader::Update()
 bool Loader::isStateFinished() const
 {
     switch (m_state) {
-    case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE: return m_mainScene.isDone() && stateTime() >= STATE_DURATION[m_state];
+    case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE:
+        return m_mainScene.isDone()
+            && (RemoteConfigManager::instance().isLoaded() || stateTime() >= STATE_DURATION[m_state]);
     case INITIALIZING_MANAGERS: return InitializationManager::instance().done();
     default: return m_state != DONE;
     }
@@ -60,7 +70,7 @@ void Loader::SetState(State state)
     case INITIAL: break;
     case LOADING_CONFIG: Config::instance().Load(true); break;
     case LOADING_PROFILE: LoadProfile(); break;
-    case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE: break;
+    case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE: RemoteConfigManager::LoadAll(); break;
     case INITIALIZING_MANAGERS: InitializationManager::instance().Init(); break;
     case DONE:
         Application::setTargetFrameRate(Utils::GetOptimizedTargetFrameRate());

@@ -1,9 +1,18 @@
 #include "segmentation/SegmentationModule.h"
 
+#include "analytics/AnalyticsHooks.h"
+#include "backend/ServerHooks.h"
 #include "engine/scene/Scene.h"
+#include "segmentation/SegmentationManager.h"
 
 namespace rummage {
 
-void InstallSegmentation(Scene&) { }
+void InstallSegmentation(Scene& scene)
+{
+    scene.AddManager<SegmentationManager>();
+    ServerHooks::habitsReceived.Fill(SegmentationManager::ApplyHabitsChangesFromServer);
+    AnalyticsHooks::parameters.Fill(
+        "isLockedSkill", [] { return !SkillModel::shouldSetSkillSegmentLockAfterPurchaseMechnism(); });
+}
 
 } // namespace rummage

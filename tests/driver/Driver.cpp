@@ -5,7 +5,6 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "backend/ServerAddresses.h"
-#include "base/EventSink.h"
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
@@ -14,6 +13,9 @@
 #include "engine/ui/Display.h"
 #include "game/Game.h"
 #include "platform/Device.h"
+#include "platform/analytics/EngineServices.h"
+#include "platform/analytics/RemoteConfigService.h"
+#include "platform/analytics/StandIn.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
@@ -59,11 +61,14 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
     std::filesystem::create_directories(dataDir());
     if (!m_options.profile.isNull())
         Files::WriteAt(dataDir() / Profile::ENCRYPTED_FILE_NAME, Profile::EncryptData(m_options.profile.Dump()));
+    if (!m_options.remote.isNull())
+        Files::WriteAt(dataDir() / RemoteConfigService::ANSWERS_FILE, m_options.remote.Dump());
 
     m_transport = std::make_shared<server::InProcessTransport>(dataDir() / "server.db", DateTime::UtcNow);
     m_transport->setCountry(m_options.country);
-    EventSink::OnEvent.Subscribe(m_subscriptions, [this](const std::string& name, const Json& params) {
-        m_events.Add(Json::Object({{"name", name}, {"params", params}}));
+    StandIn::OnWritten.Subscribe(m_subscriptions, [this](std::string_view journal, const Json& line) {
+        if (journal == EngineServices::JOURNAL && line["call"] == "RecordEvent")
+            m_events.Add(Json::Object({{"name", line["name"]}, {"params", line["params"]}}));
     });
     Start(m_options.now);
 }

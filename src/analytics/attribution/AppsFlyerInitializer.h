@@ -36,7 +36,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDeepLink(bool isFound, const Json& values);
+    void OnDeepLink(const Json& values);
     void OnAppOpenAttribution(const std::string& data);
 
     std::string m_conversionData;

@@ -1,0 +1,16 @@
+// Completes an event with the state of the player. A parameter that the event has already is left as it is.
+#pragma once
+
+#include "analytics/loggers/AnalyticsLoggerBase.h"
+
+namespace rummage {
+
+/// The customer-messaging service is given a few parameters fewer.
+enum class ParameterVariant { ENGINE, MESSAGING };
+
+void AddCommonParams(Json& parameters, ParameterVariant variant);
+void AddTransactionCommonParameters(Json& parameters, ParameterVariant variant);
+/// Sets "productsReceived" and "productsSpent", over any that the event has.
+void SetExchange(Json& parameters, const AnalyticsTransaction& transaction);
+
+} // namespace rummage

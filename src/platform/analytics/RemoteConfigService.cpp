@@ -1,0 +1,51 @@
+#include "platform/analytics/RemoteConfigService.h"
+
+#include "engine/io/Files.h"
+#include "platform/Device.h"
+#include "platform/analytics/StandIn.h"
+
+namespace rummage {
+namespace {
+
+class LocalRemoteConfigService final : public RemoteConfigService, StandIn {
+public:
+    LocalRemoteConfigService() : StandIn(JOURNAL) { }
+
+    void Configure(std::string_view environmentId, std::string_view userId) override
+    {
+        Write("Configure", Json::Object({{"environmentId", environmentId}, {"userId", userId}}));
+    }
+
+    void FetchConfigs(const Json& userAttributes) override
+    {
+        Write("FetchConfigs", Json::Object({{"user", userAttributes}, {"app", Json::Object()}}));
+        Later([this] { OnFetchCompleted.Raise(Device::current().isInternetReachable ? Download() : ReadCache()); });
+    }
+
+private:
+    static Json Download()
+    {
+        Json parameters = Json::Object();
+        parameters.SetAll(ReadAnswers(ANSWERS_FILE));
+        Json cache;
+        cache.Edit("settings").Edit("body").Edit("configs").Set("settings", parameters);
+        if (const std::string text = cache.Dump(); Files::Read(CACHE_FILE) != text)
+            Files::TryWrite(CACHE_FILE, text);
+        return parameters;
+    }
+};
+
+} // namespace
+
+Json RemoteConfigService::ReadCache()
+{
+    const Json cache = Json::TryParse(Files::Read(CACHE_FILE).value_or("")).value_or(Json());
+    return cache["settings"]["body"]["configs"]["settings"];
+}
+
+std::unique_ptr<RemoteConfigService> RemoteConfigService::MakeStandIn()
+{
+    return std::make_unique<LocalRemoteConfigService>();
+}
+
+} // namespace rummage
