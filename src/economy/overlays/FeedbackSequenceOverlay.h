@@ -39,7 +39,6 @@ private:
     };
 
     void Update() override;
-    void LateUpdate() override;
     void FillCoins();
     void FillBoosters();
     void FillLives();

@@ -83,6 +83,7 @@ private:
     enum class Kind { CHEST, GIFT, TROPHY, PROGRESS_CHEST, SHORT };
 
     void Update() override;
+    void UpdateFadeOut();
     void OnDestroy() override;
     void SetState(State state);
     void ShowRewards();

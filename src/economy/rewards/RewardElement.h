@@ -5,6 +5,7 @@
 #include "profile/records/Reward.h"
 
 #include <string_view>
+#include <vector>
 
 namespace rummage {
 
@@ -18,6 +19,9 @@ public:
     static constexpr float SIZE = 200;
 
     static Ref<RewardElement> Create(Object& parent, const Reward& reward, float scale = 1);
+    /// Fills the elements under `root` whose names `nameFormat` gives for 1 to `places` ("Gift_{0:D2}"), and hides
+    /// those that are left over. Answers how many rewards found a place.
+    static int FillAll(Object& root, std::string_view nameFormat, int places, const std::vector<Reward>& rewards);
 
     /// Shows the reward, or its alternative where one applies.
     void Init(const Reward& reward);
@@ -30,6 +34,7 @@ private:
     Ref<Image> m_rewardIcon;
     Ref<Text> m_rewardAmountText;
     Ref<Object> m_unlimitedBoostIcon;
+    Ref<Object> m_doubleWeeklyIcon;
 };
 
 } // namespace rummage

@@ -10,12 +10,10 @@
 
 namespace rummage {
 
-class Tweener;
+class Animator;
 
 class TooltipRewards : public Component {
 public:
-    enum class ETooltipTipPos { TOP, BOTTOM, RIGHT, LEFT };
-
     static constexpr int MAX_REWADS = 8;
 
     void Init(const std::vector<Reward>& rewards);
@@ -28,16 +26,17 @@ public:
     void Stop();
     bool isPlaying() const;
     /// Seconds before it pops in.
-    float initialDelay() const;
-    void setInitialDelay(float seconds);
+    float initialDelay() const { return m_initialDelay; }
+    void setInitialDelay(float seconds) { m_initialDelay = seconds; }
 
 private:
-    void ReadProperties(Properties& properties) override;
     void OnCreate() override;
-    void RefreshTipPos();
+    void OnDisable() override { Stop(); }
+    void ShowPlusSigns(int rewardCount, bool hasTwoRows);
 
-    ETooltipTipPos m_tipPosition = ETooltipTipPos::BOTTOM;
-    Ref<Tweener> m_toast;
+    Ref<Animator> m_toast;
+    Ref<Routine> m_delay;
+    float m_initialDelay = 0;
 };
 
 } // namespace rummage
