@@ -10,6 +10,7 @@
 #include "level/data/ZipUtils.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePacks.h"
+#include "segmentation/RemoteConfigManager.h"
 
 namespace rummage {
 
@@ -92,6 +93,17 @@ void LevelManager::Init()
     OnLevelSetChanged();
     m_initialized = true;
     OnLoaded.Raise();
+    RemoteConfigManager::AddConsumer("levels", {this, &LevelManager::ApplyRemoteParameters});
+}
+
+void LevelManager::ApplyRemoteParameters(const RemoteParameters& parameters)
+{
+    if (const auto url = parameters.Text("levelBundleURL"))
+        LoadRemoteBundle(*url);
+    if (const auto pattern = parameters.Text("levelLoopPattern"))
+        LoadRemoteLoopingPattern(*pattern);
+    if (const auto levels = parameters.Text("levels"))
+        LoadRemote(*levels);
 }
 
 std::optional<LevelProperties> LevelManager::GetProperties(

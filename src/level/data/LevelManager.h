@@ -16,6 +16,8 @@
 
 namespace rummage {
 
+struct RemoteParameters;
+
 /// What screens show of a level before it is played.
 struct LevelMetaProperties {
     LevelBadge badge = LevelBadge::NONE;
@@ -82,6 +84,7 @@ public:
 private:
     const LevelCatalogue& catalogue(bool onlyEmbedded) const;
     std::optional<LevelProperties> ReadRemote(int catalogueIndex, LevelDifficulty difficulty) const;
+    void ApplyRemoteParameters(const RemoteParameters& parameters);
     void OnBundleDownloaded(const std::string& url, bool succeeded);
     void UseBundle(LevelCatalogue bundle);
     void DropBundle();

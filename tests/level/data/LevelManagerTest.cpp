@@ -1,0 +1,222 @@
+#include "base/EventSink.h"
+#include "engine/Settings.h"
+#include "engine/io/Compression.h"
+#include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "level/data/ZipUtils.h"
+#include "profile/core/ProfilePacks.h"
+#include "tests/level/data/LevelDataTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+using enum LevelDifficulty;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string SPRING = "https://levels.example/spring.zip";
+const std::string SUMMER = "https://levels.example/summer.zip";
+const std::string CATALOGUE = R"({"id": "s1", "count": 4, "finalLoop": {"0": [2]}})";
+
+/// A valid level, known by its duration.
+std::string LevelOf(int duration)
+{
+    return fmt::format(R"({{"duration": {}, "badge": "hard", "goals": [{{"id": "pig"}}]}})", duration);
+}
+
+struct FileHost : HttpTransport {
+    void Send(HttpRequest request, HttpCallback done) override
+    {
+        ++requests;
+        done(files.contains(request.url) ? HttpResponse{200, files[request.url], ""} : HttpResponse{404, "", ""});
+    }
+
+    std::map<std::string, std::string> files;
+    int requests = 0;
+};
+
+class LevelManagerTest : public LevelDataTest {
+protected:
+    LevelManagerTest()
+    {
+        Connect();
+        Publish(SPRING, {{"Levels.json", CATALOGUE},
+                         {"Normal/Level0001.json", LevelOf(11)},
+                         {"Easy/Level0001.json", LevelOf(12)},
+                         {"Normal/Level0002.json", LevelOf(21)},
+                         {"Normal/Level0003.json", R"({"goals": []})"},
+                         {"Normal/Level0004.json", "{broken"}});
+    }
+
+    void Connect()
+    {
+        Http::setTransport(host);
+        EventSink::OnEvent.Subscribe(&root(), [this](const std::string& name, const Json& parameters) {
+            if (name == "warning")
+                warnings.push_back(parameters["warningType"].asString());
+        });
+    }
+
+    void Publish(const std::string& url, const std::vector<ZipArchive::Entry>& entries,
+                 const std::string& password = Settings::BUNDLE_PASSWORD)
+    {
+        host->files[url] = ZipArchive::Pack(entries, password);
+    }
+
+    void Download(const std::string& url)
+    {
+        levels().LoadRemoteBundle(url);
+        Step(2);
+    }
+
+    static float DurationOf(int index, LevelDifficulty difficulty = NORMAL)
+    {
+        return levels().GetProperties(index, difficulty).value().duration;
+    }
+
+    static bool IsBuiltIn(int index, LevelDifficulty difficulty = NORMAL)
+    {
+        return levels().GetProperties(index, difficulty) ==
+               LevelProperties::FromResource(LevelManager::GetPath(index, difficulty));
+    }
+
+    std::shared_ptr<FileHost> host = std::make_shared<FileHost>();
+    std::vector<std::string> warnings;
+};
+
+TEST(LevelCatalogueTest, TheLoopTakesEachComplexitysLevelsInTurn)
+{
+    const LevelCatalogue catalogue{"", 10, {{0, {1, 2, 3}}, {3, {4, 5}}, {5, {6, 7}}, {20, {}}}};
+    const auto played = [&](const std::vector<int>& pattern, int count) {
+        std::vector<int> numbers;
+        for (int index = 9; index < 10 + count; ++index)
+            numbers.push_back(catalogue.Normalize(index, pattern).value_or(-1) + 1);
+        return numbers;
+    };
+    EXPECT_THAT(played({0, 0, 5}, 7), ElementsAre(10, 1, 2, 6, 3, 1, 7, 2));
+    EXPECT_THAT(played({4, 9}, 4), ElementsAre(10, 4, 6, 5, 7)) << "the nearest group, and the lower of two";
+    EXPECT_THAT(played({20}, 1), ElementsAre(10, 0));
+}
+
+TEST_F(LevelManagerTest, TheItemPackCounterChoosesTheLevelUntilItReachesTheEnd)
+{
+    profile().packs().level = 210;
+    EXPECT_EQ(levels().NormalizeLevelIndex(198), 198);
+    EXPECT_EQ(levels().NormalizeLevelIndex(450), 210);
+    EXPECT_EQ(levels().NormalizeLevelIndex(250, true), 250);
+    EXPECT_FALSE(levels().IsInLoop());
+
+    profile().packs().level = levels().count();
+    EXPECT_TRUE(levels().IsInLoop());
+    const auto complexityAt = [](int step) { return levels().GetProperties(levels().count() + step, NORMAL)->complexity; };
+    EXPECT_EQ(complexityAt(24), 9);
+    levels().LoadRemoteLoopingPattern("[3]");
+    levels().LoadRemoteLoopingPattern("[]");
+    EXPECT_EQ(complexityAt(24), 3);
+    EXPECT_TRUE(levels().GetProperties(INT_MAX, NORMAL));
+    EXPECT_FALSE(levels().GetProperties(-1, NORMAL));
+}
+
+TEST_F(LevelManagerTest, ARemoteLevelReplacesBothDifficultiesUnlessItIsInvalid)
+{
+    EXPECT_EQ(levels().GetMetaProperties(4)->badge, LevelBadge::NONE);
+    levels().LoadRemote(fmt::format(R"({{"5": {}, "x": {{}}, "7": {}}})", LevelOf(55), LevelOf(77)));
+    levels().LoadRemote(R"({"6": {"goals": [{"id": "unicorn"}]}})");
+    levels().LoadRemote("nonsense");
+
+    EXPECT_EQ(DurationOf(4), 55);
+    EXPECT_EQ(DurationOf(4, EASY), 55);
+    EXPECT_EQ(levels().GetMetaProperties(4)->badge, LevelBadge::HARD);
+    EXPECT_EQ(levels().GetMetaProperties(4, true)->badge, LevelBadge::NONE);
+    EXPECT_TRUE(IsBuiltIn(6)) << "a bad key ends the walk";
+    EXPECT_THAT(warnings, IsEmpty());
+
+    EXPECT_TRUE(IsBuiltIn(5));
+    EXPECT_THAT(warnings, ElementsAre("invalidRemoteLevels"));
+    levels().forceEmbedded = true;
+    EXPECT_TRUE(IsBuiltIn(4));
+}
+
+TEST_F(LevelManagerTest, ABundleReplacesTheLevelsAndEachBadOneFallsBack)
+{
+    Download(SPRING);
+    EXPECT_EQ(levels().levelSet(), "spring");
+    EXPECT_EQ(profile().progress().cachedLevelsCount, 4);
+    EXPECT_EQ(DurationOf(0), 11);
+    EXPECT_EQ(DurationOf(0, EASY), 12);
+    EXPECT_EQ(DurationOf(9), 21) << "the bundle's own loop";
+    EXPECT_THAT(warnings, IsEmpty());
+
+    EXPECT_TRUE(IsBuiltIn(1, EASY));
+    EXPECT_TRUE(IsBuiltIn(2));
+    EXPECT_TRUE(IsBuiltIn(3));
+    EXPECT_THAT(warnings, ElementsAre("invalidRemoteBundle", "invalidRemoteBundle", "remoteLevelException"));
+}
+
+TEST_F(LevelManagerTest, AStoredBundleIsNotDownloadedAgain)
+{
+    Download(SPRING);
+    Relaunch();
+    LoadCatalogues();
+    Connect();
+    EXPECT_TRUE(IsBuiltIn(0));
+
+    levels().LoadRemoteBundle(SPRING);
+    EXPECT_EQ(DurationOf(0), 11);
+    EXPECT_EQ(host->requests, 1);
+}
+
+TEST_F(LevelManagerTest, ANewOrEmptyAddressTakesTheBundleOutOfUseAtOnce)
+{
+    Publish(SUMMER, {{"Levels.json", CATALOGUE}, {"Normal/Level0001.json", LevelOf(99)}});
+    Download(SPRING);
+    levels().LoadRemoteBundle(SUMMER);
+    EXPECT_TRUE(IsBuiltIn(0));
+    Step(2);
+    EXPECT_EQ(DurationOf(0), 99);
+
+    levels().LoadRemoteBundle(SPRING);
+    Download("");
+    EXPECT_TRUE(IsBuiltIn(0)) << "a download that was overtaken must not come into use";
+    EXPECT_FALSE(Files::Exists(LevelManager::BUNDLE_FILE));
+    EXPECT_EQ(profile().progress().cachedLevelsCount, 300);
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
+{
+    Publish("locked", {{"Levels.json", CATALOGUE}}, "another-password");
+    Publish("no loop", {{"Levels.json", R"({"count": 4})"}});
+    Publish("no catalogue", {{"Normal/Level0001.json", LevelOf(11)}});
+    host->files["no zip"] = "<html>";
+
+    const ExpectedErrors errors;
+    for (const char* url : {"locked", "no loop", "no catalogue", "no zip", "missing"}) {
+        SCOPED_TRACE(url);
+        Download(SPRING);
+        Download(url);
+        EXPECT_TRUE(IsBuiltIn(0));
+        EXPECT_EQ(profile().remoteLevels().url, "");
+        EXPECT_THAT(std::exchange(warnings, {}), ElementsAre("invalidRemoteBundle"));
+    }
+    EXPECT_THAT(errors.all(), ElementsAre("ZipFilesLoader DownloadAndExtractZip url:missing error:HTTP 404"));
+}
+
+TEST_F(LevelManagerTest, APackedFolderIsABundle)
+{
+    Files::Write("set/Levels.json", CATALOGUE);
+    Files::Write("set/Normal/Level0001.json", LevelOf(31));
+    Files::Write("set/Normal/Level0001.bak", "old");
+    ZipUtils::CompressFolder(Files::Path("set.zip"), Settings::BUNDLE_PASSWORD, Files::Path("set/"), {".bak"});
+    EXPECT_EQ(ZipUtils::GetFileCount(Files::Path("set.zip"), ""), 2);
+    EXPECT_FALSE(ZipUtils::GetFileFromZip(Files::Path("set.zip"), "Levels.json", ""));
+
+    host->files[SUMMER] = *Files::Read("set.zip");
+    Download(SUMMER);
+    EXPECT_EQ(DurationOf(0), 31);
+}
+
+} // namespace
+} // namespace rummage
