@@ -1,7 +1,6 @@
 #include "base/JSONUtils.h"
 #include "level/board/BoardPlan.h"
 #include "level/data/LevelValidator.h"
-#include "level/goals/Goals.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "tests/level/data/LevelDataTest.h"
 
@@ -19,9 +18,11 @@ protected:
 
     static BoardPlan Plan(const LevelProperties& level, float floorArea)
     {
-        Goals goals;
-        goals.Load(level.goals, 1);
-        return BoardPlan::Make({.goals = goals.ForBoard(), .items = level.board.items}, floorArea);
+        BoardRecipe recipe;
+        for (const GoalItemProperties& goal : level.goals.items)
+            recipe.goals.push_back({goal.id, goal.count, {{goal.shape, goal.container, goal.count}}});
+        recipe.items = level.board.items;
+        return BoardPlan::Make(recipe, floorArea);
     }
 };
 
