@@ -31,10 +31,12 @@ TEST_F(BuiltInLevelsTest, AllPassTheValidatorAndUseNoItemEarly)
     ASSERT_EQ(levels().count(), 300);
     for (int index = 0; index < levels().count(); ++index) {
         for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
-            const auto report = LevelValidator::Validate(Load(index, difficulty), {.index = index, .difficulty = difficulty});
+            const auto report
+                = LevelValidator::Validate(Load(index, difficulty), {.index = index, .difficulty = difficulty});
             // A goal that is partly in a container takes two entries, which draws a remark.
             for (const ValidationIssue& issue : report.issues)
-                EXPECT_EQ(issue.description, "Goals contain duplicate items or tags") << LevelManager::GetPath(index, difficulty);
+                EXPECT_EQ(issue.description, "Goals contain duplicate items or tags")
+                    << LevelManager::GetPath(index, difficulty);
         }
     }
 }
@@ -77,7 +79,8 @@ TEST_F(BuiltInLevelsTest, EachTutorialHasALevelToItselfThatTheLoopAvoids)
     EXPECT_EQ(taught.size(), 13u);
 
     std::vector<int> groups;
-    for (const auto& [complexity, numbers] : LevelCatalogue::FromJson(JSONUtils::LoadResource(LevelManager::PATH)).finalLoop) {
+    for (const auto& [complexity, numbers] :
+        LevelCatalogue::FromJson(JSONUtils::LoadResource(LevelManager::PATH)).finalLoop) {
         groups.push_back(complexity);
         EXPECT_FALSE(numbers.empty());
         for (const int number : numbers) {

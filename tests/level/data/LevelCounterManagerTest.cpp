@@ -19,7 +19,8 @@ TEST_F(LevelCounterManagerTest, FollowsTheServersClockFromOneCounterToTheNext)
         {"id": "b", "startDate": "2020-05-02", "endDate": "2020-05-04"}]})");
     DateTime now(2020, 5, 1);
     bool isReady = false;
-    Clock::Install(&root(), [&] { return now; }, [&] { return isReady; });
+    Clock::Install(
+        &root(), [&] { return now; }, [&] { return isReady; });
 
     std::vector<std::string> heard;
     LevelCounterManager::OnStarted.Subscribe(&root(), [&](const auto& counter) { heard.push_back("+" + counter.id); });

@@ -42,12 +42,10 @@ protected:
     LevelManagerTest()
     {
         Connect();
-        Publish(SPRING, {{"Levels.json", CATALOGUE},
-                         {"Normal/Level0001.json", LevelOf(11)},
-                         {"Easy/Level0001.json", LevelOf(12)},
-                         {"Normal/Level0002.json", LevelOf(21)},
-                         {"Normal/Level0003.json", R"({"goals": []})"},
-                         {"Normal/Level0004.json", "{broken"}});
+        Publish(SPRING,
+            {{"Levels.json", CATALOGUE}, {"Normal/Level0001.json", LevelOf(11)}, {"Easy/Level0001.json", LevelOf(12)},
+                {"Normal/Level0002.json", LevelOf(21)}, {"Normal/Level0003.json", R"({"goals": []})"},
+                {"Normal/Level0004.json", "{broken"}});
     }
 
     void Connect()
@@ -60,7 +58,7 @@ protected:
     }
 
     void Publish(const std::string& url, const std::vector<ZipArchive::Entry>& entries,
-                 const std::string& password = Settings::BUNDLE_PASSWORD)
+        const std::string& password = Settings::BUNDLE_PASSWORD)
     {
         host->files[url] = ZipArchive::Pack(entries, password);
     }
@@ -78,8 +76,8 @@ protected:
 
     static bool IsBuiltIn(int index, LevelDifficulty difficulty = NORMAL)
     {
-        return levels().GetProperties(index, difficulty) ==
-               LevelProperties::FromResource(LevelManager::GetPath(index, difficulty));
+        return levels().GetProperties(index, difficulty)
+            == LevelProperties::FromResource(LevelManager::GetPath(index, difficulty));
     }
 
     std::shared_ptr<FileHost> host = std::make_shared<FileHost>();
@@ -110,7 +108,8 @@ TEST_F(LevelManagerTest, TheItemPackCounterChoosesTheLevelUntilItReachesTheEnd)
 
     profile().packs().level = levels().count();
     EXPECT_TRUE(levels().IsInLoop());
-    const auto complexityAt = [](int step) { return levels().GetProperties(levels().count() + step, NORMAL)->complexity; };
+    const auto complexityAt
+        = [](int step) { return levels().GetProperties(levels().count() + step, NORMAL)->complexity; };
     EXPECT_EQ(complexityAt(24), 9);
     levels().LoadRemoteLoopingPattern("[3]");
     levels().LoadRemoteLoopingPattern("[]");
