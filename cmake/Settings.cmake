@@ -33,6 +33,10 @@ setting(GOOGLE_CLIENT_ID "development-client-id" "The web client id of the Googl
 setting(ATTRIBUTION_DEVELOPER_KEY "developmentAttribution" "The key that the attribution service issued for the app.")
 setting(INVITE_LINK_TEMPLATE_ID "dev0" "The attribution service's template of invite links.")
 setting(REMOTE_CONFIG_ENVIRONMENT_ID "development" "The environment of the remote configuration service.")
+setting(ADS_SDK_KEY "development-mediation-key" "The key that starts the ad mediation.")
+setting(BANNER_AD_UNIT_ID "00000000000000b1" "The mediation account's banner unit.")
+setting(INTERSTITIAL_AD_UNIT_ID "00000000000000c1" "The mediation account's interstitial unit.")
+setting(REWARDED_VIDEO_AD_UNIT_ID "00000000000000d1" "The mediation account's rewarded-video unit.")
 
 get_property(settings GLOBAL PROPERTY RUMMAGE_SETTINGS)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/Settings.h @ONLY

@@ -65,6 +65,10 @@ public:
     bool adsEnabled() const;
     /// Whether ads concern this player at all, so that their removal is worth offering.
     bool CanUserSeeAd() const;
+    /// Whether the player has come as far as the banner or the interstitials.
+    static bool IsGoingToGetAds();
+    /// Whether the player has reached the level that a configuration key names, counted from 1.
+    static bool HasReachedLevel(std::string_view key);
     /// Holds back interstitials and the banner.
     void DontShowAdsForXHours(int hours);
     /// Makes `seconds` the interval between interstitials for that long.
@@ -114,6 +118,8 @@ private:
     void OnDadsInitialized(bool isInitialized);
     Coroutine RetryInitialization();
     Placement& CreatePlacement(std::optional<Placement>& slot, AdFormat format, const char* adUnitId);
+    static bool isInAdFreePeriod();
+    static bool IsDue(DateTime last, TimeSpan interval);
     void EnterFullScreenAd(State state);
     void LeaveFullScreenAd();
 

@@ -9,7 +9,6 @@ namespace rummage {
 class BannerAdSpacer : public UiComponent {
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     /// In canvas units.

@@ -1,14 +1,30 @@
 #include "game/SplashScreen.h"
 
+#include "ads/AdvertisingManager.h"
+#include "ads/consent/CMPManager.h"
+#include "ads/consent/TargetedAdsPopup.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/attribution/AppsFlyerInitializer.h"
+#include "analytics/services/BrazeServicesInitializer.h"
+#include "analytics/services/FirebaseAuthController.h"
+#include "app/SplashEvents.h"
 #include "app/audio/MusicManager.h"
 #include "app/windows/Fader.h"
+#include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "backend/DeepLinkManager.h"
+#include "backend/UserCountryFinder.h"
 #include "base/Easing.h"
+#include "config/Config.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/values/Strings.h"
+#include "game/PlayerStats.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
+
+#include <algorithm>
 
 namespace rummage {
 namespace {
@@ -16,16 +32,43 @@ namespace {
 constexpr float PROGRESS_BAR_FADE_DURATION = 0.1f;
 constexpr float MUSIC_FADE_DURATION = 3;
 
+/// Where the player is asked for consent before anything else.
+constexpr std::string_view CONSENT_COUNTRIES[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE",
+    "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "CA"};
+
+/// Points the main screen at the feature that the link ends in, if any.
+Params MainScreenParams(const std::string& link)
+{
+    if (link.ends_with("/seasonal"))
+        return {{"show", "seasonal"}};
+    for (const std::string feature : {"renovate", "endless_sale", "seasonal_booster_sale"}) {
+        if (ToLower(link).ends_with("/" + feature))
+            return {{"show", feature}};
+    }
+    return {};
+}
+
+void OpenFirstScreen()
+{
+    if (Profile::instance().progress().savedLevel == 0)
+        ScreenManager::instance().SetScreen("game", {}, true);
+    else
+        ScreenManager::instance().SetScreen("mainScreen", MainScreenParams(DeepLinkManager::instance().url()), true);
+}
+
 } // namespace
 
 void SplashScreen::OnInit()
 {
     m_progressContainer = Bind<CanvasGroup>("ProgressContainer");
     m_termsContainer = Bind("TermsContainer");
+    FirebaseAuthController::SignIn();
 }
 
 void SplashScreen::OnShow(const Params&)
 {
+    m_loadingTime = static_cast<float>(Time::realTimeSinceStartup());
+    SplashEvents::OnLoadingTimeCalculated.Raise(m_loadingTime);
     SetState(State::INITIAL);
 }
 
@@ -41,17 +84,27 @@ void SplashScreen::SetState(State state)
     m_timer = 0;
     switch (state) {
     case State::INITIAL: m_termsContainer->setActive(false); break;
+    case State::DETECTING_USER_COUNTRY:
+        object().GetOrAdd<UserCountryFinder>().GetCountry([this](const std::string& code) { OnCountryFound(code); });
+        break;
     case State::PROGRESS_BAR_FADING_OUT:
         MusicManager::CrossFade("loop", MUSIC_FADE_DURATION);
         m_progressContainer->setOpacity(1);
         break;
     case State::PROGRESS_BAR_FADING_OUT_DELAY: m_progressContainer->setOpacity(0); break;
     case State::TERMS_OF_SERVICE_CONFIRMATION: m_termsContainer->setActive(true); break;
+    case State::CONSENT_POPUP:
+        PopupManager::instance().Show(
+            "targetedAdsConsent", {this, &SplashScreen::OnTermsAccepted}, {{"mode", TargetedAdsPopup::Mode::CONSENT}});
+        break;
+    case State::CONSENT_CMP:
+        CMPManager::instance().TryShowPreCMPPopup({this, [this] { SetState(State::FADING_OUT); }});
+        break;
     case State::FADING_OUT:
         MusicManager::CrossFade("loop", MUSIC_FADE_DURATION);
         Fader::instance().FadeOut();
         break;
-    case State::DONE: OpenFirstScreen(); break;
+    case State::DONE: Finish(); break;
     }
 }
 
@@ -59,7 +112,7 @@ void SplashScreen::Update()
 {
     m_timer += Time::unscaledDeltaTime();
     switch (m_state) {
-    case State::INITIAL: SetState(State::PROGRESS_BAR_FADING_OUT); break;
+    case State::INITIAL: CheckSavedConsent(); break;
     case State::PROGRESS_BAR_FADING_OUT:
         m_progressContainer->setOpacity(
             Easing::Apply(1.f, 0.f, m_timer, PROGRESS_BAR_FADE_DURATION, Easing::Type::OUT_CUBIC));
@@ -67,7 +120,8 @@ void SplashScreen::Update()
             SetState(State::PROGRESS_BAR_FADING_OUT_DELAY);
         break;
     case State::PROGRESS_BAR_FADING_OUT_DELAY:
-        SetState(Profile::instance().player().termsAccepted ? State::FADING_OUT : State::TERMS_OF_SERVICE_CONFIRMATION);
+        SetState(
+            Profile::instance().player().termsAccepted ? State::CONSENT_CMP : State::TERMS_OF_SERVICE_CONFIRMATION);
         break;
     case State::FADING_OUT:
         if (!Fader::instance().animating())
@@ -77,17 +131,44 @@ void SplashScreen::Update()
     }
 }
 
+void SplashScreen::CheckSavedConsent()
+{
+    AdvertisingManager& ads = AdvertisingManager::instance();
+    if (ads.consent() == AdvertisingConsent::UNKNOWN)
+        return SetState(State::DETECTING_USER_COUNTRY);
+    if (ads.isBrasilUser())
+        ads.setConsent(AdvertisingConsent::DENIED);
+    SetState(State::PROGRESS_BAR_FADING_OUT);
+}
+
+void SplashScreen::OnCountryFound(const std::string& countryCode)
+{
+    // Consent must not be assumed because the server spelt a code with a line end or in lower case.
+    const std::string country = ToUpper(Trim(countryCode));
+    if (country.empty() || std::ranges::count(CONSENT_COUNTRIES, country) > 0)
+        return SetState(State::CONSENT_POPUP);
+    AdvertisingManager::instance().setConsent(
+        country == "BR" ? AdvertisingConsent::DENIED : AdvertisingConsent::GRANTED);
+    SetState(State::PROGRESS_BAR_FADING_OUT);
+}
+
 void SplashScreen::OnTermsAccepted()
 {
     Profile::instance().player().termsAccepted = true;
     Profile::Save();
-    SetState(State::FADING_OUT);
+    SplashEvents::OnTermsAccepted.Raise();
+    SetState(State::CONSENT_CMP);
 }
 
-void SplashScreen::OpenFirstScreen()
+void SplashScreen::Finish() const
 {
-    ScreenManager::instance().SetScreen(
-        Profile::instance().progress().savedLevel == 0 ? "game" : "mainScreen", {}, true);
+    AppsFlyerInitializer::TryInit();
+    BrazeServicesInitializer::TryInit();
+    if (Config::instance().GetValue("ads.banners.showOnMainScreen", false))
+        AdvertisingManager::instance().ShowBanner();
+    AnalyticsManager::ReportEvent("playerStats", CollectPlayerStats(m_loadingTime));
+    SplashEvents::OnLoadingEnded.Raise();
+    OpenFirstScreen();
 }
 
 } // namespace rummage

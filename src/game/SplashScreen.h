@@ -12,9 +12,12 @@ class SplashScreen : public Screen {
 private:
     enum class State {
         INITIAL,
+        DETECTING_USER_COUNTRY,
         PROGRESS_BAR_FADING_OUT,
         PROGRESS_BAR_FADING_OUT_DELAY,
         TERMS_OF_SERVICE_CONFIRMATION,
+        CONSENT_POPUP,
+        CONSENT_CMP,
         FADING_OUT,
         DONE,
     };
@@ -25,11 +28,15 @@ private:
     void Update() override;
 
     void SetState(State state);
+    void CheckSavedConsent();
+    void OnCountryFound(const std::string& countryCode);
     void OnTermsAccepted();
-    void OpenFirstScreen();
+    void Finish() const;
 
     State m_state = State::INITIAL;
     float m_timer = 0;
+    /// Real seconds from launch to this screen.
+    float m_loadingTime = 0;
     Ref<CanvasGroup> m_progressContainer;
     Ref<Object> m_termsContainer;
 };

@@ -19,6 +19,7 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/core/ProfileSettings.h"
 #include "server/InProcessTransport.h"
 #include "tests/driver/Player.h"
 
@@ -48,6 +49,7 @@ Json PlayerAtLevel(int level)
     const Engine engine({.simulatedNow = ToTimePoint(DriverOptions().now)});
     Config::instance().Load();
     Profile::instance().player().termsAccepted = true;
+    Profile::instance().settings().general.consent = AdvertisingConsent::GRANTED;
     Profile::instance().progress().savedLevel = level - 1;
     if (level > 1)
         Profile::instance().progress().savedGame = {};

@@ -22,8 +22,7 @@ public:
     explicit CMPManager(ConsentService& service) : m_service(service) { }
     void Init() override;
 
-    /// Whether the platform is switched on. It hides Component::isActive.
-    static bool isActive();
+    static bool isEnabled();
     /// Whether the platform's answers, rather than the game's own consent, count for this player.
     bool isCMPUser() const;
     bool ShouldShowPreCMP() const;

@@ -35,8 +35,8 @@ public:
     Event<const std::string&> OnRewarded;
     Event<const std::string&> OnDismissed;
 
+    /// The plugin keeps the ad for the rest of the run; what it says of it after this has gone is ignored.
     Placement(Configurator& library, AdFormat format, std::string adUnitId);
-    ~Placement();
 
     AdFormat adFormat() const { return m_adFormat; }
     const std::string& adUnitId() const { return m_adUnitId; }

@@ -79,6 +79,15 @@ void MusicManager::Stop()
     self->m_crossFadeActive = false;
 }
 
+void MusicManager::setMuted(bool muted)
+{
+    if (!IsAlive())
+        return;
+    instance().m_isMuted = muted;
+    for (AudioSource* track : instance().soundingTracks())
+        track->setVolume(instance().fullLevel());
+}
+
 void MusicManager::Init()
 {
     const Json list = JSONUtils::LoadResource(PATH);

@@ -22,19 +22,22 @@ public:
     static void Pause();
     static void Resume();
     static void Stop();
+    /// Silences the music without touching the player's volume.
+    static void setMuted(bool muted);
 
     void Init() override;
 
     /// The player's music volume, 0 to 1. Setting it writes the settings entry but does not save the profile.
     float volume() const { return m_masterVolume; }
     void setVolume(float volume);
+    bool isMuted() const { return m_isMuted; }
 
 private:
     void Update() override;
 
     Ref<AudioSource> FindTrack(std::string_view id) const;
     std::vector<AudioSource*> soundingTracks() const;
-    float fullLevel() const { return m_masterVolumeModifier * m_masterVolume; }
+    float fullLevel() const { return m_isMuted ? 0 : m_masterVolumeModifier * m_masterVolume; }
 
     std::map<std::string, Ref<AudioSource>, std::less<>> m_tracks;
     Ref<AudioSource> m_currentTrack;
@@ -44,6 +47,7 @@ private:
     float m_crossFadeDuration = 0;
     bool m_crossFadeActive = false;
     bool m_crossFadePaused = false;
+    bool m_isMuted = false;
     float m_masterVolume = 1;
     float m_masterVolumeModifier = 1;
 };

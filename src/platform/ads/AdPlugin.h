@@ -54,7 +54,6 @@ public:
 
     virtual void CreateAd(const std::string& id, AdFormat format, const std::string& adUnitId, EventCallback callback)
         = 0;
-    virtual void DestroyAd(const std::string& id) = 0;
     virtual bool IsReady(const std::string& id) const = 0;
 
     // Each answers false when the call could not be made.
