@@ -129,6 +129,8 @@ TEST_F(RewardWidgets, AnOfferShowsItsFirstCoinsAndTheGroupForTheRest)
     EXPECT_TRUE(At("Rewards3").isActive());
     EXPECT_EQ(TextAt("Rewards3/RewardCoins/RewardAmountText"), "500");
     EXPECT_EQ(TextAt("Rewards3/Reward2/RewardAmountText"), "x2");
+    Step();
+    EXPECT_LE(Edges("Rewards3/Reward1/Reward")[2], Edges("Rewards3/Reward2/Reward")[0]);
 }
 
 TEST_F(RewardWidgets, ATooltipPutsPlusSignsBetweenNeighboursAndGoesByItself)
