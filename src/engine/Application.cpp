@@ -9,6 +9,7 @@ struct State {
     bool paused = false;
     bool quitting = false;
     int targetFrameRate = 60;
+    int renderInterval = 1;
     std::string clipboard;
 };
 PerRun<State> s_state;
@@ -46,6 +47,16 @@ int targetFrameRate()
 void setTargetFrameRate(int framesPerSecond)
 {
     s_state->targetFrameRate = framesPerSecond;
+}
+
+int renderInterval()
+{
+    return s_state->renderInterval;
+}
+
+void setRenderInterval(int frames)
+{
+    s_state->renderInterval = frames > 1 ? frames : 1;
 }
 
 void OpenUrl(const std::string& url)

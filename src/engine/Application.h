@@ -29,6 +29,9 @@ bool isQuitting();
 
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
+/// Every frame is played, but only one in this many is drawn.
+int renderInterval();
+void setRenderInterval(int frames);
 
 void OpenUrl(const std::string& url);
 

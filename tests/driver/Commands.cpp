@@ -71,6 +71,7 @@ const Command COMMANDS[] = {
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
     {"type", "TEXT", [](Call& c) { c.driver.Type(c.argument); }},
+    {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
     {"fill-tray", "plays it to a full tray", [](Call& c) { c.driver.FillTray(); }},
     {"monkey", "N: random inputs", [](Call& c) { c.driver.Monkey(static_cast<int>(c.amount())); }},

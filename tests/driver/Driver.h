@@ -83,6 +83,8 @@ public:
 
     // The running level, played by taps; see Player.
 
+    /// From home, or from the first launch, by taps until the level is GAME_ON and the game screen takes input.
+    void Play();
     /// Until VICTORY.
     void Win();
     /// Until DEFEAT_COLLECTOR_FULL.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Video.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
 
@@ -40,9 +41,11 @@ public:
                 Handle(event);
             if (!Application::isPaused())
                 PlayFrame();
-            Video::Bind();
-            Renderer::DrawFrame();
-            Video::Present();
+            if (Application::isPaused() || Time::frameCount() % Application::renderInterval() == 0) {
+                Video::Bind();
+                Renderer::DrawFrame();
+                Video::Present();
+            }
             std::this_thread::sleep_until(
                 m_frameStart + std::chrono::microseconds(1'000'000 / std::max(Application::targetFrameRate(), 1)));
         }

@@ -1,0 +1,232 @@
+#include "gameflow/GameScreen.h"
+
+#include "ads/AdvertisingManager.h"
+#include "app/TimeScalerManager.h"
+#include "app/windows/Fader.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
+#include "config/Config.h"
+#include "economy/overlays/FeedbackManager.h"
+#include "engine/Application.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/layout/Layout.h"
+#include "gameflow/Defeat.h"
+#include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/LevelCompletePanel.h"
+#include "gameflow/hud/BadgeVariants.h"
+#include "gameflow/hud/CounterColumn.h"
+#include "gameflow/hud/LowSpaceIndicator.h"
+#include "gameflow/hud/TimeCounter.h"
+#include "level/Level.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileProgress.h"
+
+namespace rummage {
+namespace {
+
+/// How far a corner of the game area must move before the board follows it.
+constexpr float GAME_AREA_TOLERANCE = 0.1f;
+
+} // namespace
+
+void GameScreen::OnInit()
+{
+    m_level = Level::Create();
+    m_level->Init(*Bind("GameplayOverlay"));
+    m_locatorTopLeft = Bind("LocatorTopLeft");
+    m_locatorBottomRight = Bind("LocatorBottomRight");
+    m_counters = Bind<CounterColumn>("RightContainer");
+    m_counters->Init(*m_level);
+    Bind<TimeCounter>("TimerContainer")->Init(*m_level);
+    Bind<LowSpaceIndicator>("LowSpaceIndicator")->Init(m_level->collector());
+    m_levelCompletePanel = Bind<LevelCompletePanel>("LevelCompletePanel");
+    m_levelCompletePanel->Init(*m_level, {this, [this] { SetState(State::FADING_OUT); }});
+}
+
+void GameScreen::OnShow(const Params& params)
+{
+    m_applyEase = params.Get("applyEase", true);
+    if (Config::instance().GetValue("ads.banners.showOnGamePlay", false))
+        AdvertisingManager::instance().ShowBanner();
+    else
+        AdvertisingManager::instance().HideBanner();
+    if (Profile::instance().progress().savedLevel > 0)
+        SaveProgressManager::instance().TrySync();
+    Subscribe();
+    SetState(State::INITIAL);
+}
+
+void GameScreen::OnHide()
+{
+    m_showing.EndLife();
+    // A level that is left while paused must not leave the next screen's time standing still.
+    if (m_level->paused())
+        m_level->setPaused(false);
+    m_level->setActive(false);
+    Application::setRenderInterval(1);
+}
+
+void GameScreen::OnDestroy()
+{
+    if (m_level)
+        m_level->object().Destroy();
+}
+
+void GameScreen::Subscribe()
+{
+    Level::OnStarted.Subscribe(m_showing, [this] { OnLevelStarted(); });
+    Level::OnResumed.Subscribe(m_showing, [this] { OnLevelStarted(); });
+    Level::OnVictory.Subscribe(m_showing, [this] { OnLevelVictory(); });
+    Level::OnDefeatTimeUp.Subscribe(m_showing, [this] { OfferRevive(Defeat::TIME_UP); });
+    Level::OnDefeatCollectorFull.Subscribe(m_showing, [this] { OfferRevive(Defeat::COLLECTOR_FULL); });
+    Application::OnPause.Subscribe(m_showing, [this](bool paused) { OnApplicationPause(paused); });
+    SaveProgressManager::OnSyncFinished.Subscribe(
+        m_showing, [this](bool success, const auto& result) { OnSyncFinished(success, result); });
+}
+
+void GameScreen::SetState(State state)
+{
+    m_state = state;
+    switch (state) {
+    case State::INITIAL: TimeScalerManager::instance().OnSpeedupSequenceEnded(); break;
+    case State::FADING_IN:
+        TimeScalerManager::instance().OnSpeedupSequenceEnded();
+        Fader::instance().FadeIn();
+        break;
+    case State::IDLE: break;
+    case State::FADING_OUT:
+        GameScreenHooks::leaving.CallAll();
+        Fader::instance().FadeOut();
+        break;
+    case State::DONE:
+        m_level->End();
+        m_levelCompletePanel->Hide();
+        OpenNextScreen();
+        break;
+    }
+}
+
+void GameScreen::Update()
+{
+    Application::setRenderInterval(PopupManager::instance().showing() ? 2 : 1);
+    switch (m_state) {
+    case State::INITIAL:
+        Layout::Update();
+        m_level->setActive(true);
+        m_levelAborted = false;
+        if (StartLevel(Profile::instance().progress().savedLevel == 0, m_applyEase))
+            SetState(State::FADING_IN);
+        break;
+    case State::FADING_IN:
+        CheckGameArea();
+        if (!Fader::instance().animating())
+            SetState(State::IDLE);
+        break;
+    case State::IDLE:
+        CheckGameArea();
+        if (isInPlay() && Input::TakeBack())
+            OnButtonClicked("PauseButton");
+        break;
+    case State::FADING_OUT:
+        if (!Fader::instance().animating())
+            SetState(State::DONE);
+        break;
+    case State::DONE: break;
+    }
+}
+
+bool GameScreen::StartLevel(bool resume, bool applyEase)
+{
+    m_gameArea = GetGameAreaRect();
+    if (!(resume ? m_level->Resume(m_gameArea) : m_level->Play(m_gameArea, nullptr, applyEase))) {
+        ScreenManager::instance().SetScreen("mainScreen", {}, true);
+        return false;
+    }
+    RefreshLevelText();
+    return true;
+}
+
+void GameScreen::OnLevelStarted()
+{
+    ProfileProgress& progress = Profile::instance().progress();
+    if (progress.savedLevel == 0)
+        progress.attempts = 1;
+
+    m_counters->Reset();
+    m_startedFeatures.clear();
+    for (const auto& feature : GameScreenHooks::startedFeatures) {
+        if (feature.value(*m_level))
+            m_startedFeatures.insert(feature.name);
+    }
+    m_counters->OnLevelStarted();
+}
+
+Rect GameScreen::GetGameAreaRect() const
+{
+    const Vec2 first = m_locatorTopLeft->position();
+    const Vec2 second = m_locatorBottomRight->position();
+    return {glm::min(first, second), glm::max(first, second)};
+}
+
+void GameScreen::CheckGameArea()
+{
+    const Rect area = GetGameAreaRect();
+    const auto hasMoved = [&](Vec2 corner) {
+        return glm::distance(area.PointAt(corner), m_gameArea.PointAt(corner)) > GAME_AREA_TOLERANCE;
+    };
+    if (hasMoved({0, 1}) || hasMoved({1, 0})) {
+        m_gameArea = area;
+        m_level->SetGameArea(area);
+    }
+}
+
+void GameScreen::RefreshLevelText()
+{
+    ShowBadgeVariant(*this, "LevelText", m_level->badge())
+        .GetInChildren<Text>()
+        ->setText(StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
+}
+
+bool GameScreen::isInPlay() const
+{
+    return m_state == State::IDLE && IsInputEnabled() && !AdvertisingManager::instance().fullScreenAdShowing()
+        && m_level->isActive() && !m_levelCompletePanel->visible();
+}
+
+void GameScreen::OnButtonClicked(const std::string& name)
+{
+    if (!isInPlay())
+        return;
+    if (name == "PauseButton")
+        Pause();
+}
+
+void GameScreen::Pause()
+{
+    m_level->setPaused(true);
+    m_levelIndexBeforePause = Profile::instance().progress().savedLevel;
+    PopupManager::instance().Show("pause", {this, &GameScreen::OnPausePopupClosed},
+        {{"levelBadge", m_level->badge()}, {"pearlsCollected", m_level->pearlsCollected()},
+            {"coinsCollected", m_level->coinsCollected()}, {"customConfirmQuitPopup", ""}});
+}
+
+void GameScreen::OnApplicationPause(bool paused)
+{
+    if (!paused)
+        OnButtonClicked("PauseButton");
+}
+
+void GameScreen::OnSyncFinished(bool success, const SaveProgressManager::SyncResult& result)
+{
+    if (!success || !result.isDataRestored)
+        return;
+    m_level->Clear();
+    m_levelCompletePanel->Hide();
+    FeedbackManager::instance().ClearCachedClaimedRewards();
+    PopupManager::instance().Close();
+    ScreenManager::instance().Close();
+    ScreenManager::instance().SetScreen("mainScreen");
+}
+
+} // namespace rummage

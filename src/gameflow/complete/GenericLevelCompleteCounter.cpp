@@ -1,0 +1,38 @@
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+
+namespace rummage {
+
+void GenericLevelCompleteCounter::OnCreate()
+{
+    m_mainAnimator = Bind<Animator>("Container");
+    m_mainAnimator->OnEvent.Subscribe(this, [this] { std::exchange(m_callBack, {})(); });
+    ResetAnimation();
+}
+
+void GenericLevelCompleteCounter::SetIcon(std::string picture)
+{
+    Bind<Image>("Icon")->setPicture(std::move(picture));
+}
+
+void GenericLevelCompleteCounter::SetText(std::string text)
+{
+    Bind<Text>("CounterText")->setText(std::move(text));
+}
+
+void GenericLevelCompleteCounter::ResetAnimation()
+{
+    m_mainAnimator->setSpeed(0);
+    m_mainAnimator->Play("In");
+}
+
+void GenericLevelCompleteCounter::RunInAnimation(Callback<> onDone)
+{
+    m_callBack = std::move(onDone);
+    m_mainAnimator->setSpeed(1);
+}
+
+} // namespace rummage

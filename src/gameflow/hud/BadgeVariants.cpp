@@ -1,0 +1,20 @@
+#include "gameflow/hud/BadgeVariants.h"
+
+namespace rummage {
+
+Object& ShowBadgeVariant(const Component& owner, std::string_view part, LevelBadge badge)
+{
+    static constexpr std::pair<LevelBadge, const char*> VARIANTS[]{
+        {LevelBadge::NONE, "Regular"}, {LevelBadge::HARD, "Hard"}, {LevelBadge::EXTREME, "ExtraHard"}};
+
+    Ref<Object> shown;
+    for (const auto& [variantBadge, suffix] : VARIANTS) {
+        const Ref<Object> variant = owner.Bind(std::string(part) + suffix);
+        variant->setActive(variantBadge == badge);
+        if (variantBadge == badge)
+            shown = variant;
+    }
+    return *shown;
+}
+
+} // namespace rummage

@@ -1,0 +1,199 @@
+#include "gameflow/lostitems/LostItemsPanel.h"
+
+#include "economy/lives/LivesManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "engine/templates/Templates.h"
+#include "engine/values/Format.h"
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+/// The life is listed only among fewer entries than this.
+constexpr size_t ROOM_FOR_LIVES = 3;
+constexpr size_t ITEMS_PER_ROW = 2;
+/// Seconds until the streaks drain: after a turn of the page, and when theirs is the first.
+constexpr float DRAIN_DELAY_AFTER_TURN = 0.59f;
+constexpr float DRAIN_DELAY = 0.2f;
+
+void Draw(const Component& slot, const LostItem& item)
+{
+    slot.Bind<Image>("Icon")->setPicture(item.picture);
+    const int amount = item.amount.value_or(0);
+    const auto label = slot.Bind<Text>("AmountText");
+    label->setActive(item.amount && !item.target);
+    label->setText(std::to_string(amount));
+
+    slot.Bind("Progress")->setActive(item.target.has_value());
+    if (item.target) {
+        const float share = *item.target > 0 ? static_cast<float>(amount) / static_cast<float>(*item.target) : 1;
+        slot.Bind<Graphic>("Progress/Fill")->setFillAmount(share);
+        slot.Bind<Text>("Progress/Label")->setText(Format("{0}/{1}", amount, *item.target));
+    }
+}
+
+/// Answers the illustration's animator, held still, if it has one.
+Ref<Animator> Illustrate(const LostProgress& progress, Object& page)
+{
+    const Ref<Object> illustration
+        = progress.illustration.empty() ? nullptr : Templates::Instantiate(progress.illustration, page);
+    if (!illustration)
+        return {};
+    if (progress.pose)
+        progress.pose(*illustration);
+    Animator* animator = illustration->Get<Animator>();
+    if (animator) {
+        animator->setKeepsState(true);
+        animator->setSpeed(0);
+    }
+    return animator;
+}
+
+} // namespace
+
+void LostItemsPanel::OnCreate()
+{
+    m_animator = object().Get<Animator>();
+    m_animator->setKeepsState(true);
+}
+
+void LostItemsPanel::OnShow(int pearlsCollected, int coinsCollected)
+{
+    m_pearlsCollected = pearlsCollected;
+    m_coinsCollected = coinsCollected;
+    Refresh();
+}
+
+void LostItemsPanel::Refresh()
+{
+    StopAllCoroutines();
+    InitLostItems();
+    CreateOrderedPhases();
+    FillLostItems();
+    FillIllustrations();
+    TryPlayNext(true);
+}
+
+int LostItemsPanel::itemsCount() const
+{
+    return static_cast<int>(std::ssize(m_lostItems) + std::ranges::count(m_streaks, true, &LostProgress::isCounted));
+}
+
+void LostItemsPanel::InitLostItems()
+{
+    m_challenge = LostItemsHooks::challenges.First();
+
+    bool isStarRiseAtStake = false;
+    m_streaks.clear();
+    for (const auto& ask : LostItemsHooks::streaks) {
+        if (auto streak = ask.value()) {
+            m_streaks.push_back(std::move(*streak));
+            isStarRiseAtStake |= ask.name == "starRise";
+        }
+    }
+
+    m_lostItems.clear();
+    for (const auto& ask : LostItemsHooks::items) {
+        if (auto item = ask.value())
+            m_lostItems.push_back(std::move(*item));
+    }
+    if (m_pearlsCollected > 0)
+        m_lostItems.push_back({"emoji:🦪", m_pearlsCollected});
+    else if (m_coinsCollected > 0)
+        m_lostItems.push_back({"Coin", m_coinsCollected});
+    if (!LivesManager::instance().isUsedUnlimitedLives() && m_lostItems.size() < ROOM_FOR_LIVES)
+        m_lostItems.push_back({"emoji:💔", 1});
+    if (!isStarRiseAtStake && m_lostItems.size() < MAX_LOST_ITEMS)
+        m_lostItems.push_back({"Star"});
+}
+
+void LostItemsPanel::CreateOrderedPhases()
+{
+    m_phases.clear();
+    m_currentPhase = Phase::NONE;
+    if (!m_lostItems.empty()) {
+        if (m_challenge)
+            m_phases.push_back(Phase::CHALLENGES);
+        m_phases.push_back(Phase::REGULAR);
+    }
+    if (std::ranges::any_of(m_streaks, &LostProgress::opensPage))
+        m_phases.push_back(Phase::CROWN_RUSH);
+}
+
+void LostItemsPanel::FillLostItems()
+{
+    Bind("LostItemsBottomContainer")->setActive(m_lostItems.size() > ITEMS_PER_ROW);
+    for (size_t i = 0; i < MAX_LOST_ITEMS; ++i) {
+        const auto slot = Bind<RectTransform>("LoseItemElement" + std::to_string(i + 1));
+        slot->setActive(i < m_lostItems.size());
+        if (i < m_lostItems.size())
+            Draw(*slot, m_lostItems[i]);
+    }
+}
+
+void LostItemsPanel::FillIllustrations()
+{
+    Object& challengePage = *Bind("LoseChallenge");
+    challengePage.DestroyChildren();
+    if (m_challenge)
+        Illustrate(*m_challenge, challengePage);
+
+    Object& streaksPage = *Bind("LoseStreaks");
+    streaksPage.DestroyChildren();
+    m_streakAnimators.clear();
+    for (const LostProgress& streak : m_streaks) {
+        if (const Ref<Animator> animator = Illustrate(streak, streaksPage))
+            m_streakAnimators.push_back(animator);
+    }
+}
+
+bool LostItemsPanel::TryPlayNext(bool firstStep)
+{
+    if (m_phases.empty())
+        return false;
+    m_currentPhase = m_phases.front();
+    m_phases.pop_front();
+
+    if (firstStep)
+        SetToPhaseAndPause();
+    else
+        Turn(m_currentPhase == Phase::REGULAR ? "LostItemsSwitchChallenges" : "LostItemsSwitch");
+
+    if (m_currentPhase == Phase::CROWN_RUSH) {
+        AfterUnscaled(firstStep ? DRAIN_DELAY : DRAIN_DELAY_AFTER_TURN, [this] {
+            for (const auto& animator : m_streakAnimators)
+                animator->setSpeed(1);
+        });
+    }
+    return true;
+}
+
+void LostItemsPanel::SetToPhaseAndPause()
+{
+    switch (m_currentPhase) {
+    case Phase::NONE: break;
+    case Phase::CHALLENGES: PoseAt("LostItemsSwitchChallenges", 0); break;
+    case Phase::REGULAR: PoseAt("LostItemsSwitch", 0); break;
+    case Phase::CROWN_RUSH:
+        PoseAt("LostItemsSwitch", 1);
+        FillIllustrations();
+        break;
+    }
+}
+
+void LostItemsPanel::PoseAt(std::string_view state, float normalizedTime)
+{
+    m_animator->setSpeed(0);
+    m_animator->Play(state, normalizedTime);
+}
+
+void LostItemsPanel::Turn(std::string_view state)
+{
+    m_animator->setSpeed(1);
+    m_animator->Play(state);
+}
+
+} // namespace rummage

@@ -1,0 +1,57 @@
+// What giving the level up would cost, page by page: a challenge, the items, the streaks (see LostItemsHooks.h).
+// A popup holds the piece <LostItems/>, and closes only once TryPlayNext has no page left.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
+
+#include <deque>
+
+namespace rummage {
+
+class Animator;
+
+class LostItemsPanel : public Component {
+public:
+    enum class Phase { NONE, CHALLENGES, REGULAR, CROWN_RUSH };
+
+    /// Further entries are counted but not shown.
+    static constexpr size_t MAX_LOST_ITEMS = 4;
+
+    /// Where a streak of that level stands in a state that drains it from level 4 to nothing, as normalised time.
+    static float StreakPose(int level) { return level >= 1 && level <= 4 ? 1 - static_cast<float>(level) / 4 : 1; }
+
+    /// Takes stock and shows the first page.
+    void OnShow(int pearlsCollected, int coinsCollected);
+    /// The same, with the counts of the last OnShow.
+    void Refresh();
+    int itemsCount() const;
+
+    /// Turns to the next page; false when there is none.
+    bool TryPlayNext(bool firstStep = false);
+    /// Shows the current page at rest, as after another popup has covered it.
+    void SetToPhaseAndPause();
+
+private:
+    void OnCreate() override;
+    void InitLostItems();
+    void CreateOrderedPhases();
+    void FillLostItems();
+    void FillIllustrations();
+    void PoseAt(std::string_view state, float normalizedTime);
+    void Turn(std::string_view state);
+
+    int m_pearlsCollected = 0;
+    int m_coinsCollected = 0;
+    std::optional<LostProgress> m_challenge;
+    std::vector<LostItem> m_lostItems;
+    std::vector<LostProgress> m_streaks;
+
+    /// Still to show.
+    std::deque<Phase> m_phases;
+    Phase m_currentPhase = Phase::NONE;
+    Ref<Animator> m_animator;
+    std::vector<Ref<Animator>> m_streakAnimators;
+};
+
+} // namespace rummage
