@@ -174,6 +174,9 @@ inline SlotList<std::optional<StoreSaleBadge>()> storeSales{"HomeHooks::storeSal
 /// The crowns on the play button, 0 to 3.
 inline Slot<int()> crownLevel{"HomeHooks::crownLevel"};
 
+/// Whether the level counter shows the super booster in place of the word "Level".
+inline Slot<bool()> isSuperBoosterActive{"HomeHooks::isSuperBoosterActive"};
+
 // clang-format on
 
 } // namespace HomeHooks

@@ -1,9 +1,31 @@
 #include "home/HomeModule.h"
 
-#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "home/BackendPrompts.h"
+#include "home/HomeAds.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "home/MainScreen.h"
+#include "home/NavBar.h"
+#include "home/play/BadgeController.h"
+#include "home/play/HomePanelLevelCounter.h"
+#include "home/play/MainScreenSeasonalEventHandler.h"
+#include "home/play/PlayButtonElement.h"
 
 namespace rummage {
 
-void InstallHome(Scene&) { }
+void InstallHome(Scene&)
+{
+    Components::Register<MainScreen, NavBar, HomePanel>();
+    Components::Register<BadgeController, HomePanelLevelCounter, MainScreenSeasonalEventHandler, PlayButtonElement>();
+
+    HomeHooks::tabs.Fill("home",
+        {.create = [](Object& page) { return Templates::Instantiate<HomePanel>("HomePanel", page); },
+            .onScrolledTo = [](bool isSelected) { HomePanel::instance().UserScrolledToPanel(isSelected); }});
+    HomePanel::FillOwnSlots();
+    HomeAds::Install();
+    InstallBackendPrompts();
+}
 
 } // namespace rummage

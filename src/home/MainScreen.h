@@ -87,6 +87,7 @@ protected:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     void CreatePanels();
     void SubscribeWhileShown();
     void OnScrollPageChanged();

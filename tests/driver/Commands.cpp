@@ -75,6 +75,7 @@ const Command COMMANDS[] = {
     {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
     {"fill-tray", "plays it to a full tray", [](Call& c) { c.driver.FillTray(); }},
     {"monkey", "N: random inputs", [](Call& c) { c.driver.Monkey(static_cast<int>(c.amount())); }},
+    {"home", "taps through whatever is open until the home tab is idle", [](Call& c) { c.driver.Home(); }},
 
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},

@@ -80,6 +80,8 @@ public:
     bool CanTap(std::string_view name) const;
     /// Seeded random inputs, mostly on live controls and items.
     void Monkey(int inputs);
+    /// Taps its way through whatever is open, and out of a level, until the home tab is idle.
+    void Home();
 
     // The running level, played by taps; see Player.
 

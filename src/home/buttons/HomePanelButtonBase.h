@@ -103,7 +103,6 @@ protected:
 
 private:
     void RefreshLabel();
-    void ShowNotificationIcon();
 
     EButtonsPriority m_identity;
     PLACEMENT m_placement;

@@ -1,0 +1,27 @@
+#include "home/buttons/ButtonsPriority.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rummage {
+namespace {
+
+using enum EButtonsPriority;
+
+constexpr EButtonsPriority G_PRIOTITIES[] = {LEVEL_CHEST, LEVEL_PASS, TEAM_CHEST, HOLIDAY_CHALLENGE, HOLIDAY_WARM_UP,
+    CARDS_SHUFFLE, COMMUNITY_COLLECTION, STAR_SALE, SEGMENTED_SALE, STORE_RV, INACTIVE_PAYERS_SALE, REMOVE_ADS_SALE,
+    FLASH_SALE, ENDLESS_SALE, FOOD_TRUCK_SALE, SEASONAL_EVENT_SALE, MIX_AND_MATCH_SALE, PICK_ONE_SALE,
+    LEVEL_PASS_LAST_CHANCE, SEASON_PASS_LAST_CHANCE, TEAMS_SALE, CUSTOM_ENDLESS_SALE, CHAIN_SALE, NO_ADS,
+    GENERAL_STORE_SALE, WEB_SHOP, STAR_CHEST, STAR_RISE, DECORATION_EVENT, COLORING_PAGE_EVENT, STAR_TOURNAMENT,
+    WIN_STREAK, PINATA_PARTY, NO_LOSS_RACE, FIRST_TRY_CHALLENGE, FIRST_TRY_CHALLENGE_WITH_COIN, PEARL_CHALLENGE,
+    JUICE_BAR, SEASON_PASS, PICTURE_EVENT};
+
+} // namespace
+
+int GetButtonPriority(EButtonsPriority value)
+{
+    const auto found = std::ranges::find(G_PRIOTITIES, value);
+    return found == std::end(G_PRIOTITIES) ? NO_BUTTON_PRIORITY : static_cast<int>(found - std::begin(G_PRIOTITIES));
+}
+
+} // namespace rummage

@@ -1,0 +1,172 @@
+#include "home/buttons/HomePanelButtonBase.h"
+
+#include "app/TimeUtils.h"
+#include "app/strings/StringManager.h"
+#include "base/Clock.h"
+#include "config/Config.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Greyscale.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
+#include "home/HomePanel.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileHomeButtons.h"
+#include "profile/core/ProfileProgress.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+namespace {
+
+constexpr float LOCKED_GREYSCALE = 0.7f;
+
+void Show(const Ref<Object>& part, bool isShown)
+{
+    if (part)
+        part->setActive(isShown);
+}
+
+bool& ClickedFlag(int priority)
+{
+    return Profile::instance().homeButtons().didClickedArray.at(static_cast<size_t>(priority));
+}
+
+} // namespace
+
+void HomePanelButtonBase::Init()
+{
+    if (const Ref<Object> container = Find("AnimationContainer")) {
+        m_mainAnimator = container->Get<Animator>();
+        m_greyscale = container->GetOrAdd<Greyscale>();
+        m_greyscale->setAmount(LOCKED_GREYSCALE);
+        m_greyscale->setComponentEnabled(false);
+    }
+    m_notificationIcon = Find("NotificationIcon");
+    m_availablePanel = Find("AvailablePanel");
+    m_lockedPanel = Find("UnlockContainer");
+    m_lockedAtLevelText = Find<Text>("UnlockText");
+    m_offlineContainer = Find("OfflineConatiner");
+    m_tag = Find("Tag");
+    m_label = Find<Text>("Tag/Label");
+    if (m_label)
+        SetLabel(m_label->text());
+    Show(m_offlineContainer, !interactWhileOffline());
+    object().GetOrAdd<Button>().OnClick.Subscribe(this, &HomePanelButtonBase::MarkClicked);
+}
+
+HomePanel& HomePanelButtonBase::panel() const
+{
+    return HomePanel::instance();
+}
+
+bool HomePanelButtonBase::isLocked() const
+{
+    return Profile::instance().progress().savedLevel < unlockLevel();
+}
+
+bool HomePanelButtonBase::isVisible() const
+{
+    const Config& config = Config::instance();
+    const int64_t lookAhead = config.GetValue("general.homeButtons.lockedStateEnabled", false)
+        ? config.GetValue("general.homeButtons.levelsBeforeUnlocked", 0)
+        : 0;
+    return isFeatureActive() && Profile::instance().progress().savedLevel >= unlockLevel() - lookAhead;
+}
+
+void HomePanelButtonBase::ForceHide(bool hide)
+{
+    m_isForceHide = hide;
+    RefreshGameObject();
+}
+
+void HomePanelButtonBase::RefreshGameObject()
+{
+    setActive(!m_isForceHide && isVisible());
+    if (m_greyscale)
+        m_greyscale->setComponentEnabled(isLocked());
+    Show(m_lockedPanel, isLocked());
+    if (m_lockedAtLevelText) {
+        m_lockedAtLevelText->setActive(Clock::isReady());
+        m_lockedAtLevelText->setText(StringManager::FormatString("mainScreenButtonLocked", int64_t{unlockLevel()} + 1));
+    }
+    if (isActive())
+        RefreshLabel();
+}
+
+void HomePanelButtonBase::Update()
+{
+    RefreshLabel();
+    if (m_lastIsOnline == Clock::isReady())
+        return;
+    m_lastIsOnline = Clock::isReady();
+    Show(m_offlineContainer, !m_lastIsOnline && !interactWhileOffline());
+    Show(m_notificationIcon, m_lastIsOnline && m_lastNotificationIconState);
+}
+
+void HomePanelButtonBase::RefreshLabel()
+{
+    if (const auto left = timeLeft())
+        SetLabel(TimeUtils::FormatTimeSpanMedium(*left, false, false, true));
+}
+
+void HomePanelButtonBase::SetLabel(const std::string& text)
+{
+    if (m_label)
+        m_label->setText(text);
+    Show(m_tag, !text.empty());
+}
+
+void HomePanelButtonBase::SetAvailable(bool available)
+{
+    Show(m_availablePanel, available);
+}
+
+bool HomePanelButtonBase::UpdateVisualNotificationIcon()
+{
+    if (!m_notificationIcon || priority() == NO_BUTTON_PRIORITY)
+        return false;
+    bool& wasClicked = ClickedFlag(priority());
+    const bool changesFlag = forceHideNotification() && !wasClicked;
+    wasClicked = wasClicked || changesFlag;
+    const bool isAvailable = m_availablePanel && m_availablePanel->isActive();
+    m_lastNotificationIconState = !isAvailable && isFeatureActive() && !wasClicked && !isLocked();
+    m_notificationIcon->setActive(m_lastNotificationIconState);
+    return changesFlag;
+}
+
+void HomePanelButtonBase::MarkClicked()
+{
+    if ((!Clock::isReady() && !interactWhileOffline()) || isLocked() || priority() == NO_BUTTON_PRIORITY)
+        return;
+    ClickedFlag(priority()) = true;
+    Profile::Save();
+    m_lastNotificationIconState = false;
+    Show(m_notificationIcon, false);
+}
+
+void HomePanelButtonBase::PlayCollect(int amount)
+{
+    if (amount <= 0 || !isLive() || !m_mainAnimator)
+        return;
+    Bind<Text>("CounterText")->setText(fmt::format("+{}", amount));
+    m_mainAnimator->Play("Collect");
+}
+
+bool HomePanelButtonBase::animating() const
+{
+    return isLive() && m_mainAnimator && m_mainAnimator->IsPlaying("Collect");
+}
+
+void HomePanelButtonBase::StartIdleAnimation()
+{
+    if (m_mainAnimator && !animating())
+        m_mainAnimator->Play("Idle");
+}
+
+void HomePanelButtonBase::ResetButton()
+{
+    if (m_mainAnimator && isLive())
+        m_mainAnimator->Rebind();
+}
+
+} // namespace rummage

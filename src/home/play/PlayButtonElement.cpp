@@ -1,0 +1,63 @@
+#include "home/play/PlayButtonElement.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/graphics/UIParticles.h"
+#include "engine/ui/RectTransform.h"
+#include "home/HomeHooks.h"
+#include "level/packs/PacksManager.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+namespace {
+
+std::string LastClaimedPackId()
+{
+    const PackProperties* pack = PacksManager::instance().GetLastClaimedPack();
+    return pack ? pack->id : "";
+}
+
+} // namespace
+
+void PlayButtonElement::OnCreate()
+{
+    m_animator = Bind<Animator>("PlayButtonBody");
+    m_animator->OnEvent.Subscribe(this, [this] { Bind<UIParticles>("PlayButtonSpark")->Play(); });
+    m_lastClaimedItemPack = LastClaimedPackId();
+}
+
+void PlayButtonElement::Refresh()
+{
+    const int crownLevel = HomeHooks::crownLevel();
+    for (int i = 0; i < CROWN_LEVELS; ++i)
+        Bind(fmt::format("CrownIcon{}", i))->setActive(crownLevel == i + 1);
+
+    const PacksManager& packs = PacksManager::instance();
+    const PackProperties* pack = packs.GetPackForCurrentLevel();
+    const bool showsTag = pack && packs.IsClaimed(pack->id);
+    Bind("ItemPacksContainer")->setActive(showsTag);
+    if (showsTag && std::exchange(m_lastClaimedItemPack, LastClaimedPackId()) != LastClaimedPackId())
+        m_animator->Play("ItemPacksAppearing");
+}
+
+bool PlayButtonElement::animating() const
+{
+    return m_animator->IsPlaying("ItemPacksAppearing");
+}
+
+void PlayButtonElement::PlayRewardFeedback(bool withSpark)
+{
+    m_animator->Play("PlayButtonRewardFeedback");
+    if (!withSpark)
+        return;
+    const auto spark = Bind<UIParticles>("PlayButtonSpark");
+    spark->Clear();
+    spark->Play();
+}
+
+Vec3 PlayButtonElement::landingPoint() const
+{
+    return object().position() + Vec3(0, object().Get<RectTransform>()->height() / 2, 0);
+}
+
+} // namespace rummage

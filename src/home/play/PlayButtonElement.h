@@ -1,0 +1,33 @@
+// What the play button wears and does besides being tapped: its crowns, the tag of a new item pack, and the bounce
+// with which it takes in boosters.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace rummage {
+
+class Animator;
+
+class PlayButtonElement : public Component {
+public:
+    static constexpr int CROWN_LEVELS = 3;
+
+    void Refresh();
+    /// While the item pack's tag comes in.
+    bool animating() const;
+    void PlayRewardFeedback(bool withSpark);
+    /// Where boosters land, on the canvas: the middle of its top edge.
+    Vec3 landingPoint() const;
+    /// Lets the tag come in again for the same pack.
+    void ResetItemPacksCondition() { m_lastClaimedItemPack.clear(); }
+
+private:
+    void OnCreate() override;
+
+    Ref<Animator> m_animator;
+    std::string m_lastClaimedItemPack;
+};
+
+} // namespace rummage

@@ -1,0 +1,107 @@
+// The driver's way home. It knows windows only by the names of their buttons, so a new one needs no change here as
+// long as it can be left by one of them or by a tap in its middle.
+#include "app/windows/BusyOverlay.h"
+#include "app/windows/Fader.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+#include "home/HomePanel.h"
+#include "home/MainScreen.h"
+#include "tests/driver/Driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+/// Of the buttons within reach, the first in this list is tapped.
+constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "LeaveButton", "GiveUpButton", "ExitButton"};
+constexpr std::string_view WAYS_OUT[] = {"ButtonAccept", "AcceptButton", "CloseButton", "CancelButton", "SkipButton",
+    "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
+
+/// The chain is given this long to open something else.
+constexpr float SETTLING_SECONDS = 0.5f;
+constexpr float SECONDS_BETWEEN_TAPS = 0.25f;
+/// With no known button in reach for this many tries, any other is tapped.
+constexpr int TRIES_BEFORE_GUESSING = 12;
+
+bool IsOnMainScreen()
+{
+    return ScreenManager::IsAlive() && ScreenManager::instance().currentScreenName() == MainScreen::NAME;
+}
+
+bool IsHomeIdle()
+{
+    if (!IsOnMainScreen() || Fader::instance().isActive())
+        return false;
+    const MainScreen& screen = MainScreen::instance();
+    const HomePanel& panel = screen.homePanel();
+    Object& playButton = *panel.Find("ButtonPlay");
+    return screen.currentPanel() == MainScreen::PanelType::HOME && panel.IsInputEnabled() && !panel.IsOverlayActive()
+        && std::abs(playButton.position().x) < 0.5f && Input::ReachablePoint(playButton);
+}
+
+/// The frontmost button within reach that is no part of the main screen's own furniture.
+std::optional<Vec2> AnyWayOn()
+{
+    const auto items = Canvas::Collect();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        Button* button = item->object->GetInParents<Button>();
+        if (!button || (IsOnMainScreen() && item->sortOrder == 0))
+            continue;
+        if (const auto point = Input::ReachablePoint(button->object()))
+            return point;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Driver::Home()
+{
+    const auto tapFirstOf = [this](std::span<const std::string_view> names) {
+        const auto name = std::ranges::find_if(names, [this](std::string_view each) { return CanTap(each); });
+        if (name != names.end())
+            Tap(*name);
+        return name != names.end();
+    };
+    const auto tapKnownButton = [&] {
+        const bool isInLevel = ScreenManager::instance().currentScreenName() == "game";
+        const bool isOnOtherTab
+            = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
+        constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
+        // Asked to confirm the leaving of a level, closing the question would lead back into it.
+        constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
+        return (isInLevel
+                   && (tapFirstOf(WAYS_OUT_OF_LEVEL) || (top() == "levelQuitConfirmation" && tapFirstOf(CONFIRM))))
+            || (isOnOtherTab && tapFirstOf(HOME_TAB)) || tapFirstOf(WAYS_OUT);
+    };
+
+    WaitFor("the game to load", [this] { return !top().empty(); });
+    float idleSeconds = 0;
+    int fruitlessTries = 0;
+    for (float waited = 0; idleSeconds < SETTLING_SECONDS; waited += SECONDS_BETWEEN_TAPS) {
+        if (waited > 2 * PATIENCE)
+            throw DriverError(fmt::format("found no way home; \"{}\" is on top", top()));
+        const bool wasIdle = IsHomeIdle();
+        const bool mustWait = wasIdle || Fader::instance().isActive() || BusyOverlay::instance().showing();
+        if (mustWait || tapKnownButton()) {
+            fruitlessTries = 0;
+        } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
+            TapAt(Display::CanvasToPixel(Vec2(0)));
+        } else if (++fruitlessTries > TRIES_BEFORE_GUESSING) {
+            if (const auto point = AnyWayOn())
+                TapAt(Display::CanvasToPixel(*point));
+        }
+        Wait(SECONDS_BETWEEN_TAPS);
+        idleSeconds = wasIdle && IsHomeIdle() ? idleSeconds + SECONDS_BETWEEN_TAPS : 0;
+    }
+}
+
+} // namespace rummage
