@@ -1,5 +1,6 @@
 #include "economy/EconomyModule.h"
 
+#include "analytics/AnalyticsHooks.h"
 #include "economy/counters/CoinCounter.h"
 #include "economy/counters/LivesCounter.h"
 #include "economy/lives/LivesManager.h"
@@ -20,7 +21,8 @@ void InstallEconomy(Scene& scene)
 {
     Components::Register<CoinCounter, LivesCounter, RewardElement, RewardRow, TooltipRewards, RewardOverlay,
         FeedbackSequenceOverlay, RewardReceiveFeedback>();
-    scene.AddManager<LivesManager>();
+    auto& lives = scene.AddManager<LivesManager>();
+    AnalyticsHooks::parameters.Fill("userLivesBankBalance", lives, &LivesManager::livesBankBalance);
     scene.AddManager<RewardManager>();
     scene.AddManager<FeedbackManager>();
 }

@@ -1,6 +1,7 @@
 #include "level/LevelModule.h"
 
 #include "engine/scene/Scene.h"
+#include "level/LevelParameters.h"
 #include "level/LevelPlayModule.h"
 #include "level/board/BoardModule.h"
 #include "level/data/LevelDataModule.h"
@@ -14,6 +15,7 @@ void InstallLevel(Scene& scene)
     InstallBoard(scene);
     InstallLevelData(scene);
     InstallLevelPlay(scene);
+    FillLevelParameters();
 }
 
 } // namespace rummage

@@ -16,6 +16,11 @@
 namespace rummage {
 namespace {
 
+LevelAttempt AttemptOf(const Level& level)
+{
+    return {level.index(), level.stats().levelItemsCollected, level.stats().totalDuration};
+}
+
 void CountTowardChests(Level& level)
 {
     const Config& config = Config::instance();
@@ -29,11 +34,16 @@ void CountTowardChests(Level& level)
 
 } // namespace
 
-void InstallLevelPlay(Scene&)
+void InstallLevelPlay(Scene& scene)
 {
     Components::Register<Level, Collector, CollectiblesCollector>();
     LevelHooks::victorySteps.Fill("chests", CountTowardChests);
     EconomyHooks::isLevelInLoop.Fill(Level::IsCurrentLevelInLoop);
+
+    const Owner run = scene.root();
+    Level::OnVictory.Subscribe(run, [](Level& level) { SegmentationManager::OnLevelVictory(AttemptOf(level)); });
+    Level::OnQuit.Subscribe(run, [](Level& level) { SegmentationManager::OnLevelQuit(AttemptOf(level)); });
+    Level::OnComplete.Subscribe(run, RemoteConfigManager::LoadOnlyBraze);
 }
 
 } // namespace rummage

@@ -21,8 +21,23 @@
 #include "profile/purchases/ProfileWebShop.h"
 #include "profile/social/ProfileTeams.h"
 
+#include <utility>
+
 namespace rummage {
 namespace {
+
+PerRun<bool> s_isAskingProvider;
+
+/// A provider may itself report, as when the level that it looks at is damaged. That event must not ask it again.
+Json AskProvider(std::string_view key)
+{
+    if (std::exchange(*s_isAskingProvider, true))
+        return {};
+    struct Asking {
+        ~Asking() { *s_isAskingProvider = false; }
+    } const asking;
+    return AnalyticsHooks::parameters.Call(key);
+}
 
 /// Adds what the event lacks; a null value is no parameter.
 struct Rows {
@@ -38,7 +53,7 @@ struct Rows {
     {
         if (parameters.Has(key))
             return;
-        Add(key, AnalyticsHooks::parameters.Call(key));
+        Add(key, AskProvider(key));
         Add(key, std::move(fallback));
     }
 

@@ -1,0 +1,62 @@
+#include "level/LevelParameters.h"
+
+#include "analytics/AnalyticsHooks.h"
+#include "engine/values/Strings.h"
+#include "level/Level.h"
+#include "level/data/LevelManager.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileProgress.h"
+
+namespace rummage {
+namespace {
+
+const ProfileProgress& Progress()
+{
+    return Profile::instance().progress();
+}
+
+bool HasLevels()
+{
+    return LevelManager::IsAlive() && LevelManager::instance().initialized();
+}
+
+Json DifficultyOf(const Level& level)
+{
+    return level.superEaseFactor() < 1 ? "superEasy" : ToLower(EnumName(Progress().difficulty));
+}
+
+Json Index()
+{
+    return HasLevels() ? Json(LevelManager::instance().NormalizeLevelIndex(Progress().savedLevel) + 1) : Json();
+}
+
+Json Badge()
+{
+    if (const Level* level = Level::current())
+        return static_cast<int>(level->badge());
+    const auto meta = HasLevels() ? LevelManager::instance().GetMetaProperties(Progress().savedLevel) : std::nullopt;
+    return meta ? Json(static_cast<int>(meta->badge)) : Json();
+}
+
+/// For a parameter that exists only while there is a level.
+template <class Read>
+void FillFromLevel(std::string_view name, Read read)
+{
+    AnalyticsHooks::parameters.Fill(
+        name, [read] { return Level::current() ? Json(std::invoke(read, *Level::current())) : Json(); });
+}
+
+} // namespace
+
+void FillLevelParameters()
+{
+    FillFromLevel("levelDifficulty", DifficultyOf);
+    AnalyticsHooks::parameters.Fill("levelIndex", Index);
+    AnalyticsHooks::parameters.Fill("levelBadge", Badge);
+    FillFromLevel("totalBoardItemsMultiplier", &Level::totalItemsCountMultiplier);
+    FillFromLevel("boardItemsMultiplier", &Level::configItemsCountMultiplier);
+    FillFromLevel("levelAssist", [](const Level& level) { return level.stats().assist; });
+    AnalyticsHooks::parameters.Fill("isLoop", [] { return HasLevels() && Level::IsCurrentLevelInLoop(); });
+}
+
+} // namespace rummage
