@@ -13,6 +13,7 @@
 #include "level/board/Board.h"
 #include "level/collector/Collector.h"
 #include "level/packs/PacksManager.h"
+#include "platform/analytics/EngineServices.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
@@ -61,6 +62,14 @@ Json BoosterFailures(const LevelStats& stats)
 int currencyBalance()
 {
     return Profile::instance().decorationExpansionEvent().currency;
+}
+
+/// A new player may never come back, so the reports of the first two levels are not left in the queue.
+void ReportPromptly(const std::string& name, const Json& parameters)
+{
+    AnalyticsManager::ReportEvent(name, parameters);
+    if (Profile::instance().progress().savedLevel <= 1)
+        EngineServices::current().Flush();
 }
 
 } // namespace
@@ -175,8 +184,7 @@ void Level::ReportStartedAnalytics() const
 {
     Json parameters
         = AskFeatures([this](const auto& feature) { return feature.GetLevelStartedAnalyticsParams(*this); });
-    AnalyticsManager::ReportEvent(
-        "levelStarted", parameters.SetAll(GetSetupParameters()).Set("currencyBalance", currencyBalance()));
+    ReportPromptly("levelStarted", parameters.SetAll(GetSetupParameters()).Set("currencyBalance", currencyBalance()));
 }
 
 void Level::ReportEndedAnalytics()
@@ -194,7 +202,7 @@ void Level::ReportEndedAnalytics()
     if (Config::instance().GetValue("timeUpExtraTime.enabled", false))
         parameters.Set("levelOutOfTimeAdd", GetExtraTimeForCurrentLevelAttempts());
     LevelHooks::victoryAnalytics.CallAll(parameters);
-    AnalyticsManager::ReportEvent("levelEnded", parameters);
+    ReportPromptly("levelEnded", parameters);
 }
 
 } // namespace rummage

@@ -9,7 +9,6 @@
 #include "level/board/Selection.h"
 #include "level/collector/Collector.h"
 #include "tests/driver/Driver.h"
-#include "tests/driver/Strategies.h"
 
 #include <fmt/core.h>
 
@@ -51,11 +50,15 @@ void Player::FillTray()
 
 void Player::PlayOut(Strategy choose)
 {
+    Strategies::Duds duds;
     for (int idle = 0; AwaitTurn();) {
-        Item* item = choose(RunningLevel());
+        const Ref<Item> item = choose(RunningLevel(), duds);
         if (!item)
             m_driver.Wait(TAP_INTERVAL);
-        idle = item && Pick(*item) ? 0 : idle + 1;
+        const bool isPicked = item && Pick(*item);
+        if (isPicked && item && IsSpecial(item->type()) && item->affectedByBoosts())
+            duds.push_back(item);
+        idle = isPicked ? 0 : idle + 1;
         if (idle > IDLE_TURNS)
             throw DriverError("found nothing more to pick: " + DescribeLevel().Dump());
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "tests/driver/Strategies.h"
 
 #include <optional>
 
@@ -32,7 +33,7 @@ public:
     static Json DescribeLevel();
 
 private:
-    using Strategy = Item* (*)(const Level&);
+    using Strategy = Item* (*)(const Level&, const Strategies::Duds&);
 
     void PlayOut(Strategy choose);
     /// Returns when items may be picked, or false when the level is over.

@@ -54,7 +54,7 @@ float Overlap(const Item& upper, const Item& lower)
     return offset.y < -0.2f ? 0 : std::max(0.f, 1 - glm::length(Vec2(offset.x, offset.z)) / COVER_RADIUS);
 }
 
-View Look(const Level& level)
+View Look(const Level& level, const Duds& duds)
 {
     View view;
     for (const auto& slot : level.collector().slots()) {
@@ -65,6 +65,8 @@ View Look(const Level& level)
     }
     std::vector<const Item*> buried;
     for (Item* item : level.board().items()) {
+        if (std::ranges::count(duds, item, &Ref<Item>::get) > 0)
+            continue;
         Kind& kind = view.kinds[item->id()];
         kind.isGoal = level.goals().Contains(item->id(), false);
         kind.isSpecial = IsSpecial(item->type());
@@ -111,11 +113,11 @@ float Merit(const Kind& kind, Move move)
 
 } // namespace
 
-Item* ToWin(const Level& level)
+Item* ToWin(const Level& level, const Duds& duds)
 {
     if (level.goals().IsComplete())
         return nullptr;
-    const View view = Look(level);
+    const View view = Look(level, duds);
     std::pair best{Move::NONE, 0.f};
     Item* choice = nullptr;
     for (const auto& [id, kind] : view.kinds) {
@@ -130,9 +132,9 @@ Item* ToWin(const Level& level)
     return best.first <= Move::GAMBLE && isMoving ? nullptr : choice;
 }
 
-Item* ToFillTray(const Level& level)
+Item* ToFillTray(const Level& level, const Duds& duds)
 {
-    const View view = Look(level);
+    const View view = Look(level, duds);
     for (const auto& [id, kind] : view.kinds) {
         if (!kind.isSpecial && kind.missing() > 1 && !kind.seen.empty())
             return kind.seen.front().item;

@@ -1,6 +1,10 @@
 // Which item the driver's player picks next, of those that a finger can reach; null to wait a turn.
 #pragma once
 
+#include "engine/core/Ref.h"
+
+#include <vector>
+
 namespace rummage {
 
 class Item;
@@ -8,10 +12,13 @@ class Level;
 
 namespace Strategies {
 
+/// Items that stayed where they were when picked, such as a bolt with nothing to strike.
+using Duds = std::vector<Ref<Item>>;
+
 /// Goal triples first. When none is in sight it clears the triples that lie over what it needs.
-Item* ToWin(const Level& level);
+Item* ToWin(const Level& level, const Duds& duds);
 /// Never a third of a kind.
-Item* ToFillTray(const Level& level);
+Item* ToFillTray(const Level& level, const Duds& duds);
 
 } // namespace Strategies
 } // namespace rummage

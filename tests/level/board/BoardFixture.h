@@ -24,6 +24,8 @@ protected:
         ItemManager::instance().Init();
         ShapeManager::instance().Init();
         const Ref<Object> set = Templates::Instantiate("LevelSet", root());
+        // It would destroy every collected item.
+        set->Find("CollectiblesCollector")->setActive(false);
         board = set->GetInChildren<Board>();
         shape = set->GetInChildren<Shape>();
         selection = set->GetInChildren<Selection>();
