@@ -94,7 +94,9 @@ void PopupManager::Update()
     m_backgroundAlpha = SmoothDamp(m_backgroundAlpha, isDimmed ? BACKGROUND_ALPHA_MAX : 0, m_backgroundAlphaSmoothing,
         isDimmed ? BACKGROUND_FADE_IN_DURATION : BACKGROUND_FADE_OUT_DURATION, Time::unscaledDeltaTime());
     m_background->setAlpha(Clamp01(m_backgroundAlpha));
+    // While it only fades away, touches belong to the screen again.
     m_background->setRaycastTarget(showing());
+    m_background->object().Get<Button>()->setComponentEnabled(showing());
     m_background->setActive(showing() || m_backgroundAlpha > 1.f / 255);
 }
 

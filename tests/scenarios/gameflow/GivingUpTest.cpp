@@ -1,0 +1,236 @@
+#include "backend/cloud/SaveProgressManager.h"
+#include "config/Config.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Time.h"
+#include "gameflow/Defeat.h"
+#include "gameflow/lostitems/LostItemsPanel.h"
+#include "level/board/Board.h"
+#include "level/collector/Collector.h"
+#include "profile/core/ProfilePlayer.h"
+#include "tests/scenarios/gameflow/GameScreenTest.h"
+
+namespace rummage {
+namespace {
+
+using testing::ElementsAre;
+
+class GivingUp : public GameScreenTest {
+protected:
+    void AskToQuit()
+    {
+        game().Tap("PauseButton");
+        TapIn("pause", "QuitButton");
+        game().Until("levelQuitConfirmation");
+    }
+};
+
+/// The offers are closed from outside, so any popup serves for them.
+class Defeats : public GameScreenTest {
+protected:
+    void SetUp() override
+    {
+        AddAsset("Templates/TestOffer.xml", "<GenericPopup/>");
+        AddAsset("JSON/UI/Popups.json",
+            R"({"popups": {"timeUp": {"prefab": "TestOffer"}, "collectorFull": {"prefab": "TestOffer"}}})");
+        StartAt(7, Json::Object({{"game.isFreeOOTandOOSEnabled", false}}));
+    }
+
+    void RunOutOfTime()
+    {
+        level().CheatTimeUp();
+        game().Until("timeUp");
+    }
+
+    static void CloseOffer(bool canceled, const Params& result = {})
+    {
+        PopupManager::instance().GetCurrentPopup()->Close(canceled, result);
+    }
+};
+
+TEST_F(GivingUp, EveryWayIntoThePauseStopsTheLevelAndEveryWayOutResumesIt)
+{
+    StartAt(7);
+    const std::pair<std::function<void()>, std::function<void()>> ways[]{
+        {[&] { game().Tap("PauseButton"); }, [&] { game().Tap("ResumeButton"); }},
+        {[&] { game().Back(); }, [&] { game().Back(); }},
+        {[&] { game().Pause(), game().Resume(); },
+            [&] {
+                game().Tap("QuitButton");
+                TapIn("levelQuitConfirmation", "CancelButton");
+            }},
+    };
+    for (const auto& [pause, resume] : ways) {
+        pause();
+        game().Until("pause");
+        const float time = level().timeRemaining();
+        game().Wait(1);
+        EXPECT_EQ(level().timeRemaining(), time);
+        resume();
+        game().Wait(1);
+        EXPECT_EQ(game().top(), "game");
+        EXPECT_LT(level().timeRemaining(), time - 0.5f);
+    }
+}
+
+TEST_F(GivingUp, APauseSwitchIsSavedAndReported)
+{
+    StartAt(7);
+    game().Tap("PauseButton");
+    game().Until("pause");
+    for (const auto& [part, option] : {std::pair<std::string, std::string>{"Music", "music"}, {"Sound", "sfx"},
+             {"Hints", "hints"}, {"Notifications", "notifications"}}) {
+        const Json before = game().SavedProfile()["settings"];
+        const bool wasOn = game().IsVisible(part + "IconOn");
+        game().Tap(part + "Button");
+        EXPECT_EQ(game().IsVisible(part + "IconOff"), wasOn);
+        EXPECT_NE(game().SavedProfile()["settings"], before);
+        EXPECT_THAT(TakeEventNames(), ElementsAre("options"));
+        EXPECT_EQ(EventNamed("options")["option"], option);
+        EXPECT_EQ(EventNamed("options")["action"], wasOn ? "off" : "on");
+    }
+}
+
+TEST_F(GivingUp, ARetryCostsALifeAndLeavingEarnsNothing)
+{
+    int losses = 0;
+    StartAt(7, {}, [&] { GameScreenHooks::levelLost.Fill("noLossRace", [&] { ++losses; }); });
+    lives() = 1;
+    AskToQuit();
+    game().Tap("ConfirmButton");
+    TapIn("levelFailed", "TryAgainButton");
+    game().Play();
+    EXPECT_THAT(TakeEventNames(), ElementsAre("levelEnded", "levelStarted"));
+    EXPECT_EQ(EventNamed("levelEnded")["levelResult"], "aborted");
+    EXPECT_EQ(game().SavedProfile()["lives"]["count"], 0);
+    EXPECT_EQ(level().index(), 6);
+
+    AskToQuit();
+    game().Tap("ConfirmButton");
+    TapIn("levelFailed", "TryAgainButton");
+    EXPECT_THAT(PopupManager::instance().stack().names(), testing::Contains("levelFailed")) << "with no life it stays";
+    while (game().top() != "levelFailed")
+        PopupManager::instance().Back();
+    TapIn("levelFailed", "CloseButton");
+    const Params earnings = AwaitEarnings();
+    EXPECT_FALSE(earnings.Get("levelCompleted", true));
+    EXPECT_EQ(earnings.Get("stars", -1), 0);
+    EXPECT_EQ(losses, 2);
+}
+
+TEST_F(GivingUp, AnEarlyLevelIsLeftWithNoPopup)
+{
+    StartAt(3, Json::Object({{"game.preGamePopup.minimumLevel", 4}}));
+    AskToQuit();
+    game().Tap("ConfirmButton");
+    EXPECT_EQ(screen().state(), GameScreen::State::FADING_OUT);
+    EXPECT_FALSE(AwaitEarnings().Get("levelCompleted", true));
+}
+
+TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
+{
+    StartAt(7, {}, [] {
+        LostItemsHooks::challenges.Fill("noLossRace", [] { return LostProgress(); });
+        LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
+        LostItemsHooks::items.Fill("teamChest", [] { return LostItem{"emoji:🔑", 2, 0}; });
+        LostItemsHooks::items.Fill("juiceBar", [] { return LostItem{"emoji:🍋", 7}; });
+    });
+    level().stats().coinsCollected = 5;
+    AskToQuit();
+
+    const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
+    std::vector<std::string> pictures;
+    for (const Image* icon : panel->Bind("LostItems")->GetAllInChildren<Image>())
+        pictures.push_back(icon->picture());
+    EXPECT_THAT(pictures, ElementsAre("emoji:🔑", "emoji:🍋", "Coin", "Star")) << "three entries leave the life out";
+    EXPECT_EQ(panel->itemsCount(), 5);
+    EXPECT_EQ(panel->Bind<Graphic>("LoseItemElement1/Fill")->fillAmount(), 1) << "a target of 0 is a full bar";
+
+    for (const char* page : {"LoseChallenge", "LostItems", "LoseStreaks"}) {
+        game().Wait(1);
+        ASSERT_EQ(game().top(), "levelQuitConfirmation");
+        EXPECT_NEAR(panel->Bind(page)->position().x, 0, 1) << page;
+        game().Tap("ConfirmButton");
+    }
+    game().Until("levelFailed");
+}
+
+TEST_F(GivingUp, ARestoredProfileEndsThePausedLevelAndTimeRunsAgain)
+{
+    StartAt(7);
+    AskToQuit();
+    SaveProgressManager::OnSyncFinished.Raise(true, {.isDataRestored = true});
+    EXPECT_FALSE(screen().isActive());
+    EXPECT_FALSE(PopupManager::instance().showing());
+    EXPECT_EQ(level().board().count(), 0);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(Defeats, ARevivePlaysOnAndIsCountedInItsReport)
+{
+    const int items = level().board().count();
+    RunOutOfTime();
+    CloseOffer(false, {{"time", 30}, {"reviveType", "RewardedVideo"}, {"lightningCount", 2}});
+    EXPECT_EQ(level().state(), Level::State::GAME_ON);
+    EXPECT_NEAR(level().timeRemaining(), 30.95f, 0.01f);
+    EXPECT_EQ(level().board().count(), items + 2);
+    EXPECT_EQ(level().stats().timeUpVideoRevives, 1);
+    EXPECT_EQ(level().stats().videoTotalTimeAdded, 30);
+    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"powerUpUsed", "levelOutOfTime"}));
+    EXPECT_EQ(EventNamed("powerUpUsed")["powerUpName"], "outOfTimeRewardedVideo");
+    EXPECT_EQ(EventNamed("levelOutOfTime")["levelOutOfTimeResult"], "RewardedVideo");
+    EXPECT_EQ(EventNamed("levelOutOfTime")["levelTimeUps"], 1);
+
+    game().FillTray();
+    game().Until("collectorFull");
+    CloseOffer(false, {{"reviveType", "Free"}, {"isFree", true}});
+    EXPECT_EQ(level().collector().count(), 0);
+    EXPECT_EQ(level().stats().collectorFullFreeRevives, 1);
+    TakeEventNames();
+    EXPECT_EQ(EventNamed("powerUpUsed")["powerUpName"], "clearCollectorFree");
+    EXPECT_EQ(EventNamed("powerUpUsed")["levelCollectorItems"], 7);
+    EXPECT_EQ(EventNamed("levelOutOfSpace")["levelOutOfSpaceResult"], "Free");
+}
+
+TEST_F(Defeats, DecliningEndsTheLevelBeforeTheOfferIsReported)
+{
+    RunOutOfTime();
+    TakeEventNames();
+    CloseOffer(true);
+    EXPECT_THAT(TakeEventNames(), ElementsAre("levelEnded", "levelOutOfTime"));
+    EXPECT_EQ(EventNamed("levelEnded")["levelResult"], "defeatOutOfTime");
+    EXPECT_EQ(EventNamed("levelOutOfTime")["levelOutOfTimeResult"], "decline");
+
+    TapIn("levelFailed", "TryAgainButton");
+    game().Play();
+    game().FillTray();
+    game().Until("collectorFull");
+    TakeEventNames();
+    CloseOffer(true);
+    EXPECT_THAT(TakeEventNames(), ElementsAre("levelEnded", "levelOutOfSpace"));
+    EXPECT_EQ(EventNamed("levelEnded")["levelResult"], "defeatCollectorFull");
+    EXPECT_EQ(game().top(), "levelFailed");
+}
+
+TEST_F(Defeats, TheOfferFollowsThePaidRevivesAndTheOneFreeRevive)
+{
+    Config& config = Config::instance();
+    LevelStats& stats = level().stats();
+    stats.timeUpRevives = stats.collectorFullRevives = 2;
+    stats.timeUpVideoRevives = 1;
+    config.SetValue("game.isUnifiedRevivesEnabled", false);
+    EXPECT_EQ(Defeat::TIME_UP.CountPaidRevives(stats), 1);
+    EXPECT_EQ(Defeat::COLLECTOR_FULL.CountPaidRevives(stats), 2);
+    config.SetValue("game.isUnifiedRevivesEnabled", true);
+    EXPECT_EQ(Defeat::TIME_UP.CountPaidRevives(stats), 3);
+
+    config.SetValue("game.isFreeOOTandOOSEnabled", true);
+    config.SetValue("game.freeOOTandOOSMaxLevel", 6);
+    EXPECT_STREQ(Defeat::TIME_UP.ChooseOffer(), "timeUp");
+    config.SetValue("game.freeOOTandOOSMaxLevel", 7);
+    EXPECT_STREQ(Defeat::TIME_UP.ChooseOffer(), "timeUpFreePopup");
+    Profile::instance().player().isFreeOOMorOOSshown = true;
+    EXPECT_STREQ(Defeat::COLLECTOR_FULL.ChooseOffer(), "collectorFull");
+}
+
+} // namespace
+} // namespace rummage

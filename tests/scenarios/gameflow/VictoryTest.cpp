@@ -1,0 +1,128 @@
+#include "ads/AdvertisingManager.h"
+#include "economy/lives/LivesManager.h"
+#include "engine/animation/Animator.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "tests/scenarios/gameflow/GameScreenTest.h"
+
+namespace rummage {
+namespace {
+
+using Victory = GameScreenTest;
+
+TEST(FirstLaunch, PlaysLevelOneByTapsAndGoesStraightOnToLevelTwo)
+{
+    Driver game;
+    game.Play();
+    EXPECT_EQ(game.TextOf("LevelTexts"), "Level 1");
+    game.Win();
+    game.Wait(3);
+    game.Tap("ContinueButton");
+    game.WaitFor(
+        "level 2", [] { return Level::current()->index() == 1; }, 2);
+    game.Play();
+    EXPECT_EQ(game.TextOf("LevelTexts"), "Level 2");
+    EXPECT_FALSE(game.IsVisible("LevelCompletePanel"));
+    EXPECT_EQ(game.SavedProfile()["progress"]["level"], 1);
+}
+
+TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
+{
+    StartAt(7, {}, [] {
+        GameScreenHooks::startedFeatures.Fill("levelPass", [](Level&) { return true; });
+        GameScreenHooks::startedFeatures.Fill("juiceBar", [](Level&) { return false; });
+        GameScreenHooks::earnings.Fill("levelPassLevels", [](const auto& won) { return won.WasWonWith("levelPass"); });
+        GameScreenHooks::earnings.Fill("juiceBarItem01", [](const auto& won) { return won.WasWonWith("juiceBar"); });
+    });
+    level().setTimeRemaining(65.9f);
+    WinAtOnce();
+    const int stars = level().stats().starsAwarded;
+
+    game().Back();
+    game().Wait(3);
+    EXPECT_EQ(game().top(), "game") << "the back key neither pauses nor skips the entry";
+    EXPECT_EQ(game().TextOf("StarsContainer/TimerContainer"), "1:05");
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_EQ(game().IsVisible("StarOn0" + std::to_string(star)), star <= stars);
+    EXPECT_FALSE(game().IsVisible("ObjectivesContainer"));
+
+    game().Back();
+    const Params earnings = AwaitEarnings();
+    EXPECT_TRUE(earnings.Get("backFromLevel", false));
+    EXPECT_TRUE(earnings.Get("levelCompleted", false));
+    EXPECT_EQ(earnings.Get("stars", -1), stars);
+    EXPECT_EQ(earnings.Get("levelPassLevels", -1), 1);
+    EXPECT_EQ(earnings.Get("juiceBarItem01", -1), 0);
+}
+
+TEST_F(Victory, GivesTheLifeBackUpToTheCapUnlessItWasFree)
+{
+    StartAt(7);
+    const int cap = LivesManager::instance().maxLivesRechargeCap();
+    const auto livesAfterWin = [&](int before) {
+        game().Show("game");
+        game().Play();
+        lives() = before;
+        WinAtOnce();
+        const int after = game().SavedProfile()["lives"]["count"].asInt();
+        game().Wait(2);
+        game().Tap("ContinueButton");
+        game().WaitFor("the screen to leave", [] { return screen().state() == GameScreen::State::DONE; });
+        PopupManager::instance().Close();
+        return after;
+    };
+    EXPECT_EQ(livesAfterWin(2), 3);
+    EXPECT_EQ(livesAfterWin(cap + 3), cap);
+
+    LivesManager::instance().GiveUnlimitedLives(30);
+    LivesManager::instance().TryToTakeOneLife();
+    EXPECT_EQ(livesAfterWin(2), 2);
+}
+
+TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
+{
+    AddAsset("Templates/TestBar.xml", R"(<ProgressBar name="Bar" clips="Pop" play="none"/>)");
+    StartAt(7, {}, [] {
+        for (const char* slot :
+            {"noLossRace", "juiceBar", "teamChest", "seasonPass", "coloringPage", "pearlChallenge"}) {
+            LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
+                counter.object().setName(slot);
+                return counter.name() != "seasonPass";
+            });
+        }
+        LevelCompleteHooks::bars.Fill("pinataParty", [](const Level&) { return LevelCompleteBar{"TestBar", "Out"}; });
+    });
+    WinAtOnce();
+    const auto progressOf
+        = [](const char* path) { return screen().Bind(path)->GetInChildren<Animator>()->normalizedTime(); };
+
+    game().WaitFor("the panel", [&] { return game().IsVisible("ContinueButton"); });
+    game().WaitFor("the first counter", [&] { return progressOf("ObjectivesContainerTop/pearlChallenge") > 0.5f; });
+    EXPECT_EQ(progressOf("ObjectivesContainerTop/teamChest"), 0);
+    EXPECT_EQ(progressOf("Bar"), 0);
+    game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/coloringPage") > 0.5f; });
+    EXPECT_EQ(progressOf("ObjectivesContainerBottom/juiceBar"), 0);
+    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/noLossRace") >= 1; });
+    EXPECT_FALSE(screen().Find("seasonPass"));
+    EXPECT_TRUE(screen().Bind<Animator>("Bar")->IsIn("Out"));
+    EXPECT_GE(progressOf("Bar"), 1);
+}
+
+TEST_F(Victory, WaitsForItsInterstitial)
+{
+    StartAt(7, Json::Object({{"ads.interstitials.minimumLevel", 1}, {"ads.interstitials.showChancePercent", 100}}));
+    game().WaitFor("an ad to load", [] { return AdvertisingManager::instance().CanShowInterstitial(true); });
+    WinAtOnce();
+    game().Wait(1.5f);
+    game().Tap("ContinueButton");
+    game().Wait(2);
+    EXPECT_EQ(screen().state(), GameScreen::State::IDLE);
+    TakeEventNames();
+    EXPECT_EQ(EventNamed("adStarted")["adName"], "levelComplete");
+
+    game().Tap("CloseButton");
+    EXPECT_TRUE(AwaitEarnings().Get("levelCompleted", false));
+}
+
+} // namespace
+} // namespace rummage
