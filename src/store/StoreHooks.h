@@ -1,0 +1,103 @@
+// Everything by which a sale changes the store, which itself names none.
+// A function marked optional may be left empty.
+#pragma once
+
+#include "base/SlotList.h"
+#include "engine/core/Callback.h"
+#include "engine/values/TimeSpan.h"
+#include "store/StoreProduct.h"
+#include "store/page/StoreElementWrapper.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+class Object;
+class StorePopupElement;
+
+/// A store-wide sale that adds coins to the packs and bundles. The store does the header, the tiles and the payout.
+struct CoinSale {
+    struct Limit {
+        int purchases = 0;
+        int limit = 0;
+    };
+
+    /// The flag that marks its purchases' context, such as "isGeneralSaleActive".
+    std::string contextKey{};
+    std::function<bool()> isActive{};
+    std::function<int()> percentMoreCoins{};
+    /// A pack's coins with the bonus.
+    std::function<int(double coins)> calculatedCoinsAmount{};
+    std::function<TimeSpan()> timeRemaining{};
+    /// What its purchases hold under "analytics".
+    std::function<Json()> analytics{};
+    /// Optional: the popup that stands in for "store". Its template is <StorePopupPage color="…" icon="…"/>.
+    std::function<std::string()> storePopupName{};
+    /// Optional: the count that the header shows; none while there is no limit.
+    std::function<std::optional<Limit>()> purchaseLimit{};
+    /// Optional: any purchase has been made from the store page while it is active.
+    std::function<void()> onPurchased{};
+};
+
+/// An offer that is bought by a tap on the store page. A coin sale adds nothing to its products.
+struct ProductOffer {
+    /// Whether that product is this offer's right now.
+    std::function<bool(const std::string& productId)> sells{};
+    /// Optional: the purchase's whole context. The page adds "transactionSource" and "storeSet" to its "analytics".
+    std::function<PurchaseContext()> context{};
+    /// Optional: granted after the catalogue's payouts.
+    std::function<std::vector<StorePayout>()> payouts{};
+    /// Optional: it has been bought.
+    std::function<void()> onPurchased{};
+};
+
+/// The pager of offers at the top of a store page, which owns it.
+class StoreCarousel {
+public:
+    virtual ~StoreCarousel() = default;
+
+    virtual void OnStoreShow() = 0;
+    virtual void OnStoreHide() = 0;
+    virtual void Refresh(bool forceRecreation) = 0;
+    /// Once a frame while the page is active.
+    virtual void Update() = 0;
+};
+
+namespace StoreHooks {
+
+/// The first that is active applies.
+inline SlotList<CoinSale> coinSales{"StoreHooks::coinSales", {"seasonalStoreSale", "generalStoreSale"}};
+
+/// Where several sell one product, the last gives the context and the payouts, and all are told of the purchase.
+inline SlotList<ProductOffer> offers{"StoreHooks::offers",
+    {"segmentedSale", "flashSale", "levelPass", "seasonPass", "removeAdsSale", "inactivePayersSale"}};
+
+/// The content of a tile whose productID is that feature's; null for any other tile.
+inline SlotList<std::unique_ptr<StoreElementWrapper>(StorePopupElement&)> tileContents{
+    "StoreHooks::tileContents", {"levelPass", "flashSale", "removeAdsSale", "inactivePayersSale", "seasonPass"}};
+
+/// Builds a page's carousel under `place`: a column 1000 wide that is as tall as its active children, and takes no room
+/// without any. `onClick` is the page's tile handler, which runs the whole purchase.
+inline Slot<std::unique_ptr<StoreCarousel>(Object& place, bool isPopup, Callback<const StoreProduct&> onClick)>
+    carousel{"StoreHooks::carousel"};
+
+/// Whether the home panel shows the button that buys "removeAds".
+inline Slot<bool()> showsNoAdsButton{"StoreHooks::showsNoAdsButton"};
+
+/// The coin sale that applies now, or null.
+inline const CoinSale* ActiveCoinSale()
+{
+    for (const auto& sale : coinSales) {
+        if (sale.value.isActive())
+            return &sale.value;
+    }
+    return nullptr;
+}
+
+} // namespace StoreHooks
+} // namespace rummage
