@@ -122,6 +122,16 @@ int64_t Database::Number(const char* sql, Parameters parameters)
     return row ? row->Int(0) : 0;
 }
 
+std::string Database::RandomId(int64_t length)
+{
+    if (!m_seededIds)
+        return First("SELECT substr(lower(hex(randomblob(?1))), 1, ?1)", {length})->Text(0);
+    std::string id;
+    while (std::ssize(id) < length)
+        id += "0123456789abcdef"[m_seededIds->Next(16)];
+    return id;
+}
+
 void Database::Check(int result) const
 {
     if (result != SQLITE_OK && result != SQLITE_DONE)

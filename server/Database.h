@@ -2,6 +2,8 @@
 // and a committed transaction survives the death of the process.
 #pragma once
 
+#include "engine/values/Random.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -55,10 +57,16 @@ public:
     /// The first column of the first row; 0 without one.
     int64_t Number(const char* sql, Parameters parameters = {});
 
+    /// `length` lower-case hexadecimal digits, which cannot be guessed unless SeedIds has been called.
+    std::string RandomId(int64_t length);
+    /// Makes the ids follow from `seed`, so that a test run repeats. Never for a server that players reach.
+    void SeedIds(int64_t seed) { m_seededIds.emplace(seed); }
+
 private:
     void Check(int result) const;
 
     sqlite3* m_connection = nullptr;
+    std::optional<Random> m_seededIds;
 };
 
 } // namespace rummage::server

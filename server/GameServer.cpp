@@ -47,6 +47,12 @@ void GameServer::setVersionManifest(std::string text)
     m_settings.versionManifest = std::move(text);
 }
 
+void GameServer::SeedIds(int64_t seed)
+{
+    std::scoped_lock lock(m_mutex);
+    m_db.SeedIds(seed);
+}
+
 Response GameServer::Handle(const Request& request)
 {
     if (request.body.size() > MAX_BODY_BYTES)

@@ -32,6 +32,9 @@ public:
     /// The text served as the version manifest. The default asks nobody to update.
     void setVersionManifest(std::string text);
 
+    /// For the driver only: tokens and ids follow from `seed`, and so can be guessed.
+    void SeedIds(int64_t seed);
+
     /// The part of a path below the version and the game's id; none for a path that is no game endpoint's.
     static std::optional<std::string> EndpointOf(const std::string& path);
 

@@ -40,9 +40,4 @@ Response Page(std::string_view title, std::string_view content)
     return {Status::OK, fmt::format(LAYOUT, title, content), "text/html; charset=utf-8"};
 }
 
-std::string RandomId(Database& db, int64_t length)
-{
-    return db.First("SELECT substr(lower(hex(randomblob(?1))), 1, ?1)", {length})->Text(0);
-}
-
 } // namespace rummage::server

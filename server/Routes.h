@@ -80,7 +80,4 @@ Response Envelope(Json data, int status = Status::OK);
 /// A small web page. `content` is markup; the title is too.
 Response Page(std::string_view title, std::string_view content);
 
-/// `length` unguessable lower-case hexadecimal digits.
-std::string RandomId(Database& db, int64_t length);
-
 } // namespace rummage::server

@@ -28,11 +28,11 @@ Json GetToken(Call& call)
     if (call.Text("secret") != Settings::APP_SECRET)
         throw Refusal{Status::FORBIDDEN, "wrong secret"};
 
-    std::string token = RandomId(call.db, TOKEN_LENGTH);
-    std::string friendlyId = RandomId(call.db, FRIENDLY_ID_LENGTH);
+    std::string token = call.db.RandomId(TOKEN_LENGTH);
+    std::string friendlyId = call.db.RandomId(FRIENDLY_ID_LENGTH);
     int64_t account = call.db.Number(
         "INSERT INTO accounts (friendly_id, affiliate_id, permission, created) VALUES (?, ?, ?, ?) RETURNING id",
-        {friendlyId, RandomId(call.db, AFFILIATE_ID_LENGTH), NO_LOGIN, call.now.ToString()});
+        {friendlyId, call.db.RandomId(AFFILIATE_ID_LENGTH), NO_LOGIN, call.now.ToString()});
     call.db.Run("INSERT INTO tokens VALUES (?, ?)", {token, account});
     call.db.Run("INSERT INTO players (account) VALUES (?)", {account});
     return Json::Object({{"token", token}, {"friendlyid", friendlyId}});

@@ -138,7 +138,7 @@ Response Buy(const Visit& visit)
 
     visit.db.Run("INSERT INTO shop_transactions (account, provider_id, product, cents, items, created) VALUES (?, ?, "
                  "?, ?, ?, ?)",
-        {account, RandomId(visit.db, PROVIDER_ID_LENGTH), product->id, product->cents, product->items,
+        {account, visit.db.RandomId(PROVIDER_ID_LENGTH), product->id, product->cents, product->items,
             visit.now.ToString()});
     return ShopPage(visit, fmt::format("<b>Waiting for you in the game: {}.</b>", product->label));
 }

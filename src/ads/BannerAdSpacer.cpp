@@ -12,16 +12,14 @@ void BannerAdSpacer::OnEnable()
 
 void BannerAdSpacer::Update()
 {
+    RectTransform& rect = rectTransform();
     const float lift = (AdvertisingManager::instance().bannerShowing() ? AdPlugin::bannerHeight() : 0) - m_offset;
     if (lift == 0)
         return;
     m_offset += lift;
-    RectTransform& rect = rectTransform();
-    const Vec2 position = rect.anchoredPosition();
-    const float top = rect.RectIn(*object().parent()).max.y;
+    const float top = rect.worldRect().max.y;
     rect.setSizeDelta(rect.sizeDelta() - Vec2(0, lift));
-    rect.setAnchoredPosition(position);
-    rect.setAnchoredPosition(position + Vec2(0, top - rect.RectIn(*object().parent()).max.y));
+    rect.setAnchoredPosition(rect.anchoredPosition() + Vec2(0, top - rect.worldRect().max.y));
 }
 
 } // namespace rummage

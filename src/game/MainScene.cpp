@@ -6,6 +6,7 @@
 #include "backend/BackendModule.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
+#include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"
@@ -29,6 +30,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallLevel,
     InstallGameflow,
     InstallHome,
+    InstallVideos,
 };
 
 } // namespace

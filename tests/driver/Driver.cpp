@@ -11,6 +11,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
+#include "engine/values/Hash.h"
 #include "game/Game.h"
 #include "platform/Device.h"
 #include "platform/analytics/EngineServices.h"
@@ -66,7 +67,10 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
     if (!m_options.remote.isNull())
         Files::WriteAt(dataDir() / RemoteConfigService::ANSWERS_FILE, m_options.remote.Dump());
 
+    // The server's past is mixed in, so that a second run on one folder is not dealt the ids of the first.
+    const int32_t past = StableHash(Files::ReadAt(dataDir() / "server.db").value_or(""));
     m_transport = std::make_shared<server::InProcessTransport>(dataDir() / "server.db", DateTime::UtcNow);
+    m_transport->server().SeedIds(static_cast<int64_t>(m_options.seed) ^ past);
     m_transport->setCountry(m_options.country);
     StandIn::OnWritten.Subscribe(m_subscriptions, [this](std::string_view journal, const Json& line) {
         if (journal == EngineServices::JOURNAL && line["call"] == "RecordEvent")

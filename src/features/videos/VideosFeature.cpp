@@ -1,0 +1,42 @@
+#include "features/videos/VideosFeature.h"
+
+#include "ads/StoreRVManager.h"
+#include "app/windows/PopupManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/videos/BoostPackageOfferManager.h"
+#include "features/videos/BoostPackageOfferPopup.h"
+#include "features/videos/StoreRVButton.h"
+#include "home/HomeHooks.h"
+
+namespace rummage {
+namespace {
+
+bool OpenOfferIfDue(BoostPackageOfferManager& offer)
+{
+    if (!offer.HandleOffer())
+        return false;
+    PopupManager::instance().Show("boostPackageOffer");
+    return true;
+}
+
+std::string StoreTabBadge()
+{
+    return StoreRVManager::isStoreBannerUnlocked() && StoreRVManager::CanStartStoreRV() ? "!" : "";
+}
+
+} // namespace
+
+void InstallVideos(Scene& scene)
+{
+    Components::Register<BoostPackageOfferPopup, StoreRVButton>();
+
+    HomeHooks::buttons.Fill("storeRV", "StoreRVButton");
+    HomeHooks::tabBadges.Fill("storeRV", StoreTabBadge);
+
+    auto& offer = scene.AddManager<BoostPackageOfferManager>();
+    HomeHooks::pendingPopups.Fill("boostPackageOffer", offer, &BoostPackageOfferManager::IsGoingToShowPopup);
+    HomeHooks::autoPopups.Fill("boostPackageOffer", offer, OpenOfferIfDue);
+}
+
+} // namespace rummage
