@@ -49,6 +49,7 @@ void PopupManager::Show(std::string_view name, const Popup::ClosedCallback& call
     SoundEffectManager::Play(popup->showSoundID());
     m_stack.Push(name, resetNavigation);
     m_background->setActive(true);
+    m_background->object().Get<Button>()->setComponentEnabled(true);
 }
 
 bool PopupManager::Back()
