@@ -21,6 +21,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSettings.h"
+#include "profile/sales/ProfileStoreOffers.h"
 #include "server/InProcessTransport.h"
 #include "tests/driver/Player.h"
 
@@ -52,6 +53,8 @@ Json PlayerAtLevel(int level)
     Profile::instance().player().termsAccepted = true;
     Profile::instance().settings().general.consent = AdvertisingConsent::GRANTED;
     Profile::instance().progress().savedLevel = level - 1;
+    // Otherwise the booster package would open by itself a second into most tests, as soon as a video has loaded.
+    Profile::instance().boostPackageOffer().lastOfferShownLevel = level - 1;
     if (level > 1)
         Profile::instance().progress().savedGame = {};
     return Profile::Serialize();

@@ -4,6 +4,7 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/sales/ProfileStoreOffers.h"
 #include "tests/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ TEST(VideoOffers, TheBoosterPackagePaysOnlyForAFinishedVideoAndKeepsItsDistance)
     const Json config = Json::Object({{"boostPackageOffer.minimumLevel", 5}, {"boostPackageOffer.levelInterval", 3},
         {"boostPackageOffer.rewardAmount", 2}});
     Driver game({.profile = PlayerAtLevel(5), .config = config});
+    game.Home();
+    Profile::instance().boostPackageOffer().lastOfferShownLevel = -1;
     game.Until("boostPackageOffer");
     const int before = UndoCount();
     TestAds::faults().show = true;
