@@ -11,6 +11,7 @@
 #include "engine/ui/Input.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
+#include "level/Level.h"
 #include "tests/driver/Driver.h"
 
 #include <fmt/core.h>
@@ -21,12 +22,12 @@ namespace rummage {
 namespace {
 
 /// Of the buttons within reach, the first in this list is tapped.
-constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "LeaveButton", "GiveUpButton", "ExitButton"};
+constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "GiveUpButton"};
 constexpr std::string_view WAYS_OUT[] = {"ButtonAccept", "AcceptButton", "CloseButton", "CancelButton", "SkipButton",
     "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
 
-/// The chain is given this long to open something else.
-constexpr float SETTLING_SECONDS = 0.5f;
+/// The chain is given this long to open something else, such as an offer that waits for its video.
+constexpr float SETTLING_SECONDS = 2;
 constexpr float SECONDS_BETWEEN_TAPS = 0.25f;
 /// With no known button in reach for this many tries, any other is tapped.
 constexpr int TRIES_BEFORE_GUESSING = 12;
@@ -61,43 +62,55 @@ std::optional<Vec2> AnyWayOn()
     return std::nullopt;
 }
 
+bool TapFirstOf(Driver& driver, std::span<const std::string_view> names)
+{
+    const auto name = std::ranges::find_if(names, [&](std::string_view each) { return driver.CanTap(each); });
+    if (name != names.end())
+        driver.Tap(*name);
+    return name != names.end();
+}
+
+bool TapKnownButton(Driver& driver)
+{
+    constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
+    constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
+    // Closing this question would lead back into the level.
+    if (driver.top() == "levelQuitConfirmation" && TapFirstOf(driver, CONFIRM))
+        return true;
+    if (Level::current() && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
+        return true;
+    const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || TapFirstOf(driver, WAYS_OUT);
+}
+
+bool IsPlaying(const Driver& driver)
+{
+    return driver.top() == "game" && Level::current() && Level::current()->state() == Level::State::GAME_ON;
+}
+
 } // namespace
 
 void Driver::Home()
 {
-    const auto tapFirstOf = [this](std::span<const std::string_view> names) {
-        const auto name = std::ranges::find_if(names, [this](std::string_view each) { return CanTap(each); });
-        if (name != names.end())
-            Tap(*name);
-        return name != names.end();
-    };
-    const auto tapKnownButton = [&] {
-        const bool isInLevel = ScreenManager::instance().currentScreenName() == "game";
-        const bool isOnOtherTab
-            = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-        constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
-        // Asked to confirm the leaving of a level, closing the question would lead back into it.
-        constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
-        return (isInLevel
-                   && (tapFirstOf(WAYS_OUT_OF_LEVEL) || (top() == "levelQuitConfirmation" && tapFirstOf(CONFIRM))))
-            || (isOnOtherTab && tapFirstOf(HOME_TAB)) || tapFirstOf(WAYS_OUT);
-    };
-
     WaitFor("the game to load", [this] { return !top().empty(); });
     float idleSeconds = 0;
     int fruitlessTries = 0;
+    int triesInLevel = 0;
     for (float waited = 0; idleSeconds < SETTLING_SECONDS; waited += SECONDS_BETWEEN_TAPS) {
         if (waited > 2 * PATIENCE)
             throw DriverError(fmt::format("found no way home; \"{}\" is on top", top()));
         const bool wasIdle = IsHomeIdle();
         const bool mustWait = wasIdle || Fader::instance().isActive() || BusyOverlay::instance().showing();
-        if (mustWait || tapKnownButton()) {
+        if (IsPlaying(*this) && ++triesInLevel > TRIES_BEFORE_GUESSING) {
+            // A tutorial may bar the way out until its level is played.
+            Win();
+            triesInLevel = 0;
+        } else if (mustWait || TapKnownButton(*this)) {
             fruitlessTries = 0;
         } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));
         } else if (++fruitlessTries > TRIES_BEFORE_GUESSING) {
-            if (const auto point = AnyWayOn())
-                TapAt(Display::CanvasToPixel(*point));
+            TapAt(Display::CanvasToPixel(AnyWayOn().value_or(Vec2(0))));
         }
         Wait(SECONDS_BETWEEN_TAPS);
         idleSeconds = wasIdle && IsHomeIdle() ? idleSeconds + SECONDS_BETWEEN_TAPS : 0;

@@ -37,8 +37,8 @@ void HomePanelLevelCounter::UpdateContainers(bool isSeasonal)
 
 void HomePanelLevelCounter::RefreshLevelBadges()
 {
-    /// By LevelKind.
-    const Color colors[] = {Rgb(0x5A3A1E), Rgb(0x6A45E0), Rgb(0xE8364F), Rgb(0x2A86F0)};
+    // By LevelKind.
+    const Color colors[] = {Rgb(0x5A3A1E), Rgb(0xE8364F), Rgb(0xD42A88), Rgb(0x2A86F0)};
     m_text->setColor(colors[static_cast<size_t>(NextLevelKind())]);
 }
 

@@ -1,0 +1,111 @@
+#include "backend/OnlineTimeManager.h"
+#include "tests/scenarios/home/HomeTest.h"
+
+namespace rummage {
+namespace {
+
+using enum EButtonsPriority;
+using HomeButtons = HomeTest;
+
+TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
+{
+    Launch();
+    AddButton("juiceBar", JUICE_BAR);
+    AddButton("pearlChallenge", PEARL_CHALLENGE);
+    AddButton("noLossRace", NO_LOSS_RACE);
+    AddButton("pinataParty", PINATA_PARTY);
+    AddButton("decorationEvent", DECORATION_EVENT);
+    AddButton("starRise", STAR_RISE);
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("juiceBar"));
+    EXPECT_EQ(game().TextOf("starRise/Tag"), "1d 4h");
+    const auto stats = TakeEvents("mainScreenStats");
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt() + 1);
+
+    button("starRise").unlocksAt = 4;
+    button("starRise").RaiseOnChanged();
+    game().Step();
+    EXPECT_FALSE(game().IsVisible("starRise"));
+    float above = INFINITY;
+    for (const char* slot : {"decorationEvent", "pinataParty", "noLossRace", "pearlChallenge", "juiceBar"}) {
+        EXPECT_TRUE(game().CanTap(slot)) << slot;
+        EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
+    }
+}
+
+TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)
+{
+    Launch();
+    AddButton("juiceBar", JUICE_BAR);
+    game().Home();
+    FakeButton& juiceBar = button("juiceBar");
+
+    juiceBar.unlocksAt = 6;
+    panel().Refresh();
+    EXPECT_FALSE(game().IsVisible("juiceBar"));
+    juiceBar.unlocksAt = 5;
+    panel().Refresh();
+    EXPECT_EQ(game().TextOf("juiceBar/UnlockText"), "Level 6");
+    game().Tap("juiceBar");
+    game().Wait(0.5f);
+    EXPECT_EQ(game().TextOf("OfflineText"), "Unlocks at level 6");
+
+    juiceBar.unlocksAt = 0;
+    panel().Refresh();
+    OnlineTimeManager::instance().cheatForceOffline = true;
+    game().Tap("juiceBar");
+    EXPECT_TRUE(game().IsVisible("juiceBar/OfflineConatiner"));
+    EXPECT_THAT(game().TextOf("OfflineText"), testing::StartsWith("No connection"));
+    EXPECT_EQ(juiceBar.clicks, 0);
+
+    OnlineTimeManager::instance().cheatForceOffline = false;
+    game().Wait(3);
+    EXPECT_FALSE(game().IsVisible("OfflineText"));
+    EXPECT_TRUE(game().IsVisible("juiceBar/NotificationIcon"));
+}
+
+TEST_F(HomeButtons, AClickHidesTheDotUntilTheNextDay)
+{
+    Launch();
+    AddButton("juiceBar", JUICE_BAR);
+    game().Home();
+    game().Tap("juiceBar");
+    EXPECT_EQ(button("juiceBar").clicks, 1);
+    Revisit();
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("juiceBar/NotificationIcon"));
+
+    game().Skip(24 * 3600);
+    game().Home();
+    EXPECT_TRUE(game().IsVisible("juiceBar/NotificationIcon"));
+}
+
+TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
+{
+    Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
+    AddButton("pearlChallenge", PEARL_CHALLENGE);
+    bool isDue = true;
+    HomeHooks::pendingPopups.Fill("rateUs", [&](HomePanel&) { return isDue; });
+    game().Home();
+
+    Revisit({{"pearls", 7}});
+    game().Wait(0.3f);
+    EXPECT_EQ(game().TextOf("pearlChallenge/CounterText"), "+7");
+    game().Tap("pearlChallenge");
+    game().Tap("ButtonPlay");
+    EXPECT_EQ(panel().state(), HomePanel::State::INTRO_ANIMATION);
+    WaitForState(HomePanel::State::IDLE);
+    EXPECT_EQ(button("pearlChallenge").clicks, 0);
+    EXPECT_EQ(panel().collected("pearls"), 0);
+    EXPECT_EQ(panel().requests().Get<int>("pearls"), 7);
+
+    isDue = false;
+    Revisit({{"pearls", 7}});
+    game().Wait(0.3f);
+    game().Tap("ButtonPlay");
+    game().Until("game");
+}
+
+} // namespace
+} // namespace rummage

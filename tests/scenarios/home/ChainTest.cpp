@@ -1,0 +1,157 @@
+#include "app/windows/Fader.h"
+#include "app/windows/PopupManager.h"
+#include "backend/VersionUpdateManager.h"
+#include "economy/counters/CoinCounter.h"
+#include "engine/Application.h"
+#include "tests/scenarios/home/HomeTest.h"
+
+namespace rummage {
+namespace {
+
+using testing::ElementsAre;
+
+class HomeChain : public HomeTest {
+protected:
+    /// A step that opens a popup the first time that it is asked.
+    auto PopupOnce(std::string name)
+    {
+        return [this, name](HomePanel&) {
+            if (std::ranges::count(m_shown, name) > 0)
+                return false;
+            m_shown.push_back(name);
+            PopupManager::instance().Show("quitConfirmation");
+            return true;
+        };
+    }
+
+    /// An intro step that pays 100 coins.
+    auto GiftStep(std::string name)
+    {
+        return [this, name](HomePanel& panel) {
+            return AnimationItem{[this, name, &panel] {
+                m_shown.push_back(name);
+                panel.PlayRewardOverlay(RewardOverlay::CHEST, {{Reward::Type::COIN, 100}},
+                    {.rewardName = name,
+                        .endCallback = {&panel, &HomePanel::OnClaimRewardsEnded},
+                        .executeCBBeforeFeedback = true,
+                        .partsName = "StarChest"});
+            }};
+        };
+    }
+
+    std::vector<std::string> m_shown;
+};
+
+TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
+{
+    Launch();
+    int likeUsSkips = 0;
+    HomeHooks::skipLikeUs.Fill([&] { ++likeUsSkips; });
+    HomeHooks::autoPopups.Fill("newsletter", PopupOnce("newsletter"));
+    HomeHooks::autoPopups.Fill("rateUs", PopupOnce("rateUs"));
+    HomeHooks::autoPopups.Fill("pinataParty", [isDue = true](HomePanel&) mutable {
+        return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    });
+    HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
+    game().Until("quitConfirmation");
+    game().Wait(1);
+    EXPECT_THAT(m_shown, ElementsAre("achievements"));
+    game().Home();
+    EXPECT_THAT(m_shown, ElementsAre("achievements", "rateUs", "newsletter"));
+    EXPECT_EQ(likeUsSkips, 3);
+
+    SwipeLeft();
+    m_shown.clear();
+    game().Wait(1);
+    EXPECT_THAT(m_shown, ElementsAre());
+    game().Home();
+    EXPECT_EQ(m_shown.size(), 3u);
+}
+
+TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
+{
+    Launch(Json::Object({{"general.skipAutoPopupsOnEnter", true}}));
+    HomeHooks::autoPopups.Fill("rateUs", PopupOnce("rateUs"));
+    HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
+    HomeHooks::introRewards.Fill("levelPass", GiftStep("levelPass"));
+    game().Home();
+    EXPECT_THAT(m_shown, ElementsAre("achievements"));
+    game().Play();
+    game().Home();
+    EXPECT_THAT(m_shown, ElementsAre("achievements", "levelPass", "rateUs"));
+}
+
+TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
+{
+    Launch();
+    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("duplicateShop"));
+    HomeHooks::introRewards.Fill("levelPass", GiftStep("LevelPassEvent"));
+    HomeHooks::rewardsClaimed.Fill("LevelPassEvent", [&](HomePanel&) { m_shown.push_back("claimed"); });
+    WaitForState(HomePanel::State::INTRO_ANIMATION);
+    const int coins = game().SavedProfile()["player"]["coins"].asInt();
+    SwipeLeft();
+    EXPECT_EQ(screen().currentPanel(), MainScreen::PanelType::HOME);
+
+    game().Pause();
+    game().Resume();
+    game().Home();
+    EXPECT_THAT(m_shown, ElementsAre("LevelPassEvent", "claimed", "duplicateShop"));
+    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), coins + 200);
+    EXPECT_EQ(screen().coinCounter()->displayedValue(), coins + 200);
+    EXPECT_THAT(panel().overlayParent().children(), ElementsAre());
+    SwipeLeft();
+    EXPECT_EQ(screen().currentPanel(), MainScreen::PanelType::TEAMS);
+}
+
+TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
+{
+    Launch();
+    HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
+    HomeHooks::screenMoves.Fill("juiceBar", {.screen = "unlisted"});
+    game().Home();
+    panel().PlayRewardOverlay(RewardOverlay::CHEST, {},
+        {.rewardName = "empty", .endCallback = {&panel(), [&](const std::string& name) { m_shown.push_back(name); }}});
+    EXPECT_THAT(m_shown, ElementsAre("empty"));
+    EXPECT_FALSE(panel().locksSwipe());
+
+    for (const char* move : {"decorationEvent", "juiceBar"}) {
+        panel().MoveToScreen(move);
+        EXPECT_TRUE(Fader::instance().showing());
+        WaitForState(HomePanel::State::IDLE);
+        EXPECT_TRUE(game().CanTap("ButtonPlay")) << move;
+    }
+}
+
+TEST_F(HomeChain, AMandatoryUpdateComesBackUntilItIsFetched)
+{
+    Launch();
+    game().Home();
+    Tracked listener;
+    Application::OnOpenUrl.Subscribe(listener, [&](const std::string& url) { m_shown.push_back(url); });
+    VersionUpdateManager::instance().SimulateMandatory();
+    game().Until("mandatoryUpdate");
+    game().Tap("CloseButton");
+    game().Until("mandatoryUpdate");
+    EXPECT_FALSE(Application::isQuitting());
+    game().Tap("ConfirmButton");
+    EXPECT_THAT(m_shown, ElementsAre(testing::StartsWith("https://")));
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(HomeChain, TheBackKeyAsksBeforeQuitting)
+{
+    Launch();
+    game().Home();
+    game().Back();
+    game().Until("quitConfirmation");
+    game().Back();
+    game().Until("mainScreen");
+    EXPECT_FALSE(Application::isQuitting());
+    game().Back();
+    game().Until("quitConfirmation");
+    game().Tap("ConfirmButton");
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+} // namespace
+} // namespace rummage

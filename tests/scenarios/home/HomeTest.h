@@ -1,0 +1,102 @@
+// The fixture of the home screen's tests: the whole game for an early player, with made-up features in slots that the
+// real ones leave empty.
+#pragma once
+
+#include "app/windows/ScreenManager.h"
+#include "engine/core/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Properties.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "home/MainScreen.h"
+#include "home/buttons/HomePanelButtonBase.h"
+#include "tests/driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+
+/// A left-hand button whose answers a test sets.
+class FakeButton : public HomePanelButtonBase {
+public:
+    FakeButton() : HomePanelButtonBase(EButtonsPriority::SALE, PLACEMENT::LEFT) { }
+
+    bool isFeatureActive() const override { return true; }
+    int priority() const override { return GetButtonPriority(static_cast<EButtonsPriority>(m_identity)); }
+    int unlockLevel() const override { return unlocksAt; }
+    std::optional<TimeSpan> timeLeft() const override { return TimeSpan::FromHours(28); }
+    void Animate() override { PlayCollect(panel().collected("pearls")); }
+    void OnClicked() override { ++clicks; }
+
+    int unlocksAt = 0;
+    int clicks = 0;
+
+private:
+    void ReadProperties(Properties& properties) override { properties.Read("identity", m_identity); }
+
+    int m_identity = 0;
+};
+
+class HomeTest : public testing::Test {
+protected:
+    /// Slots may be filled from here on, until the first frame.
+    void Launch(Json config = Json::Object(), int level = 3)
+    {
+        config.Set("chests.starChestEnabled", false).Set("chests.levelChestEnabled", false);
+        DriverOptions options;
+        options.profile = PlayerAtLevel(level);
+        options.config = config;
+        m_game.emplace(options);
+        Components::Register<FakeButton>();
+    }
+
+    /// The button's object and its template are named as the slot.
+    void AddButton(std::string_view slot, EButtonsPriority identity)
+    {
+        const auto root = m_assets.path() / slot;
+        std::filesystem::create_directories(root / "test/Templates");
+        Files::WriteAt(root / "test/Templates" / fmt::format("{}.xml", slot),
+            fmt::format(R"(<HomePanelButton name="{}" with="FakeButton" icon="emoji:🏆" identity="{}"/>)", slot,
+                static_cast<int>(identity)));
+        Assets::Mount(root);
+        HomeHooks::buttons.Fill(slot, slot);
+    }
+
+    /// As if coming back from another screen.
+    void Revisit(const Params& params = {}) { ScreenManager::instance().SetScreen(MainScreen::NAME, params, true); }
+
+    void WaitForState(HomePanel::State state)
+    {
+        game().WaitFor("the panel's state", [state] { return HomePanel::IsAlive() && panel().state() == state; });
+    }
+
+    /// The parameters of the analytics events of that name since the last call.
+    std::vector<Json> TakeEvents(std::string_view name)
+    {
+        std::vector<Json> found;
+        const Json events = game().TakeEvents();
+        for (const Json& event : events.items()) {
+            if (event["name"] == Json(name))
+                found.push_back(event["params"]);
+        }
+        return found;
+    }
+
+    void SwipeLeft()
+    {
+        game().Drag({430, 600}, {130, 600});
+        game().Wait(1);
+    }
+
+    Driver& game() { return *m_game; }
+    static HomePanel& panel() { return HomePanel::instance(); }
+    static MainScreen& screen() { return MainScreen::instance(); }
+    static FakeButton& button(std::string_view slot) { return *panel().GetButton<FakeButton>(slot); }
+
+private:
+    TempDir m_assets;
+    std::optional<Driver> m_game;
+};
+
+} // namespace rummage

@@ -1,0 +1,109 @@
+#include "engine/templates/Templates.h"
+#include "home/play/MainScreenSeasonalEventHandler.h"
+#include "level/data/LevelCounterManager.h"
+#include "tests/scenarios/home/HomeTest.h"
+
+namespace rummage {
+namespace {
+
+using enum MainScreen::PanelType;
+using MainScreenTest = HomeTest;
+
+TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWasShown)
+{
+    Launch();
+    std::vector<bool> told;
+    HomeHooks::tabs.Fill("teams",
+        {.create = [](Object& page) { return Ref(page.AddChild("TeamsPanel").Add<Panel>()); },
+            .onScrolledTo = [&](bool isSelected) { told.push_back(isSelected); }});
+    HomeHooks::tabBadges.Fill("newCards", [] { return std::string("4"); });
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("TeamsButton/Lock"));
+    EXPECT_TRUE(game().IsVisible("CollectiblesButton/Lock"));
+    EXPECT_EQ(game().TextOf("NewCardsNotificationIcon"), "4");
+    Revisit();
+    game().Home();
+    told.clear();
+    game().TakeEvents();
+
+    SwipeLeft();
+    EXPECT_EQ(screen().currentPanel(), TEAMS);
+    EXPECT_NEAR(screen().Find("BookmarkContainer")->position().x, screen().Find("TeamsButton")->position().x, 1);
+    game().Tap("CollectiblesButton");
+    game().Tap("TeamsButton");
+    EXPECT_THAT(told, testing::ElementsAre(true, false, true));
+    const auto reports = TakeEvents("uiInteraction");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["uiName"], Json("teamTab"));
+    EXPECT_EQ(reports[0]["uiLocation"], Json("TeamsButton"));
+
+    Revisit();
+    game().Step(2);
+    EXPECT_EQ(screen().currentPanel(), HOME);
+    EXPECT_FALSE(told.back());
+    EXPECT_TRUE(game().CanTap("ButtonPlay"));
+}
+
+TEST_F(MainScreenTest, ShowsItselfAfreshAfterTwoIdleHoursOrOnReturnButOnlyOnTheHomeTab)
+{
+    Launch();
+    game().Home();
+    const auto showings = [&] {
+        game().Wait(1);
+        return TakeEvents("mainScreenShown").size();
+    };
+    EXPECT_EQ(showings(), 1u);
+    game().Skip(7000);
+    game().Tap("HomeButton");
+    game().Skip(7000);
+    EXPECT_EQ(showings(), 0u);
+    game().Skip(300);
+    EXPECT_EQ(showings(), 1u);
+    game().Pause();
+    game().Resume();
+    EXPECT_EQ(showings(), 1u);
+
+    SwipeLeft();
+    game().Skip(8000);
+    game().Pause();
+    game().Resume();
+    EXPECT_EQ(showings(), 0u);
+}
+
+TEST_F(MainScreenTest, AWonLevelMovesTheCounterOnAndDressesThePlayButton)
+{
+    Launch(Json::Object({{"game.preGamePopup.minimumLevel", 100}}), 29);
+    game().Home();
+    EXPECT_EQ(game().TextOf("LevelText"), "29");
+    EXPECT_TRUE(game().IsVisible("DefaultFrame"));
+    game().Play();
+    game().Win();
+    game().Home();
+    EXPECT_EQ(game().TextOf("LevelText"), "30");
+    EXPECT_TRUE(game().IsVisible("ExtraHardIcon"));
+    EXPECT_FALSE(game().IsVisible("DefaultFrame"));
+}
+
+TEST_F(MainScreenTest, EverySeasonHasItsLevelCounter)
+{
+    const auto monthAt = MainScreenSeasonalEventHandler::MonthTemplate;
+    EXPECT_EQ(monthAt(DateTime(2027, 4, 1, 10, 59)), "LevelCounter/03March");
+    EXPECT_EQ(monthAt(DateTime(2027, 4, 1, 11, 0)), "LevelCounter/04April");
+
+    Launch();
+    game().Home();
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_TRUE(Templates::Instantiate(monthAt(DateTime(2027, month, 15)), panel().object()));
+    for (const auto& dated : LevelCounterManager::instance().levelCounters())
+        EXPECT_TRUE(Templates::Instantiate(dated.levelCounter, panel().object()));
+}
+
+TEST(WayHome, LeadsFromAFirstLaunchThroughTheFirstLevels)
+{
+    Driver game;
+    game.Home();
+    EXPECT_TRUE(game.CanTap("ButtonPlay"));
+}
+
+} // namespace
+} // namespace rummage
