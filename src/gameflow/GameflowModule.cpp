@@ -2,6 +2,7 @@
 
 #include "engine/templates/Components.h"
 #include "gameflow/GameScreen.h"
+#include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompletePanel.h"
 #include "gameflow/hud/CounterColumn.h"
@@ -13,6 +14,7 @@
 #include "gameflow/popups/LevelFailedPopup.h"
 #include "gameflow/popups/LevelQuitConfirmationPopup.h"
 #include "gameflow/popups/PausePopup.h"
+#include "level/boosters/super/SuperBoosterManager.h"
 
 namespace rummage {
 
@@ -21,6 +23,7 @@ void InstallGameflow(Scene&)
     Components::Register<GameScreen, CounterColumn, GoalItemVisual, GoalsVisual, LowSpaceIndicator, TimeCounter>();
     Components::Register<LevelCompletePanel, GenericLevelCompleteCounter, LostItemsPanel>();
     Components::Register<PausePopup, LevelQuitConfirmationPopup, LevelFailedPopup>();
+    GameScreenHooks::levelLost.Fill("superBooster", [] { SuperBoosterManager::instance().OnLevelLost(false); });
 }
 
 } // namespace rummage

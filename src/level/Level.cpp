@@ -9,8 +9,13 @@
 #include "level/board/Board.h"
 #include "level/board/Selection.h"
 #include "level/board/shapes/Shape.h"
+#include "level/boosters/AutoHint.h"
+#include "level/boosters/Boosters.h"
+#include "level/boosters/FreezeTime.h"
+#include "level/boosters/Magnet.h"
 #include "level/collector/CollectiblesCollector.h"
 #include "level/collector/Collector.h"
+#include "level/specials/ExtraTime.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 
@@ -40,12 +45,14 @@ void Level::Init(Object& gameplayOverlay)
     m_collectiblesCollector = Bind<CollectiblesCollector>("CollectiblesCollector");
     m_selection = Bind<Selection>("Selection");
     m_shape = Bind<Shape>("Shape");
+    m_boosters = Bind<Boosters>("Boosters");
 
     m_board->Init();
     m_collector->Init(*m_board);
     m_collectiblesCollector->Init(*m_board);
     m_selection->Init([this] { return m_collector->itemIds(); });
     m_stats.emplace(*m_board);
+    m_boosters->Init(*this);
     m_paused = false;
 }
 
@@ -59,6 +66,7 @@ void Level::OnEnable()
             m_goals.Revert(*item);
     });
     CollectiblesCollector::OnCollectEnded.Subscribe(this, &Level::OnCollectEnded);
+    Magnet::OnUsed.Subscribe(this, &Level::OnMagnetUsed);
     Profile::instance().player().OnCoinCountChanged.Subscribe(this, &Level::OnCoinCountChanged);
 }
 
@@ -69,6 +77,7 @@ void Level::OnDisable()
     Collector::OnAdded.Unsubscribe(this);
     Collector::OnRemoved.Unsubscribe(this);
     CollectiblesCollector::OnCollectEnded.Unsubscribe(this);
+    Magnet::OnUsed.Unsubscribe(this);
     Profile::instance().player().OnCoinCountChanged.Unsubscribe(this);
 }
 
@@ -112,6 +121,7 @@ void Level::Clear()
     m_board->Clear();
     m_collector->Reset();
     m_shape->Reset();
+    m_boosters->Reset();
     LevelHooks::boardResets.CallAll(*this);
 }
 
@@ -146,7 +156,10 @@ void Level::SetState(State state)
         break;
     case State::GOLDEN_PEARL_INTRO:
     case State::PREGAME_BOOSTS_DELAY: m_selection->setPicking(false); break;
-    case State::GAME_ON: m_selection->setPicking(true); break;
+    case State::GAME_ON:
+        m_selection->setPicking(true);
+        m_boosters->autoHint().StartActivationTimer();
+        break;
     case State::OUTRO:
         m_selection->setPicking(false);
         OnCleared.Raise(*this);
@@ -191,7 +204,7 @@ void Level::Update()
 
 void Level::UpdateGameOn()
 {
-    if (!m_paused && m_timerTicking) {
+    if (!m_paused && m_timerTicking && !m_boosters->freezeTime().isActive()) {
         setTimeRemaining(m_timeRemaining - Time::deltaTime());
         m_stats->totalDuration += Time::deltaTime();
         ++m_stats->totalFrames;
@@ -200,6 +213,8 @@ void Level::UpdateGameOn()
         return;
 
     m_selection->Reset();
+    if (m_boosters->extraTime().activeBoosters() > 0)
+        return;
     m_selection->setPicking(false);
     // What is still on its way to the tray may yet win the level.
     if (!m_collector->animating())

@@ -16,6 +16,7 @@ namespace rummage {
 
 class Balance;
 class Board;
+class Boosters;
 class CollectiblesCollector;
 class Collector;
 class Item;
@@ -90,6 +91,7 @@ public:
     Board& board() const;
     Collector& collector() const;
     Selection& selection() const;
+    Boosters& boosters() const;
     const Goals& goals() const { return m_goals; }
     Goals& goals() { return m_goals; }
     const LevelStats& stats() const { return *m_stats; }
@@ -208,6 +210,7 @@ private:
     bool UseBooster(const BoosterAccount& account, bool free, const std::function<bool()>& use);
     void OnItemAdded(Item& item);
     void OnItemsMatched(const Items& items);
+    void OnMagnetUsed(const Items& items);
     void HandleNormalItemsMatched();
     void OnCollectorFull();
     void OnCollectEnded(Item& item);
@@ -244,6 +247,7 @@ private:
     Ref<CollectiblesCollector> m_collectiblesCollector;
     Ref<Selection> m_selection;
     Ref<Shape> m_shape;
+    Ref<Boosters> m_boosters;
     Goals m_goals;
     std::optional<LevelStats> m_stats;
 

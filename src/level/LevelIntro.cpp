@@ -4,6 +4,11 @@
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "level/LevelHooks.h"
+#include "level/boosters/Boosters.h"
+#include "level/boosters/super/SuperBoosterBoost.h"
+#include "level/boosters/super/SuperBoosterManager.h"
+#include "level/specials/ExtraTime.h"
+#include "level/specials/LightningBolts.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/purchases/ProfilePurchases.h"
@@ -17,6 +22,7 @@ namespace {
 constexpr float CROWN_RUSH_ACTIVATION_DELAY = 1;
 constexpr float PRE_GAME_BOOST_ACTIVATION_DELAY = 1;
 constexpr float PRE_GAME_BOOST_ACTIVATION_INTERVAL = 1.75f;
+constexpr float SUPER_BOOSTER_AFTER_EFFECT_EXTRA_DELAY = 3;
 /// The most of an unlimited period that is left to a player who has never paid.
 constexpr TimeSpan FREE_UNLIMITED_PERIOD = TimeSpan::FromHours(24);
 
@@ -71,15 +77,29 @@ float Level::ApplyPreGameBoosts(float delay)
     const int together = addsTime + strikes;
 
     delay += PRE_GAME_BOOST_ACTIVATION_DELAY;
-    if (addsTime)
-        SpendPreGameBoost(player.extraTime, "extraTime", m_stats->extraTimeUsed, [&] {});
-    if (strikes)
-        SpendPreGameBoost(player.superLightning, "superLightning", m_stats->superLightningUsed, [&] {});
+    if (addsTime) {
+        const float seconds = Config::instance().GetValue("game.preGameBoosts.extraTime.timeAdded", 0.f);
+        SpendPreGameBoost(player.extraTime, "extraTime", m_stats->extraTimeUsed,
+            [&] { m_boosters->extraTime().Activate(seconds, nullptr, together, delay); });
+    }
+    if (strikes) {
+        const int count = Config::instance().GetValue("game.preGameBoosts.superLightning.itemsToRemove", 0);
+        SpendPreGameBoost(player.superLightning, "superLightning", m_stats->superLightningUsed,
+            [&] { m_boosters->lightningBolts().Activate(count, nullptr, together, delay, false); });
+    }
     if (together > 0)
         delay += PRE_GAME_BOOST_ACTIVATION_INTERVAL;
 
+    const SuperBoosterManager& superBooster = SuperBoosterManager::instance();
+    const bool dropsMeteor = m_mode == Mode::STANDARD && superBooster.isBonusActive();
+    if (dropsMeteor) {
+        ++m_stats->superBoosterUsed;
+        m_boosters->superBooster().Activate(superBooster.itemsToDestroy(), delay);
+        delay += SUPER_BOOSTER_AFTER_EFFECT_EXTRA_DELAY;
+    }
+
     Profile::Save();
-    return together > 0 ? delay : 0;
+    return together > 0 || dropsMeteor ? delay : 0;
 }
 
 void Level::SpendPreGameBoost(PreGameBoost& boost, const char* name, int& used, const std::function<void()>& activate)

@@ -4,6 +4,7 @@
 #include "level/LevelParameters.h"
 #include "level/LevelPlayModule.h"
 #include "level/board/BoardModule.h"
+#include "level/boosters/BoostersModule.h"
 #include "level/data/LevelDataModule.h"
 #include "level/items/ItemManager.h"
 
@@ -15,6 +16,7 @@ void InstallLevel(Scene& scene)
     InstallBoard(scene);
     InstallLevelData(scene);
     InstallLevelPlay(scene);
+    InstallBoosters(scene);
     FillLevelParameters();
 }
 

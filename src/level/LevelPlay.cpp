@@ -4,6 +4,7 @@
 #include "base/JSONUtils.h"
 #include "engine/ui/Input.h"
 #include "level/LevelHooks.h"
+#include "level/boosters/Boosters.h"
 #include "level/collector/Collector.h"
 #include "level/items/Item.h"
 #include "profile/Balance.h"
@@ -63,8 +64,7 @@ void Level::OnItemAdded(Item& item)
 void Level::OnItemsMatched(const Items& items)
 {
     Profile::instance().progress().matchMade = true;
-    const ItemType type = items.front()->type();
-    if (type != ItemType::MYSTERY_BOX && type != ItemType::ENLARGER)
+    if (!m_boosters->ActivateMatched(*items.front()))
         HandleNormalItemsMatched();
     OnMatch.Raise(*this, items);
 }

@@ -5,6 +5,7 @@
 #include "level/board/Board.h"
 #include "level/board/Selection.h"
 #include "level/board/shapes/Shape.h"
+#include "level/boosters/Boosters.h"
 #include "level/collector/Collector.h"
 #include "profile/Profile.h"
 
@@ -44,7 +45,7 @@ bool Level::Resume(const Rect& gameArea)
 
 Json Level::Serialize() const
 {
-    return Json::Object({
+    Json json = Json::Object({
         {"index", m_index},
         {"originalIndex", m_originalIndex},
         {"duration", m_duration},
@@ -58,8 +59,8 @@ Json Level::Serialize() const
         {"goals", m_goals.Serialize()},
         {"board", m_board->Serialize()},
         {"collector", m_collector->Serialize()},
-        {"stats", m_stats->Serialize()},
     });
+    return json.SetAll(m_boosters->Serialize()).Set("stats", m_stats->Serialize());
 }
 
 void Level::Deserialize(const Json& json)
@@ -79,6 +80,7 @@ void Level::Deserialize(const Json& json)
     m_goals.Deserialize(json["goals"]);
     m_board->Deserialize(json["board"]);
     m_collector->Deserialize(json["collector"]);
+    m_boosters->Deserialize(json);
     m_stats->Deserialize(json["stats"]);
 }
 

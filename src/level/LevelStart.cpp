@@ -10,6 +10,7 @@
 #include "level/board/Board.h"
 #include "level/board/Selection.h"
 #include "level/board/shapes/Shape.h"
+#include "level/boosters/Boosters.h"
 #include "level/collector/CollectiblesCollector.h"
 #include "level/collector/Collector.h"
 #include "level/data/LevelManager.h"
@@ -172,6 +173,7 @@ void Level::ResetParts()
 {
     m_collector->Reset();
     m_collectiblesCollector->Reset();
+    m_boosters->Reset();
     LevelHooks::boardResets.CallAll(*this);
 }
 

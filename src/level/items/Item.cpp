@@ -17,6 +17,7 @@
 #include "level/items/ItemManager.h"
 #include "level/items/ItemParts.h"
 #include "level/items/ItemTuning.h"
+#include "level/specials/MysteryBox.h"
 
 namespace rummage {
 
@@ -55,6 +56,9 @@ Item& Item::Create(Object& parent, const ItemProperties& properties)
     const Model* model = renderer.model();
     object.Add<RigidBody>(
         model ? ColliderShape{model->colliders} : ColliderShape::Box(Vec3(1)), Layers::Of(Layers::ITEM));
+
+    if (IsContainer(properties.type))
+        object.Add<MysteryBox>();
 
     auto& item = object.Add<Item>();
     item.Init(properties.id, nullptr, properties.type);
@@ -248,7 +252,8 @@ void Item::Launch(Vec3 velocity, bool spin, float scaleDuration)
 
 void Item::Shuffle(bool lowGravity)
 {
-    if (m_state != State::IDLE)
+    // One that is switched off is in a booster's hands.
+    if (m_state != State::IDLE || !isLive())
         return;
     if (lowGravity)
         body().setConstantForce(-LOW_GRAVITY_FACTOR * Physics::GRAVITY);

@@ -48,7 +48,7 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void OnMatch(const Item& item);
+    void OnMatch(Item& item);
     void OnKeyAttached();
     void Open();
     void GenerateItems();
