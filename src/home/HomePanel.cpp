@@ -328,7 +328,7 @@ void HomePanel::ShowPreGamePopup()
     const int minimumLevel = Config::instance().GetValue("game.preGamePopup.minimumLevel", 0);
     if (Profile::instance().progress().savedLevel + 1 >= minimumLevel)
         PopupManager::instance().Show("preGame", onClosed);
-    else
+    if (PopupManager::instance().currentPopupName() != "preGame")
         onClosed(false, {});
 }
 

@@ -41,6 +41,11 @@ void HomePanelButtonBase::Init()
         m_greyscale->setAmount(LOCKED_GREYSCALE);
         m_greyscale->setComponentEnabled(false);
     }
+    if (const Ref<Object> lane = Find("TokenLane"); lane && m_placement == PLACEMENT::RIGHT) {
+        // The token comes from the middle of the screen: mirror its path, and itself back again.
+        lane->setLocalScale({-1, 1, 1});
+        Bind("Token")->setLocalScale({-1, 1, 1});
+    }
     m_notificationIcon = Find("NotificationIcon");
     m_availablePanel = Find("AvailablePanel");
     m_lockedPanel = Find("UnlockContainer");
