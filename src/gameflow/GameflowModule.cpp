@@ -15,8 +15,24 @@
 #include "gameflow/popups/LevelQuitConfirmationPopup.h"
 #include "gameflow/popups/PausePopup.h"
 #include "level/boosters/super/SuperBoosterManager.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileSuperBooster.h"
 
 namespace rummage {
+namespace {
+
+std::optional<LostItem> GetSuperBoosterAtStake()
+{
+    const SuperBoosterManager& booster = SuperBoosterManager::instance();
+    const int wins = Profile::instance().superBooster().winsCounter;
+    if (!booster.isUnlocked() || wins <= 0 || !(booster.isStreakMode() || booster.isBonusActive()))
+        return std::nullopt;
+    if (booster.isBonusActive())
+        return LostItem{"model:meteor"};
+    return LostItem{"model:meteor", wins, booster.levelsTargetToActivate()};
+}
+
+} // namespace
 
 void InstallGameflow(Scene&)
 {
@@ -24,6 +40,7 @@ void InstallGameflow(Scene&)
     Components::Register<LevelCompletePanel, GenericLevelCompleteCounter, LostItemsPanel>();
     Components::Register<PausePopup, LevelQuitConfirmationPopup, LevelFailedPopup>();
     GameScreenHooks::levelLost.Fill("superBooster", [] { SuperBoosterManager::instance().OnLevelLost(false); });
+    LostItemsHooks::items.Fill("superBooster", GetSuperBoosterAtStake);
 }
 
 } // namespace rummage

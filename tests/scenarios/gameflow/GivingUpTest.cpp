@@ -7,6 +7,7 @@
 #include "level/board/Board.h"
 #include "level/collector/Collector.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileSuperBooster.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
 namespace rummage {
@@ -152,6 +153,19 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         game().Tap("ConfirmButton");
     }
     game().Until("levelFailed");
+}
+
+TEST_F(GivingUp, TheSuperBoosterStreakIsListedAndThenLost)
+{
+    StartAt(40, Json::Object({{"superBooster.levelsToActivate", 5}, {"superBooster.streakMode", true}}));
+    ProfileSuperBooster& streak = Profile::instance().superBooster();
+    streak.isStartPopupShown = true;
+    streak.winsCounter = 3;
+    AskToQuit();
+    EXPECT_EQ(game().TextOf("LoseItemElement1"), "3/5");
+    game().Tap("ConfirmButton");
+    game().Until("levelFailed");
+    EXPECT_EQ(streak.winsCounter, 0);
 }
 
 TEST_F(GivingUp, ARestoredProfileEndsThePausedLevelAndTimeRunsAgain)

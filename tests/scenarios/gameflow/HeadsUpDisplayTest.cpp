@@ -4,6 +4,7 @@
 #include "level/board/Board.h"
 #include "level/boosters/FreezeTime.h"
 #include "level/collector/Collector.h"
+#include "tests/driver/Player.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
 namespace rummage {
@@ -81,6 +82,23 @@ TEST_F(HeadsUpDisplay, TheTimerWarnsOnceAtAMarkAndUntilTheEndBelowTheThreshold)
     EXPECT_EQ(timerState(), OUT_OF_TIME);
     level().setTimeRemaining(15);
     game().Step(2);
+    EXPECT_EQ(timerState(), IDLE);
+}
+
+TEST_F(HeadsUpDisplay, TheTimeOfAClockIsCountedIn)
+{
+    StartAt(2);
+    level().setTimerTicking(false);
+    level().setTimeRemaining(4.5f);
+    Item& clock = *level().board().AddItem("clock", Board::ItemPlacement::TOP);
+    game().Wait(1.5f);
+    ASSERT_TRUE(Player(game()).Pick(clock));
+    game().WaitFor("the clock to arrive", [] { return level().timeRemaining() > 5; });
+    game().Step();
+    EXPECT_EQ(timerState(), EXTRA_TIME);
+    EXPECT_EQ(game().TextOf("TimerText"), "0:04");
+    game().Wait(1.5f);
+    EXPECT_EQ(game().TextOf("TimerText"), TimeCounter::FormatTime(level().timeRemaining()));
     EXPECT_EQ(timerState(), IDLE);
 }
 
