@@ -55,7 +55,8 @@ TEST(PlayByTaps, ALevelIsLostOnAFullTray)
 
 TEST(PlayByTaps, ALevelIsLostOnTimeWhenTheTapsAreTooSlow)
 {
-    const Json tenSeconds = Json::Object({{"game.levelTimeMultiplier", 0.05f}, {"game.levelTimeCapEnabled", false}});
+    const Json tenSeconds = Json::Object({{"game.levelTimeMultiplier", 0.05f}, {"game.elements.clock.timeAdded", 0},
+        {"game.levelTimeCapEnabled", false}});
     Driver driver({.profile = PlayerAtLevel(15), .config = tenSeconds});
     Begin(driver);
     EXPECT_THROW(driver.Win(), DriverError);
