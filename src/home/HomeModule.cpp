@@ -8,6 +8,7 @@
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
+#include "home/SuperBoosterPrompts.h"
 #include "home/play/BadgeController.h"
 #include "home/play/HomePanelLevelCounter.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
@@ -26,6 +27,7 @@ void InstallHome(Scene&)
     HomePanel::FillOwnSlots();
     HomeAds::Install();
     InstallBackendPrompts();
+    InstallSuperBoosterPrompts();
 }
 
 } // namespace rummage

@@ -77,7 +77,7 @@ bool TapKnownButton(Driver& driver)
     // Closing this question would lead back into the level.
     if (driver.top() == "levelQuitConfirmation" && TapFirstOf(driver, CONFIRM))
         return true;
-    if (Level::current() && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
+    if (ScreenManager::instance().currentScreenName() == "game" && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
     return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || TapFirstOf(driver, WAYS_OUT);

@@ -3,6 +3,9 @@
 #include "backend/VersionUpdateManager.h"
 #include "economy/counters/CoinCounter.h"
 #include "engine/Application.h"
+#include "level/boosters/super/SuperBoosterManager.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileSuperBooster.h"
 #include "tests/scenarios/home/HomeTest.h"
 
 namespace rummage {
@@ -136,6 +139,21 @@ TEST_F(HomeChain, AMandatoryUpdateComesBackUntilItIsFetched)
     game().Tap("ConfirmButton");
     EXPECT_THAT(m_shown, ElementsAre(testing::StartsWith("https://")));
     EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(HomeChain, AStreakIsCelebratedAndLeadsOnToTheNextLevel)
+{
+    Launch(Json::Object({{"game.preGamePopup.minimumLevel", 100}}), 28);
+    game().Home();
+    ASSERT_TRUE(Profile::instance().superBooster().isStartPopupShown);
+    Profile::instance().superBooster().winsCounter = SuperBoosterManager::instance().levelsTargetToActivate();
+    Revisit();
+    game().WaitFor("the celebration", [] { return panel().IsOverlayActive(); });
+    EXPECT_TRUE(game().IsVisible("LevelPanel/SuperBoosterContainer"));
+    game().Wait(4);
+    game().Back();
+    game().Until("game");
+    EXPECT_THAT(panel().overlayParent().children(), ElementsAre());
 }
 
 TEST_F(HomeChain, TheBackKeyAsksBeforeQuitting)
