@@ -14,6 +14,10 @@
 #include "gameflow/popups/LevelFailedPopup.h"
 #include "gameflow/popups/LevelQuitConfirmationPopup.h"
 #include "gameflow/popups/PausePopup.h"
+#include "gameflow/pregame/PreGameBoosterElement.h"
+#include "gameflow/pregame/PreGameBoosters.h"
+#include "gameflow/pregame/PreGamePopup.h"
+#include "gameflow/pregame/PreGameSuperBoosterElement.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSuperBooster.h"
@@ -39,6 +43,7 @@ void InstallGameflow(Scene&)
     Components::Register<GameScreen, CounterColumn, GoalItemVisual, GoalsVisual, LowSpaceIndicator, TimeCounter>();
     Components::Register<LevelCompletePanel, GenericLevelCompleteCounter, LostItemsPanel>();
     Components::Register<PausePopup, LevelQuitConfirmationPopup, LevelFailedPopup>();
+    Components::Register<PreGamePopup, PreGameBoosters, PreGameBoosterElement, PreGameSuperBoosterElement>();
     GameScreenHooks::levelLost.Fill("superBooster", [] { SuperBoosterManager::instance().OnLevelLost(false); });
     LostItemsHooks::items.Fill("superBooster", GetSuperBoosterAtStake);
 }

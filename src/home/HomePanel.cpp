@@ -15,6 +15,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "gameflow/pregame/PreGamePopup.h"
 #include "home/HomeAds.h"
 #include "home/HomeHooks.h"
 #include "home/MainScreen.h"
@@ -324,12 +325,7 @@ void HomePanel::OnClaimRewardsEnded(const std::string& rewardType)
 
 void HomePanel::ShowPreGamePopup()
 {
-    const Popup::ClosedCallback onClosed{this, &HomePanel::OnPreGamePopupClosed};
-    const int minimumLevel = Config::instance().GetValue("game.preGamePopup.minimumLevel", 0);
-    if (Profile::instance().progress().savedLevel + 1 >= minimumLevel)
-        PopupManager::instance().Show("preGame", onClosed);
-    if (PopupManager::instance().currentPopupName() != "preGame")
-        onClosed(false, {});
+    PreGamePopup::TryShow({this, &HomePanel::OnPreGamePopupClosed});
 }
 
 void HomePanel::OnPreGamePopupClosed(bool canceled)

@@ -1,5 +1,7 @@
 #include "gameflow/hud/BadgeVariants.h"
 
+#include "engine/graphics/Surface.h"
+
 namespace rummage {
 
 Object& ShowBadgeVariant(const Component& owner, std::string_view part, LevelBadge badge)
@@ -15,6 +17,15 @@ Object& ShowBadgeVariant(const Component& owner, std::string_view part, LevelBad
             shown = variant;
     }
     return *shown;
+}
+
+void DressFrameForBadge(const Component& popup, LevelBadge badge)
+{
+    const bool isHard = badge == LevelBadge::HARD;
+    const bool isExtreme = badge == LevelBadge::EXTREME;
+    popup.Bind("TitleHard")->setActive(isHard);
+    popup.Bind("TitleExtraHard")->setActive(isExtreme);
+    popup.Bind<Surface>("Frame")->setColors(isExtreme ? "@pink" : isHard ? "@red" : "@violet");
 }
 
 } // namespace rummage

@@ -2,19 +2,17 @@
 
 #include "app/audio/SoundEffectManager.h"
 #include "app/windows/PopupManager.h"
-#include "config/Config.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/animation/Animator.h"
-#include "profile/Profile.h"
-#include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileProgress.h"
+#include "gameflow/pregame/PreGameBoosters.h"
+#include "gameflow/pregame/PreGamePopup.h"
+#include "level/tutorials/TutorialOverlay.h"
 
 namespace rummage {
 
 void LevelFailedPopup::TryShow(const ClosedCallback& callback, LevelBadge badge)
 {
-    if (Profile::instance().progress().savedLevel + 1
-        < Config::instance().GetValue("game.preGamePopup.minimumLevel", 0))
+    if (!PreGamePopup::shouldShowBoostPopup())
         callback(true, {});
     else
         PopupManager::instance().Show("levelFailed", callback, {{"levelBadge", badge}});
@@ -23,6 +21,8 @@ void LevelFailedPopup::TryShow(const ClosedCallback& callback, LevelBadge badge)
 void LevelFailedPopup::OnInit()
 {
     m_mainAnimator = object().Get<Animator>();
+    m_boosters = Bind<PreGameBoosters>("PreGameBoosters");
+    m_boosters->Init(*Bind<TutorialOverlay>("SuperBoosterTutorialOverlay"));
 }
 
 void LevelFailedPopup::OnShow(const Params& params)
@@ -32,10 +32,7 @@ void LevelFailedPopup::OnShow(const Params& params)
     const bool wasFree = LivesManager::instance().isUsedUnlimitedLives();
     Bind("LoseLives")->setActive(!wasFree);
     Bind("UnlimentedLives")->setActive(wasFree);
-    if (!Config::instance().GetValue("game.preGameBoosts.rememberSelection", true)) {
-        ProfilePlayer& player = Profile::instance().player();
-        player.extraTime.selected = player.superLightning.selected = false;
-    }
+    m_boosters->OnShow();
     m_playedHeartSound = false;
 }
 
@@ -43,7 +40,8 @@ void LevelFailedPopup::OnUpdate()
 {
     if (m_mainAnimator->IsIn("Idle") && !std::exchange(m_playedHeartSound, true))
         SoundEffectManager::Play("levelFailedHeart");
-    ClickOnBackKey();
+    if (!m_boosters->isOverlayShowing())
+        ClickOnBackKey();
 }
 
 void LevelFailedPopup::OnButtonClicked(const std::string& name)

@@ -7,6 +7,7 @@
 namespace rummage {
 
 class Animator;
+class PreGameBoosters;
 
 class LevelFailedPopup : public Popup {
 public:
@@ -22,6 +23,7 @@ private:
     void TryAgain();
 
     Ref<Animator> m_mainAnimator;
+    Ref<PreGameBoosters> m_boosters;
     bool m_playedHeartSound = false;
 };
 

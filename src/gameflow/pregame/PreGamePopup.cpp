@@ -1,0 +1,134 @@
+#include "gameflow/pregame/PreGamePopup.h"
+
+#include "ads/AdvertisingManager.h"
+#include "app/windows/PopupManager.h"
+#include "config/Config.h"
+#include "economy/lives/LivesManager.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
+#include "gameflow/hud/BadgeVariants.h"
+#include "gameflow/pregame/PreGameBoosters.h"
+#include "gameflow/pregame/PreGameHooks.h"
+#include "level/data/LevelManager.h"
+#include "level/packs/PacksManager.h"
+#include "level/tutorials/TutorialOverlay.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileProgress.h"
+
+#include <algorithm>
+
+namespace rummage {
+
+bool PreGamePopup::shouldShowBoostPopup()
+{
+    const int minimumLevel = Config::instance().GetValue("game.preGamePopup.minimumLevel", 0);
+    return Profile::instance().progress().savedLevel + 1 >= minimumLevel;
+}
+
+void PreGamePopup::TryShow(const ClosedCallback& callback)
+{
+    if (shouldShowBoostPopup())
+        PopupManager::instance().Show("preGame", callback);
+    else
+        callback(false, {});
+}
+
+void PreGamePopup::OnInit()
+{
+    m_frame = Bind("Frame");
+    m_boosters = Bind<PreGameBoosters>("PreGameBoosters");
+    m_boosters->Init(*Bind<TutorialOverlay>("SuperBoosterTutorialOverlay"));
+    for (const auto& slot : PreGameHooks::cards) {
+        const Ref<PreGameCard> card = Templates::Instantiate<PreGameCard>(slot.value, *Bind("Cards"));
+        if (!card)
+            continue;
+        for (Button* button : card->object().GetAllInChildren<Button>())
+            AddButtonListener(*button, button->name());
+        card->Init(*Bind("InfoLayer"));
+        m_cards.push_back(card);
+    }
+}
+
+void PreGamePopup::OnShow(const Params& params)
+{
+    setStarting(false);
+    m_frame->setActive(true);
+    RefreshTitle();
+    m_boosters->OnShow();
+    if (params.Get("superBoosterTutorial", false))
+        m_boosters->PlaySuperBoosterTutorialOverlay();
+    for (const Ref<PreGameCard>& card : m_cards)
+        card->OnShow();
+    Bind("Cards")->setActive(std::ranges::any_of(m_cards, [](const auto& card) { return card->isActive(); }));
+}
+
+void PreGamePopup::RefreshTitle()
+{
+    const int level = Profile::instance().progress().savedLevel;
+    Bind<Text>("Title")->setText(StringManager::FormatString("preGamePopupLevelFormat", level + 1));
+    const auto meta = LevelManager::instance().GetMetaProperties(level);
+    DressFrameForBadge(*this, meta ? meta->badge : LevelBadge::NONE);
+
+    const PacksManager& packs = PacksManager::instance();
+    const PackProperties* pack = packs.GetPackForCurrentLevel();
+    const bool hasNewToys = pack && packs.IsClaimed(pack->id);
+    Bind("TitleItemPacks")->setActive(hasNewToys);
+    if (hasNewToys) {
+        Bind<Image>("PackIcon")->setPicture(pack->icon);
+        Bind<Text>("PackName")->setText(StringManager::GetString(pack->name));
+    }
+}
+
+void PreGamePopup::OnUpdate()
+{
+    if (m_frame->isActive() && !m_boosters->isOverlayShowing())
+        ClickOnBackKey();
+}
+
+void PreGamePopup::OnButtonClicked(const std::string& name)
+{
+    if (m_isStarting || m_boosters->isOverlayShowing())
+        return;
+    if (name == "PlayButton") {
+        Play();
+    } else if (name == "CloseButton") {
+        if (std::ranges::none_of(m_cards, [](const auto& card) { return card->TryCloseInfo(); }))
+            Close(true);
+    } else {
+        for (const Ref<PreGameCard>& card : m_cards)
+            card->OnButtonClicked(name);
+    }
+}
+
+void PreGamePopup::Play()
+{
+    if (!LivesManager::instance().TryToTakeOneLife()) {
+        return PopupManager::instance().Show(
+            "getMoreLives", {this, &PreGamePopup::OnGetMoreLivesPopupClosed}, {{"from_level", false}});
+    }
+    setStarting(true);
+    PreGameHooks::lifeTaken.CallAll();
+
+    const auto start = [callback = m_callback] { callback(false, {}); };
+    if (Config::instance().GetValue("ads.interstitials.showBeforeLevel", false)
+        && AdvertisingManager::instance().TryShowInterstitial("levelStart", {this, start}))
+        m_frame->setActive(false);
+    else
+        start();
+}
+
+void PreGamePopup::OnGetMoreLivesPopupClosed(bool canceled)
+{
+    if (canceled)
+        Close(true);
+}
+
+void PreGamePopup::setStarting(bool starting)
+{
+    m_isStarting = starting;
+    Bind("StartBlocker")->setActive(starting);
+}
+
+} // namespace rummage
