@@ -6,6 +6,7 @@
 #include "backend/BackendModule.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
+#include "features/events/chests/ChestsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -30,6 +31,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallLevel,
     InstallGameflow,
     InstallHome,
+    InstallChests,
     InstallVideos,
 };
 

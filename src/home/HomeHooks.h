@@ -140,7 +140,7 @@ inline Slot<void()> skipLikeUs{"HomeHooks::skipLikeUs"};
 
 /// What a feature does once HomePanel::OnClaimRewardsEnded is told of a reward of that name.
 inline SlotList<void(HomePanel&)> rewardsClaimed{"HomeHooks::rewardsClaimed", {
-    "levelChest", "starChest", "stars_tournament", "push_notification", "LevelPassEvent", "seasonPass"}};
+    "stars_tournament", "push_notification", "LevelPassEvent", "seasonPass"}};
 
 inline SlotList<ScreenMove> screenMoves{"HomeHooks::screenMoves", {
     "gameplay", "starTournament", "winStreak", "noLossRace", "cardsShuffle", "holidayChallenge", "communityCollection",

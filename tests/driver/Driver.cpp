@@ -18,6 +18,7 @@
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/analytics/StandIn.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileChests.h"
 #include "profile/core/ProfilePacks.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
@@ -57,6 +58,7 @@ Json PlayerAtLevel(int level)
     Profile::instance().packs().level = std::max(level, ProfilePacks::ITEM_PACKS_START_LEVEL) - 1;
     // Otherwise the booster package would open by itself a second into most tests, as soon as a video has loaded.
     Profile::instance().boostPackageOffer().lastOfferShownLevel = level - 1;
+    Profile::instance().chests().ResetLevelsObjective();
     if (level > 1)
         Profile::instance().progress().savedGame = {};
     return Profile::Serialize();

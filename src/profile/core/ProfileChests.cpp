@@ -24,8 +24,8 @@ void ProfileChests::ResetStarsObjective()
 void ProfileChests::ResetLevelsObjective()
 {
     const int64_t level = Profile::instance().progress().savedLevel;
-    const int objective = Config::instance().GetValue<int>("chests.levelsAmountObjective");
-    levelsLeftToWin = ClampToInt(10 * Divide(level + 1, objective) - level + 9);
+    const int64_t objective = Config::instance().GetValue<int>("chests.levelsAmountObjective");
+    levelsLeftToWin = ClampToInt(objective * Divide(level + 1, objective) - level + objective - 1);
 }
 
 int ProfileChests::calculatedReachLevelChestObjective() const

@@ -11,7 +11,7 @@ public:
     int levelsLeftToWin = 0;
 
     void ResetStarsObjective();
-    /// Aims the level chest at the next tenth level.
+    /// Aims the level chest at the next level whose number is a multiple of the objective.
     void ResetLevelsObjective();
     /// The level, counted from 1, whose victory reaches the level chest.
     int calculatedReachLevelChestObjective() const;

@@ -1,0 +1,173 @@
+#include "features/events/chests/ChestButton.h"
+
+#include "app/audio/SoundEffectManager.h"
+#include "app/strings/StringManager.h"
+#include "app/windows/PopupManager.h"
+#include "base/Easing.h"
+#include "config/Config.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/UIParticles.h"
+#include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
+#include "home/HomePanel.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileChests.h"
+
+namespace rummage {
+namespace {
+
+// The ring's two ends lie under the emblem at its top.
+constexpr float FILL_MIN_VALUE = 0.05f;
+constexpr float FILL_MAX_VALUE = 0.93f;
+constexpr float SPARK_RADIUS_MIN_ANGLE = 60;
+constexpr float SPARK_RADIUS_MAX_ANGLE = -240;
+
+constexpr float FILLING_DURATION = 0.5f;
+constexpr float STAR_FILLING_DELAY = 0.15f;
+
+} // namespace
+
+ChestButton::ChestButton(const Chest& chest, EButtonsPriority identity, PLACEMENT placement)
+    : HomePanelButtonBase(identity, placement), m_chest(chest)
+{
+}
+
+void ChestButton::Init()
+{
+    HomePanelButtonBase::Init();
+    m_fill = Bind<Graphic>("ProgressFill");
+    m_progressBarFullAnimation = Bind("ProgressBarFullAnimation");
+    m_spark = Bind<UIParticles>("Spark");
+}
+
+void ChestButton::Refresh()
+{
+    RefreshGameObject();
+    if (!isActive() || animating())
+        return;
+    setProgress(m_chest.Fraction(uncounted()));
+    ShowFull(int64_t{m_chest.left()} + uncounted() < 1);
+}
+
+void ChestButton::OnClicked()
+{
+    if (m_chest.isFull())
+        m_chest.Open(panel());
+    else
+        PopupManager::instance().Show("chestObjective", {}, {{"chest_type", m_chest.popupType}});
+}
+
+void ChestButton::setProgress(float fraction)
+{
+    m_fill->setFillAmount(Lerp(FILL_MIN_VALUE, FILL_MAX_VALUE, fraction));
+    const float angle = Lerp(SPARK_RADIUS_MIN_ANGLE, SPARK_RADIUS_MAX_ANGLE, fraction);
+    m_spark->object().parent()->setLocalRotation(FromEuler({0, 0, angle}));
+    ShowObjective(Clamp01(fraction));
+}
+
+void ChestButton::ShowFull(bool isFull)
+{
+    m_progressBarFullAnimation->setActive(isFull);
+    SetAvailable(isFull);
+}
+
+void ChestButton::Play(Coroutine animation)
+{
+    StopCoroutine(m_animation);
+    if (isLive())
+        m_animation = StartCoroutine(std::move(animation));
+}
+
+Coroutine ChestButton::Fill(int amount, bool speedsUp)
+{
+    const float start = m_chest.Fraction(amount);
+    const float end = m_chest.Fraction(0);
+    m_spark->Play();
+    for (float time = 0; time < FILLING_DURATION; time += Time::unscaledDeltaTime()) {
+        setProgress(Easing::Apply(start, end, time, FILLING_DURATION, speedsUp ? Easing::IN_CUBIC : Easing::OUT_CUBIC));
+        co_await NextFrame();
+    }
+    setProgress(end);
+    m_spark->Stop();
+}
+
+Coroutine ChestButton::ShineIfFull(std::string clip)
+{
+    if (!m_chest.isFull())
+        co_return;
+    SoundEffectManager::Play("chestReady");
+    Bind<UIParticles>("ReadyBurst")->Play();
+    ShowFull(true);
+    co_await mainAnimator()->PlayToEnd(clip);
+}
+
+StarChestButton::StarChestButton() : ChestButton(STAR_CHEST, EButtonsPriority::STAR_CHEST, PLACEMENT::LEFT) { }
+
+bool StarChestButton::isGoingToShowPopupOrScreen() const
+{
+    return ChestButton::isGoingToShowPopupOrScreen() && !Config::instance().GetValue("starRise.enabled", false);
+}
+
+int StarChestButton::uncounted() const
+{
+    return panel().collected("stars");
+}
+
+void StarChestButton::ShowObjective(float fraction)
+{
+    const int objective = STAR_CHEST.objective();
+    SetLabel(fmt::format("{}/{}", RoundToInt(fraction * static_cast<float>(objective)), objective));
+}
+
+void StarChestButton::Animate()
+{
+    const int stars = uncounted();
+    if (stars > 0 && STAR_CHEST.isEnabled() && int64_t{STAR_CHEST.left()} + stars > 0)
+        Play(Collect(stars));
+}
+
+void StarChestButton::AnimateProgressOnly(int stars)
+{
+    Play(FillStars(stars));
+}
+
+Coroutine StarChestButton::Collect(int stars)
+{
+    PlayCollect(stars);
+    co_await mainAnimator()->UntilEvent();
+    co_await FillStars(stars);
+}
+
+Coroutine StarChestButton::FillStars(int stars)
+{
+    co_await Fill(stars, false);
+    co_await WaitUnscaledSeconds(STAR_FILLING_DELAY);
+    co_await ShineIfFull("StarChestIconCollectBtn");
+}
+
+LevelChestButton::LevelChestButton() : ChestButton(LEVEL_CHEST, EButtonsPriority::LEVEL_CHEST, PLACEMENT::RIGHT) { }
+
+int LevelChestButton::uncounted() const
+{
+    return panel().regularLevelCompleted() ? 1 : 0;
+}
+
+void LevelChestButton::ShowObjective(float)
+{
+    const int level = Profile::instance().chests().calculatedReachLevelChestObjective();
+    SetLabel(StringManager::FormatString("levelChestButtonObjective", level));
+}
+
+void LevelChestButton::Animate()
+{
+    if (LEVEL_CHEST.isEnabled() && uncounted() > 0 && LEVEL_CHEST.left() >= -1)
+        Play(FillOneLevel());
+}
+
+Coroutine LevelChestButton::FillOneLevel()
+{
+    co_await Fill(1, LEVEL_CHEST.isFull());
+    co_await ShineIfFull("LevelChestIconCollectBtn");
+}
+
+} // namespace rummage

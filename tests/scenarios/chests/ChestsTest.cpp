@@ -1,0 +1,73 @@
+#include "config/Config.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileChests.h"
+#include "profile/core/ProfileProgress.h"
+#include "tests/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace rummage {
+namespace {
+
+Json PlayerMissing(int level, int stars, int levels)
+{
+    Json profile = PlayerAtLevel(level);
+    profile.Edit("chests").Set("starsLeftToCollect", stars).Set("levelsLeftToWin", levels);
+    return profile;
+}
+
+TEST(Chests, BothOpenAfterTheWinThatFillsThemAndSpareStarsCarryOver)
+{
+    Driver game({.profile = PlayerMissing(19, 2, 1)});
+    game.Home();
+    game.Play();
+    game.Win();
+    const int surplus = -Profile::instance().chests().starsLeftToCollect;
+    ASSERT_GT(surplus, 0);
+
+    game.Home();
+    const Json chests = game.SavedProfile()["chests"];
+    EXPECT_EQ(chests["starsLeftToCollect"].asInt(), 30 - surplus);
+    EXPECT_EQ(chests["levelsLeftToWin"].asInt(), 10);
+    EXPECT_EQ(game.TextOf("StarChestButton/Tag"), fmt::format("{}/30", surplus));
+    EXPECT_EQ(game.TextOf("LevelChestButton/Tag"), "Level 30");
+}
+
+TEST(Chests, OneThatIsNotFullTellsWhatIsMissingEvenOffline)
+{
+    Driver game({.profile = PlayerMissing(26, 18, 4), .offline = true});
+    game.Home();
+    game.Tap("StarChestButton");
+    game.Until("chestObjective");
+    EXPECT_EQ(game.TextOf("ProgressText"), "12/30");
+    game.Back();
+    game.Tap("LevelChestButton");
+    EXPECT_NE(game.TextOf("chestObjective/ObjectiveText").find("level 30"), std::string::npos);
+}
+
+TEST(Chests, AKillRightAfterTheClaimDoesNotLeaveTheChestFull)
+{
+    Driver game(
+        {.profile = PlayerMissing(20, 30, 0), .config = Json::Object({{"general.skipAutoPopupsOnEnter", false}})});
+    game.WaitFor("the chest", [&] { return game.IsVisible("RewardOverlayChest"); });
+    game.Wait(0.5f);
+    game.Pause();
+    game.Restart();
+    EXPECT_EQ(game.SavedProfile()["chests"]["levelsLeftToWin"].asInt(), 10);
+}
+
+TEST(Chests, TheLevelChestAimsAtTheNextMultipleOfAnyObjective)
+{
+    Driver game;
+    game.Until("splash");
+    const std::tuple<int, int, int> cases[] = {{10, 29, 40}, {10, 25, 30}, {20, 19, 40}, {20, 39, 60}, {5, 6, 10}};
+    for (const auto& [objective, savedLevel, target] : cases) {
+        Config::instance().Set("chests.levelsAmountObjective", objective);
+        Profile::instance().progress().savedLevel = savedLevel;
+        Profile::instance().chests().ResetLevelsObjective();
+        EXPECT_EQ(Profile::instance().chests().calculatedReachLevelChestObjective(), target) << objective;
+    }
+}
+
+} // namespace
+} // namespace rummage
