@@ -13,24 +13,26 @@ namespace rummage {
 
 NAMED_ENUM(InactivePayersSaleType, NONE, FIRST, SECOND);
 
-class ProfileInactivePayersSale final : public ProfileEntry {
+/// What the sales that come round after a pause have in common.
+class ProfileRecurringSale : public ProfileEntry {
+public:
+    DateTime endTime;            ///< Server universal time.
+    DateTime lastDatePopupShown; ///< Server time in the device's zone.
+    int lastLevelPopupShown = 0;
+};
+
+class ProfileInactivePayersSale final : public ProfileRecurringSale {
 public:
     InactivePayersSaleType saleType{};
     HabitSegment saleHabitSegment{}; ///< As it was when the sale began; chooses the product.
-    DateTime endTime;                ///< Server universal time.
-    DateTime lastDatePopupShown;
-    int lastLevelPopupShown = 0;
 
 private:
     void List(Fields& fields) override;
 };
 
-class ProfileRemoveAdsSale final : public ProfileEntry {
+class ProfileRemoveAdsSale final : public ProfileRecurringSale {
 public:
     bool alreadyPurchased = false;
-    DateTime endTime; ///< Server universal time.
-    DateTime lastDatePopupShown;
-    int lastLevelPopupShown = 0;
 
 private:
     void List(Fields& fields) override;

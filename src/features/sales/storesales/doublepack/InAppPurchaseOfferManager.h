@@ -1,0 +1,31 @@
+// The double pack: coins and an end to the ads. Decides when its popup opens by itself and whether its button shows.
+#pragma once
+
+#include "base/managers/ManagerBase.h"
+#include "store/StoreProduct.h"
+
+#include <optional>
+
+namespace rummage {
+
+class InAppPurchaseOfferManager : public ManagerBase, public Singleton<InAppPurchaseOfferManager> {
+public:
+    static constexpr const char* PRODUCT_ID = ProductID::DOUBLE_PACK;
+
+    void Init() override { m_initialized = true; }
+
+    /// The saved level from which the home button shows.
+    static int minimumLevel();
+    static bool IsMapButtonAvailable();
+
+    bool IsGoingToShowPopup() const;
+    /// True when the popup is due, which it then is no more at this level in this run.
+    bool HandleOffer();
+    /// Opens the popup over the home panel.
+    static void ShowPopup();
+
+private:
+    std::optional<int> m_popupShownLevel;
+};
+
+} // namespace rummage
