@@ -47,7 +47,7 @@ bool InAppPurchaseOfferManager::HandleOffer()
 
 void InAppPurchaseOfferManager::ShowPopup()
 {
-    PopupManager::instance().Show("inAppPurchaseOffer", {HomePanel::instance(), &HomePanel::RefreshButtons});
+    PopupManager::instance().Show("inAppPurchaseOffer", {&HomePanel::instance(), &HomePanel::RefreshButtons});
 }
 
 } // namespace rummage

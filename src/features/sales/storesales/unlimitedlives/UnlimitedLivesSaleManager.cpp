@@ -3,6 +3,7 @@
 #include "app/TimeUtils.h"
 #include "base/Clock.h"
 #include "config/Config.h"
+#include "economy/overlays/FeedbackManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
@@ -52,6 +53,16 @@ DateTime WindowStart(const UnlimitedLivesSaleManager::Sale& sale, DateTime now)
 }
 
 } // namespace
+
+void UnlimitedLivesSaleManager::OnCreate()
+{
+    // By the product that was paid for, not from the popup: a payment may clear in a later run, and paying may itself
+    // change the player's habit, and so the sale.
+    StoreManager::OnPurchaseComplete.Subscribe(this, [](bool success, const StoreProduct& product) {
+        if (success)
+            ClaimReward(product.id);
+    });
+}
 
 void UnlimitedLivesSaleManager::Init()
 {
@@ -120,12 +131,9 @@ const StoreProduct* UnlimitedLivesSaleManager::GetProduct() const
     return sale ? StoreManager::FindProduct(sale->productId) : nullptr;
 }
 
-std::optional<StorePayout> UnlimitedLivesSaleManager::GetPayout() const
+std::optional<StorePayout> UnlimitedLivesSaleManager::GetPayout(const std::string& productId)
 {
-    const Sale* sale = playersSale();
-    if (!sale)
-        return {};
-    const auto* payout = std::ranges::find(PAYOUTS, sale->productId + GetSaleGroup(), &Payout::key);
+    const auto* payout = std::ranges::find(PAYOUTS, productId + GetSaleGroup(), &Payout::key);
     if (payout == std::end(PAYOUTS))
         return {};
     return StorePayout{StorePayoutType::RESOURCE, "unlimitedLives", static_cast<double>(payout->minutes), {}};
@@ -133,14 +141,20 @@ std::optional<StorePayout> UnlimitedLivesSaleManager::GetPayout() const
 
 std::optional<Reward> UnlimitedLivesSaleManager::GetReward() const
 {
-    const auto payout = GetPayout();
+    const Sale* sale = playersSale();
+    const auto payout = sale ? GetPayout(sale->productId) : std::nullopt;
     return payout ? std::optional(Reward(*payout)) : std::nullopt;
 }
 
-void UnlimitedLivesSaleManager::ClaimReward() const
+void UnlimitedLivesSaleManager::ClaimReward(const std::string& productId)
 {
-    if (const auto reward = GetReward())
-        RewardManager::instance().Claim(std::vector{*reward}, "unlimitedLivesSale");
+    const auto payout = GetPayout(productId);
+    if (!payout)
+        return;
+    const Reward reward(*payout);
+    Saved().isBought = true;
+    FeedbackManager::instance().AddPurchasedItem(reward);
+    RewardManager::instance().Claim(std::vector{reward}, "unlimitedLivesSale");
 }
 
 void UnlimitedLivesSaleManager::Update()

@@ -44,16 +44,19 @@ public:
 
     /// Null while the player's habit has no sale, or the catalogue lacks its product.
     const StoreProduct* GetProduct() const;
-    std::optional<StorePayout> GetPayout() const;
+    /// What a product pays in the player's sale group; none for any but the sale's three.
+    static std::optional<StorePayout> GetPayout(const std::string& productId);
+    /// Of the player's sale.
     std::optional<Reward> GetReward() const;
-    void ClaimReward() const;
 
     /// Writes the running or the next window into the profile.
     void NewEvent() const;
     void TryToUnlock();
 
 private:
+    void OnCreate() override;
     void Update() override;
+    static void ClaimReward(const std::string& productId);
     void Refresh();
     void LoadSale(const std::string& key);
     const Sale* playersSale() const;
