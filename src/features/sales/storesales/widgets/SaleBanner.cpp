@@ -1,0 +1,21 @@
+#include "features/sales/storesales/widgets/SaleBanner.h"
+
+#include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
+
+namespace rummage {
+
+void SaleBanner::Init(std::shared_ptr<SaleOffer> offer, SalePlace place, Callback<SaleOffer&> onBuyClicked)
+{
+    // The handler keeps the offer, as the purchase may end the sale and with it this banner.
+    Bind<Button>("BuyButton")->OnClick.Subscribe(this, [offer, onBuyClicked] { onBuyClicked(*offer); });
+    Show(std::move(offer), place);
+}
+
+void SaleBanner::ShowExtraTime(int seconds)
+{
+    Bind("ExtraTimeContainer")->setActive(seconds >= 1);
+    Bind<Text>("ExtraTimeText")->setText(StringManager::FormatString("bannerExtraTime", seconds));
+}
+
+} // namespace rummage

@@ -1,0 +1,87 @@
+#include "features/sales/storesales/widgets/SaleView.h"
+
+#include "app/TimeUtils.h"
+#include "economy/rewards/RewardRow.h"
+#include "engine/graphics/Text.h"
+#include "store/StoreManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rummage {
+
+void SaleView::Show(std::shared_ptr<SaleOffer> offer, SalePlace place)
+{
+    m_offer = std::move(offer);
+    m_place = place;
+    m_timerContainer = Bind("TimerContainer");
+    m_timerText = Bind<Text>("TimerText");
+    UpdateContent();
+}
+
+void SaleView::UpdateContent()
+{
+    if (!m_offer)
+        return;
+    const auto replaceText = [this](std::string_view label, const std::string& text) {
+        if (const Ref<Text> found = Find<Text>(label); found && !text.empty())
+            found->setText(text);
+    };
+    replaceText("Title", m_offer->title(m_place));
+    replaceText("InfoText", m_offer->infoText());
+    replaceText("BuyButton/Label", StoreManager::GetFormattedPriceString(m_offer->productId()));
+
+    const std::string discount = m_offer->discountText(m_place);
+    Bind("DiscountBadge")->setActive(!discount.empty());
+    replaceText("DiscountText", discount);
+
+    ShowRewards();
+    UpdateTimer();
+}
+
+void SaleView::ShowRewards()
+{
+    int64_t coins = 0;
+    bool removesAds = false;
+    std::vector<Reward> others;
+    for (const StorePayout& payout : m_offer->allPayouts()) {
+        const Reward reward(payout);
+        if (reward.type == Reward::Type::COIN)
+            coins += reward.amount;
+        else if (reward.type != Reward::Type::NONE && others.size() < MAX_UI_BOOSTS)
+            others.push_back(reward);
+        removesAds = removesAds || payout.subType == "removeAds";
+    }
+    ShowCoins(static_cast<int>(std::clamp<int64_t>(coins, 0, std::numeric_limits<int>::max())));
+    Bind("RewardNoAds")->setActive(removesAds);
+    Bind("MainRewards")->setActive(removesAds || coins > 0);
+
+    const auto row = Bind<RewardRow>("RewardsContainer");
+    row->setActive(!others.empty());
+    row->Init(others);
+}
+
+void SaleView::ShowCoins(int totalCoins)
+{
+    const int free = m_offer->freeCoinsOf(totalCoins);
+    Bind("RewardCoinsContainer")->setActive(totalCoins > 0);
+    Bind<Text>("RewardCoins/RewardAmountText")->setText(std::to_string(totalCoins - free));
+    Bind("RewardCoinsFree")->setActive(free > 0);
+    Bind<Text>("RewardCoinsFree/RewardAmountText")->setText(StringManager::FormatString("saleFreeCoins", free));
+}
+
+void SaleView::Update()
+{
+    if (m_offer)
+        UpdateTimer();
+}
+
+void SaleView::UpdateTimer()
+{
+    const std::optional<TimeSpan> left = m_offer->timeLeft();
+    m_timerContainer->setActive(left.has_value());
+    if (left)
+        m_timerText->setText(TimeUtils::FormatTimeSpanMedium(*left));
+}
+
+} // namespace rummage
