@@ -58,10 +58,11 @@ void UnlimitedLivesSaleManager::OnCreate()
 {
     // By the product that was paid for, not from the popup: a payment may clear in a later run, and paying may itself
     // change the player's habit, and so the sale.
-    StoreManager::OnPurchaseComplete.Subscribe(this, [](bool success, const StoreProduct& product) {
-        if (success)
-            ClaimReward(product.id);
-    });
+    StoreManager::OnPurchaseComplete.Subscribe(
+        this, [](bool success, const StoreProduct& product, const PurchaseContext&) {
+            if (success)
+                ClaimReward(product.id);
+        });
 }
 
 void UnlimitedLivesSaleManager::Init()
