@@ -9,15 +9,19 @@
 #include "economy/overlays/FeedbackManager.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/layout/Layout.h"
 #include "gameflow/Defeat.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/boosters/BoosterButton.h"
+#include "gameflow/boosters/BoosterInfo.h"
 #include "gameflow/complete/LevelCompletePanel.h"
 #include "gameflow/hud/BadgeVariants.h"
 #include "gameflow/hud/CounterColumn.h"
 #include "gameflow/hud/LowSpaceIndicator.h"
 #include "gameflow/hud/TimeCounter.h"
+#include "gameflow/tutorials/TutorialHosts.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
@@ -34,6 +38,9 @@ void GameScreen::OnInit()
 {
     m_level = Level::Create();
     m_level->Init(*Bind("GameplayOverlay"));
+    m_tutorials = Bind<InGameTutorials>("TutorialContainer");
+    for (const std::string_view name : {"Shuffle", "Magnet", "FreezeTime", "Undo"})
+        m_boosterButtons.emplace_back(Bind<BoosterButton>(name))->Init(*m_level);
     m_locatorTopLeft = Bind("LocatorTopLeft");
     m_locatorBottomRight = Bind("LocatorBottomRight");
     m_counters = Bind<CounterColumn>("RightContainer");
@@ -60,6 +67,7 @@ void GameScreen::OnShow(const Params& params)
 void GameScreen::OnHide()
 {
     m_showing.EndLife();
+    m_tutorials->Clear();
     // A level that is left while paused must not leave the next screen's time standing still.
     if (m_level->paused())
         m_level->setPaused(false);
@@ -125,8 +133,8 @@ void GameScreen::Update()
         break;
     case State::IDLE:
         CheckGameArea();
-        if (isInPlay() && Input::TakeBack())
-            OnButtonClicked("PauseButton");
+        if (isInPlay() && Input::isBackPressed())
+            OnBackKey();
         break;
     case State::FADING_OUT:
         if (!Fader::instance().animating())
@@ -149,9 +157,13 @@ bool GameScreen::StartLevel(bool resume, bool applyEase)
 
 void GameScreen::OnLevelStarted()
 {
+    m_tutorials->Clear();
+    for (const Ref<BoosterButton>& button : m_boosterButtons)
+        button->Refresh();
     ProfileProgress& progress = Profile::instance().progress();
     if (progress.savedLevel == 0)
         progress.attempts = 1;
+    m_tutorials->TryPlayTutorial(*m_level);
 
     m_counters->Reset();
     m_startedFeatures.clear();
@@ -196,10 +208,38 @@ bool GameScreen::isInPlay() const
 
 void GameScreen::OnButtonClicked(const std::string& name)
 {
-    if (!isInPlay())
+    if (!isInPlay() || m_tutorials->tutorial())
         return;
     if (name == "PauseButton")
         Pause();
+    for (const Ref<BoosterButton>& button : m_boosterButtons) {
+        if (name == button->button().name())
+            UseBooster(*button);
+    }
+}
+
+void GameScreen::OnBackKey()
+{
+    if (!m_tutorials->tutorial()) {
+        if (Input::TakeBack())
+            Pause();
+    } else if (Profile::instance().progress().savedLevel == 0 && Input::TakeBack()) {
+        // The first tutorial cannot be skipped. The later ones take the key themselves.
+        const auto onClosed = [](bool canceled, const Params&) {
+            if (!canceled)
+                Application::Quit();
+        };
+        PopupManager::instance().Show("quitConfirmation", {this, onClosed});
+    }
+}
+
+void GameScreen::UseBooster(const BoosterButton& button)
+{
+    if (button.Use(false))
+        return;
+    m_level->setPaused(true);
+    PopupManager::instance().Show(
+        "notEnoughBoosters", {this, [this] { m_level->setPaused(false); }}, {{"boost", button.booster().key}});
 }
 
 void GameScreen::Pause()

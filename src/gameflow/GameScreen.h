@@ -10,7 +10,9 @@
 
 namespace rummage {
 
+class BoosterButton;
 class CounterColumn;
+class InGameTutorials;
 class Level;
 class LevelCompletePanel;
 struct Defeat;
@@ -43,6 +45,8 @@ private:
     void RefreshLevelText();
     /// The level is on show, with nothing over it.
     bool isInPlay() const;
+    void OnBackKey();
+    void UseBooster(const BoosterButton& button);
     void Pause();
     void OnApplicationPause(bool paused);
     void OnSyncFinished(bool success, const SaveProgressManager::SyncResult& result);
@@ -64,6 +68,8 @@ private:
     Tracked m_showing;
     Ref<Level> m_level;
     Ref<CounterColumn> m_counters;
+    std::vector<Ref<BoosterButton>> m_boosterButtons;
+    Ref<InGameTutorials> m_tutorials;
     Ref<LevelCompletePanel> m_levelCompletePanel;
     Ref<Object> m_locatorTopLeft;
     Ref<Object> m_locatorBottomRight;

@@ -10,6 +10,7 @@
 #include "gameflow/OutcomeReports.h"
 #include "gameflow/complete/LevelCompletePanel.h"
 #include "gameflow/popups/LevelFailedPopup.h"
+#include "gameflow/tutorials/TutorialHosts.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/items/ItemManager.h"
@@ -92,6 +93,7 @@ void GameScreen::OnPausePopupClosed(bool canceled, const Params& result)
 
 void GameScreen::OnLevelQuit()
 {
+    m_tutorials->Clear();
     GameScreenHooks::levelLost.CallAll();
     m_level->HandleLevelLostWinInRow();
     m_level->Quit();

@@ -1,11 +1,17 @@
 #include "gameflow/GameflowModule.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "gameflow/GameScreen.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/boosters/BoosterButton.h"
+#include "gameflow/boosters/BoosterPackPopup.h"
+#include "gameflow/boosters/BoosterUnlockedIntroManager.h"
+#include "gameflow/boosters/BoosterUnlockedPopup.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompletePanel.h"
 #include "gameflow/hud/CounterColumn.h"
+#include "gameflow/hud/ElementCards.h"
 #include "gameflow/hud/GoalItemVisual.h"
 #include "gameflow/hud/GoalsVisual.h"
 #include "gameflow/hud/LowSpaceIndicator.h"
@@ -18,6 +24,9 @@
 #include "gameflow/pregame/PreGameBoosters.h"
 #include "gameflow/pregame/PreGamePopup.h"
 #include "gameflow/pregame/PreGameSuperBoosterElement.h"
+#include "gameflow/tutorials/TutorialBooster.h"
+#include "gameflow/tutorials/TutorialHosts.h"
+#include "gameflow/tutorials/TutorialPreGame.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSuperBooster.h"
@@ -38,12 +47,16 @@ std::optional<LostItem> GetSuperBoosterAtStake()
 
 } // namespace
 
-void InstallGameflow(Scene&)
+void InstallGameflow(Scene& scene)
 {
     Components::Register<GameScreen, CounterColumn, GoalItemVisual, GoalsVisual, LowSpaceIndicator, TimeCounter>();
+    Components::Register<ElementCards, ElementCardMysteryBox, ElementCardTreasureChest>();
+    Components::Register<BoosterButton, NotEnoughBoostersPopup, PreGameBoostersBuyPopup, BoosterUnlockedPopup>();
+    Components::Register<InGameTutorials, PreGameTutorials, TutorialBooster, TutorialPreGame>();
     Components::Register<LevelCompletePanel, GenericLevelCompleteCounter, LostItemsPanel>();
     Components::Register<PausePopup, LevelQuitConfirmationPopup, LevelFailedPopup>();
     Components::Register<PreGamePopup, PreGameBoosters, PreGameBoosterElement, PreGameSuperBoosterElement>();
+    scene.AddManager<BoosterUnlockedIntroManager>();
     GameScreenHooks::levelLost.Fill("superBooster", [] { SuperBoosterManager::instance().OnLevelLost(false); });
     LostItemsHooks::items.Fill("superBooster", GetSuperBoosterAtStake);
 }

@@ -5,6 +5,7 @@
 #include "home/BackendPrompts.h"
 #include "home/HomeAds.h"
 #include "home/HomeHooks.h"
+#include "home/HomeIntros.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
@@ -27,6 +28,7 @@ void InstallHome(Scene&)
     HomePanel::FillOwnSlots();
     HomeAds::Install();
     InstallBackendPrompts();
+    InstallHomeIntros();
     InstallSuperBoosterPrompts();
 }
 

@@ -7,6 +7,7 @@
 #include "level/boosters/BoostersModule.h"
 #include "level/data/LevelDataModule.h"
 #include "level/items/ItemManager.h"
+#include "level/tutorials/TutorialsModule.h"
 
 namespace rummage {
 
@@ -17,6 +18,7 @@ void InstallLevel(Scene& scene)
     InstallLevelData(scene);
     InstallLevelPlay(scene);
     InstallBoosters(scene);
+    InstallTutorials(scene);
     FillLevelParameters();
 }
 

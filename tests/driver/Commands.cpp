@@ -72,6 +72,7 @@ const Command COMMANDS[] = {
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
     {"type", "TEXT", [](Call& c) { c.driver.Type(c.argument); }},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
+    {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},
     {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
     {"fill-tray", "plays it to a full tray", [](Call& c) { c.driver.FillTray(); }},
     {"monkey", "N: random inputs", [](Call& c) { c.driver.Monkey(static_cast<int>(c.amount())); }},

@@ -13,6 +13,8 @@
 #include "engine/ui/Display.h"
 #include "engine/values/Hash.h"
 #include "game/Game.h"
+#include "gameflow/boosters/BoosterInfo.h"
+#include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
 #include "platform/analytics/EngineServices.h"
 #include "platform/analytics/RemoteConfigService.h"
@@ -23,6 +25,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSettings.h"
+#include "profile/core/ProfileTutorials.h"
 #include "profile/sales/ProfileStoreOffers.h"
 #include "server/InProcessTransport.h"
 #include "tests/driver/Player.h"
@@ -59,6 +62,15 @@ Json PlayerAtLevel(int level)
     // Otherwise the booster package would open by itself a second into most tests, as soon as a video has loaded.
     Profile::instance().boostPackageOffer().lastOfferShownLevel = level - 1;
     Profile::instance().chests().ResetLevelsObjective();
+    for (const BoosterInfo& booster : BoosterInfo::all()) {
+        if (booster.isUnlocked())
+            Profile::instance().player().shownBoostIntroIds.emplace(booster.key);
+    }
+    // Otherwise the level of a missed tutorial would be played in place of this one.
+    for (const TutorialProperties& tutorial : TutorialProperties::LoadAll()) {
+        if (tutorial.level() < level - 1)
+            Profile::instance().tutorials().completed.insert(tutorial.id);
+    }
     if (level > 1)
         Profile::instance().progress().savedGame = {};
     return Profile::Serialize();
@@ -134,6 +146,11 @@ void Driver::Skip(double seconds)
 {
     Time::Skip(seconds);
     Step();
+}
+
+void Driver::FollowTutorial()
+{
+    Player(*this).FollowTutorial();
 }
 
 void Driver::Win()

@@ -87,6 +87,8 @@ public:
 
     /// From home, or from the first launch, by taps until the level is GAME_ON and the game screen takes input.
     void Play();
+    /// Does what the level's tutorial asks for, if one is shown, until it has gone. The two below and Home do this too.
+    void FollowTutorial();
     /// Until VICTORY.
     void Win();
     /// Until DEFEAT_COLLECTOR_FULL.

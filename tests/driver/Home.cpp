@@ -99,6 +99,8 @@ void Driver::Home()
     for (float waited = 0; idleSeconds < SETTLING_SECONDS; waited += SECONDS_BETWEEN_TAPS) {
         if (waited > 2 * PATIENCE)
             throw DriverError(fmt::format("found no way home; \"{}\" is on top", top()));
+        if (top() == "game")
+            FollowTutorial();
         const bool wasIdle = IsHomeIdle();
         const bool mustWait = wasIdle || Fader::instance().isActive() || BusyOverlay::instance().showing();
         if (IsPlaying(*this) && ++triesInLevel > TRIES_BEFORE_GUESSING) {

@@ -1,5 +1,7 @@
 #include "tests/driver/Player.h"
 
+#include "app/windows/Screen.h"
+#include "app/windows/ScreenManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
@@ -8,6 +10,7 @@
 #include "level/board/Board.h"
 #include "level/board/Selection.h"
 #include "level/collector/Collector.h"
+#include "level/tutorials/Tutorial.h"
 #include "tests/driver/Driver.h"
 
 #include <fmt/core.h>
@@ -25,6 +28,12 @@ Level& RunningLevel()
     return *Level::current();
 }
 
+Tutorial* ShownTutorial()
+{
+    const Screen* screen = ScreenManager::instance().GetCurrentScreen();
+    return screen ? screen->object().GetInChildren<Tutorial>() : nullptr;
+}
+
 void Expect(Level::State wanted)
 {
     const Level& level = RunningLevel();
@@ -35,6 +44,23 @@ void Expect(Level::State wanted)
 }
 
 } // namespace
+
+void Player::FollowTutorial()
+{
+    for (int turn = 0; ShownTutorial() && AwaitTurn(); ++turn) {
+        const Tutorial* tutorial = ShownTutorial();
+        if (!tutorial)
+            break;
+        if (turn > IDLE_TURNS)
+            throw DriverError(fmt::format("the tutorial \"{}\" does not end", tutorial->id()));
+
+        if (const Ref<Object> hand = tutorial->Find("HandAnimation"); hand->isActive())
+            m_driver.TapAt(Display::CanvasToPixel(hand->position()));
+        else if (Item* item = Strategies::ToWin(RunningLevel(), {}); item && Pick(*item))
+            continue;
+        m_driver.Wait(TAP_INTERVAL);
+    }
+}
 
 void Player::Win()
 {
@@ -51,6 +77,7 @@ void Player::FillTray()
 void Player::PlayOut(Strategy choose)
 {
     Strategies::Duds duds;
+    FollowTutorial();
     for (int idle = 0; AwaitTurn();) {
         const Ref<Item> item = choose(RunningLevel(), duds);
         if (!item)
@@ -67,8 +94,6 @@ void Player::PlayOut(Strategy choose)
 bool Player::AwaitTurn()
 {
     const auto isOver = [] { return RunningLevel().state() >= Level::State::VICTORY; };
-    // Whatever must be answered before play goes on, such as a tutorial's cards and booster taps, is answered here.
-    // The items that a tutorial asks for need nothing: they are the only ones that Reach finds.
     m_driver.WaitFor("the level to take taps", [&] {
         const Level& level = RunningLevel();
         return isOver()

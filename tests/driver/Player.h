@@ -20,6 +20,8 @@ public:
 
     explicit Player(Driver& driver) : m_driver(driver) { }
 
+    /// Taps where its hand points, and plays on where there is none, until the tutorial has gone.
+    void FollowTutorial();
     /// Until VICTORY.
     void Win();
     /// Until DEFEAT_COLLECTOR_FULL.

@@ -127,6 +127,14 @@ void PhysicsBody::setUseGravity(bool use)
         Disturb();
 }
 
+void PhysicsBody::setVerticalOnly(bool isOn)
+{
+    const float freedom = isOn ? 0 : 1;
+    m_rigid->setLinearFactor({freedom, 1, freedom});
+    m_rigid->setAngularFactor(freedom);
+    Disturb();
+}
+
 void PhysicsBody::setConstantForce(Vec3 force)
 {
     if (std::exchange(m_constantForce, force) != force)

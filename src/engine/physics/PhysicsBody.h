@@ -27,6 +27,7 @@ public:
     void setDynamic(bool dynamic);
     bool usesGravity() const { return m_usesGravity; }
     void setUseGravity(bool use);
+    void setVerticalOnly(bool isOn);
     void setConstantForce(Vec3 force);
 
     Vec3 velocity() const;

@@ -31,6 +31,11 @@ void RigidBody::setUseGravity(bool use)
     m_body->setUseGravity(use);
 }
 
+void RigidBody::setVerticalOnly(bool isOn)
+{
+    m_body->setVerticalOnly(isOn);
+}
+
 Vec3 RigidBody::velocity() const
 {
     return m_body->velocity();

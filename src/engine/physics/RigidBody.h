@@ -16,6 +16,9 @@ public:
     bool usesGravity() const;
     void setUseGravity(bool use);
 
+    /// Lets it rise and fall, but neither slide nor turn.
+    void setVerticalOnly(bool isOn);
+
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);
     /// Radians a second about its direction.

@@ -11,6 +11,7 @@
 #include "gameflow/hud/BadgeVariants.h"
 #include "gameflow/pregame/PreGameBoosters.h"
 #include "gameflow/pregame/PreGameHooks.h"
+#include "gameflow/tutorials/TutorialHosts.h"
 #include "level/data/LevelManager.h"
 #include "level/packs/PacksManager.h"
 #include "level/tutorials/TutorialOverlay.h"
@@ -38,6 +39,7 @@ void PreGamePopup::TryShow(const ClosedCallback& callback)
 void PreGamePopup::OnInit()
 {
     m_frame = Bind("Frame");
+    m_tutorials = Bind<PreGameTutorials>("TutorialContainer");
     m_boosters = Bind<PreGameBoosters>("PreGameBoosters");
     m_boosters->Init(*Bind<TutorialOverlay>("SuperBoosterTutorialOverlay"));
     for (const auto& slot : PreGameHooks::cards) {
@@ -59,9 +61,16 @@ void PreGamePopup::OnShow(const Params& params)
     m_boosters->OnShow();
     if (params.Get("superBoosterTutorial", false))
         m_boosters->PlaySuperBoosterTutorialOverlay();
+    else
+        m_tutorials->TryPlayTutorial();
     for (const Ref<PreGameCard>& card : m_cards)
         card->OnShow();
     Bind("Cards")->setActive(std::ranges::any_of(m_cards, [](const auto& card) { return card->isActive(); }));
+}
+
+void PreGamePopup::OnHide()
+{
+    m_tutorials->Clear();
 }
 
 void PreGamePopup::RefreshTitle()
@@ -83,7 +92,7 @@ void PreGamePopup::RefreshTitle()
 
 void PreGamePopup::OnUpdate()
 {
-    if (m_frame->isActive() && !m_boosters->isOverlayShowing())
+    if (m_frame->isActive() && !m_boosters->isOverlayShowing() && !m_tutorials->tutorial())
         ClickOnBackKey();
 }
 

@@ -8,6 +8,7 @@ namespace rummage {
 
 class PreGameBoosters;
 class PreGameCard;
+class PreGameTutorials;
 
 class PreGamePopup : public Popup {
 public:
@@ -19,6 +20,7 @@ public:
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;
+    void OnHide() override;
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;
 
@@ -29,6 +31,7 @@ private:
 
     Ref<Object> m_frame;
     Ref<PreGameBoosters> m_boosters;
+    Ref<PreGameTutorials> m_tutorials;
     std::vector<Ref<PreGameCard>> m_cards;
     /// The life is taken, and the popup only waits to be cleared away.
     bool m_isStarting = false;

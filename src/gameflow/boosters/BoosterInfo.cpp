@@ -1,0 +1,102 @@
+#include "gameflow/boosters/BoosterInfo.h"
+
+#include "app/strings/StringManager.h"
+#include "base/JSONUtils.h"
+#include "config/Config.h"
+#include "engine/values/Checked.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+using enum Reward::Type;
+
+constexpr BoosterInfo BOOSTERS[] = {
+    {"magnet", "Magnet", MAGNET, "profile.initialMagnets"},
+    {"undo", "Undo", UNDO, "profile.initialUndo"},
+    {"shuffle", "Shuffle", SHUFFLE, "profile.initialShuffles"},
+    {"freezeTime", "FreezeTime", FREEZE_TIME, "profile.initialFreezeTime", "duration"},
+    {"superLightning", "SuperLightning", SUPER_LIGHTNING, "profile.initialSuperLightning", "itemsToRemove"},
+    {"extraTime", "ExtraTime", EXTRA_TIME, "profile.initialExtraTime", "timeAdded"},
+};
+
+} // namespace
+
+std::span<const BoosterInfo> BoosterInfo::all()
+{
+    return BOOSTERS;
+}
+
+const BoosterInfo* BoosterInfo::Find(std::string_view key)
+{
+    const auto found = std::ranges::find(BOOSTERS, key, &BoosterInfo::key);
+    return found == std::end(BOOSTERS) ? nullptr : found;
+}
+
+const BoosterInfo& BoosterInfo::Of(BoostType type)
+{
+    return *Find(JSONUtils::EnumToKey(type));
+}
+
+PreGameBoost* BoosterInfo::preGameBoost() const
+{
+    ProfilePlayer& player = Profile::instance().player();
+    return rewardType == EXTRA_TIME     ? &player.extraTime
+        : rewardType == SUPER_LIGHTNING ? &player.superLightning
+                                        : nullptr;
+}
+
+Balance& BoosterInfo::balance() const
+{
+    ProfilePlayer& player = Profile::instance().player();
+    switch (rewardType) {
+    case MAGNET: return player.magnets;
+    case UNDO: return player.undo;
+    case SHUFFLE: return player.shuffles;
+    case FREEZE_TIME: return player.freezeTime;
+    default: return preGameBoost()->count;
+    }
+}
+
+std::string BoosterInfo::KeyOf(std::string_view setting) const
+{
+    return Format("game.{0}.{1}.{2}", preGameBoost() ? "preGameBoosts" : "boosts", key, setting);
+}
+
+int BoosterInfo::unlockLevel() const
+{
+    return Config::instance().GetValue(KeyOf("unlockLevel"), 0);
+}
+
+bool BoosterInfo::isUnlocked() const
+{
+    return Profile::instance().progress().savedLevel + 1 >= unlockLevel();
+}
+
+int BoosterInfo::initialAmount() const
+{
+    return Config::instance().GetValue(initialAmountKey, 0);
+}
+
+std::string BoosterInfo::picture() const
+{
+    return Format("Rewards/Booster{0}Icon", name);
+}
+
+std::string BoosterInfo::title() const
+{
+    return StringManager::GetString(
+        Format("{0}{1}", preGameBoost() ? "preGameBoostersBuyPopup" : "notEnoughBoostersPopup", name));
+}
+
+std::string BoosterInfo::description() const
+{
+    const float number = quotedSetting.empty() ? 0 : Config::instance().GetValue(KeyOf(quotedSetting), 0.f);
+    return StringManager::FormatString(Format("boosterUnlockedPopup{0}Body", name), TruncateToInt(number));
+}
+
+} // namespace rummage
