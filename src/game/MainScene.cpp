@@ -7,6 +7,8 @@
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
 #include "features/events/chests/ChestsFeature.h"
+#include "features/events/common/EventsCommon.h"
+#include "features/events/tournaments/TournamentsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -33,6 +35,8 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallHome,
     InstallChests,
     InstallVideos,
+    InstallEventsCommon,
+    InstallTournaments,
 };
 
 } // namespace

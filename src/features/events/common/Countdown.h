@@ -1,0 +1,26 @@
+// Keeps the text on its object at the time that an event has left. The piece <CountdownPill/> holds one, "TimerText".
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/values/TimeSpan.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace rummage {
+
+class Countdown : public Component {
+public:
+    /// Asks now and in every frame. While the answer is none, the text stays as it is.
+    void Follow(std::function<std::optional<TimeSpan>()> timeLeft);
+    /// Stops counting and shows these words.
+    void Finish(const std::string& text);
+
+private:
+    void Update() override;
+
+    std::function<std::optional<TimeSpan>()> m_timeLeft;
+};
+
+} // namespace rummage

@@ -1,0 +1,57 @@
+// The full screen of an event: it fades in, hands out what is due, explains itself on the first visit, and leads back
+// home. Its template has a TutorialOverlay and a "RewardOverlayContainer", and may have an "InfoButton", a
+// "PlayButton", a "ContinueButton" and a "CloseButton". List it with "destroy": "onHide".
+#pragma once
+
+#include "app/windows/Screen.h"
+#include "economy/overlays/RewardOverlay.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+class TutorialOverlay;
+
+class EventScreen : public Screen {
+public:
+    /// Only while it is idle, with nothing over it.
+    bool IsInputEnabled() const override;
+
+protected:
+    /// Fills the screen as it begins to fade in.
+    virtual void RefreshVisual() = 0;
+    /// It has faded in. An override plays the rewards that are due, and calls BecomeIdle after the last.
+    virtual void OnArrived() { BecomeIdle(); }
+    /// It has begun to fade out.
+    virtual void OnLeaving() { }
+    /// A tap on any other button than the four above, while it takes input.
+    virtual void OnEventButtonClicked(const std::string& /*name*/) { }
+    /// The event's saved flag.
+    virtual bool& showedTutorial() = 0;
+
+    void BecomeIdle();
+    /// Shows the rewards and grants nothing. `claim` runs when the player takes them: it marks them as paid and then
+    /// grants them, so that one save holds both. `onEnd` follows when the overlay has gone. With nothing to show, both
+    /// run at once.
+    void PlayReward(std::string_view templateName, std::string_view partsName, std::vector<Reward> rewards,
+        std::function<void(const std::vector<Reward>&)> claim, std::function<void()> onEnd);
+
+    // An override calls these too.
+    void OnInit() override;
+    void Update() override;
+
+private:
+    enum class State { INITIAL, ARRIVING, IDLE, FADING_OUT };
+
+    void OnShow(const Params& params) final;
+    void OnButtonClicked(const std::string& name) final;
+    void ShowTutorialOverlay();
+    void Leave(bool didPressOnPlay);
+
+    State m_state = State::INITIAL;
+    Ref<TutorialOverlay> m_tutorialOverlay;
+};
+
+} // namespace rummage

@@ -1,0 +1,11 @@
+// What timed events share: weekly windows, seeded bots, the countdown, and the bases of their buttons and screens.
+// "Adding an event" in ARCHITECTURE.md says how they fit together.
+#pragma once
+
+namespace rummage {
+
+class Scene;
+
+void InstallEventsCommon(Scene& scene);
+
+} // namespace rummage

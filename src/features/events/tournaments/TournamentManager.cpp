@@ -1,0 +1,379 @@
+#include "features/events/tournaments/TournamentManager.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "backend/cloud/SaveProgressManager.h"
+#include "base/Clock.h"
+#include "config/Config.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
+#include "engine/values/Strings.h"
+#include "level/Level.h"
+#include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
+#include "profile/core/ProfileProgress.h"
+#include "profile/events/ProfileTournaments.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+/// The higher score; at equal scores the user, then by name.
+bool IsAhead(const TournamentPlayer& a, const TournamentPlayer& b)
+{
+    if (a.score != b.score)
+        return a.score > b.score;
+    return a.isUser != b.isUser ? a.isUser : ToUpper(a.name) < ToUpper(b.name);
+}
+
+} // namespace
+
+void TournamentManager::Init()
+{
+    m_status = m_lastOnlineStatus = isUnlocked() ? Status::OFFLINE : Status::LOCKED;
+    Level::OnVictory.Subscribe(this, &TournamentManager::OnVictory);
+    SaveProgressManager::OnSyncFinished.Subscribe(this, [this](bool success, const auto& result) {
+        if (success && result.isDataRestored && !TryToUnlock())
+            RefreshStatus();
+    });
+    Config::OnEntryChanged.Subscribe(this, [this](const std::string& key) {
+        if (key.find(m_rules.id) != std::string::npos)
+            OnConfigChanged();
+    });
+    m_initialized = true;
+}
+
+// Configuration and schedule
+
+std::string TournamentManager::Key(std::string_view name) const
+{
+    return fmt::format("{}.{}", m_rules.id, name);
+}
+
+bool TournamentManager::isEnabled() const
+{
+    return Config::instance().GetValue(Key("enabled"), false);
+}
+
+bool TournamentManager::isUnlocked() const
+{
+    return isEnabled() && Profile::instance().progress().savedLevel >= minimumLevel();
+}
+
+int TournamentManager::minimumLevel() const
+{
+    return ClampToInt(Config::instance().GetValue(Key("minimumLevel"), 0) - int64_t{1});
+}
+
+TimeSpan TournamentManager::closingTime() const
+{
+    return TimeSpan::FromHours(Config::instance().GetValue(Key("hoursBeforeEnd"), 0));
+}
+
+TimingData TournamentManager::WeeklyWindow(DayOfWeek day, DateTime now) const
+{
+    const int startHour = Config::instance().GetValue(Key("startHour"), 0);
+    return WeeklySchedule{day, startHour, TimeSpan::FromHours(HOURS_DURATION)}.CurrentOrNext(now);
+}
+
+TimingData TournamentManager::GetNextEventTiming() const
+{
+    return Clock::isReady() ? WindowAt(Clock::utcNow()) : TimingData();
+}
+
+TimingData TournamentManager::savedWindow() const
+{
+    return {entry().startTime, entry().endTime};
+}
+
+bool TournamentManager::isInLastXHoursOfEvent() const
+{
+    return entry().score == 0 && TimingData{entry().xHoursBeforeEndTime, entry().endTime}.Contains(Clock::utcNow());
+}
+
+bool TournamentManager::shouldShowButtonLocked() const
+{
+    if (m_status != Status::LOCKED || !Clock::isReady())
+        return false;
+    const TimingData window = GetNextEventTiming();
+    return TimingData{window.startTime, window.endTime - closingTime()}.Contains(Clock::utcNow());
+}
+
+TimeSpan TournamentManager::timeRemaining() const
+{
+    return m_status == Status::ACTIVE ? std::max(TimeSpan::ZERO, entry().endTime - Clock::utcNow()) : TimeSpan::ZERO;
+}
+
+// Status
+
+void TournamentManager::Update()
+{
+    if (m_status == Status::LOCKED)
+        return;
+    if (Clock::isReady() && isRefreshDue())
+        RefreshStatus();
+    else if (!Clock::isReady() && m_status != Status::FORCE_LOCKED)
+        SetStatus(Status::OFFLINE);
+}
+
+bool TournamentManager::isRefreshDue() const
+{
+    const DateTime now = Clock::utcNow();
+    switch (m_status) {
+    case Status::LOCKED: return false;
+    case Status::FORCE_LOCKED: return now > entry().endTime;
+    case Status::NO_EVENT_AVAILABLE: return now > m_nextEventStart;
+    case Status::ACTIVE: return now > entry().endTime || isInLastXHoursOfEvent();
+    case Status::OVER: return now < entry().endTime;
+    case Status::OFFLINE: return true;
+    }
+    return false;
+}
+
+bool TournamentManager::TryToUnlock()
+{
+    if (m_status != Status::LOCKED || Profile::instance().progress().savedLevel < minimumLevel()
+        || !OnUnlocked.hasSubscribers())
+        return false;
+    RefreshStatus();
+    OnUnlocked.Raise();
+    return m_status != Status::LOCKED;
+}
+
+void TournamentManager::RefreshStatus()
+{
+    if (!isUnlocked()) {
+        entry().Reset();
+        SetStatus(Status::LOCKED);
+    } else if (!Clock::isReady()) {
+        return SetStatus(Status::OFFLINE);
+    } else if (entry().endTime == DateTime::MIN) {
+        StartTournamentIfOpen();
+    } else if (isInLastXHoursOfEvent()) {
+        SetStatus(Status::FORCE_LOCKED);
+    } else if (Clock::utcNow() <= entry().endTime) {
+        CalculateBots();
+        SetStatus(Status::ACTIVE);
+    } else if (entry().score > 0) {
+        CalculateBots();
+        FixFinalRank();
+        SetStatus(Status::OVER);
+    } else {
+        ClearProgress();
+        Report("ended");
+        ResetTournament();
+        StartTournamentIfOpen();
+    }
+    Profile::Save();
+}
+
+void TournamentManager::SetStatus(Status status)
+{
+    if (status != Status::OFFLINE)
+        m_lastOnlineStatus = status;
+    if (std::exchange(m_status, status) != status)
+        OnStatusChanged.Raise();
+}
+
+// Starting and ending
+
+void TournamentManager::StartTournamentIfOpen()
+{
+    const TimingData window = GetNextEventTiming();
+    if (!window.Contains(Clock::utcNow())) {
+        m_nextEventStart = window.startTime;
+        return SetStatus(Status::NO_EVENT_AVAILABLE);
+    }
+    ClearProgress();
+    CalculateLeague();
+    ProfileTournament& saved = entry();
+    saved.startTime = saved.playerJoinTime = window.startTime;
+    saved.endTime = window.endTime;
+    saved.xHoursBeforeEndTime = window.endTime - closingTime();
+    Report("started");
+    CalculateBots();
+    SetStatus(Status::ACTIVE);
+}
+
+void TournamentManager::CalculateLeague()
+{
+    ProfileTournament& saved = entry();
+    const int rank = std::exchange(saved.finalRank, -1);
+    if (rank < 0)
+        return;
+    const int64_t move = rank < LEAGUE_PROMOTION_RANK_THRESHOLD ? 1 : rank >= LEAGUE_DEMOTION_RANK_THRESHOLD ? -1 : 0;
+    saved.league = std::clamp(ClampToInt(saved.league + move), 0, MAX_LEAGUES - 1);
+}
+
+void TournamentManager::FixFinalRank()
+{
+    ProfileTournament& saved = entry();
+    if (std::exchange(saved.readyToClaim, true))
+        return;
+    saved.finalRank = CalculateUserRank();
+    saved.finalScore = saved.score;
+    Report("ended", Json::Object({{"tournamentProgress", saved.score}, {"finalRank", saved.finalRank + 1}}));
+    OnCompleted.Raise(saved.league + 1, saved.score, saved.finalRank + 1);
+}
+
+void TournamentManager::ClaimRankReward(const std::vector<Reward>& rewards)
+{
+    const RankReward* place = GetRankReward(entry().finalRank);
+    ResetTournament();
+    if (place)
+        RewardManager::instance().Claim(rewards, std::string(place->table));
+    Profile::Save();
+    RefreshStatus();
+}
+
+void TournamentManager::ClearProgress()
+{
+    ProfileTournament& saved = entry();
+    saved.score = saved.firstRankBotFinalScore = saved.userJoinTimeGroup = 0;
+    saved.readyToClaim = saved.showedPopupForFirstWin = false;
+}
+
+void TournamentManager::ResetTournament()
+{
+    // The final rank stays, to move the league when the next tournament starts.
+    ClearProgress();
+    ProfileTournament& saved = entry();
+    saved.startTime = saved.endTime = saved.xHoursBeforeEndTime = saved.playerJoinTime = DateTime::MIN;
+}
+
+// Scoring
+
+bool TournamentManager::countsWins() const
+{
+    return m_status == Status::ACTIVE && entry().showedPopupForFirstUnlocked;
+}
+
+void TournamentManager::OnVictory(const Level& level)
+{
+    if (!countsWins())
+        return;
+    const bool joins = entry().score == 0 && Clock::isReady();
+    if (joins)
+        Join();
+    const int amount = ScoreOf(level);
+    entry().score = ClampToInt(int64_t{entry().score} + amount);
+    Profile::Save();
+    OnScored(amount);
+    if (joins)
+        Report("joined");
+}
+
+void TournamentManager::Join()
+{
+    ProfileTournament& saved = entry();
+    saved.playerJoinTime = Clock::utcNow();
+    saved.userJoinTimeGroup = TournamentBot::JoinTimeGroup(savedWindow(), saved.playerJoinTime);
+    const auto best = std::ranges::max_element(m_bots, {}, &TournamentBot::finalScore);
+    if (best != m_bots.end())
+        saved.firstRankBotFinalScore = best->GetScore(savedWindow(), saved.endTime, saved.playerJoinTime);
+}
+
+// Standings
+
+void TournamentManager::CalculateBots()
+{
+    const Config& config = Config::instance();
+    const int league = std::clamp(entry().league, 0, MAX_LEAGUES - 1);
+    const int leagueStars = config.GetValue(Key(fmt::format("leagueStars{}", league + 1)), 0);
+    m_bots = TournamentBot::Generate(m_rules.bots, savedWindow(), config.GetValue(Key("botCount"), 0), leagueStars);
+}
+
+std::vector<TournamentPlayer> TournamentManager::GetPlayers() const
+{
+    if (!Clock::isReady())
+        return {};
+    const ProfileServer& account = Profile::instance().server();
+    std::vector<TournamentPlayer> players{
+        {.name = account.nickname, .score = entry().score, .isUser = true, .avatarId = account.avatarId()}};
+    const DateTime now = Clock::utcNow();
+    for (const TournamentBot& bot : m_bots) {
+        if (const int score = bot.GetScore(savedWindow(), now, entry().playerJoinTime); score > 0)
+            players.push_back({.name = bot.name, .score = score, .avatarId = bot.avatarId});
+    }
+    std::ranges::stable_sort(players, IsAhead);
+    for (int rank = 0; TournamentPlayer & player : players)
+        player.rank = rank++;
+    return players;
+}
+
+int TournamentManager::GetUserRank() const
+{
+    if (m_status == Status::OVER)
+        return entry().finalRank;
+    return m_status == Status::ACTIVE ? CalculateUserRank() : 0;
+}
+
+int TournamentManager::CalculateUserRank() const
+{
+    const std::vector<TournamentPlayer> players = GetPlayers();
+    const auto user = std::ranges::find(players, true, &TournamentPlayer::isUser);
+    return user == players.end() ? -1 : user->rank;
+}
+
+const RankReward* TournamentManager::GetRankReward(int rank) const
+{
+    const auto place = std::ranges::lower_bound(m_rules.rankRewards, rank, {}, &RankReward::lastRank);
+    return rank < 0 || place == m_rules.rankRewards.end() ? nullptr : &*place;
+}
+
+std::vector<Reward> TournamentManager::GetReward(int rank) const
+{
+    const RankReward* place = GetRankReward(rank);
+    return place ? RewardManager::instance().GetRewards(place->table) : std::vector<Reward>();
+}
+
+// The home screen
+
+bool TournamentManager::IsGoingToShowPopup(int amount) const
+{
+    if (!isUnlocked() || !hasStandings())
+        return false;
+    return m_status == Status::OVER || !entry().showedPopupForFirstUnlocked
+        || (amount > 0 && !entry().showedPopupForFirstWin) || hasRewardsPending();
+}
+
+bool TournamentManager::HandleAutoActions(int amount)
+{
+    if (!IsGoingToShowPopup(amount))
+        return false;
+    // The first win is only recorded.
+    const bool isFirstWin = entry().showedPopupForFirstUnlocked && amount > 0 && !entry().showedPopupForFirstWin;
+    MarkAutoPopupShown(amount);
+    return !isFirstWin;
+}
+
+void TournamentManager::MarkAutoPopupShown(int amount)
+{
+    ProfileTournament& saved = entry();
+    if (!saved.showedPopupForFirstUnlocked)
+        saved.showedPopupForFirstUnlocked = true;
+    else if (amount > 0 && !saved.showedPopupForFirstWin)
+        saved.showedPopupForFirstWin = true;
+    else
+        return;
+    Profile::Save();
+}
+
+void TournamentManager::Report(std::string_view action, const Json& details) const
+{
+    const ProfileTournament& saved = entry();
+    Json parameters = Json::Object({{"league", saved.league + 1}});
+    parameters.SetAll(details);
+    parameters.SetAll(Json::Object({
+        {"tournamentName", m_rules.analyticsName},
+        {"tournamentAction", action},
+        {"tournamentTarget", saved.firstRankBotFinalScore},
+        {"tournamentTimeGroup", saved.userJoinTimeGroup},
+        {"tournamentID", saved.startTime.ToString("ddMMyyyy")},
+    }));
+    AnalyticsManager::ReportEvent("tournament", parameters);
+}
+
+} // namespace rummage

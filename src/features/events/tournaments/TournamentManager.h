@@ -1,0 +1,141 @@
+// A weekly league against bots: its status, joining, the leaderboard, the final rank and the move between five leagues.
+// A subclass gives the schedule and scores a won level. All that lasts is in the save entry; ranks count from 0.
+#pragma once
+
+#include "app/FeatureManagerBase.h"
+#include "engine/core/Event.h"
+#include "features/events/tournaments/TournamentBot.h"
+#include "features/events/tournaments/TournamentRules.h"
+#include "profile/records/Reward.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rummage {
+
+class ProfileTournament;
+
+/// A row of the leaderboard.
+struct TournamentPlayer {
+    std::string name;
+    int score = 0;
+    int rank = 0;
+    bool isUser = false;
+    int avatarId = 0;
+};
+
+class TournamentManager : public FeatureManagerBase {
+public:
+    enum class Status {
+        LOCKED,
+        FORCE_LOCKED, ///< Running, but too near its end for a player who has not scored.
+        NO_EVENT_AVAILABLE,
+        ACTIVE,
+        OVER, ///< Ended with a score, and waiting to be claimed.
+        OFFLINE,
+    };
+
+    static constexpr int HOURS_DURATION = 48;
+    static constexpr int MAX_LEAGUES = 5;
+    /// A final rank below the first moves the player up a league; one from the second on, down.
+    static constexpr int LEAGUE_PROMOTION_RANK_THRESHOLD = 15;
+    static constexpr int LEAGUE_DEMOTION_RANK_THRESHOLD = 26;
+
+    Event<> OnStatusChanged;
+    /// Nothing unlocks until this has a subscriber.
+    Event<> OnUnlocked;
+    /// Once, as a tournament ends with a score: the league and the rank counted from 1, and the score between them.
+    Event<int, int, int> OnCompleted;
+
+    const TournamentRules& rules() const { return m_rules; }
+    virtual ProfileTournament& entry() const = 0;
+
+    // Status
+
+    void Init() override;
+    Status status() const { return m_status; }
+    /// ACTIVE or OVER: there is a leaderboard to look at.
+    bool hasStandings() const { return m_status == Status::ACTIVE || m_status == Status::OVER; }
+    bool isEnabled() const override;
+    bool isUnlocked() const override;
+    /// The saved level, counted from 0, at which it unlocks.
+    int minimumLevel() const;
+    /// Locked by level while a tournament could be joined.
+    bool shouldShowButtonLocked() const;
+    /// Zero unless it is ACTIVE.
+    TimeSpan timeRemaining() const override;
+    /// The window that is open, or else the next; unset dates while offline.
+    TimingData GetNextEventTiming() const;
+    bool TryToUnlock() override;
+    /// Derives the status from the clock and the save entry, starting or ending a tournament where that is due.
+    void RefreshStatus();
+
+    // Standings
+
+    /// Best first, without the bots that have yet to start. Empty while offline.
+    std::vector<TournamentPlayer> GetPlayers() const;
+    /// The final rank while OVER; 0 when there are no standings.
+    int GetUserRank() const;
+    /// Null for a place that wins nothing.
+    const RankReward* GetRankReward(int rank) const;
+    /// A fresh roll of that place's table.
+    std::vector<Reward> GetReward(int rank) const;
+    /// Grants them and clears the ended tournament in one save, then starts the next if its window is open.
+    void ClaimRankReward(const std::vector<Reward>& rewards);
+
+    // The home screen. `amount` is above 0 after a won level.
+
+    /// It is over, new, won for the first time, or `hasRewardsPending`.
+    bool IsGoingToShowPopup(int amount) const;
+    /// True when the tournament is to be opened now.
+    bool HandleAutoActions(int amount);
+    void MarkAutoPopupShown(int amount);
+
+protected:
+    explicit TournamentManager(const TournamentRules& rules) : m_rules(rules) { }
+
+    virtual TimingData WindowAt(DateTime now) const = 0;
+    /// What a won level adds to the score.
+    virtual int ScoreOf(const Level& level) const = 0;
+    virtual void OnScored(int /*amount*/) { }
+    /// An override clears its own share of what belongs to one tournament.
+    virtual void ClearProgress();
+    /// One of its configuration keys has changed.
+    virtual void OnConfigChanged() { RefreshStatus(); }
+
+    /// Its configuration key of that name.
+    std::string Key(std::string_view name) const;
+    TimingData WeeklyWindow(DayOfWeek day, DateTime now) const;
+    /// ACTIVE, and opened once from the home screen.
+    bool countsWins() const;
+    /// The last status other than OFFLINE, if there has been one.
+    Status lastOnlineStatus() const { return m_lastOnlineStatus; }
+    /// Starts the tournament whose window is open, in place of the saved one; NO_EVENT_AVAILABLE if there is none.
+    void StartTournamentIfOpen();
+    /// The analytics event "tournament", with `details` after the league.
+    void Report(std::string_view action, const Json& details = {}) const;
+
+private:
+    void Update() override;
+    bool isRefreshDue() const;
+    bool isInLastXHoursOfEvent() const;
+    TimingData savedWindow() const;
+    TimeSpan closingTime() const;
+    void SetStatus(Status status);
+    void ResetTournament();
+    void CalculateLeague();
+    void CalculateBots();
+    void FixFinalRank();
+    int CalculateUserRank() const;
+    void OnVictory(const Level& level);
+    void Join();
+
+    const TournamentRules& m_rules;
+    Status m_status = Status::LOCKED;
+    Status m_lastOnlineStatus = Status::LOCKED;
+    DateTime m_nextEventStart;
+    std::vector<TournamentBot> m_bots;
+};
+
+} // namespace rummage

@@ -1,0 +1,37 @@
+// What is fixed about a tournament and sets it apart from the other. Its tuning is in the configuration.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace rummage {
+
+/// What the places down to `lastRank` win, after those of the entry before.
+struct RankReward {
+    int lastRank;
+    std::string_view table;
+    /// The part of the trophy overlay, and of a row's "RewardContainer".
+    std::string_view partsName;
+};
+
+struct BotRules {
+    /// The upper end of a bot's alpha and beta: the higher, the more of its score comes in one burst.
+    float maxCurveShape;
+    /// The stronger bots enter the board with one of these; with none they enter with 1.
+    std::span<const int> scoreOptions = {};
+};
+
+struct TournamentRules {
+    /// Names its slots, and begins its configuration keys.
+    std::string_view id;
+    std::string_view analyticsName;
+    /// Under which the home screen is handed what a level added to the score.
+    std::string_view earningsKey;
+    /// The home screen's parameter that is above 0 after a win which counts as the first.
+    std::string_view winKey;
+    std::string_view startedPopup;
+    std::span<const RankReward> rankRewards;
+    BotRules bots;
+};
+
+} // namespace rummage

@@ -1,0 +1,10 @@
+// The league tournaments and crown rush: all that the rest of the game knows of them.
+#pragma once
+
+namespace rummage {
+
+class Scene;
+
+void InstallTournaments(Scene& scene);
+
+} // namespace rummage

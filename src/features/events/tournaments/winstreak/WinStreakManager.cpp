@@ -1,0 +1,81 @@
+#include "features/events/tournaments/winstreak/WinStreakManager.h"
+
+#include "base/Clock.h"
+#include "config/Config.h"
+#include "engine/values/Checked.h"
+#include "level/Level.h"
+#include "level/stats/LevelStats.h"
+#include "profile/Profile.h"
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+constexpr RankReward RANK_REWARDS[] = {
+    {0, "winStreak1stPlace", "FirstPlace"},
+    {1, "winStreak2ndPlace", "SecondPlace"},
+    {2, "winStreak3rdPlace", "ThirdPlace"},
+    {9, "winStreak4To10Place", "FourthPlace"},
+    {29, "winStreak11To30Place", "FifthPlace"},
+    {49, "winStreak31To50Place", "SixthPlace"},
+};
+
+constexpr TournamentRules RULES{
+    .id = "winStreak",
+    .analyticsName = "winStreak",
+    .earningsKey = "winStreakCurrency",
+    .winKey = "winStreakCurrency",
+    .startedPopup = "winStreakStarted",
+    .rankRewards = RANK_REWARDS,
+    .bots = {.maxCurveShape = 3, .scoreOptions = WinStreakManager::SCORE_OPTIONS},
+};
+
+} // namespace
+
+int WinStreakManager::GetCurrentMultiplier(int crownLevel)
+{
+    return HasIndex(SCORE_OPTIONS, crownLevel) ? SCORE_OPTIONS[crownLevel] : 1;
+}
+
+WinStreakManager::WinStreakManager() : TournamentManager(RULES) { }
+
+ProfileWinStreak& WinStreakManager::entry() const
+{
+    return Profile::instance().winStreak();
+}
+
+bool WinStreakManager::crownHighRewardsTestActive() const
+{
+    return Config::instance().GetValue(Key("crownHighRewardsTestActive"), false);
+}
+
+TimingData WinStreakManager::WindowAt(DateTime now) const
+{
+    const TimingData wednesday = WeeklyWindow(DayOfWeek::WEDNESDAY, now);
+    const bool isTwoTimesPerWeek = Config::instance().GetValue(Key("isTwoTimesPerWeek"), false);
+    return isTwoTimesPerWeek ? std::min(WeeklyWindow(DayOfWeek::MONDAY, now), wednesday) : wednesday;
+}
+
+int WinStreakManager::ScoreOf(const Level& level) const
+{
+    return GetCurrentMultiplier(level.stats().currentCrownLevel);
+}
+
+void WinStreakManager::ClearProgress()
+{
+    TournamentManager::ClearProgress();
+    entry().showedPreGamePopupTutorial = false;
+}
+
+void WinStreakManager::OnConfigChanged()
+{
+    // A new schedule replaces the running tournament, but never one whose reward is waiting.
+    const bool awaitsClaim = entry().score > 0 && Clock::utcNow() > entry().endTime;
+    if (!isUnlocked() || !Clock::isReady() || awaitsClaim || GetNextEventTiming().endTime == entry().endTime)
+        return RefreshStatus();
+    StartTournamentIfOpen();
+    Profile::Save();
+}
+
+} // namespace rummage
