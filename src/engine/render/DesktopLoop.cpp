@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Mouse.h"
 
 #include <SDL.h>
 
@@ -57,6 +58,7 @@ private:
     {
         const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
         m_engine.Frame(std::chrono::duration<float>(m_frameStart - previous).count());
+        SDL_ShowCursor(Mouse::current().isVisible ? SDL_ENABLE : SDL_DISABLE);
         if (Input::isTyping() != static_cast<bool>(SDL_IsTextInputActive()))
             Input::isTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
@@ -123,7 +125,7 @@ private:
 
     Engine& m_engine;
     Clock::time_point m_frameStart = Clock::now();
-    Vec2 m_mouse{0};
+    Vec2& m_mouse = Mouse::current().position;
     bool m_isFingerDown = false;
 };
 

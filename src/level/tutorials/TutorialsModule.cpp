@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "level/LevelHooks.h"
+#include "level/tutorials/HandCursor.h"
 #include "level/tutorials/TutorialBasicGameplay.h"
 #include "level/tutorials/TutorialInstructionsPanel.h"
 #include "level/tutorials/TutorialManager.h"
@@ -12,7 +13,7 @@ namespace rummage {
 
 void InstallTutorials(Scene& scene)
 {
-    Components::Register<TutorialBasicGameplay, TutorialSpecialElement, TutorialInstructionsPanel>();
+    Components::Register<TutorialBasicGameplay, TutorialSpecialElement, TutorialInstructionsPanel, HandCursor>();
     auto& tutorials = scene.AddManager<TutorialManager>();
     LevelHooks::missedTutorialLevel.Fill(tutorials, &TutorialManager::GetMissedInGameTutorialLevel);
 }
