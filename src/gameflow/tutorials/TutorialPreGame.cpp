@@ -51,6 +51,7 @@ void TutorialPreGame::SetState(State state)
     m_timer = 0;
     if (state == State::FADING_IN) {
         Lift(*m_element);
+        Lift(*m_message);
         Lift(*m_arrow);
         // The super booster's element is only shown: a touch on it ends the tutorial like any other.
         if (!m_booster)

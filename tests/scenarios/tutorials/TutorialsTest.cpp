@@ -132,6 +132,25 @@ TEST(Tutorials, APreGameOneEndsBySelectingItsBoosterAndNeedsOneInStock)
     EXPECT_TRUE(game.CanTap("PlayButton"));
 }
 
+TEST(Tutorials, TheSuperBoostersOnlyShowsItsElementAndComesOnce)
+{
+    DriverOptions options = AtLevel(25);
+    options.config = Json::Object().Set("superBooster.levelsToActivate", 0);
+    Driver game(options);
+    game.Until("mainScreen");
+    game.Show("preGame");
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.CanTap("SuperBoosterInfoButton"));
+    game.Tap("OkButton");
+    game.Wait(1);
+    EXPECT_TRUE(IsCompleted("superBooster"));
+
+    game.Home();
+    game.Tap("ButtonPlay");
+    game.Wait(1.5f);
+    EXPECT_TRUE(game.CanTap("PlayButton"));
+}
+
 TEST(HandCursor, StandsInForThePointerAndPressesWithIt)
 {
     Driver game;
