@@ -3,6 +3,7 @@
 #include "base/IncompleteBetaFunction.h"
 #include "engine/values/Checked.h"
 #include "features/events/common/Bots.h"
+#include "social/avatars/AvatarManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ TournamentBot Draw(Random& random, const BotRules& rules, int index, TimeSpan le
         bot.startInterval = TimeSpan::ZERO;
     if (index < BOTS_WITH_START_SCORE && !rules.scoreOptions.empty())
         bot.minStartScore = At(rules.scoreOptions, random.Next(Count(rules.scoreOptions)));
-    bot.avatarId = random.Range(1, 12);
+    bot.avatarId = random.Range(1, AvatarManager::instance().AvatarCount());
     return bot;
 }
 

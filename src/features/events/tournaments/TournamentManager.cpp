@@ -106,6 +106,11 @@ TimeSpan TournamentManager::timeRemaining() const
     return m_status == Status::ACTIVE ? std::max(TimeSpan::ZERO, entry().endTime - Clock::utcNow()) : TimeSpan::ZERO;
 }
 
+std::optional<TimeSpan> TournamentManager::timeLeft() const
+{
+    return m_status == Status::ACTIVE ? std::optional(timeRemaining()) : std::nullopt;
+}
+
 // Status
 
 void TournamentManager::Update()

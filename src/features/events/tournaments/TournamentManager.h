@@ -65,6 +65,8 @@ public:
     bool shouldShowButtonLocked() const;
     /// Zero unless it is ACTIVE.
     TimeSpan timeRemaining() const override;
+    /// The same for a countdown: none unless it is ACTIVE.
+    std::optional<TimeSpan> timeLeft() const;
     /// The window that is open, or else the next; unset dates while offline.
     TimingData GetNextEventTiming() const;
     bool TryToUnlock() override;

@@ -1,18 +1,121 @@
 #include "features/events/tournaments/TournamentsFeature.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "engine/values/Checked.h"
+#include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
+#include "features/events/tournaments/star/StarTournamentScreen.h"
+#include "features/events/tournaments/windows/TournamentBoard.h"
+#include "features/events/tournaments/windows/TournamentListElement.h"
+#include "features/events/tournaments/windows/TournamentStartedPopup.h"
+#include "features/events/tournaments/winstreak/WinStreakButton.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
+#include "features/events/tournaments/winstreak/WinStreakScreen.h"
+#include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsPanel.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "level/Level.h"
+#include "level/LevelHooks.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileProgress.h"
 
 namespace rummage {
+namespace {
+
+// Either tournament
+
+bool IsDue(const TournamentManager& tournament, HomePanel& panel)
+{
+    return tournament.IsGoingToShowPopup(panel.requests().Get<int>(tournament.rules().winKey));
+}
+
+bool OpenIfDue(TournamentManager& tournament, HomePanel& panel)
+{
+    const std::string winKey(tournament.rules().winKey);
+    if (!tournament.HandleAutoActions(panel.requests().Get<int>(winKey)))
+        return false;
+    panel.requests().Set(winKey, 0);
+    panel.GetButton<TournamentButton>(tournament.rules().id)->Open(true);
+    return true;
+}
+
+void PlugIn(TournamentManager& tournament, std::string_view button, std::string screen)
+{
+    const std::string_view slot = tournament.rules().id;
+    LevelHooks::unlocks.Fill(slot, tournament, &TournamentManager::TryToUnlock);
+    HomeHooks::buttons.Fill(slot, button);
+    HomeHooks::screenMoves.Fill(slot, {.screen = std::move(screen)});
+    HomeHooks::pendingPopups.Fill(slot, tournament, IsDue);
+    HomeHooks::autoPopups.Fill(slot, tournament, OpenIfDue);
+}
+
+// The star tournament
+
+int StarsEarned(const StarTournamentManager& stars, const LevelOutcome& outcome)
+{
+    return outcome.stats.completed && stars.CanCollectStars() ? outcome.stats.starsAwarded : 0;
+}
+
+void InstallStarTournament(Scene& scene)
+{
+    Components::Register<StarTournamentButton, StarTournamentScreen>();
+    auto& stars = scene.AddManager<StarTournamentManager>();
+    PlugIn(stars, "StarTournamentButton", "starTournamentScreen");
+    GameScreenHooks::earnings.Fill(stars.rules().earningsKey, stars, StarsEarned);
+    HomeHooks::rewardsClaimed.Fill("stars_tournament", [&stars](HomePanel&) { stars.ClaimRankReward({}); });
+}
+
+// The win-streak tournament
+
+int PointsEarned(const LevelOutcome& outcome)
+{
+    const int points = WinStreakManager::GetCurrentMultiplier(outcome.stats.currentCrownLevel);
+    return outcome.WasWonWith("winStreak") ? points : 0;
+}
+
+std::optional<LevelCompleteBar> StreakBar(const WinStreakManager& streak, const Level& level)
+{
+    constexpr std::string_view BY_CROWN_LEVEL[] = {"01", "02", "03", "04", "04Update"};
+    if (!streak.IsWinStreakKnownAsActive())
+        return {};
+    const std::string step(AtClamped(BY_CROWN_LEVEL, level.stats().currentCrownLevel));
+    return LevelCompleteBar{"WinStreakProgressBar", "LevelCompleteWinStreakProgress" + step};
+}
+
+std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
+{
+    if (!streak.IsWinStreakKnownAsActive())
+        return {};
+    const auto pose = [](Object& bar) {
+        const float start = LostItemsPanel::StreakPose(Profile::instance().progress().crownRushLevel);
+        bar.Get<Animator>()->Play("LostItemsWinStreakProgress", start);
+    };
+    return LostProgress{.opensPage = false, .isCounted = true, .illustration = "WinStreakProgressBar", .pose = pose};
+}
+
+void InstallWinStreak(Scene& scene)
+{
+    Components::Register<WinStreakButton, WinStreakProgressBarWins, WinStreakScreen>();
+    auto& streak = scene.AddManager<WinStreakManager>();
+    PlugIn(streak, "WinStreakButton", "winStreakScreen");
+    GameScreenHooks::startedFeatures.Fill("winStreak", streak, &WinStreakManager::IsWinStreakKnownAsActive);
+    GameScreenHooks::earnings.Fill(streak.rules().earningsKey, PointsEarned);
+    LevelCompleteHooks::bars.Fill("winStreak", streak, StreakBar);
+    LostItemsHooks::streaks.Fill("winStreak", streak, StreakAtStake);
+}
+
+} // namespace
 
 void InstallTournaments(Scene& scene)
 {
-    Components::Register<WinStreakProgressBarWins>();
-    scene.AddManager<StarTournamentManager>();
-    scene.AddManager<WinStreakManager>();
+    Components::Register<TournamentBoard, TournamentListElement, TournamentStartedPopup>();
+    InstallStarTournament(scene);
+    InstallWinStreak(scene);
 }
 
 } // namespace rummage

@@ -1,0 +1,47 @@
+// A tournament's home button: the time left and the player's rank. After a won level the score flies into it, and a
+// better rank appears as it lands.
+#pragma once
+
+#include "features/events/common/EventButton.h"
+
+#include <optional>
+#include <string>
+
+namespace rummage {
+
+class TournamentManager;
+
+class TournamentButton : public EventButton {
+public:
+    void Init() override;
+    void Refresh() override;
+    void OnClicked() override { Open(false); }
+    /// Leads to the screen; by itself and with no score yet, to the started popup first.
+    virtual void Open(bool isAutoPopup);
+
+    int unlockLevel() const override;
+    std::optional<TimeSpan> timeLeft() const override;
+    bool forceHideNotification() const override;
+    void Animate() override;
+    bool animating() const override;
+
+protected:
+    TournamentButton(TournamentManager& tournament, EButtonsPriority identity);
+
+    /// What the level just played has added to the score, until the buttons have counted up.
+    int collected() const;
+    /// The clip's state to play, to which "AndRankUpdate" is added for a better rank.
+    virtual std::string collectState() const { return "Collect"; }
+    virtual void MoveToScreen();
+
+private:
+    std::optional<bool> isEventOn() const override;
+    void UpdateRankPlacement();
+    void OnStartedPopupClosed(bool canceled);
+    void OnNicknamePopupClosed(bool canceled);
+
+    TournamentManager& m_tournament;
+    std::optional<int> m_shownRank;
+};
+
+} // namespace rummage

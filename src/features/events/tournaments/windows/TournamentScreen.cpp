@@ -1,0 +1,59 @@
+#include "features/events/tournaments/windows/TournamentScreen.h"
+
+#include "app/strings/StringManager.h"
+#include "features/events/common/Countdown.h"
+#include "features/events/tournaments/TournamentManager.h"
+#include "features/events/tournaments/windows/TournamentBoard.h"
+#include "profile/events/ProfileTournaments.h"
+
+namespace rummage {
+
+using Status = TournamentManager::Status;
+
+TournamentScreen::TournamentScreen(
+    TournamentManager& tournament, std::string_view finishedText, std::string_view trophyTemplate)
+    : m_tournament(tournament), m_finishedText(finishedText), m_trophyTemplate(trophyTemplate)
+{
+}
+
+bool& TournamentScreen::showedTutorial()
+{
+    return m_tournament.entry().showedTutorial;
+}
+
+void TournamentScreen::RefreshVisual()
+{
+    Bind<TournamentBoard>("Leaderboard")->Show(m_tournament);
+    const bool isOver = m_tournament.status() == Status::OVER;
+    Bind("PlayButton")->setActive(!isOver);
+    Bind("ContinueButton")->setActive(isOver);
+
+    Bind<Countdown>("TimerText")->Follow([this] { return m_tournament.timeLeft(); });
+    m_tournament.OnStatusChanged.Subscribe(this, &TournamentScreen::RefreshTimer);
+    RefreshTimer();
+}
+
+void TournamentScreen::RefreshTimer()
+{
+    if (m_tournament.status() == Status::OVER)
+        Bind<Countdown>("TimerText")->Finish(StringManager::GetString(m_finishedText));
+}
+
+void TournamentScreen::OnArrived()
+{
+    if (m_tournament.status() == Status::OVER)
+        HandleEventOver();
+    else
+        BecomeIdle();
+}
+
+void TournamentScreen::HandleEventOver()
+{
+    const int rank = m_tournament.GetUserRank();
+    const RankReward* place = m_tournament.GetRankReward(rank);
+    PlayReward(
+        m_trophyTemplate, place ? place->partsName : "", m_tournament.GetReward(rank),
+        [this](const auto& rewards) { m_tournament.ClaimRankReward(rewards); }, [this] { BecomeIdle(); });
+}
+
+} // namespace rummage

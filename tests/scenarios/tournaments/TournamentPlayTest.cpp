@@ -1,0 +1,120 @@
+#include "economy/rewards/RewardManager.h"
+#include "tests/scenarios/tournaments/TournamentTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+using testing::ElementsAre;
+
+class TournamentPlay : public TournamentTest {
+protected:
+    /// Unlocks it by a win, reads the rules, joins by another win, comes first, and is killed just after the claim.
+    void PlayThrough(
+        TournamentManager& (*tournament)(), const std::string& button, const std::string& screen, int prize)
+    {
+        EXPECT_EQ(tournament().status(), Status::LOCKED);
+        game().Play();
+        game().Win();
+        game().WaitFor("the started popup", [&] {
+            if (game().top() == "game" && game().CanTap("ContinueButton"))
+                game().Tap("ContinueButton");
+            return game().top() == tournament().rules().startedPopup;
+        });
+        EXPECT_EQ(tournament().entry().score, 0);
+        TapWhenThere("ButtonPlay");
+        game().WaitFor("the rules", [&] { return game().IsVisible("Step1"); });
+        game().Home();
+
+        WinALevel();
+        game().Home();
+        EXPECT_GT(tournament().entry().score, 0);
+        EXPECT_EQ(game().TextOf(button + "/RankText"), std::to_string(tournament().GetUserRank() + 1));
+        EXPECT_THAT(TakeActions(), ElementsAre("started", "joined"));
+
+        const int before = coins();
+        game().Skip(47.5 * HOUR);
+        game().WaitFor(screen, [&] { return game().top() == screen; });
+        TapUntil([&] { return coins() != before; });
+        EXPECT_EQ(tournament().entry().finalRank, 0);
+        game().Restart();
+        game().Home();
+        EXPECT_EQ(coins(), before + prize);
+        EXPECT_EQ(tournament().status(), Status::NO_EVENT_AVAILABLE);
+        EXPECT_FALSE(game().IsVisible(button));
+
+        game().Skip(5 * 24 * HOUR);
+        game().Home();
+        game().WaitFor("the next tournament", [&] { return game().IsVisible(button); });
+        EXPECT_EQ(tournament().entry().league, 3);
+        EXPECT_EQ(tournament().entry().score, 0);
+    }
+};
+
+TEST_F(TournamentPlay, TheStarTournamentFromUnlockToTheNextLeague)
+{
+    Launch(MONDAY, 5,
+        Json::Object(
+            {{"starTournament.minimumLevel", 6}, {"starTournament.leagueStars3", 0}, {"winStreak.enabled", false}}));
+    PlayThrough([]() -> TournamentManager& { return stars(); }, "StarTournamentButton", "starTournamentScreen", 500);
+}
+
+TEST_F(TournamentPlay, TheWinStreakTournamentFromUnlockToTheNextLeague)
+{
+    Launch(WEDNESDAY, 5,
+        Json::Object(
+            {{"winStreak.minimumLevel", 6}, {"winStreak.leagueStars3", 0}, {"starTournament.enabled", false}}));
+    PlayThrough([]() -> TournamentManager& { return streak(); }, "WinStreakButton", "winStreakScreen", 600);
+}
+
+TEST_F(TournamentPlay, OnlyTheHigherOfTwoChestsIsPaidAndAnEmptyOneIsSettled)
+{
+    Launch(MONDAY);
+    TakeActions();
+    const int before = coins();
+    stars().entry().showedTutorial = true;
+    stars().entry().score = 40;
+    TapUntil([&] { return coins() != before; });
+    game().Home();
+    EXPECT_EQ(coins(), before + 50);
+    EXPECT_THAT(TakeActions(), ElementsAre("tier2"));
+
+    RewardManager::instance().LoadRemote(R"({"starTournamentChest3": []})");
+    stars().entry().score = 75;
+    game().Until("starTournamentScreen");
+    game().Home();
+    EXPECT_EQ(game().SavedProfile()["starTournament"]["lastStarsCollected"].asInt(), 75);
+    EXPECT_FALSE(game().IsVisible("StarTournamentProgressBarContainer"));
+}
+
+TEST_F(TournamentPlay, TheOwnRowIsPinnedWhileOutOfViewAndAnUnplacedPlayerIsPaidNothing)
+{
+    Launch(MONDAY.AddHours(24), 3, Json::Object({{"starTournament.personalChestsTarget", Json::Array({5})}}));
+    stars().entry().showedTutorial = true;
+    stars().entry().score = 8;
+    game().Tap("StarTournamentButton");
+    game().Until("starTournamentScreen");
+    EXPECT_FALSE(game().IsVisible("Chests"));
+    EXPECT_TRUE(game().IsVisible("UserElementBottom"));
+    for (int drag = 0; drag < 12; ++drag)
+        game().Drag({200, 900}, {200, 400});
+    game().Wait(2);
+    EXPECT_TRUE(game().IsVisible("UserElementTop"));
+    EXPECT_FALSE(game().IsVisible("UserElementBottom"));
+    game().Home();
+
+    const int before = coins();
+    game().Skip(24 * HOUR);
+    game().WaitFor("the result", [&] {
+        if (game().top() == "winStreakStarted")
+            game().Back();
+        return game().top() == "starTournamentScreen" && stars().status() == Status::NO_EVENT_AVAILABLE;
+    });
+    EXPECT_EQ(game().TextOf("TimerText"), "Finished");
+    EXPECT_TRUE(game().CanTap("ContinueButton"));
+    EXPECT_EQ(coins(), before);
+}
+
+} // namespace
+} // namespace rummage
