@@ -116,5 +116,21 @@ TEST_F(TournamentPlay, TheOwnRowIsPinnedWhileOutOfViewAndAnUnplacedPlayerIsPaidN
     EXPECT_EQ(coins(), before);
 }
 
+TEST_F(TournamentPlay, OfflineTheButtonStaysButAWinScoresNothing)
+{
+    Launch(WEDNESDAY);
+    game().SetOnline(false);
+    game().Pause();
+    game().Skip(2 * HOUR);
+    game().Resume();
+    game().WaitFor("the clock to be lost", [] { return streak().status() == Status::OFFLINE; });
+    WinALevel();
+    game().Home();
+    EXPECT_TRUE(game().IsVisible("WinStreakButton/OfflineConatiner"));
+    EXPECT_FALSE(game().IsVisible("StarTournamentButton"));
+    EXPECT_TRUE(streak().IsWinStreakKnownAsActive());
+    EXPECT_EQ(streak().entry().score, 0);
+}
+
 } // namespace
 } // namespace rummage
