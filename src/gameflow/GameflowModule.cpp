@@ -24,12 +24,19 @@
 #include "gameflow/pregame/PreGameBoosters.h"
 #include "gameflow/pregame/PreGamePopup.h"
 #include "gameflow/pregame/PreGameSuperBoosterElement.h"
+#include "gameflow/revive/CollectorFullPopup.h"
+#include "gameflow/revive/FreeRevivePopups.h"
+#include "gameflow/revive/ReviveHooks.h"
+#include "gameflow/revive/TimeUpPopup.h"
 #include "gameflow/tutorials/TutorialBooster.h"
 #include "gameflow/tutorials/TutorialHosts.h"
 #include "gameflow/tutorials/TutorialPreGame.h"
+#include "gameflow/wallet/GetMoreLivesPopup.h"
+#include "gameflow/wallet/NotEnoughCoinsPopup.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSuperBooster.h"
+#include "store/page/BeginnerBundle.h"
 
 namespace rummage {
 namespace {
@@ -57,6 +64,10 @@ void InstallGameflow(Scene& scene)
     Components::Register<PausePopup, LevelQuitConfirmationPopup, LevelFailedPopup>();
     Components::Register<PreGamePopup, PreGameBoosters, PreGameBoosterElement, PreGameSuperBoosterElement>();
     scene.AddManager<BoosterUnlockedIntroManager>();
+    Components::Register<TimeUpPopup, TimeUpFreePopup, CollectorFullPopup, CollectorFullFreePopup>();
+    Components::Register<GetMoreLivesPopup>();
+    ReviveHooks::sales.Fill("beginnerBundle",
+        {BeginnerBundle::REVIVE_TYPE, [](const std::string& id) { return id == ProductID::BEGINNER_BUNDLE; }});
     GameScreenHooks::levelLost.Fill("superBooster", [] { SuperBoosterManager::instance().OnLevelLost(false); });
     LostItemsHooks::items.Fill("superBooster", GetSuperBoosterAtStake);
 }

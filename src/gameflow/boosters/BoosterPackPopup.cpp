@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
-#include "backend/OnlineTimeManager.h"
 #include "config/Config.h"
 #include "economy/counters/CoinCounter.h"
 #include "economy/counters/LivesCoinsCounterBridge.h"
@@ -11,12 +10,10 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/values/Strings.h"
+#include "gameflow/CoinSpending.h"
 #include "gameflow/boosters/BoosterInfo.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileSegmentation.h"
-#include "profile/purchases/ProfilePurchases.h"
-#include "profile/purchases/ProfileWebShop.h"
 
 namespace rummage {
 
@@ -71,16 +68,9 @@ void NotEnoughBoostersPopup::Buy()
 
 void NotEnoughBoostersPopup::ReportPurchase() const
 {
-    Profile& profile = Profile::instance();
-    Json parameters = Json::Object({
-        {"transactionName", "powerUp"},
-        {"transactionType", "SPEND"},
-        {"transactionSource", ScreenManager::instance().currentScreenName()},
-        {"randomGroupIdentifier", profile.segmentation().randomGroupIdentifier},
-        {"isConnected", OnlineTimeManager::instance().ready()},
-    });
-    if (m_booster->preGameBoost())
-        parameters.Set("LTV", profile.previousPurchases().ltv() + profile.webShop().ltv());
+    Json parameters = GetSpendingParameters("powerUp");
+    if (!m_booster->preGameBoost())
+        parameters.Remove("LTV");
     AnalyticsManager::ReportCoinsSpent(m_price, "powerUp", ToLower(m_booster->key), m_amount, std::move(parameters));
 }
 

@@ -130,7 +130,7 @@ void PreGamePopup::Play()
 
 void PreGamePopup::OnGetMoreLivesPopupClosed(bool canceled)
 {
-    if (canceled)
+    if (canceled && isActive())
         Close(true);
 }
 

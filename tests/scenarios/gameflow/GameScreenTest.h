@@ -26,7 +26,7 @@ protected:
         options.profile = PlayerAtLevel(levelNumber);
         options.config = Json::Object({{"ads.interstitials.minimumLevel", 1000}, {"tutorials.inGameEnabled", false}});
         options.config.SetAll(config);
-        m_game.emplace(options);
+        Launch(options);
         Assets::Mount(m_assets.path());
         game().WaitFor("the first screen", [&] { return !game().top().empty() && game().top() != "splash"; });
         GameScreenHooks::nextScreens.Fill("firstTryChallenge", [this](const Params& earnings) {
@@ -39,6 +39,8 @@ protected:
         game().Play();
         game().TakeEvents();
     }
+
+    void Launch(const DriverOptions& options) { m_game.emplace(options); }
 
     /// Before StartAt.
     void AddAsset(const std::string& name, std::string_view content)

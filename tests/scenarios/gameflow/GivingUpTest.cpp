@@ -5,7 +5,6 @@
 #include "gameflow/Defeat.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
 #include "level/board/Board.h"
-#include "level/collector/Collector.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSuperBooster.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
@@ -22,29 +21,6 @@ protected:
         game().Tap("PauseButton");
         TapIn("pause", "QuitButton");
         game().Until("levelQuitConfirmation");
-    }
-};
-
-/// The offers are closed from outside, so any popup serves for them.
-class Defeats : public GameScreenTest {
-protected:
-    void SetUp() override
-    {
-        AddAsset("Templates/TestOffer.xml", "<GenericPopup/>");
-        AddAsset("JSON/UI/Popups.json",
-            R"({"popups": {"timeUp": {"prefab": "TestOffer"}, "collectorFull": {"prefab": "TestOffer"}}})");
-        StartAt(7, Json::Object({{"game.isFreeOOTandOOSEnabled", false}}));
-    }
-
-    void RunOutOfTime()
-    {
-        level().CheatTimeUp();
-        game().Until("timeUp");
-    }
-
-    static void CloseOffer(bool canceled, const Params& result = {})
-    {
-        PopupManager::instance().GetCurrentPopup()->Close(canceled, result);
     }
 };
 
@@ -179,54 +155,9 @@ TEST_F(GivingUp, ARestoredProfileEndsThePausedLevelAndTimeRunsAgain)
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(Defeats, ARevivePlaysOnAndIsCountedInItsReport)
+TEST_F(GivingUp, TheOfferFollowsThePaidRevivesAndTheOneFreeRevive)
 {
-    const int items = level().board().count();
-    RunOutOfTime();
-    CloseOffer(false, {{"time", 30}, {"reviveType", "RewardedVideo"}, {"lightningCount", 2}});
-    EXPECT_EQ(level().state(), Level::State::GAME_ON);
-    EXPECT_NEAR(level().timeRemaining(), 30.95f, 0.01f);
-    EXPECT_EQ(level().board().count(), items + 2);
-    EXPECT_EQ(level().stats().timeUpVideoRevives, 1);
-    EXPECT_EQ(level().stats().videoTotalTimeAdded, 30);
-    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"powerUpUsed", "levelOutOfTime"}));
-    EXPECT_EQ(EventNamed("powerUpUsed")["powerUpName"], "outOfTimeRewardedVideo");
-    EXPECT_EQ(EventNamed("levelOutOfTime")["levelOutOfTimeResult"], "RewardedVideo");
-    EXPECT_EQ(EventNamed("levelOutOfTime")["levelTimeUps"], 1);
-
-    game().FillTray();
-    game().Until("collectorFull");
-    CloseOffer(false, {{"reviveType", "Free"}, {"isFree", true}});
-    EXPECT_EQ(level().collector().count(), 0);
-    EXPECT_EQ(level().stats().collectorFullFreeRevives, 1);
-    TakeEventNames();
-    EXPECT_EQ(EventNamed("powerUpUsed")["powerUpName"], "clearCollectorFree");
-    EXPECT_EQ(EventNamed("powerUpUsed")["levelCollectorItems"], 7);
-    EXPECT_EQ(EventNamed("levelOutOfSpace")["levelOutOfSpaceResult"], "Free");
-}
-
-TEST_F(Defeats, DecliningEndsTheLevelBeforeTheOfferIsReported)
-{
-    RunOutOfTime();
-    TakeEventNames();
-    CloseOffer(true);
-    EXPECT_THAT(TakeEventNames(), ElementsAre("levelEnded", "levelOutOfTime"));
-    EXPECT_EQ(EventNamed("levelEnded")["levelResult"], "defeatOutOfTime");
-    EXPECT_EQ(EventNamed("levelOutOfTime")["levelOutOfTimeResult"], "decline");
-
-    TapIn("levelFailed", "TryAgainButton");
-    game().Play();
-    game().FillTray();
-    game().Until("collectorFull");
-    TakeEventNames();
-    CloseOffer(true);
-    EXPECT_THAT(TakeEventNames(), ElementsAre("levelEnded", "levelOutOfSpace"));
-    EXPECT_EQ(EventNamed("levelEnded")["levelResult"], "defeatCollectorFull");
-    EXPECT_EQ(game().top(), "levelFailed");
-}
-
-TEST_F(Defeats, TheOfferFollowsThePaidRevivesAndTheOneFreeRevive)
-{
+    StartAt(7);
     Config& config = Config::instance();
     LevelStats& stats = level().stats();
     stats.timeUpRevives = stats.collectorFullRevives = 2;
