@@ -80,8 +80,15 @@ void NotEnoughBoostersPopup::ShowStorePopup()
         if (CoinCounter* counter = LivesCoinsCounterBridge::TopBarCoinCounter())
             counter->Refresh();
     };
+    const Config& config = Config::instance();
+    const std::string screen = ScreenManager::instance().currentScreenName();
+    const bool isFullView = config.GetValue("store.staticStoreEverywhere", false)
+        || (screen == "mainScreen" && !config.GetValue("store.dynamicStoreEverywhere", false));
+    const bool isPreGame = m_booster && m_booster->preGameBoost();
     PopupManager::instance().Show("store", {this, refreshTopBar},
-        {{"coinsNeeded", m_price - Profile::instance().player().coins}, {"uiLocation", name()}});
+        {{"isFullView", isFullView}, {"coinsNeeded", m_price - Profile::instance().player().coins},
+            {"uiLocation", name()}, {"isTriggeredFromMainScreen", isPreGame && screen == "mainScreen"},
+            {"isTriggeredFromGameScreen", isPreGame && screen == "game"}});
 }
 
 void PreGameBoostersBuyPopup::OnShow(const Params& params)
