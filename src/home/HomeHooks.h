@@ -171,7 +171,7 @@ inline SlotList<std::string()> tabBadges{"HomeHooks::tabBadges", {
 inline SlotList<std::optional<StoreSaleBadge>()> storeSales{"HomeHooks::storeSales", {
     "seasonalStoreSale", "generalStoreSale"}};
 
-/// The crowns on the play button, 0 to 3.
+/// The crowns on the play button, 0 to 4.
 inline Slot<int()> crownLevel{"HomeHooks::crownLevel"};
 
 /// Whether the level counter shows the super booster in place of the word "Level".

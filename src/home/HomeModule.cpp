@@ -9,6 +9,7 @@
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
+#include "home/ProfilePrompts.h"
 #include "home/SuperBoosterPrompts.h"
 #include "home/play/BadgeController.h"
 #include "home/play/HomePanelLevelCounter.h"
@@ -29,6 +30,7 @@ void InstallHome(Scene&)
     HomeAds::Install();
     InstallBackendPrompts();
     InstallHomeIntros();
+    InstallProfilePrompts();
     InstallSuperBoosterPrompts();
 }
 

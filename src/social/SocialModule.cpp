@@ -2,15 +2,17 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "social/NicknamePopup.h"
 #include "social/TeamBadgeElement.h"
 #include "social/avatars/AvatarManager.h"
 #include "social/avatars/PlayerAvatarElement.h"
+#include "social/avatars/PublicPlayerProfileEditPopup.h"
 
 namespace rummage {
 
 void InstallSocial(Scene& scene)
 {
-    Components::Register<PlayerAvatarElement, TeamBadgeElement>();
+    Components::Register<NicknamePopup, PlayerAvatarElement, PublicPlayerProfileEditPopup, TeamBadgeElement>();
     scene.AddManager<AvatarManager>();
 }
 

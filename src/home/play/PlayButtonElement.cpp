@@ -28,9 +28,7 @@ void PlayButtonElement::OnCreate()
 
 void PlayButtonElement::Refresh()
 {
-    const int crownLevel = HomeHooks::crownLevel();
-    for (int i = 0; i < CROWN_LEVELS; ++i)
-        Bind(fmt::format("CrownIcon{}", i))->setActive(crownLevel == i + 1);
+    RefreshCrowns();
 
     const PacksManager& packs = PacksManager::instance();
     const PackProperties* pack = packs.GetPackForCurrentLevel();
@@ -43,6 +41,20 @@ void PlayButtonElement::Refresh()
 bool PlayButtonElement::animating() const
 {
     return m_animator->IsPlaying("ItemPacksAppearing");
+}
+
+void PlayButtonElement::RefreshCrowns()
+{
+    const int crownLevel = HomeHooks::crownLevel();
+    for (int i = 0; i < CROWN_LEVELS; ++i)
+        Bind(fmt::format("CrownIcon{}", i))->setActive(crownLevel == i + 1);
+}
+
+void PlayButtonElement::AnimateCrown()
+{
+    RefreshCrowns();
+    if (const auto crown = Find<Animator>(fmt::format("CrownIcon{}", HomeHooks::crownLevel() - 1)))
+        crown->Play("CrownAppearing");
 }
 
 void PlayButtonElement::PlayRewardFeedback(bool withSpark)

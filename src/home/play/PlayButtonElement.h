@@ -12,11 +12,13 @@ class Animator;
 
 class PlayButtonElement : public Component {
 public:
-    static constexpr int CROWN_LEVELS = 3;
+    static constexpr int CROWN_LEVELS = 4;
 
     void Refresh();
     /// While the item pack's tag comes in.
     bool animating() const;
+    /// Shows the current crown with a flourish.
+    void AnimateCrown();
     void PlayRewardFeedback(bool withSpark);
     /// Where boosters land, on the canvas: the middle of its top edge.
     Vec3 landingPoint() const;
@@ -25,6 +27,7 @@ public:
 
 private:
     void OnCreate() override;
+    void RefreshCrowns();
 
     Ref<Animator> m_animator;
     std::string m_lastClaimedItemPack;

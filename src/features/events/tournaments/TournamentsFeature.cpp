@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Checked.h"
+#include "features/events/tournaments/crownrush/CrownRushFeature.h"
+#include "features/events/tournaments/crownrush/CrownRushManager.h"
 #include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
@@ -21,8 +23,6 @@
 #include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
-#include "profile/Profile.h"
-#include "profile/core/ProfileProgress.h"
 
 namespace rummage {
 namespace {
@@ -92,7 +92,7 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
     if (!streak.IsWinStreakKnownAsActive())
         return {};
     const auto pose = [](Object& bar) {
-        const float start = LostItemsPanel::StreakPose(Profile::instance().progress().crownRushLevel);
+        const float start = LostItemsPanel::StreakPose(CrownRushManager::instance().currentLevel());
         bar.Get<Animator>()->Play("LostItemsWinStreakProgress", start);
     };
     return LostProgress{.opensPage = false, .isCounted = true, .illustration = "WinStreakProgressBar", .pose = pose};
@@ -116,6 +116,7 @@ void InstallTournaments(Scene& scene)
     Components::Register<TournamentBoard, TournamentListElement, TournamentStartedPopup>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
+    InstallCrownRush(scene);
 }
 
 } // namespace rummage

@@ -1,0 +1,50 @@
+#include "features/events/tournaments/crownrush/CrownRush.h"
+
+#include "app/audio/HapticsManager.h"
+#include "engine/core/Log.h"
+#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "level/board/Board.h"
+#include "level/items/Item.h"
+#include "level/items/ItemManager.h"
+
+namespace rummage {
+namespace {
+
+constexpr float PRIZE_SCALE = 1.1f;
+
+void Drop(Board& board, ItemType type, int amount)
+{
+    const auto kinds = ItemManager::instance().GetPropertiesByType(type);
+    if (kinds.empty())
+        return Log::Error("[CrownRush] The catalogue has no item of type {}", EnumName(type));
+    for (int i = 0; i < amount; ++i) {
+        if (Item* item = board.AddItem(kinds.front()->id, ItemPlacement::TOP))
+            item->setScale(PRIZE_SCALE);
+        HapticsManager::Play(EHapticType::SELECTION);
+    }
+}
+
+} // namespace
+
+void CrownRush::Activate(Board& board, float delay)
+{
+    const CrownRushManager& crowns = CrownRushManager::instance();
+    if (!crowns.isActive() || !crowns.GetCurrentPrize())
+        return;
+    After(delay, [target = Ref<Board>(&board)] {
+        if (target)
+            GenerateItems(*target);
+    });
+}
+
+void CrownRush::GenerateItems(Board& board)
+{
+    const auto prize = CrownRushManager::instance().GetCurrentPrize();
+    if (!prize)
+        return;
+    Drop(board, ItemType::LIGHTNING_BOLT, prize->lightningBoltAmount);
+    Drop(board, ItemType::CLOCK, prize->clockAmount);
+    OnActivated.Raise();
+}
+
+} // namespace rummage

@@ -1,0 +1,73 @@
+#include "home/ProfilePrompts.h"
+
+#include "app/windows/PopupManager.h"
+#include "backend/ServerManager.h"
+#include "config/Config.h"
+#include "engine/core/PerRun.h"
+#include "engine/values/Random.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
+#include "profile/core/ProfileProgress.h"
+#include "social/avatars/AvatarManager.h"
+
+namespace rummage {
+namespace {
+
+/// Only the server can give a name, so asking on every pass would keep an offline player from playing.
+PerRun<bool> s_hasAskedForNickname;
+
+/// Negative before avatars unlock.
+int LevelsSinceUnlock()
+{
+    return Profile::instance().progress().savedLevel + 1
+        - Config::instance().GetValue("avatarFeature.minimumLevel", 10);
+}
+
+void OpenProfileEditPopup()
+{
+    PopupManager::instance().Show("profileEditPopup", {}, {{"isFTUE", true}});
+}
+
+void ChooseMissingPicture()
+{
+    AvatarManager& avatars = AvatarManager::instance();
+    const ProfileServer& account = Profile::instance().server();
+    if (account.avatarId() == 0)
+        avatars.ChooseAvatar(Random::shared().Range(1, avatars.AvatarCount()));
+    if (account.frameId() == 0)
+        avatars.ChooseFrame(1);
+}
+
+bool CheckNickname(HomePanel& panel)
+{
+    if (LevelsSinceUnlock() < 0)
+        return false;
+    if (ServerManager::IsNullEmptyOrNullText(Profile::instance().server().nickname) && ServerManager::hasToken()
+        && !std::exchange(*s_hasAskedForNickname, true)) {
+        PopupManager::instance().Show("nickname", {&panel, OpenProfileEditPopup});
+        return true;
+    }
+    if (LevelsSinceUnlock() > 1)
+        ChooseMissingPicture();
+    return false;
+}
+
+bool CheckProfileEdit(HomePanel&)
+{
+    if (LevelsSinceUnlock() < 0 || Profile::instance().server().avatarId() != 0)
+        return false;
+    OpenProfileEditPopup();
+    return true;
+}
+
+} // namespace
+
+void InstallProfilePrompts()
+{
+    HomeHooks::unskippablePopups.Fill("nickname", CheckNickname);
+    HomeHooks::unskippablePopups.Fill("profileEdit", CheckProfileEdit);
+}
+
+} // namespace rummage
