@@ -7,6 +7,7 @@
 #include "home/HomeHooks.h"
 #include "home/HomeIntros.h"
 #include "home/HomePanel.h"
+#include "home/HomeStore.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
 #include "home/ProfilePrompts.h"
@@ -31,6 +32,7 @@ void InstallHome(Scene&)
     InstallBackendPrompts();
     InstallHomeIntros();
     InstallProfilePrompts();
+    InstallHomeStore();
     InstallSuperBoosterPrompts();
 }
 

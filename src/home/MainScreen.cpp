@@ -30,7 +30,7 @@
 #include "level/data/LevelCounterManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileLives.h"
-#include "profile/purchases/ProfileVIP.h"
+#include "store/vip/VIPManager.h"
 
 namespace rummage {
 namespace {
@@ -243,7 +243,7 @@ void MainScreen::GetMoreLives()
 
 void MainScreen::UpdateSettingsButtons(bool forced)
 {
-    const bool isVIP = Profile::instance().vip().isVIPUser;
+    const bool isVIP = VIPManager::isVIP();
     Bind("SettingsButton")->setActive(!isVIP);
     Bind("SettingsVIPButton")->setActive(isVIP);
     if (forced)

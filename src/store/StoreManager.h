@@ -42,6 +42,8 @@ public:
     static bool hasProducts() { return products() != nullptr; }
     /// Null also for an unknown id. Good until the end of the frame.
     static const StoreProduct* FindProduct(std::string_view productId);
+    /// For the report of a failure, which may be of a product that the store does not know.
+    static StoreProduct ProductOrBareId(const std::string& productId);
     /// The coins that each product pays, for those that pay any; null until the service has started.
     static const ByProduct<int>* idsToCoinsValue();
 
@@ -75,6 +77,7 @@ private:
     void OnPurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason) override;
 
     void InitializePurchasing();
+    void Record(const StoreProduct& product, bool isRestored) const;
     void ReadSubscription(const StoreProduct& product);
     StoreProduct ProductFor(const StoreListing& listing) const;
 
@@ -83,7 +86,6 @@ private:
     ByProduct<std::vector<StorePayout>> m_payouts;
     ByProduct<int> m_idsToCoinsValue;
     ByProduct<SubscriptionInfo> m_subscriptions;
-    std::string m_pendingPurchaseId;
     /// Of the restore that is under way.
     PurchaseContext m_restoreContext;
 };

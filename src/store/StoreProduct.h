@@ -22,6 +22,11 @@ inline constexpr const char* REMOVE_ADS = "removeAds";
 inline constexpr const char* DOUBLE_PACK = "doublePack";
 } // namespace ProductID
 
+inline bool IsCoinsPayout(const StorePayout& payout)
+{
+    return payout.type == StorePayoutType::CURRENCY && payout.subType == "coins";
+}
+
 struct StoreProduct : StoreListing {
     std::vector<StorePayout> payouts;
 };

@@ -46,6 +46,12 @@ void TooltipRewards::Animate()
         m_toast->Play("Toast");
 }
 
+void TooltipRewards::KeepOpen()
+{
+    Stop();
+    m_toast->Play("Open");
+}
+
 void TooltipRewards::Stop()
 {
     StopCoroutine(m_delay);
@@ -55,7 +61,7 @@ void TooltipRewards::Stop()
 
 bool TooltipRewards::isPlaying() const
 {
-    return m_delay || m_toast->IsPlaying("Toast");
+    return m_delay || m_toast->IsPlaying("Toast") || m_toast->IsIn("Open");
 }
 
 void TooltipRewards::OnCreate()

@@ -22,6 +22,8 @@ public:
 
     /// Pops in afresh.
     void Animate();
+    /// Pops in and stays until Stop.
+    void KeepOpen();
     /// Gone at once.
     void Stop();
     bool isPlaying() const;

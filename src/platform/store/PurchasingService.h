@@ -31,7 +31,7 @@ public:
 
     class Listener {
     public:
-        /// With a listing for each product asked for, in that order.
+        /// With a listing for each product asked for, in that order. What the player owns has its receipt.
         virtual void OnInitialized(const std::vector<StoreListing>& listings) = 0;
         virtual void OnInitializeFailed(const std::string& reason) = 0;
         virtual Processing ProcessPurchase(const StoreListing& purchased) = 0;
@@ -41,7 +41,7 @@ public:
         ~Listener() = default;
     };
 
-    /// Unfinished purchases and owned non-consumables are delivered after it has succeeded. It may be called again.
+    /// Unfinished purchases are delivered after it has succeeded. It may be called again.
     virtual void Initialize(Listener& listener, std::vector<ProductRequest> products) = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
     /// Apple's store only: delivers what the player owns, then answers.

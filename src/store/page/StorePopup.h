@@ -36,6 +36,8 @@ protected:
     Object& animatingElement() const override { return *m_frame; }
 
 private:
+    /// Something that must be seen through lies over it.
+    bool isBusy() const;
     void OnPurchase(bool success);
 
     Ref<Object> m_frame;

@@ -1,0 +1,17 @@
+// The pieces of a store's receipt, which nests JSON texts within JSON. A piece that cannot be read is empty.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rummage::Receipts {
+
+std::string GetAppleRawReceipt(std::string_view receipt);
+std::string GetGoogleRawReceipt(std::string_view receipt);
+std::string GetGoogleReceiptSignature(std::string_view receipt);
+/// Google Play's.
+std::string GetOrderId(std::string_view receipt);
+/// Whether Google Play is still waiting for the payment.
+bool IsDeferred(std::string_view receipt);
+
+} // namespace rummage::Receipts
