@@ -341,7 +341,7 @@ void ServerManager::UpdateStreak(int days)
         return;
     AddRequest(ServerPath::UPDATE_STREAK, Json::Object({{"streak", days}}), this, [](const ServerReply& reply) {
         if (reply.code != ACCEPTED_RESPONSE_CLIENT)
-            Log::Error("Failed to update login streak");
+            Log::Warning("Failed to update login streak");
     });
 }
 

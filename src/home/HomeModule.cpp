@@ -16,12 +16,14 @@
 #include "home/play/HomePanelLevelCounter.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
 #include "home/play/PlayButtonElement.h"
+#include "home/settings/SettingsPopup.h"
+#include "home/updates/UpdatePrompts.h"
 
 namespace rummage {
 
 void InstallHome(Scene&)
 {
-    Components::Register<MainScreen, NavBar, HomePanel>();
+    Components::Register<MainScreen, NavBar, HomePanel, SettingsPopup>();
     Components::Register<BadgeController, HomePanelLevelCounter, MainScreenSeasonalEventHandler, PlayButtonElement>();
 
     HomeHooks::tabs.Fill("home",
@@ -33,6 +35,7 @@ void InstallHome(Scene&)
     InstallHomeIntros();
     InstallProfilePrompts();
     InstallHomeStore();
+    InstallUpdatePrompts();
     InstallSuperBoosterPrompts();
 }
 

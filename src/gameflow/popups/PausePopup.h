@@ -13,8 +13,6 @@ private:
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;
 
-    void Refresh();
-    void ShowInfoToast(const std::string& text);
     void AskToQuit();
     void OnLevelQuitConfirmationPopupClosed(bool canceled);
 

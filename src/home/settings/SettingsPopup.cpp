@@ -1,0 +1,126 @@
+#include "home/settings/SettingsPopup.h"
+
+#include "ads/AdvertisingManager.h"
+#include "ads/consent/CMPManager.h"
+#include "ads/consent/TargetedAdsPopup.h"
+#include "analytics/AnalyticsManager.h"
+#include "app/widgets/ToggleSwitch.h"
+#include "app/windows/PopupManager.h"
+#include "backend/cloud/SaveProgressManager.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
+#include "engine/graphics/Text.h"
+#include "engine/values/Strings.h"
+#include "gameflow/popups/SettingSwitches.h"
+#include "home/HomePanel.h"
+#include "home/updates/NewItems.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileSegmentation.h"
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+struct PopupButton {
+    std::string_view button;
+    std::string_view popup;
+};
+
+constexpr PopupButton POPUP_BUTTONS[] = {
+    {"SaveProgressButton", "saveProgressLogInOut"},
+    {"LanguageButton", "languageSelection"},
+    {"TermsAndPrivacyButton", "termsAndPrivacy"},
+    {"ItemsDesignButton", "newItemsChange"},
+};
+
+std::string PlayerID()
+{
+    return ToUpper(AnalyticsManager::userID());
+}
+
+/// Elsewhere the consent platform asks, or the law has decided.
+bool IsOwnConsentAsked()
+{
+    const std::string& country = Profile::instance().segmentation().countryCode;
+    return !country.empty() && !CMPManager::instance().isCMPUser() && !EqualsIgnoreCase(country, "br");
+}
+
+void ReportTargetedAds(std::string_view action)
+{
+    AnalyticsManager::ReportEvent("options", Json::Object({{"option", "targetedAds"}, {"action", action}}));
+}
+
+} // namespace
+
+void SettingsPopup::OnInit()
+{
+    m_targetedAdsToggle = Bind<ToggleSwitch>("TargetedAdsToggle");
+    m_targetedAdsToggle->OnValueChanged.Subscribe(this, &SettingsPopup::OnTargetedAdsToggleChanged);
+}
+
+void SettingsPopup::OnShow(const Params& params)
+{
+    m_inGame = params.Get<bool>("inGame");
+    Refresh();
+}
+
+void SettingsPopup::Refresh()
+{
+    Bind<Text>("VersionText")->setText(fmt::format("Ver. {0}", Settings::APP_VERSION));
+    Bind<Text>("PlayerIDText")->setText(fmt::format("ID: {0}", PlayerID()));
+    SettingSwitches::Refresh(*this);
+    Bind("SaveProgressButton")->setActive(SaveProgressManager::showSettingsButton());
+    Bind("InviteFriendsButton")->setActive(!m_inGame && isInviteFriendsActive());
+    Bind("AdPreferencesButton")->setActive(CMPManager::instance().isCMPUser());
+    Bind("TargetedAdsContainer")->setActive(IsOwnConsentAsked());
+    m_targetedAdsToggle->Set(AdvertisingManager::instance().consent() == AdvertisingConsent::GRANTED);
+    Bind("ItemsDesignButton")->setActive(NewItems::CanShowReturnToClassicPopup());
+}
+
+void SettingsPopup::OnButtonClicked(const std::string& button)
+{
+    const auto opens = std::ranges::find(POPUP_BUTTONS, button, &PopupButton::button);
+    if (opens != std::end(POPUP_BUTTONS))
+        PopupManager::instance().Show(opens->popup);
+    else if (button == "PlayerIDButton")
+        CopyPlayerID();
+    else if (button == "AdPreferencesButton")
+        OpenAdPreferences();
+    else if (button == "InviteFriendsButton" && HomePanel::IsAlive())
+        HomePanel::instance().MoveToScreen("inviteFriends");
+    else if (!SettingSwitches::HandleClick(*this, button))
+        Close(false);
+}
+
+void SettingsPopup::CopyPlayerID()
+{
+    Application::setClipboard(PlayerID());
+    SettingSwitches::ShowInfoToast(*this, StringManager::GetString("settingsPopupIDCopied"));
+}
+
+void SettingsPopup::OpenAdPreferences()
+{
+    AnalyticsManager::ReportEvent("uiInteraction",
+        Json::Object({{"uiType", "button"}, {"uiName", "AdPreferencesButton"}, {"uiLocation", name()}}));
+    CMPManager::instance().OpenCMPForm(CMPManager::CMPFormMode::EDIT);
+}
+
+void SettingsPopup::OnTargetedAdsToggleChanged(bool isOn)
+{
+    if (isOn) {
+        AdvertisingManager::instance().setConsent(AdvertisingConsent::GRANTED);
+        return ReportTargetedAds("on");
+    }
+    PopupManager::instance().Show("targetedAdsRewardedVideo", {this, &SettingsPopup::OnTragetedAdsPopupClosed},
+        {{"mode", TargetedAdsPopup::Mode::REWARDED_VIDEO}});
+}
+
+void SettingsPopup::OnTragetedAdsPopupClosed()
+{
+    if (AdvertisingManager::instance().consent() == AdvertisingConsent::DENIED)
+        ReportTargetedAds("off");
+    Refresh();
+}
+
+} // namespace rummage
