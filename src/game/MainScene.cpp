@@ -9,6 +9,9 @@
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/events/tournaments/TournamentsFeature.h"
+#include "features/services/accounts/AccountsFeature.h"
+#include "features/services/deeplinks/DeepLinksFeature.h"
+#include "features/services/invites/InvitesFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -35,6 +38,9 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallHome,
     InstallChests,
     InstallVideos,
+    InstallAccounts,
+    InstallDeepLinks,
+    InstallInvites,
     InstallEventsCommon,
     InstallTournaments,
 };

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Utils.h"
 #include "economy/EconomyHooks.h"
+#include "features/services/invites/InviteFriendsManager.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfileMeta.h"
@@ -28,7 +29,7 @@ Json CollectPlayerStats(float loadingTime)
     Json stats = Json::Object();
     stats.Set("rewardedVideosWatched", segmentation.rewardedVideosWatched);
     stats.Set("countryCode", AnalyticsIdentity::current().countryCode);
-    stats.Set("userTotalFriendInvite", server.totalAffiliated);
+    stats.Set("userTotalFriendInvite", InviteFriendsManager::instance().currTotalAffiliated());
     stats.Set("targetedAds", profile.settings().general.consent == AdvertisingConsent::GRANTED);
     stats.Set("playerNickname", server.nickname);
     stats.Set("totalLoadingTime", loadingTime);

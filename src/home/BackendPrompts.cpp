@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileVersionUpdate.h"
 
@@ -60,11 +61,12 @@ bool CheckSaveProgressMismatch(HomePanel& panel)
     return true;
 }
 
-bool CheckSuggestSaveProgress(HomePanel&)
+bool CheckSuggestSaveProgress(HomePanel& panel)
 {
     if (!SaveProgressManager::instance().HandleSuggestSaveProgressPopup())
         return false;
-    PopupManager::instance().Show("facebookConnectPopup");
+    // Signing in may replace the whole profile.
+    PopupManager::instance().Show("facebookConnectPopup", {&panel.mainScreen(), &MainScreen::Refresh});
     return true;
 }
 

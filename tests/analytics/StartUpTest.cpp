@@ -133,7 +133,7 @@ TEST_F(StartUpTest, InviteLinksNeedTheNetwork)
         attribution.GenerateAppsFlyerLink(Json::Object({{"deep_link_sub1", "a&b"}}));
         Step(2);
     }
-    EXPECT_THAT(links, ElementsAre(testing::EndsWith("?deep_link_sub1=a%26b"), "failed"));
+    EXPECT_THAT(links, ElementsAre(testing::EndsWith("?deep_link_sub1=a%26b&link=invite-a%26b"), "failed"));
 }
 
 TEST_F(StartUpTest, AJournalIsBoundedAndKeepsItsNewestLines)

@@ -80,6 +80,7 @@ const Command COMMANDS[] = {
 
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},
+    {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
     {"restart", "kills the game and starts it on the same data", [](Call& c) { c.driver.Restart(); }},

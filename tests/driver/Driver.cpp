@@ -5,6 +5,8 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "backend/ServerAddresses.h"
+#include "backend/ServerManager.h"
+#include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
@@ -30,12 +32,19 @@
 #include "server/InProcessTransport.h"
 #include "tests/driver/Player.h"
 
+#include <thread>
+
 namespace rummage {
 namespace {
 
 std::chrono::system_clock::time_point ToTimePoint(DateTime date)
 {
     return std::chrono::system_clock::time_point(std::chrono::microseconds((date - DateTime::UNIX_EPOCH).ticks() / 10));
+}
+
+bool IsAwaitingServer()
+{
+    return !Clock::isReady() || (ServerManager::IsAlive() && ServerManager::instance().activeRequests() > 0);
 }
 
 bool TakesInput(std::string_view id)
@@ -80,6 +89,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
 {
     if (m_options.dataDir.empty())
         m_options.dataDir = m_temporary.path();
+    if (m_options.serverDatabase.empty())
+        m_options.serverDatabase = dataDir() / "server.db";
     std::filesystem::create_directories(dataDir());
     if (!m_options.profile.isNull())
         Files::WriteAt(dataDir() / Profile::ENCRYPTED_FILE_NAME, Profile::EncryptData(m_options.profile.Dump()));
@@ -87,8 +98,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
         Files::WriteAt(dataDir() / RemoteConfigService::ANSWERS_FILE, m_options.remote.Dump());
 
     // The server's past is mixed in, so that a second run on one folder is not dealt the ids of the first.
-    const int32_t past = StableHash(Files::ReadAt(dataDir() / "server.db").value_or(""));
-    m_transport = std::make_shared<server::InProcessTransport>(dataDir() / "server.db", DateTime::UtcNow);
+    const int32_t past = StableHash(Files::ReadAt(m_options.serverDatabase).value_or(""));
+    m_transport = std::make_shared<server::InProcessTransport>(m_options.serverDatabase, DateTime::UtcNow);
     m_transport->server().SeedIds(static_cast<int64_t>(m_options.seed) ^ past);
     m_transport->setCountry(m_options.country);
     StandIn::OnWritten.Subscribe(m_subscriptions, [this](std::string_view journal, const Json& line) {
@@ -110,7 +121,10 @@ void Driver::Start(DateTime now)
         .systemLanguage = m_options.language,
         .launchUrl = std::exchange(m_options.link, "")});
     Display::Resize(m_options.size);
-    Http::setTransport(m_transport);
+    if (m_options.serverUrl.empty())
+        Http::setTransport(m_transport);
+    else if (!ServerAddresses::UseServer(m_options.serverUrl))
+        throw DriverError("the server must be an https address, or an http one on this machine");
     SetOnline(!m_options.offline);
     for (const auto& [key, value] : m_options.config.members())
         Config::instance().ReplaceBuiltIn(key, value);
@@ -119,8 +133,12 @@ void Driver::Start(DateTime now)
 
 void Driver::Step(int frames)
 {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        // A real server answers in real time, which simulated frames would outrun.
+        if (!m_options.serverUrl.empty() && IsAwaitingServer())
+            std::this_thread::sleep_for(std::chrono::duration<float>(FRAME));
         m_engine->Frame(FRAME);
+    }
 }
 
 void Driver::Wait(float seconds)
@@ -168,6 +186,12 @@ void Driver::SetOnline(bool online)
     m_options.offline = !online;
     m_transport->setOnline(online);
     Device::current().isInternetReachable = online;
+}
+
+void Driver::OpenLink(const std::string& link)
+{
+    Application::OnLinkReceived.Raise(link);
+    Step();
 }
 
 void Driver::Pause()

@@ -42,6 +42,10 @@ struct DriverOptions {
     bool offline = false;
     /// The link that the game is opened with.
     std::string link;
+    /// The in-process server's state, by default in the data folder. Devices that name one file share one world.
+    std::filesystem::path serverDatabase;
+    /// A server over real sockets instead. Frames then wait for it, runs do not repeat, and `network` has no effect.
+    std::string serverUrl;
 };
 
 /// The save document of a new player who has accepted the terms and whose next level is `level`, counted from 1.
@@ -97,6 +101,8 @@ public:
     // The device
 
     void SetOnline(bool online);
+    /// Hands the running game a link.
+    void OpenLink(const std::string& link);
     void Pause();
     void Resume();
     /// Ends the game with no pause or quit event and starts it on the same data.

@@ -59,6 +59,8 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     add("--remote", "A JSON object of remote parameters", [&](auto& file) { options.remote = ReadDocument(file); });
     app.add_flag("--offline", options.offline);
     app.add_option("--link", options.link, "The link that the game is opened with");
+    app.add_option("--server-db", options.serverDatabase, "The local server's database, for devices that share one");
+    app.add_option("--server", options.serverUrl, "The address of a rummage-server (default: one in process)");
     app.add_flag_callback(
         "--verbose", [] { Log::setThreshold(Log::Level::INFO); }, "Log everything");
 }

@@ -76,6 +76,9 @@ private:
             link += fmt::format("{}{}={}", separator, UrlEncode(key), UrlEncode(value.asString()));
             separator = '&';
         }
+        // No service stands behind this address, so it ends in the value that one would resolve it to.
+        if (parameters.Has("deep_link_sub1"))
+            link += "&link=invite-" + UrlEncode(parameters["deep_link_sub1"].asString());
         return link;
     }
 

@@ -1,0 +1,21 @@
+// The notice "cloudInactive", that progress is not being saved. Its button opens the help page, and it closes when the
+// player comes back from there.
+#pragma once
+
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class CloudInactivePopup : public Popup {
+private:
+    void OnShow(const Params& params) override;
+    void OnHide() override { m_helpPageVisit.EndLife(); }
+    void OnUpdate() override;
+    void OnButtonClicked(const std::string& button) override;
+    void OpenHelpPage();
+    void OnHelpPageLeft();
+
+    Tracked m_helpPageVisit;
+};
+
+} // namespace rummage

@@ -1,0 +1,27 @@
+#include "features/services/invites/InvitesFeature.h"
+
+#include "backend/ServerHooks.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/services/invites/InviteFriendsCard.h"
+#include "features/services/invites/InviteFriendsManager.h"
+#include "features/services/invites/InviteFriendsScreen.h"
+#include "home/HomeHooks.h"
+#include "home/settings/SettingsPopup.h"
+
+namespace rummage {
+
+void InstallInvites(Scene& scene)
+{
+    Components::Register<InviteFriendsScreen, InviteFriendsCard>();
+
+    auto& invites = scene.AddManager<InviteFriendsManager>();
+    ServerHooks::tokenReceived.Fill("inviteFriends", invites, &InviteFriendsManager::OnTokenReceived);
+    ServerHooks::appOpen.Fill("inviteFriends",
+        [&invites](const Json& data) { invites.UpdateServerAffiliated(data["total_affiliated_by"].asInt()); });
+
+    HomeHooks::screenMoves.Fill("inviteFriends", {.screen = std::string(InviteFriendsScreen::NAME)});
+    SettingsPopup::isInviteFriendsActive.Fill(InviteFriendsManager::isActive);
+}
+
+} // namespace rummage
