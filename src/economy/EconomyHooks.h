@@ -25,6 +25,9 @@ namespace EconomyHooks {
 /// A kind with no handler is always replaced by its alternative.
 inline SlotList<RewardHandler> rewardHandlers{"EconomyHooks::rewardHandlers", {"doubleWeekly", "collectibles"}};
 
+/// The picture of the frame that an AVATAR_FRAME reward holds.
+inline Slot<std::string(int frameId)> framePicture{"EconomyHooks::framePicture"};
+
 /// Lives on top of "lives.rechargeCap".
 inline Slot<int()> extraLivesCapacity{"EconomyHooks::extraLivesCapacity"};
 

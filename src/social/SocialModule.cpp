@@ -1,5 +1,6 @@
 #include "social/SocialModule.h"
 
+#include "economy/EconomyHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "social/NicknamePopup.h"
@@ -13,7 +14,8 @@ namespace rummage {
 void InstallSocial(Scene& scene)
 {
     Components::Register<NicknamePopup, PlayerAvatarElement, PublicPlayerProfileEditPopup, TeamBadgeElement>();
-    scene.AddManager<AvatarManager>();
+    auto& avatars = scene.AddManager<AvatarManager>();
+    EconomyHooks::framePicture.Fill([&avatars](int frameId) { return avatars.GetFrameInfoById(frameId).framePath; });
 }
 
 } // namespace rummage

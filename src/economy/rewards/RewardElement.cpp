@@ -38,7 +38,7 @@ void RewardElement::Init(const Reward& reward)
 {
     using enum Reward::Type;
     const Reward shown = RewardManager::instance().GetAlternativeReward(reward);
-    m_rewardIcon->setPicture(RewardPictures::IconOf(shown.type));
+    m_rewardIcon->setPicture(RewardPictures::IconOf(shown));
     m_rewardAmountText->setText(RewardPictures::AmountTextOf(shown));
     m_unlimitedBoostIcon->setActive(shown.type == UNLIMITED_EXTRA_TIME || shown.type == UNLIMITED_SUPER_LIGHTNING);
     m_doubleWeeklyIcon->setActive(shown.type == DOUBLE_WEEKLY);

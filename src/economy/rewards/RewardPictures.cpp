@@ -3,6 +3,7 @@
 #include "app/TimeUtils.h"
 #include "economy/EconomyHooks.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Strings.h"
 
 #include <fmt/core.h>
 
@@ -64,6 +65,14 @@ std::string IconOf(Reward::Type type)
     }
     const Look* look = LookOf(type);
     return look ? look->icon : "";
+}
+
+std::string IconOf(const Reward& reward)
+{
+    const std::optional<int> frameId = ParseInt(reward.metadata);
+    if (reward.type == Reward::Type::AVATAR_FRAME && frameId && EconomyHooks::framePicture.isFilled())
+        return EconomyHooks::framePicture(*frameId);
+    return IconOf(reward.type);
 }
 
 std::string AmountTextOf(const Reward& reward)

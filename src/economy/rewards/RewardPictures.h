@@ -11,6 +11,8 @@ namespace rummage::RewardPictures {
 
 /// Such as "Rewards/BoosterMagnetIcon"; empty for NONE. An unlimited booster has the booster's.
 std::string IconOf(Reward::Type type);
+/// As above, but an avatar frame shows the very frame.
+std::string IconOf(const Reward& reward);
 /// "250" for coins, "+3" for lives, "1h 30m" for a period, else "x2"; empty for a single card, pack or frame.
 std::string AmountTextOf(const Reward& reward);
 

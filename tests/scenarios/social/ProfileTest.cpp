@@ -1,3 +1,4 @@
+#include "economy/rewards/RewardPictures.h"
 #include "engine/templates/Templates.h"
 #include "home/HomePanel.h"
 #include "social/Censorship.h"
@@ -72,6 +73,9 @@ TEST(PlayerProfile, ASpecialFrameCanBeWornOnceWon)
 {
     Driver game(AtLevel(2));
     game.Home();
+    Reward frame(Reward::Type::AVATAR_FRAME, 1);
+    frame.metadata = "7";
+    EXPECT_EQ(RewardPictures::IconOf(frame), "AvatarFrames/Royal");
     AvatarManager::instance().OnFrameAvatarClaimed("test", 7, false);
     game.Tap("PlayerAvatar");
     game.Until("profileEditPopup");
