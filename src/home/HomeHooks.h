@@ -57,7 +57,7 @@ struct MainTab {
 
 /// How a running sale dresses the shop's tab button. What is left empty is the general sale's.
 struct StoreSaleBadge {
-    /// Copy BottomBarStoreSale.xml.
+    /// Its template is <StoreSaleBadge color="…"/>.
     std::string templateName{};
     std::string icon{};
 };

@@ -1,14 +1,26 @@
 #include "features/sales/storesales/StoreSalesFeature.h"
 
 #include "engine/templates/Components.h"
+#include "features/sales/storesales/doublepack/DoublePackOffer.h"
+#include "features/sales/storesales/general/GeneralStoreSale.h"
+#include "features/sales/storesales/inactivepayers/InactivePayersSale.h"
+#include "features/sales/storesales/removeads/RemoveAdsSale.h"
+#include "features/sales/storesales/seasonal/SeasonalStoreSale.h"
+#include "features/sales/storesales/unlimitedlives/UnlimitedLivesSale.h"
 #include "features/sales/storesales/widgets/SaleBanner.h"
 #include "features/sales/storesales/widgets/SaleOverlay.h"
 
 namespace rummage {
 
-void InstallStoreSales(Scene&)
+void InstallStoreSales(Scene& scene)
 {
     Components::Register<SaleBanner, SaleOverlay>();
+    InstallDoublePackOffer(scene);
+    InstallGeneralStoreSale(scene);
+    InstallInactivePayersSale(scene);
+    InstallRemoveAdsSale(scene);
+    InstallSeasonalStoreSale(scene);
+    InstallUnlimitedLivesSale(scene);
 }
 
 } // namespace rummage

@@ -13,8 +13,6 @@ public:
     using SaleType = InactivePayersSaleType;
 
     static constexpr std::string_view PRODUCT_ID_PREFIX = "inactivePayersSale";
-    /// A store tile of this product shows the window's own.
-    static constexpr std::string_view DEFAULT_PRODUCT_ID = "inactivePayersSaleA1";
 
     static inline Event<> OnUnlocked;
     static inline Event<> OnStatusChanged;

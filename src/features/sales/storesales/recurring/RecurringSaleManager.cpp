@@ -1,10 +1,10 @@
 #include "features/sales/storesales/recurring/RecurringSaleManager.h"
 
 #include "app/TimeUtils.h"
-#include "app/windows/ScreenManager.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/values/Checked.h"
+#include "features/sales/storesales/widgets/SaleOffer.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/sales/ProfileStoreOffers.h"
@@ -53,24 +53,9 @@ TimeSpan RecurringSaleManager::timeRemaining() const
     return IsActive() ? TimeUtils::ClampTimeSpan(endTime() - Clock::utcNow()) : TimeSpan::ZERO;
 }
 
-std::vector<Reward> RecurringSaleManager::saleRewards() const
-{
-    std::vector<Reward> rewards;
-    if (const StoreProduct* product = StoreManager::FindProduct(productID())) {
-        for (const StorePayout& payout : product->payouts) {
-            if (payout.subType != "removeAds")
-                rewards.emplace_back(payout);
-        }
-    }
-    return rewards;
-}
-
 PurchaseContext RecurringSaleManager::AsEngineAnalytics(bool isFromMapIcon) const
 {
-    const std::string source = isFromMapIcon ? "mapIcon" : ScreenManager::instance().currentScreenName();
-    return Json::Object({{"analytics",
-        Json::Object({{"saleTimeLeft", timeRemaining().totalMinutes()}, {"saleId", saleName()},
-            {"saleName", saleName()}, {"transactionSource", source}})}});
+    return SaleContext(timeRemaining(), saleName(), saleName(), isFromMapIcon);
 }
 
 bool RecurringSaleManager::IsGoingToShowPopup() const

@@ -4,12 +4,10 @@
 
 #include "base/managers/ManagerBase.h"
 #include "engine/values/DateTime.h"
-#include "profile/records/Reward.h"
 #include "store/StoreProduct.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rummage {
 
@@ -37,8 +35,6 @@ public:
     virtual std::string productID() const = 0;
     /// Its "saleId" and "saleName" in analytics.
     virtual std::string saleName() const = 0;
-    /// What the product pays, but for the removal of ads; empty while the catalogue lacks it.
-    std::vector<Reward> saleRewards() const;
     /// The context of a purchase.
     PurchaseContext AsEngineAnalytics(bool isFromMapIcon = false) const;
     /// The product has been bought.

@@ -1,0 +1,88 @@
+#include "features/sales/storesales/general/GeneralStoreSale.h"
+
+#include "app/windows/PopupManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/sales/storesales/general/CoinSaleButton.h"
+#include "features/sales/storesales/general/GeneralStoreSaleManager.h"
+#include "features/sales/storesales/general/GeneralStoreSalePopup.h"
+#include "features/sales/storesales/seasonal/SeasonalStoreSaleManager.h"
+#include "home/HomeHooks.h"
+#include "level/LevelHooks.h"
+#include "profile/Profile.h"
+#include "store/StoreHooks.h"
+
+namespace rummage {
+namespace {
+
+using Manager = GeneralStoreSaleManager;
+
+bool AnnounceIfDue(Manager& sale)
+{
+    if (!sale.HandleSalePopup())
+        return false;
+    PopupManager::instance().Show("generalStoreSalePopup");
+    return true;
+}
+
+std::optional<StoreSaleBadge> TabBadge(Manager& sale)
+{
+    return sale.IsActive() ? std::optional(StoreSaleBadge()) : std::nullopt;
+}
+
+std::optional<CoinSale::Limit> PurchaseLimit()
+{
+    const auto limit = Manager::purchaseLimit();
+    if (!limit)
+        return {};
+    return CoinSale::Limit{Profile::instance().generalStoreSale().purchasesLimit, *limit};
+}
+
+} // namespace
+
+class GeneralStoreSaleButton : public CoinSaleButton {
+public:
+    GeneralStoreSaleButton() : CoinSaleButton(EButtonsPriority::GENERAL_STORE_SALE) { }
+
+    int unlockLevel() const override { return Manager::unlockLevel(); }
+
+    void Init() override
+    {
+        CoinSaleButton::Init();
+        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        SeasonalStoreSaleManager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+    }
+
+private:
+    Status status() const override
+    {
+        if (Manager::instance().status() == Manager::Status::OFFLINE)
+            return Status::OFFLINE;
+        const bool applies = Manager::instance().IsActive() && !SeasonalStoreSaleManager::instance().IsActive();
+        return applies ? Status::ACTIVE : Status::HIDDEN;
+    }
+    std::optional<TimeSpan> countdown() const override { return Manager::instance().timeRemaining(); }
+};
+
+void InstallGeneralStoreSale(Scene& scene)
+{
+    Components::Register<GeneralStoreSaleButton, GeneralStoreSalePopup, FlashSaleGeneralStoreSalePopup>();
+
+    auto& sale = scene.AddManager<Manager>();
+    LevelHooks::unlocks.Fill("generalStoreSale", sale, &Manager::TryToUnlock);
+    HomeHooks::buttons.Fill("generalStoreSale", "GeneralStoreSaleButton");
+    HomeHooks::pendingPopups.Fill("generalStoreSale", sale, &Manager::IsGoingToShowSalePopup);
+    HomeHooks::autoPopups.Fill("generalStoreSale", sale, AnnounceIfDue);
+    HomeHooks::storeSales.Fill("generalStoreSale", sale, TabBadge);
+    StoreHooks::coinSales.Fill("generalStoreSale",
+        {.contextKey = "isGeneralSaleActive",
+            .isActive = [&sale] { return sale.IsActive(); },
+            .percentMoreCoins = Manager::currentSalePercentMoreCoins,
+            .calculatedCoinsAmount = Manager::GetCalculatedCoinsAmount,
+            .timeRemaining = [&sale] { return sale.timeRemaining(); },
+            .analytics = [&sale] { return sale.analytics(); },
+            .purchaseLimit = PurchaseLimit,
+            .onPurchased = [&sale] { sale.OnPurchase(); }});
+}
+
+} // namespace rummage

@@ -1,0 +1,52 @@
+#include "features/sales/storesales/general/GeneralStoreSalePopup.h"
+
+#include "app/TimeUtils.h"
+#include "engine/graphics/Text.h"
+#include "features/sales/storesales/general/GeneralStoreSaleManager.h"
+#include "home/MainScreen.h"
+#include "store/StoreHooks.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+
+void GeneralStoreSalePopup::OnInit()
+{
+    m_timerText = Bind<Text>("TimerText");
+}
+
+void GeneralStoreSalePopup::OnShow(const Params&)
+{
+    // A season's bonus replaces this sale's in the store, and the popup must not promise another.
+    const CoinSale* applying = StoreHooks::ActiveCoinSale();
+    const int percent
+        = applying ? applying->percentMoreCoins() : GeneralStoreSaleManager::currentSalePercentMoreCoins();
+    Bind<Text>("PercentText")->setText(fmt::format("+{}%", percent));
+    RefreshTimer();
+}
+
+void GeneralStoreSalePopup::OnUpdate()
+{
+    RefreshTimer();
+    ClickOnBackKey();
+}
+
+void GeneralStoreSalePopup::RefreshTimer()
+{
+    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(GeneralStoreSaleManager::instance().timeRemaining()));
+}
+
+bool GeneralStoreSalePopup::leadsToStore() const
+{
+    return GeneralStoreSaleManager::instance().IsActive();
+}
+
+void GeneralStoreSalePopup::OnButtonClicked(const std::string& name)
+{
+    if (name == "StartButton" && leadsToStore() && MainScreen::IsAlive())
+        MainScreen::instance().SetPanel(MainScreen::PanelType::STORE, true, object().name());
+    if (name == "StartButton" || name == "CloseButton")
+        Close(true);
+}
+
+} // namespace rummage

@@ -1,0 +1,29 @@
+// Announces a general store sale, once, and leads to the store; alone, or together with a flash sale.
+#pragma once
+
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class Text;
+
+class GeneralStoreSalePopup : public Popup {
+protected:
+    void OnInit() override;
+    void OnShow(const Params&) override;
+    void OnUpdate() override;
+    void OnButtonClicked(const std::string& name) override;
+    virtual bool leadsToStore() const;
+
+private:
+    void RefreshTimer();
+
+    Ref<Text> m_timerText;
+};
+
+class FlashSaleGeneralStoreSalePopup : public GeneralStoreSalePopup {
+protected:
+    bool leadsToStore() const override { return true; }
+};
+
+} // namespace rummage

@@ -1,0 +1,48 @@
+#include "features/sales/storesales/inactivepayers/InactivePayersSale.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/sales/storesales/inactivepayers/InactivePayersSaleManager.h"
+#include "features/sales/storesales/recurring/RecurringSaleWidgets.h"
+#include "store/StoreHooks.h"
+#include "store/StoreManager.h"
+
+namespace rummage {
+namespace {
+
+constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
+    .button = "InactivePayersSaleButton",
+    .overlay = "InactivePayersSaleOverlay",
+    .banner = "InactivePayersSaleBanner",
+    .page = "inactive players",
+    .reviveType = "BannerInactivePayersSale"};
+
+} // namespace
+
+class InactivePayersSaleButton : public RecurringSaleButton {
+public:
+    InactivePayersSaleButton()
+        : RecurringSaleButton(EButtonsPriority::INACTIVE_PAYERS_SALE, InactivePayersSaleManager::instance(),
+            InactivePayersSaleManager::OnStatusChanged, NAMES.overlay)
+    {
+    }
+
+    void Init() override
+    {
+        RecurringSaleButton::Init();
+        StoreManager::OnPurchaseComplete.Subscribe(this, [this] { RefreshOnShow(); });
+    }
+};
+
+void InstallInactivePayersSale(Scene& scene)
+{
+    Components::Register<InactivePayersSaleButton>();
+
+    auto& sale = scene.AddManager<InactivePayersSaleManager>();
+    FillRecurringSaleSlots(sale, InactivePayersSaleManager::OnStatusChanged, NAMES);
+    StoreHooks::offers.Fill(NAMES.slot,
+        {.sells = InactivePayersSaleManager::IsInactivePayersProduct,
+            .context = [&sale] { return sale.AsEngineAnalytics(); }});
+}
+
+} // namespace rummage

@@ -1,0 +1,45 @@
+// How a recurring sale is shown and sold: its home button, its overlay and its page in the carousels.
+#pragma once
+
+#include "features/sales/storesales/recurring/RecurringSaleManager.h"
+#include "features/sales/storesales/widgets/SaleButton.h"
+
+namespace rummage {
+
+class HomePanel;
+
+/// The names by which one such sale is known. All are literals.
+struct RecurringSaleNames {
+    std::string_view slot; ///< In every list of hooks.
+    std::string_view button;
+    std::string_view overlay;
+    std::string_view banner;
+    std::string_view page;
+    std::string_view reviveType;
+};
+
+class RecurringSaleButton : public SaleButton {
+public:
+    void Init() override;
+    void RefreshOnShow() override;
+    void OnClicked() override;
+    int unlockLevel() const override { return m_sale.minimumLevel(); }
+    bool forceHideNotification() const override { return m_sale.IsGoingToShowPopup(); }
+
+protected:
+    RecurringSaleButton(
+        EButtonsPriority identity, RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay);
+
+private:
+    Status status() const override;
+    std::optional<TimeSpan> countdown() const override { return m_sale.timeRemaining(); }
+
+    RecurringSaleManager& m_sale;
+    Event<>& m_onStatusChanged;
+    std::string_view m_overlay;
+};
+
+/// Fills the sale's slots in the level, the home screen, the carousels and the revive offers.
+void FillRecurringSaleSlots(RecurringSaleManager& sale, Event<>& onStatusChanged, const RecurringSaleNames& names);
+
+} // namespace rummage

@@ -1,0 +1,47 @@
+#include "features/sales/storesales/removeads/RemoveAdsSale.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/sales/storesales/recurring/RecurringSaleWidgets.h"
+#include "features/sales/storesales/removeads/RemoveAdsManager.h"
+#include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
+#include "store/StoreHooks.h"
+
+namespace rummage {
+namespace {
+
+constexpr RecurringSaleNames NAMES{.slot = "removeAdsSale",
+    .button = "RemoveAdsSaleButton",
+    .overlay = "RemoveAdsSaleOverlay",
+    .banner = "RemoveAdsSaleBanner",
+    .page = "remove ads",
+    .reviveType = "BannerRemoveAdsSale"};
+
+bool IsRemoveAdsProduct(const std::string& productId)
+{
+    return productId == RemoveAdsSaleManager::PRODUCT_ID || productId == RemoveAdsManager::PRODUCT_ID;
+}
+
+} // namespace
+
+class RemoveAdsSaleButton : public RecurringSaleButton {
+public:
+    RemoveAdsSaleButton()
+        : RecurringSaleButton(EButtonsPriority::REMOVE_ADS_SALE, RemoveAdsSaleManager::instance(),
+            RemoveAdsSaleManager::OnStatusChanged, NAMES.overlay)
+    {
+    }
+};
+
+void InstallRemoveAdsSale(Scene& scene)
+{
+    Components::Register<RemoveAdsSaleButton>();
+
+    auto& sale = scene.AddManager<RemoveAdsSaleManager>();
+    FillRecurringSaleSlots(sale, RemoveAdsSaleManager::OnStatusChanged, NAMES);
+    StoreHooks::offers.Fill(
+        NAMES.slot, {.sells = IsRemoveAdsProduct, .context = [&sale] { return sale.AsEngineAnalytics(); }});
+    StoreHooks::showsNoAdsButton.Fill(RemoveAdsManager::ShouldShowMapButton);
+}
+
+} // namespace rummage

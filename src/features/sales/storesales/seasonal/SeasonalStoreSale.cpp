@@ -1,0 +1,76 @@
+#include "features/sales/storesales/seasonal/SeasonalStoreSale.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/sales/storesales/general/CoinSaleButton.h"
+#include "features/sales/storesales/seasonal/SeasonalStoreSaleManager.h"
+#include "home/HomeHooks.h"
+#include "level/LevelHooks.h"
+#include "store/StoreHooks.h"
+
+namespace rummage {
+namespace {
+
+using Manager = SeasonalStoreSaleManager;
+
+std::optional<StoreSaleBadge> TabBadge(Manager& sale)
+{
+    if (!sale.IsActive())
+        return {};
+    return StoreSaleBadge{sale.currentSale()->bottomBarButtonPath, sale.currentSale()->bottomBarIconPath};
+}
+
+} // namespace
+
+class SeasonalStoreSaleButton : public CoinSaleButton {
+public:
+    SeasonalStoreSaleButton() : CoinSaleButton(EButtonsPriority::SEASONAL_STORE_SALE) { }
+
+    int unlockLevel() const override { return Manager::minimumLevel(); }
+
+    void Init() override
+    {
+        CoinSaleButton::Init();
+        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+    }
+
+    void RefreshOnShow() override
+    {
+        Manager::instance().RefreshStatus(true);
+        Refresh();
+    }
+
+private:
+    Status status() const override
+    {
+        if (Manager::instance().status() == Manager::Status::OFFLINE)
+            return Status::OFFLINE;
+        return Manager::instance().IsActive() ? Status::ACTIVE : Status::HIDDEN;
+    }
+    std::optional<TimeSpan> countdown() const override { return Manager::instance().timeRemaining(); }
+    std::string visualPath() const override
+    {
+        const SeasonalStoreSaleProperties* season = Manager::instance().currentSale();
+        return season ? season->buttonPath : "";
+    }
+};
+
+void InstallSeasonalStoreSale(Scene& scene)
+{
+    Components::Register<SeasonalStoreSaleButton>();
+
+    auto& sale = scene.AddManager<Manager>();
+    LevelHooks::unlocks.Fill("seasonalStoreSale", sale, &Manager::TryToUnlock);
+    HomeHooks::buttons.Fill("seasonalStoreSale", "SeasonalStoreSaleButton");
+    HomeHooks::storeSales.Fill("seasonalStoreSale", sale, TabBadge);
+    StoreHooks::coinSales.Fill("seasonalStoreSale",
+        {.contextKey = "isSeasonalStoreSaleActive",
+            .isActive = [&sale] { return sale.IsActive(); },
+            .percentMoreCoins = Manager::percentMoreCoins,
+            .calculatedCoinsAmount = Manager::GetCalculatedCoinsAmount,
+            .timeRemaining = [&sale] { return sale.timeRemaining(); },
+            .analytics = [&sale] { return sale.analytics(); },
+            .storePopupName = [&sale] { return sale.currentSale()->storePopupName; }});
+}
+
+} // namespace rummage
