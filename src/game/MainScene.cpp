@@ -12,6 +12,7 @@
 #include "features/services/accounts/AccountsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
+#include "features/sales/storesales/StoreSalesFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -37,6 +38,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallGameflow,
     InstallHome,
     InstallChests,
+    InstallStoreSales,
     InstallVideos,
     InstallAccounts,
     InstallDeepLinks,

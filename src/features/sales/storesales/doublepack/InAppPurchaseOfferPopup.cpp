@@ -29,7 +29,7 @@ void InAppPurchaseOfferPopup::OnShow(const Params&)
     if (!product)
         return;
     for (const StorePayout& payout : product->payouts) {
-        if (payout.subType != "coins")
+        if (!IsCoinsPayout(payout))
             continue;
         const int coins = TruncateToInt(payout.quantity);
         Bind<Text>("BodyTextTop")->setText(StringManager::FormatString("inAppPurchaseOfferPopupBody1", coins));

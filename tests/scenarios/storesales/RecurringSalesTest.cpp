@@ -1,0 +1,143 @@
+#include "backend/OnlineTimeManager.h"
+#include "base/JSONUtils.h"
+#include "features/sales/storesales/inactivepayers/InactivePayersSaleManager.h"
+#include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
+#include "profile/purchases/ProfilePurchases.h"
+#include "tests/scenarios/storesales/SaleScenario.h"
+
+namespace rummage {
+namespace {
+
+const DateTime START = DriverOptions().now;
+
+/// One who last paid that many days ago.
+Json Payer(double days)
+{
+    Json profile = PlayerAtLevel(16);
+    profile.Edit("segmentation")
+        .Set("sourceSegment", JSONUtils::EncodeEnum(SourceSegment::PAY))
+        .Set("lastPurchaseDate", JSONUtils::EncodeDate(START.AddDays(-days)));
+    return profile;
+}
+
+/// Buys from the open overlay, and checks that its coins arrive.
+void BuyFromOverlay(Driver& game, const std::string& overlay)
+{
+    game.Wait(1);
+    std::string shown = game.TextOf(overlay + "/RewardCoins/RewardAmountText");
+    std::erase(shown, ',');
+    const int before = Coins();
+    Buy(game, overlay + "/BuyButton");
+    game.Until("purchaseFeedback");
+    game.Home();
+    EXPECT_EQ(std::to_string(Coins() - before), shown);
+    EXPECT_FALSE(game.IsVisible(overlay));
+}
+
+TEST(RemoveAdsSale, SellsOnceAndThenEveryOfferToRemoveAdsIsGone)
+{
+    Driver game({.profile = PlayerAtLevel(34)});
+    game.Home();
+    EXPECT_FALSE(game.IsVisible("SaleButton"));
+    EXPECT_FALSE(game.IsVisible("NoAdsButton"));
+    game.Tap("RemoveAdsSaleButton");
+    BuyFromOverlay(game, "RemoveAdsSaleOverlay");
+
+    const Json transaction = LastTransaction(game);
+    EXPECT_EQ(transaction["saleId"], "removeAdsSale");
+    EXPECT_EQ(transaction["transactionSource"], "mapIcon");
+    EXPECT_TRUE(Profile::instance().player().adsRemoved);
+    SkipTo(game, START.AddDays(30));
+    for (const char* button : {"RemoveAdsSaleButton", "SaleButton", "NoAdsButton"})
+        EXPECT_FALSE(game.IsVisible(button)) << button;
+}
+
+TEST(RemoveAdsSale, OpensByItselfOnceADayAndReturnsAWeekAfterItsEnd)
+{
+    Driver game({.profile = PlayerAtLevel(27), .config = Json::Object({{"general.skipAutoPopupsOnEnter", false}})});
+    game.Home();
+    const RemoveAdsSaleManager& sale = RemoveAdsSaleManager::instance();
+    const DateTime end = sale.endTime();
+    EXPECT_NEAR((end - START).totalHours(), 48, 0.1);
+    SkipTo(game, START.AddHours(1));
+    EXPECT_FALSE(game.IsVisible("RemoveAdsSaleOverlay"));
+    SkipTo(game, START.AddDays(1));
+    EXPECT_TRUE(game.IsVisible("RemoveAdsSaleOverlay"));
+
+    SkipTo(game, end);
+    EXPECT_FALSE(game.IsVisible("RemoveAdsSaleOverlay"));
+    EXPECT_FALSE(game.IsVisible("RemoveAdsSaleButton"));
+    SkipTo(game, end.AddDays(7).AddMinutes(-1));
+    EXPECT_FALSE(sale.IsActive());
+    SkipTo(game, end.AddDays(7));
+    EXPECT_TRUE(sale.IsActive());
+}
+
+TEST(RemoveAdsSale, BoughtFromALostLevelItPlaysTheLevelOn)
+{
+    Driver game({.profile = PlayerAtLevel(28), .config = Json::Object({{"beginnersBundle.showInLostPopup", false}})});
+    game.Home();
+    game.Play();
+    game.FillTray();
+    game.WaitFor("the banner", [&] { return game.CanTap("remove ads/BuyButton"); });
+    Buy(game, "remove ads/BuyButton");
+    game.Until("purchaseFeedback");
+    game.Back();
+    game.Until("game");
+    EXPECT_TRUE(Profile::instance().player().adsRemoved);
+    game.Win();
+}
+
+TEST(DoublePack, TakesOverFromTheSaleSurvivesACancelledPaymentAndSellsOnce)
+{
+    Driver game({.profile = PlayerAtLevel(34)});
+    game.Home();
+    SkipTo(game, START.AddDays(2.1));
+    game.Tap("SaleButton");
+    TapWhenThere(game, "BuyButton");
+    TapWhenThere(game, "TestStoreSheet/CloseButton");
+    game.Until("purchaseFailed");
+    game.Back();
+    game.Until("inAppPurchaseOffer");
+
+    const std::string shown = game.TextOf("CoinCount");
+    const int before = Coins();
+    Buy(game, "BuyButton");
+    game.Home();
+    EXPECT_EQ(std::to_string(Coins() - before), shown);
+    EXPECT_TRUE(Profile::instance().player().adsRemoved);
+    EXPECT_FALSE(game.IsVisible("SaleButton"));
+}
+
+TEST(InactivePayersSale, TheAbsenceChoosesTheProduct)
+{
+    const std::pair<double, std::string> cases[]
+        = {{13.9, ""}, {14, "inactivePayersSaleA2"}, {30, "inactivePayersSaleB2"}};
+    for (const auto& [days, product] : cases) {
+        Driver game({.profile = Payer(days)});
+        game.Home();
+        const InactivePayersSaleManager& sale = InactivePayersSaleManager::instance();
+        EXPECT_EQ(sale.IsActive() ? sale.productID() : "", product) << days;
+    }
+}
+
+TEST(InactivePayersSale, KeepsItsButtonWithoutTheClockAndEndsWithThePurchase)
+{
+    Driver game({.profile = Payer(40)});
+    game.Home();
+    OnlineTimeManager::instance().cheatForceOffline = true;
+    game.Step(2);
+    EXPECT_EQ(InactivePayersSaleManager::instance().status(), RecurringSaleManager::Status::OFFLINE);
+    EXPECT_TRUE(game.IsVisible("InactivePayersSaleButton"));
+    OnlineTimeManager::instance().cheatForceOffline = false;
+    game.Step(2);
+
+    game.Tap("InactivePayersSaleButton");
+    BuyFromOverlay(game, "InactivePayersSaleOverlay");
+    EXPECT_TRUE(Profile::instance().previousPurchases().WasPurchased("inactivePayersSaleB2"));
+    EXPECT_EQ(LastTransaction(game)["saleName"], "inactivePayersSecondSale");
+    EXPECT_FALSE(game.IsVisible("InactivePayersSaleButton"));
+}
+
+} // namespace
+} // namespace rummage

@@ -1,0 +1,53 @@
+// What the scenarios of the store's sales share.
+#pragma once
+
+#include "base/Clock.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "tests/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace rummage {
+
+inline int Coins()
+{
+    return Profile::instance().player().coins.value();
+}
+
+/// Moves the clocks on to that moment, and gives the managers the time to notice.
+inline void SkipTo(Driver& game, DateTime moment)
+{
+    game.Skip((moment - Clock::utcNow()).totalSeconds());
+    game.Wait(6);
+}
+
+inline void TapWhenThere(Driver& game, const std::string& name)
+{
+    game.WaitFor(
+        name, [&] { return game.CanTap(name); }, 10);
+    game.Wait(0.6f);
+    game.Tap(name);
+}
+
+/// Taps that buy button, and pays.
+inline void Buy(Driver& game, const std::string& button)
+{
+    TapWhenThere(game, button);
+    TapWhenThere(game, "TestStoreSheet/BuyButton");
+    game.Wait(2);
+}
+
+/// The parameters of the last "transaction" reported.
+inline Json LastTransaction(Driver& game)
+{
+    Json last;
+    const Json events = game.TakeEvents();
+    for (const Json& event : events.items()) {
+        if (event["name"] == "transaction")
+            last = event["parameters"];
+    }
+    return last;
+}
+
+} // namespace rummage
