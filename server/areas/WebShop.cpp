@@ -36,10 +36,10 @@ struct Product {
 
 constexpr Product PRODUCTS[] = {
     {"web_daily_gift", "Daily gift: 25 coins", 0, R"([{"id":"coins","quantity":25}])"},
-    {"web_coins_small", "550 coins", 199, R"([{"id":"coins","quantity":550}])"},
-    {"web_coins_large", "3,300 coins", 999, R"([{"id":"coins","quantity":3300}])"},
-    {"web_bundle", "1,100 coins, 3 magnets and 2 hours of unlimited lives", 499,
-        R"([{"id":"coins","quantity":1100},{"id":"magnet","quantity":3},{"id":"unlimitedLifeH","quantity":2}])"},
+    {"web_coins_small", "1,100 coins", 199, R"([{"id":"coins","quantity":1100}])"},
+    {"web_coins_large", "5,500 coins", 799, R"([{"id":"coins","quantity":5500}])"},
+    {"web_bundle", "2,200 coins, 3 magnets and 2 hours of unlimited lives", 499,
+        R"([{"id":"coins","quantity":2200},{"id":"magnet","quantity":3},{"id":"unlimitedLifeH","quantity":2}])"},
 };
 
 constexpr const char* TITLE = "Rummage test shop";

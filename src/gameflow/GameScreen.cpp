@@ -25,6 +25,7 @@
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
+#include "store/page/StorePopup.h"
 
 namespace rummage {
 namespace {
@@ -212,6 +213,8 @@ void GameScreen::OnButtonClicked(const std::string& name)
         return;
     if (name == "PauseButton")
         Pause();
+    else if (name == "BuyButton")
+        OpenStore();
     for (const Ref<BoosterButton>& button : m_boosterButtons) {
         if (name == button->button().name())
             UseBooster(*button);
@@ -249,6 +252,12 @@ void GameScreen::Pause()
     PopupManager::instance().Show("pause", {this, &GameScreen::OnPausePopupClosed},
         {{"levelBadge", m_level->badge()}, {"pearlsCollected", m_level->pearlsCollected()},
             {"coinsCollected", m_level->coinsCollected()}, {"customConfirmQuitPopup", ""}});
+}
+
+void GameScreen::OpenStore()
+{
+    m_level->setPaused(true);
+    StorePopup::Open({this, [this] { m_level->setPaused(false); }}, {.uiLocation = name(), .triggersWebShop = false});
 }
 
 void GameScreen::OnApplicationPause(bool paused)

@@ -48,6 +48,7 @@ private:
     void OnBackKey();
     void UseBooster(const BoosterButton& button);
     void Pause();
+    void OpenStore();
     void OnApplicationPause(bool paused);
     void OnSyncFinished(bool success, const SaveProgressManager::SyncResult& result);
 

@@ -65,7 +65,7 @@ void InstallGameflow(Scene& scene)
     Components::Register<PreGamePopup, PreGameBoosters, PreGameBoosterElement, PreGameSuperBoosterElement>();
     scene.AddManager<BoosterUnlockedIntroManager>();
     Components::Register<TimeUpPopup, TimeUpFreePopup, CollectorFullPopup, CollectorFullFreePopup>();
-    Components::Register<GetMoreLivesPopup>();
+    Components::Register<GetMoreLivesPopup, NotEnoughCoinsPopup>();
     ReviveHooks::sales.Fill("beginnerBundle",
         {BeginnerBundle::REVIVE_TYPE, [](const std::string& id) { return id == ProductID::BEGINNER_BUNDLE; }});
     GameScreenHooks::levelLost.Fill("superBooster", [] { SuperBoosterManager::instance().OnLevelLost(false); });

@@ -14,6 +14,7 @@
 #include "gameflow/boosters/BoosterInfo.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
+#include "store/page/StorePopup.h"
 
 namespace rummage {
 
@@ -80,15 +81,10 @@ void NotEnoughBoostersPopup::ShowStorePopup()
         if (CoinCounter* counter = LivesCoinsCounterBridge::TopBarCoinCounter())
             counter->Refresh();
     };
-    const Config& config = Config::instance();
-    const std::string screen = ScreenManager::instance().currentScreenName();
-    const bool isFullView = config.GetValue("store.staticStoreEverywhere", false)
-        || (screen == "mainScreen" && !config.GetValue("store.dynamicStoreEverywhere", false));
-    const bool isPreGame = m_booster && m_booster->preGameBoost();
-    PopupManager::instance().Show("store", {this, refreshTopBar},
-        {{"isFullView", isFullView}, {"coinsNeeded", m_price - Profile::instance().player().coins},
-            {"uiLocation", name()}, {"isTriggeredFromMainScreen", isPreGame && screen == "mainScreen"},
-            {"isTriggeredFromGameScreen", isPreGame && screen == "game"}});
+    StorePopup::Open({this, refreshTopBar},
+        {.coinsNeeded = m_price - Profile::instance().player().coins,
+            .uiLocation = name(),
+            .triggersWebShop = m_booster && m_booster->preGameBoost()});
 }
 
 void PreGameBoostersBuyPopup::OnShow(const Params& params)

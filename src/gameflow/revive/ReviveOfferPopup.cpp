@@ -187,8 +187,7 @@ void ReviveOfferPopup::ReportCoinsSpent(int price, int lightningCount) const
 void ReviveOfferPopup::ShowStorePopup()
 {
     const int coinsNeeded = m_level->GetPrice(m_reviveIteration) - Profile::instance().player().coins;
-    PopupManager::instance().Show(
-        "store", {this, &ReviveOfferPopup::UpdateSales}, {{"coinsNeeded", coinsNeeded}, {"uiLocation", name()}});
+    StorePopup::Open({this, &ReviveOfferPopup::UpdateSales}, {.coinsNeeded = coinsNeeded, .uiLocation = name()});
 }
 
 // The video

@@ -118,6 +118,7 @@ void GetMoreLivesPopup::RefreshUnlimitedLivesOffer()
     Bind("UnlimitedLivesContainer")->setActive(offer.has_value());
     if (offer) {
         Bind<Text>("DurationText")->setText(TimeUtils::NormalizedUnlimitedTime(offer->minutes));
+        Bind<Text>("BuyButton/Label")->setText(StoreManager::GetFormattedPriceString(offer->productId));
     }
 }
 
@@ -155,6 +156,8 @@ void GetMoreLivesPopup::OnButtonClicked(const std::string& name)
         UseVoucher();
     else if (name == "LivesRvButton")
         ShowRewardedVideo();
+    else if (name == "BuyButton")
+        BuyUnlimitedLives();
     else if (name == "CloseButton")
         Close(true);
 }
@@ -204,8 +207,8 @@ void GetMoreLivesPopup::OnRewardedVideoEnded(bool completed)
 void GetMoreLivesPopup::ShowStorePopup()
 {
     const int coinsNeeded = RefillCost() - Profile::instance().player().coins;
-    PopupManager::instance().Show("store", {this, &GetMoreLivesPopup::OnStorePopupClosed},
-        {{"coinsNeeded", coinsNeeded}, {"uiLocation", name()}});
+    StorePopup::Open(
+        {this, &GetMoreLivesPopup::OnStorePopupClosed}, {.coinsNeeded = coinsNeeded, .uiLocation = name()});
 }
 
 void GetMoreLivesPopup::OnStorePopupClosed()
@@ -220,6 +223,28 @@ void GetMoreLivesPopup::OnStorePopupClosed()
             PopupManager::instance().Show("getMoreLives", callback, {{"from_level", false}});
     };
     mainScreen->TryToForceFeedbackSequence({this, reopen});
+}
+
+void GetMoreLivesPopup::BuyUnlimitedLives()
+{
+    const std::optional<UnlimitedLivesOffer> offer = LivesOfferHooks::unlimitedLives();
+    if (!offer)
+        return RefreshUnlimitedLivesOffer();
+    AnalyticsManager::ReportEvent(
+        "uiInteraction", Json::Object({{"uiType", "button"}, {"uiLocation", name()}, {"uiName", offer->productId}}));
+
+    PurchaseContext context = offer->context;
+    Json analytics = context["analytics"];
+    context.Set("analytics", analytics.Set("transactionSource", ScreenManager::instance().currentScreenName()));
+    const auto onComplete = [this](bool success) {
+        if (!success)
+            return;
+        if (isActive())
+            Close(false);
+        if (IWalletScreen* mainScreen = CurrentMainScreen())
+            mainScreen->TryToForceFeedbackSequence();
+    };
+    PurchaseHelper::Start(offer->productId, std::move(context), {this, onComplete});
 }
 
 } // namespace rummage

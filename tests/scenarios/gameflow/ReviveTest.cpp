@@ -96,6 +96,10 @@ TEST_F(Revives, AnEarlyTapBuysNothingAndTooFewCoinsOpenTheStore)
 
     coins() = 99;
     TapIn("timeUp", "BuyButton");
+    TapIn("store", "CloseButton");
+    game().WaitFor("the offer", [&] { return game().top() != "store"; });
+    while (game().top() != "timeUp")
+        PopupManager::instance().Back();
     coins() = 100;
     TapIn("timeUp", "BuyButton");
     EXPECT_EQ(level().state(), Level::State::GAME_ON);
@@ -201,6 +205,24 @@ TEST_F(Revives, HoldingTheBackgroundShowsTheBoardAndATapThereDoesNotGiveUp)
     EXPECT_GT(level().stats().holdBoardTotalTime, 0);
     game().Wait(0.5f);
     EXPECT_TRUE(game().IsVisible("BuyButton"));
+}
+
+TEST_F(Revives, ASaleRevivesAndAnyOtherProductDoesNot)
+{
+    Start();
+    RunOutOfTime();
+    for (const char* product : {"coinPack01", "beginnerBundle"}) {
+        game().Until("timeUp");
+        PopupManager::instance().GetPopup<ReviveOfferPopup>("timeUp")->Buy(product, {});
+        game().WaitFor("the store's sheet", [&] { return game().CanTap("TestStoreSheet/BuyButton"); });
+        game().Wait(1);
+        game().Tap("TestStoreSheet/BuyButton");
+        game().Until("purchaseFeedback");
+        PopupManager::instance().GetCurrentPopup()->Close(false);
+    }
+    EXPECT_NEAR(level().timeRemaining(), 41, 0.5f);
+    TakeEventNames();
+    EXPECT_EQ(EventNamed("levelOutOfTime")["levelOutOfTimeResult"], "BannerBeginnerBundle");
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST_F(Starting, WithNoLifeDecliningLeavesAndARefillLetsThePlayerIn)
     game().Tap("ButtonPlay");
     TapIn("preGame", "PlayButton");
     TapIn("getMoreLives", "RefillLivesButton");
+    TapIn("store", "CloseButton");
     game().Until("getMoreLives");
     player().coins = 400;
     game().TakeEvents();
@@ -100,6 +101,22 @@ TEST_F(Starting, AVideoOrTheBankPaysForARetry)
     ASSERT_EQ(game().top(), "levelFailed") << "the pre-game popup hears nothing of this showing";
     game().Play();
     EXPECT_EQ(lives(), 1);
+}
+
+TEST_F(Starting, TheCoinsOfferPaysForAWatchedVideoOnly)
+{
+    OpenPreGame(7, 1);
+    for (const auto& [seconds, paid] : {std::pair{1.f, 0}, {TestAds::VIDEO_SECONDS + 1, 25}}) {
+        player().coins = 0;
+        game().Show("notEnoughCoins");
+        game().Until("notEnoughCoins");
+        game().WaitFor("a video", [&] { return game().CanTap("RewardedVideoButton"); });
+        game().Tap("RewardedVideoButton");
+        game().Wait(seconds);
+        game().Tap("CloseButton");
+        game().Until("preGame");
+        EXPECT_EQ(player().coins, paid);
+    }
 }
 
 } // namespace
