@@ -13,6 +13,7 @@
 #include "features/services/accounts/AccountsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
+#include "features/services/reporting/ReportingFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -45,6 +46,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallInvites,
     InstallEventsCommon,
     InstallTournaments,
+    InstallReporting,
 };
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(LaunchTest, RemoteValuesApplyAndStillDoOffline)
             warning = event["params"];
     }
     EXPECT_EQ(warning["warningInfo"], "config_no_such_key");
-    EXPECT_EQ(warning["levelIndex"], 7);
+    EXPECT_EQ(warning["userLevel"], 7);
     EXPECT_EQ(warning["userSegment"], "org");
 
     game.SetOnline(false);
