@@ -1,0 +1,105 @@
+#include "analytics/AnalyticsManager.h"
+#include "engine/Application.h"
+#include "profile/purchases/ProfileWebShop.h"
+#include "server/InProcessTransport.h"
+#include "store/vip/VIPManager.h"
+#include "tests/scenarios/store/StoreTest.h"
+
+namespace rummage {
+namespace {
+
+class WebShop : public StoreTest {
+protected:
+    void BuyInBrowser(const std::string& product)
+    {
+        const std::string form = "user_id=" + AnalyticsManager::userID() + "&product=" + product;
+        const server::Request request{"POST", "/en/buy", form, {{"Content-Type", "application/x-www-form-urlencoded"}}};
+        ASSERT_EQ(game->network().server().Handle(request).status, 200);
+    }
+
+    void ComeBack()
+    {
+        game->Pause();
+        game->Resume();
+        game->Wait(0.5f);
+    }
+};
+
+TEST_F(WebShop, APurchaseArrivesWhenThePlayerComesBack)
+{
+    Start();
+    const int before = Coins();
+    Tracked owner;
+    std::string opened;
+    Application::OnOpenUrl.Subscribe(owner, [&](const std::string& url) { opened = url; });
+
+    OpenStoreTab();
+    ScrollTo("WebShopButton");
+    game->Tap("WebShopButton");
+    game->Wait(2);
+    game->Tap("CancelButton");
+    game->Wait(3);
+    EXPECT_EQ(opened, "");
+    game->Tap("WebShopButton");
+    game->Wait(4);
+    EXPECT_NE(opened.find("/en/shop?user_id=" + AnalyticsManager::userID()), std::string::npos);
+
+    BuyInBrowser("web_coins_small");
+    ComeBack();
+    Confirm("purchaseFeedback");
+    EXPECT_EQ(TakeEvents("transaction").at(0)["transactionSource"], "webshop");
+
+    game->Restart();
+    game->Home();
+    EXPECT_EQ(Coins(), before + 1100);
+    EXPECT_EQ(Profile::instance().webShop().previousPurchases.size(), 1u);
+}
+
+TEST_F(WebShop, AGiftThatIsFetchedTwiceIsGrantedOnce)
+{
+    Start();
+    const int before = Coins();
+    OpenStoreTab();
+    BuyInBrowser("web_daily_gift");
+    ComeBack();
+    ComeBack();
+    game->Tap("HomeButton");
+    game->Until("purchaseFeedback");
+    EXPECT_EQ(game->TextOf("purchaseFeedback/Title"), "Free gift!");
+    EXPECT_EQ(Coins(), before + 25);
+}
+
+TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)
+{
+    Start(Json::Object({{"webShop.triggerFromMainScreenLevel", 1}}));
+    OpenStoreTab();
+    game->Tap("HomeButton");
+    game->Until("webShopIntroPopup");
+    game->Tap("CloseButton");
+
+    OpenStoreTab();
+    game->Tap("HomeButton");
+    game->Wait(3);
+    EXPECT_EQ(game->top(), "mainScreen");
+    EXPECT_EQ(Profile::instance().webShop().triggeredFromMainScreenAmount, 1);
+}
+
+using VIP = StoreTest;
+
+TEST_F(VIP, AChosenPlayerIsWelcomedAfterAWin)
+{
+    Start(Json::Object({{"vip.showPopup", true}, {"realWorldGift.enabled", true}, {"realWorldGift.id", "mug"}}));
+    VIPManager& vip = VIPManager::instance();
+    EXPECT_FALSE(vip.IsGoingToShowVIPPopup());
+
+    game->Play();
+    game->Win();
+    game->Home();
+    EXPECT_TRUE(VIPManager::isVIP());
+    EXPECT_TRUE(game->IsVisible("SettingsVIPButton"));
+    EXPECT_FALSE(vip.IsGoingToShowVIPPopup());
+    EXPECT_FALSE(vip.IsGoingToShowRealWorldGiftPopup());
+}
+
+} // namespace
+} // namespace rummage
