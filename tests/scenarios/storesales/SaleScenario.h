@@ -45,7 +45,7 @@ inline Json LastTransaction(Driver& game)
     const Json events = game.TakeEvents();
     for (const Json& event : events.items()) {
         if (event["name"] == "transaction")
-            last = event["parameters"];
+            last = event["params"];
     }
     return last;
 }

@@ -1,3 +1,4 @@
+#include "base/JSONUtils.h"
 #include "features/sales/storesales/unlimitedlives/UnlimitedLivesSaleManager.h"
 #include "platform/store/TestStore.h"
 #include "profile/core/ProfileLives.h"
@@ -11,7 +12,7 @@ const DateTime THURSDAY(2027, 1, 14);
 Json PlayerWithoutLives()
 {
     Json profile = PlayerAtLevel(23);
-    profile.Edit("lives").Set("count", 0);
+    profile.Edit("lives").Set("count", 0).Set("nextRechargeTime", JSONUtils::EncodeDate(THURSDAY.AddHours(12.2)));
     return profile;
 }
 
