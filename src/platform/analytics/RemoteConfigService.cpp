@@ -1,11 +1,23 @@
 #include "platform/analytics/RemoteConfigService.h"
 
+#include "engine/core/Assets.h"
 #include "engine/io/Files.h"
 #include "platform/Device.h"
 #include "platform/analytics/StandIn.h"
 
 namespace rummage {
 namespace {
+
+Json BuiltInAnswers()
+{
+    Json answers = Json::Object();
+    for (const auto& path : Assets::Locate(RemoteConfigService::BUILT_IN_ANSWERS)) {
+        const Json share = Json::Parse(Assets::ReadAt(path).value_or(""));
+        for (const auto& [name, value] : share.members())
+            answers.Set(name, value.isObject() ? Json(value.Dump()) : value);
+    }
+    return answers;
+}
 
 class LocalRemoteConfigService final : public RemoteConfigService, StandIn {
 public:
@@ -26,7 +38,7 @@ private:
     static Json Download()
     {
         Json parameters = Json::Object();
-        parameters.SetAll(ReadAnswers(ANSWERS_FILE));
+        parameters.SetAll(Files::Exists(ANSWERS_FILE) ? ReadAnswers(ANSWERS_FILE) : BuiltInAnswers());
         Json cache;
         cache.Edit("settings").Edit("body").Edit("configs").Set("settings", parameters);
         if (const std::string text = cache.Dump(); Files::Read(CACHE_FILE) != text)

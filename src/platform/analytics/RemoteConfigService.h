@@ -18,6 +18,8 @@ public:
     // The stand-in's, in the data folder.
     static constexpr std::string_view ANSWERS_FILE = "RemoteConfig.json";
     static constexpr std::string_view JOURNAL = "services/remote-config.jsonl";
+    /// What it answers while there is no ANSWERS_FILE. Any module may hold a share; an object is sent as its text.
+    static constexpr std::string_view BUILT_IN_ANSWERS = "JSON/RemoteAnswers.json";
     static std::unique_ptr<RemoteConfigService> MakeStandIn();
 
     /// A fetch has ended, well or badly. With the configuration that is now in force.

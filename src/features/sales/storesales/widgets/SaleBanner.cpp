@@ -7,8 +7,9 @@ namespace rummage {
 
 void SaleBanner::Init(std::shared_ptr<SaleOffer> offer, SalePlace place, Callback<SaleOffer&> onBuyClicked)
 {
-    // The handler keeps the offer, as the purchase may end the sale and with it this banner.
-    Bind<Button>("BuyButton")->OnClick.Subscribe(this, [offer, onBuyClicked] { onBuyClicked(*offer); });
+    Event<>& onClick = Bind<Button>("BuyButton")->OnClick;
+    onClick.Unsubscribe(this);
+    onClick.Subscribe(this, [offer, onBuyClicked] { onBuyClicked(*offer); });
     Show(std::move(offer), place);
 }
 

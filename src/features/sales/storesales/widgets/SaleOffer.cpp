@@ -31,6 +31,12 @@ PurchaseContext SaleContext(TimeSpan timeLeft, std::string_view saleId, std::str
     return context;
 }
 
+std::optional<std::string> SaleIdOf(const PurchaseContext& context, std::string_view saleName)
+{
+    const Json& analytics = context["analytics"];
+    return analytics["saleName"].asString() == saleName ? std::optional(analytics["saleId"].asString()) : std::nullopt;
+}
+
 std::vector<StorePayout> AsPayouts(const std::vector<Reward>& rewards)
 {
     std::vector<StorePayout> payouts;

@@ -61,6 +61,9 @@ PurchaseContext SaleContext(TimeSpan timeLeft, std::string_view saleId, std::str
 PurchaseContext SaleContext(TimeSpan timeLeft, std::string_view saleId, std::string_view saleName, bool isFromMapIcon,
     const std::vector<Reward>& rewards);
 
+/// The "saleId" of a context that was made for that kind of sale; none for any other purchase.
+std::optional<std::string> SaleIdOf(const PurchaseContext& context, std::string_view saleName);
+
 std::vector<StorePayout> AsPayouts(const std::vector<Reward>& rewards);
 
 } // namespace rummage

@@ -1,0 +1,41 @@
+#include "features/sales/storesales/doublepack/SaleHomePanelButton.h"
+
+#include "app/strings/StringManager.h"
+#include "features/sales/storesales/doublepack/InAppPurchaseOfferManager.h"
+
+namespace rummage {
+namespace {
+
+constexpr int DISCOUNT_PERCENT = 45;
+
+} // namespace
+
+void SaleHomePanelButton::OnClicked()
+{
+    if (status() != Status::ACTIVE)
+        return;
+    InAppPurchaseOfferManager::instance().HandleOffer();
+    InAppPurchaseOfferManager::ShowPopup();
+}
+
+int SaleHomePanelButton::unlockLevel() const
+{
+    return InAppPurchaseOfferManager::minimumLevel();
+}
+
+bool SaleHomePanelButton::forceHideNotification() const
+{
+    return InAppPurchaseOfferManager::instance().IsGoingToShowPopup();
+}
+
+SaleButton::Status SaleHomePanelButton::status() const
+{
+    return InAppPurchaseOfferManager::IsMapButtonAvailable() ? Status::ACTIVE : Status::HIDDEN;
+}
+
+std::string SaleHomePanelButton::label() const
+{
+    return StringManager::FormatString("mainScreenSale", DISCOUNT_PERCENT);
+}
+
+} // namespace rummage

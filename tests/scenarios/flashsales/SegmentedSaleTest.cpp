@@ -1,0 +1,139 @@
+#include "features/sales/storesales/segmented/SegmentedSaleManager.h"
+#include "home/MainScreen.h"
+#include "tests/scenarios/flashsales/SaleTest.h"
+
+namespace rummage {
+namespace {
+
+/// A one-time sale of 1500 coins and 2 magnets for two hours, shown everywhere, with `changes`.
+Json Sale(const std::string& id, const Json& changes = {})
+{
+    Json data = Json::Parse(R"({"productId": "segmentedSale3", "uiSet": "default", "endTime": "20270101",
+        "timeLimit": 120, "isOneTimeSale": true, "showOnMap": true, "showOnStore": true, "showOnLossGamePopup": true,
+        "showTimerOnBtn": true, "rewards": [{"type": "coin", "amount": 1500}, {"type": "magnet", "amount": 2}]})");
+    return Json::Object({{"data", data.Set("id", id).SetAll(changes)}});
+}
+
+DriverOptions PlayerWith(const Json& sales, int level = 12)
+{
+    const std::string list = Json::Object({{"segmentedSales", sales}}).Dump();
+    return {.profile = PlayerAtLevel(level), .remote = Json::Object({{"segmentedSales", list}})};
+}
+
+std::vector<std::string> HeldIds()
+{
+    std::vector<std::string> ids;
+    for (const auto& sale : SegmentedSaleManager::instance().sales())
+        ids.push_back(sale->id());
+    return ids;
+}
+
+void OpenStore(Driver& game)
+{
+    MainScreen::instance().SetPanel(MainScreen::PanelType::STORE);
+    game.Wait(1);
+}
+
+TEST(SegmentedSale, OnlySoundSalesAreHeldAndTheHighestUnlockedIsCurrent)
+{
+    const auto with = [](const char* id, const char* changes) { return Sale(id, Json::Parse(changes)); };
+    Driver game(PlayerWith(Json::Array({
+        with("low", R"({"priority": 2})"),
+        with("high", R"({"priority": 5})"),
+        with("tied", R"({"priority": 5})"),
+        with("locked", R"({"priority": 9, "minimumLevel": 13})"),
+        with("noProduct", R"({"productId": "segmentedSale99"})"),
+        with("noLook", R"({"uiSet": "unknown"})"),
+        with("tooLate", R"({"endTime": "202612151300"})"),
+        with("empty", R"({"rewards": [{"type": "coin", "amount": 0}, {"type": "what", "amount": 3}]})"),
+        with("twoCoins", R"({"rewards": [{"type": "coin", "amount": 5}, {"type": "coin", "amount": 5}]})"),
+    })));
+    game.Home();
+    EXPECT_EQ(HeldIds(), (std::vector<std::string>{"low", "high", "tied", "locked"}));
+    EXPECT_EQ(SegmentedSaleManager::instance().currentSale()->id(), "high");
+}
+
+TEST(SegmentedSale, TheOverlayPaysWhatItShowsOnce)
+{
+    Driver game(PlayerWith(Json::Array({Sale("a", Json::Object({{"productId", "segmentedSaleRemoveAds3"}}))})));
+    game.Home();
+    const int coins = Coins();
+    const int magnets = Magnets();
+    TapAndSettle(game, "SegmentedSaleButton");
+    EXPECT_EQ(game.TextOf("SegmentedSaleOverlay/RewardCoins"), "1500");
+    EXPECT_EQ(game.TextOf("SegmentedSaleOverlay/RewardsContainer"), "x2");
+    EXPECT_EQ(game.TextOf("SegmentedSaleOverlay/BuyButton"), "$2.99");
+    EXPECT_TRUE(game.IsVisible("SegmentedSaleOverlay/RewardNoAds"));
+    Buy(game, "SegmentedSaleOverlay/BuyButton");
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(Coins(), coins + 1500);
+    EXPECT_EQ(Magnets(), magnets + 2);
+    EXPECT_TRUE(Profile::instance().player().adsRemoved);
+    EXPECT_FALSE(game.IsVisible("SegmentedSaleButton"));
+}
+
+TEST(SegmentedSale, ItsTimeLimitOutlastsARestartAndEndsItsOverlay)
+{
+    DriverOptions options
+        = PlayerWith(Json::Array({Sale("a", Json::Object({{"productId", "segmentedSaleRemoveAds3"}}))}));
+    options.profile.Edit("player").Set("adsRemoved", true);
+    Driver game(options);
+    game.Home();
+    game.Skip(HOUR);
+    game.Restart();
+    game.Home();
+    const auto sale = SegmentedSaleManager::instance().currentSale();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->productID(), "segmentedSale3");
+    EXPECT_NEAR(sale->timeRemaining().totalMinutes(), 60, 2);
+
+    TapAndSettle(game, "SegmentedSaleButton");
+    game.Skip(HOUR);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("SegmentedSaleOverlay"));
+    EXPECT_FALSE(game.IsVisible("SegmentedSaleButton"));
+}
+
+TEST(SegmentedSale, TheBuiltInStarterOfferOpensOnceAsItUnlocks)
+{
+    Driver game({.profile = PlayerAtLevel(17)});
+    game.Home();
+    EXPECT_FALSE(game.IsVisible("SegmentedSaleButton"));
+    EXPECT_TRUE(OpensAfterAWin(game, "SegmentedSaleOverlay"));
+    EXPECT_FALSE(OpensAfterAWin(game, "SegmentedSaleOverlay"));
+}
+
+TEST(SaleCarousel, ItTurnsByItselfAndSellsThePageInView)
+{
+    const Json big = Json::Parse(R"({"priority": 5, "rewards": [{"type": "coin", "amount": 4000}]})");
+    Driver game(PlayerWith(Json::Array({Sale("big", big), Sale("small")})));
+    game.Home();
+    OpenStore(game);
+    const int coins = Coins();
+    EXPECT_TRUE(game.CanTap("segmented small/BuyButton"));
+    EXPECT_FALSE(game.CanTap("segmented big/BuyButton"));
+    game.Wait(4);
+    Buy(game, "segmented big/BuyButton");
+    EXPECT_EQ(Coins(), coins + 4000);
+    EXPECT_EQ(HeldIds(), std::vector<std::string>{"small"});
+}
+
+TEST(SaleCarousel, ASaleThatEndsLeavesAStoreThatHasBeenHiddenBefore)
+{
+    Driver game(PlayerWith(Json::Array({Sale("a")})));
+    game.Home();
+    OpenStore(game);
+    game.Home();
+    game.Play();
+    game.Win();
+    game.Home();
+    OpenStore(game);
+    EXPECT_TRUE(game.CanTap("segmented a/BuyButton"));
+    game.Skip(2 * HOUR);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("SaleContainer"));
+}
+
+} // namespace
+} // namespace rummage
