@@ -112,17 +112,19 @@ TEST_F(EntriesTest, ReviveVideosAreCountedByTheDay)
     EXPECT_EQ(ads.GetRVOotCounterPerDay(), 3);
 }
 
-TEST_F(EntriesTest, TheLevelChestAimsAtTheNextTenthLevel)
+TEST_F(EntriesTest, TheLevelChestAimsAtTheNextMultipleOfAnyObjective)
 {
     ProfileChests& chests = profile().chests();
     EXPECT_EQ(chests.calculatedReachLevelChestObjective(), 10);
-    profile().progress().savedLevel = 19;
-    chests.ResetLevelsObjective();
-    EXPECT_EQ(chests.calculatedReachLevelChestObjective(), 30);
 
-    Config::instance().ReplaceBuiltIn("chests.levelsAmountObjective", 0);
-    chests.ResetLevelsObjective();
-    EXPECT_EQ(chests.levelsLeftToWin, -10);
+    const std::tuple<int, int, int> cases[]
+        = {{10, 29, 40}, {10, 25, 30}, {20, 19, 40}, {20, 39, 60}, {5, 6, 10}, {0, 19, 0}};
+    for (const auto& [objective, savedLevel, target] : cases) {
+        Config::instance().ReplaceBuiltIn("chests.levelsAmountObjective", objective);
+        profile().progress().savedLevel = savedLevel;
+        chests.ResetLevelsObjective();
+        EXPECT_EQ(chests.calculatedReachLevelChestObjective(), target) << objective;
+    }
 }
 
 TEST_F(EntriesTest, PurchasesAddUpInDollars)

@@ -1,7 +1,5 @@
-#include "config/Config.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileChests.h"
-#include "profile/core/ProfileProgress.h"
 #include "tests/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -54,19 +52,6 @@ TEST(Chests, AKillRightAfterTheClaimDoesNotLeaveTheChestFull)
     game.Pause();
     game.Restart();
     EXPECT_EQ(game.SavedProfile()["chests"]["levelsLeftToWin"].asInt(), 10);
-}
-
-TEST(Chests, TheLevelChestAimsAtTheNextMultipleOfAnyObjective)
-{
-    Driver game;
-    game.Until("splash");
-    const std::tuple<int, int, int> cases[] = {{10, 29, 40}, {10, 25, 30}, {20, 19, 40}, {20, 39, 60}, {5, 6, 10}};
-    for (const auto& [objective, savedLevel, target] : cases) {
-        Config::instance().Set("chests.levelsAmountObjective", objective);
-        Profile::instance().progress().savedLevel = savedLevel;
-        Profile::instance().chests().ResetLevelsObjective();
-        EXPECT_EQ(Profile::instance().chests().calculatedReachLevelChestObjective(), target) << objective;
-    }
 }
 
 } // namespace
