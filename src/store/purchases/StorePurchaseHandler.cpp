@@ -97,8 +97,6 @@ void Apply(
 {
     std::vector<StorePayout> payouts = product.payouts;
     payouts.insert(payouts.end(), dynamicPurchasePayout.begin(), dynamicPurchasePayout.end());
-    if (payouts.empty())
-        return;
 
     const bool isRestoring = context["isRestoring"].asBool();
     std::vector<Reward> rewards;

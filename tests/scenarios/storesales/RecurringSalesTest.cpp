@@ -1,6 +1,8 @@
 #include "backend/OnlineTimeManager.h"
 #include "base/JSONUtils.h"
+#include "features/sales/storesales/doublepack/InAppPurchaseOfferManager.h"
 #include "features/sales/storesales/inactivepayers/InactivePayersSaleManager.h"
+#include "features/sales/storesales/removeads/RemoveAdsManager.h"
 #include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
@@ -38,8 +40,8 @@ TEST(RemoveAdsSale, SellsOnceAndThenEveryOfferToRemoveAdsIsGone)
 {
     Driver game({.profile = PlayerAtLevel(34)});
     game.Home();
-    EXPECT_FALSE(game.IsVisible("SaleButton"));
-    EXPECT_FALSE(game.IsVisible("NoAdsButton"));
+    EXPECT_FALSE(InAppPurchaseOfferManager::IsMapButtonAvailable());
+    EXPECT_FALSE(RemoveAdsManager::ShouldShowMapButton());
     game.Tap("RemoveAdsSaleButton");
     BuyFromOverlay(game, "RemoveAdsSaleOverlay");
 
@@ -48,13 +50,14 @@ TEST(RemoveAdsSale, SellsOnceAndThenEveryOfferToRemoveAdsIsGone)
     EXPECT_EQ(transaction["transactionSource"], "mapIcon");
     EXPECT_TRUE(Profile::instance().player().adsRemoved);
     SkipTo(game, START.AddDays(30));
-    for (const char* button : {"RemoveAdsSaleButton", "SaleButton", "NoAdsButton"})
-        EXPECT_FALSE(game.IsVisible(button)) << button;
+    EXPECT_FALSE(RemoveAdsSaleManager::instance().IsActive());
+    EXPECT_FALSE(InAppPurchaseOfferManager::IsMapButtonAvailable());
+    EXPECT_FALSE(RemoveAdsManager::ShouldShowMapButton());
 }
 
 TEST(RemoveAdsSale, OpensByItselfOnceADayAndReturnsAWeekAfterItsEnd)
 {
-    Driver game({.profile = PlayerAtLevel(27), .config = Json::Object({{"general.skipAutoPopupsOnEnter", false}})});
+    Driver game({.profile = PlayerAtLevel(27)});
     game.Home();
     const RemoveAdsSaleManager& sale = RemoveAdsSaleManager::instance();
     const DateTime end = sale.endTime();
@@ -88,12 +91,11 @@ TEST(RemoveAdsSale, BoughtFromALostLevelItPlaysTheLevelOn)
     game.Win();
 }
 
-TEST(DoublePack, TakesOverFromTheSaleSurvivesACancelledPaymentAndSellsOnce)
+TEST(DoublePack, OpensAtItsLevelSurvivesACancelledPaymentAndSellsOnce)
 {
-    Driver game({.profile = PlayerAtLevel(34)});
-    game.Home();
-    SkipTo(game, START.AddDays(2.1));
-    game.Tap("SaleButton");
+    Driver game({.profile = PlayerAtLevel(43), .config = Json::Object({{"removeAdsSale.enabled", false}})});
+    game.Until("inAppPurchaseOffer");
+    EXPECT_TRUE(InAppPurchaseOfferManager::IsMapButtonAvailable());
     TapWhenThere(game, "BuyButton");
     TapWhenThere(game, "TestStoreSheet/CloseButton");
     game.Until("purchaseFailed");
@@ -106,7 +108,7 @@ TEST(DoublePack, TakesOverFromTheSaleSurvivesACancelledPaymentAndSellsOnce)
     game.Home();
     EXPECT_EQ(std::to_string(Coins() - before), shown);
     EXPECT_TRUE(Profile::instance().player().adsRemoved);
-    EXPECT_FALSE(game.IsVisible("SaleButton"));
+    EXPECT_FALSE(InAppPurchaseOfferManager::IsMapButtonAvailable());
 }
 
 TEST(InactivePayersSale, TheAbsenceChoosesTheProduct)

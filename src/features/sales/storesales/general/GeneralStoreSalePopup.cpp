@@ -1,7 +1,9 @@
 #include "features/sales/storesales/general/GeneralStoreSalePopup.h"
 
 #include "app/TimeUtils.h"
+#include "app/strings/TextLocalization.h"
 #include "engine/graphics/Text.h"
+#include "features/sales/storesales/flash/FlashSaleManager.h"
 #include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 #include "home/MainScreen.h"
 #include "store/StoreHooks.h"
@@ -47,6 +49,13 @@ void GeneralStoreSalePopup::OnButtonClicked(const std::string& name)
         MainScreen::instance().SetPanel(MainScreen::PanelType::STORE, true, object().name());
     if (name == "StartButton" || name == "CloseButton")
         Close(true);
+}
+
+void FlashSaleGeneralStoreSalePopup::OnShow(const Params& params)
+{
+    GeneralStoreSalePopup::OnShow(params);
+    if (const auto* sale = FlashSaleManager::instance().currentSale())
+        Bind<TextLocalization>("ObjectiveText")->setStringID(sale->generalStorePopupObjectiveStringId);
 }
 
 } // namespace rummage

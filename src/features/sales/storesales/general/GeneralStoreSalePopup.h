@@ -23,6 +23,7 @@ private:
 
 class FlashSaleGeneralStoreSalePopup : public GeneralStoreSalePopup {
 protected:
+    void OnShow(const Params& params) override;
     bool leadsToStore() const override { return true; }
 };
 
