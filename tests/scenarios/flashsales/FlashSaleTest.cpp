@@ -139,7 +139,7 @@ TEST(FlashSale, ItsBannerOnALossPopupPaysAndRevives)
     game.FillTray();
     game.Until("collectorFull");
     game.Wait(1);
-    Buy(game, "flash sale flash20261216/BuyButton");
+    Buy(game, "flash sale flash20261216/SaleBuyButton");
     game.Until("game");
     EXPECT_EQ(Coins(), expected);
     game.WaitFor("the revive", [] { return Level::current()->state() == Level::State::GAME_ON; });

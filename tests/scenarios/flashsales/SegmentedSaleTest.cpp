@@ -111,10 +111,10 @@ TEST(SaleCarousel, ItTurnsByItselfAndSellsThePageInView)
     game.Home();
     OpenStore(game);
     const int coins = Coins();
-    EXPECT_TRUE(game.CanTap("segmented small/BuyButton"));
-    EXPECT_FALSE(game.CanTap("segmented big/BuyButton"));
+    EXPECT_TRUE(game.CanTap("segmented small/SaleBuyButton"));
+    EXPECT_FALSE(game.CanTap("segmented big/SaleBuyButton"));
     game.Wait(4);
-    Buy(game, "segmented big/BuyButton");
+    Buy(game, "segmented big/SaleBuyButton");
     EXPECT_EQ(Coins(), coins + 4000);
     EXPECT_EQ(HeldIds(), std::vector<std::string>{"small"});
 }
@@ -129,7 +129,7 @@ TEST(SaleCarousel, ASaleThatEndsLeavesAStoreThatHasBeenHiddenBefore)
     game.Win();
     game.Home();
     OpenStore(game);
-    EXPECT_TRUE(game.CanTap("segmented a/BuyButton"));
+    EXPECT_TRUE(game.CanTap("segmented a/SaleBuyButton"));
     game.Skip(2 * HOUR);
     game.Wait(1);
     EXPECT_FALSE(game.IsVisible("SaleContainer"));

@@ -82,8 +82,8 @@ TEST(RemoveAdsSale, BoughtFromALostLevelItPlaysTheLevelOn)
     game.Home();
     game.Play();
     game.FillTray();
-    game.WaitFor("the banner", [&] { return game.CanTap("remove ads/BuyButton"); });
-    Buy(game, "remove ads/BuyButton");
+    game.WaitFor("the banner", [&] { return game.CanTap("remove ads/SaleBuyButton"); });
+    Buy(game, "remove ads/SaleBuyButton");
     game.Until("purchaseFeedback");
     game.Back();
     game.Until("game");

@@ -7,16 +7,16 @@ namespace rummage {
 
 void SaleBanner::Init(std::shared_ptr<SaleOffer> offer, SalePlace place, Callback<SaleOffer&> onBuyClicked)
 {
-    Event<>& onClick = Bind<Button>("BuyButton")->OnClick;
+    Event<>& onClick = Bind<Button>("SaleBuyButton")->OnClick;
     onClick.Unsubscribe(this);
     onClick.Subscribe(this, [offer, onBuyClicked] { onBuyClicked(*offer); });
-    Show(std::move(offer), place);
+    Show(std::move(offer), place, Bind<Text>("SaleBuyButton/Label"));
 }
 
 void SaleBanner::ShowExtraTime(int seconds)
 {
     Bind("ExtraTimeContainer")->setActive(seconds >= 1);
-    Bind<Text>("ExtraTimeText")->setText(StringManager::FormatString("bannerExtraTime", seconds));
+    Bind<Text>("BannerExtraTimeText")->setText(StringManager::FormatString("bannerExtraTime", seconds));
 }
 
 } // namespace rummage

@@ -4,6 +4,7 @@
 #include "app/audio/SoundEffectManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "features/sales/storesales/widgets/SaleTemplates.h"
@@ -26,7 +27,7 @@ Ref<SaleOverlay> SaleOverlay::Create(
     overlay->Bind<Button>("BuyButton")->OnClick.Subscribe(overlay.get(), &SaleOverlay::Buy);
     for (const char* name : {"CloseButton", "DeclineButton"})
         overlay->Bind<Button>(name)->OnClick.Subscribe(overlay.get(), &SaleOverlay::Decline);
-    overlay->Show(std::move(offer), SalePlace::OVERLAY);
+    overlay->Show(std::move(offer), SalePlace::OVERLAY, overlay->Bind<Text>("BuyButton/Label"));
     SoundEffectManager::Play("popupAppear");
 
     if (overlay->offer().reportsOverlay()) {

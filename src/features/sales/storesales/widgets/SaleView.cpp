@@ -10,10 +10,11 @@
 
 namespace rummage {
 
-void SaleView::Show(std::shared_ptr<SaleOffer> offer, SalePlace place)
+void SaleView::Show(std::shared_ptr<SaleOffer> offer, SalePlace place, Ref<Text> priceText)
 {
     m_offer = std::move(offer);
     m_place = place;
+    m_priceText = std::move(priceText);
     m_timerContainer = Bind("TimerContainer");
     m_timerText = Bind<Text>("TimerText");
     UpdateContent();
@@ -29,7 +30,7 @@ void SaleView::UpdateContent()
     };
     replaceText("Title", m_offer->title(m_place));
     replaceText("InfoText", m_offer->infoText());
-    replaceText("BuyButton/Label", StoreManager::GetFormattedPriceString(m_offer->productId()));
+    m_priceText->setText(StoreManager::GetFormattedPriceString(m_offer->productId()));
 
     const std::string discount = m_offer->discountText(m_place);
     Bind("DiscountBadge")->setActive(!discount.empty());

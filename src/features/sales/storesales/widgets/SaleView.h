@@ -1,5 +1,5 @@
 // What a sale's overlay and its banners have in common: title, rewards, price, discount badge and countdown.
-// The children are "Title", a SaleMainRewards, the RewardRow "RewardsContainer", "BuyButton", "DiscountBadge" with
+// The children are "Title", a SaleMainRewards, the RewardRow "RewardsContainer", "DiscountBadge" with
 // "DiscountText", and "TimerContainer" with "TimerText".
 #pragma once
 
@@ -22,7 +22,7 @@ public:
     void UpdateContent();
 
 protected:
-    void Show(std::shared_ptr<SaleOffer> offer, SalePlace place);
+    void Show(std::shared_ptr<SaleOffer> offer, SalePlace place, Ref<Text> priceText);
     SaleOffer& offer() const { return *m_offer; }
 
     void Update() override;
@@ -37,6 +37,7 @@ private:
     SalePlace m_place = SalePlace::OVERLAY;
     Ref<Object> m_timerContainer;
     Ref<Text> m_timerText;
+    Ref<Text> m_priceText;
 };
 
 } // namespace rummage
