@@ -25,7 +25,13 @@ class Panel;
 
 /// What a step of the automatic chain answers. A plain bool will do: true has acted, false has passed.
 struct StepAnswer {
-    enum Kind { PASSED, ACTED, ACTED_WITHOUT_LIKE_US_SKIP };
+    enum Kind {
+        PASSED,
+        ACTED,
+        ACTED_WITHOUT_LIKE_US_SKIP,
+        /// Of an unskippable step only: nothing was shown, and this pass goes on at "nickname".
+        SKIPS_TO_NICKNAME
+    };
 
     StepAnswer(Kind answer = PASSED) : kind(answer) { }
     StepAnswer(bool acted) : kind(acted ? ACTED : PASSED) { }
@@ -78,7 +84,7 @@ inline SlotList<std::string_view> buttons{"HomeHooks::buttons", {
     "webShop", "seasonalEventSale"}};
 
 /// The panel is being shown and has read its parameters; no button has been refreshed yet.
-inline SlotList<void(HomePanel&)> shown{"HomeHooks::shown", {"starChest", "dailyBonus", "holidayChallenge"}};
+inline SlotList<void(HomePanel&)> shown{"HomeHooks::shown", {"dailyBonus", "holidayChallenge"}};
 
 /// The intro's steps, asked for as it begins. One that answers none adds no step.
 inline SlotList<std::optional<AnimationItem>(HomePanel&)> introAnimations{"HomeHooks::introAnimations", {
@@ -88,8 +94,8 @@ inline SlotList<std::optional<AnimationItem>(HomePanel&)> introAnimations{"HomeH
 inline SlotList<std::optional<AnimationItem>(HomePanel&)> introRewards{"HomeHooks::introRewards", {
     "crownRush", "levelChest", "levelPass", "starChest", "warmUpChallenge", "surplusStars", "duplicateShop"}};
 
-/// The first row of the automatic chain, which nothing holds back. True has acted.
-inline SlotList<bool(HomePanel&)> unskippablePopups{"HomeHooks::unskippablePopups", {
+/// The first row of the automatic chain, which nothing holds back.
+inline SlotList<StepAnswer(HomePanel&)> unskippablePopups{"HomeHooks::unskippablePopups", {
     "newItemsUpdate", "mandatoryUpdate", "suggestedUpdate", "saveProgressMismatch", "newGameVersion",
     "layoutTutorial", "pictureEventTutorial", "welcomeBack", "playPoints", "localNotification", "pushNotification",
     "deepLinkReward", "deepLinkRewardError", "deepLinkSupport", "nickname", "profileEdit", "achievements",

@@ -8,6 +8,8 @@
 #include "gameflow/boosters/BoosterUnlockedIntroManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/play/PlayButtonElement.h"
+#include "level/packs/PacksManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileHomeButtons.h"
 #include "profile/core/ProfileMeta.h"
@@ -21,7 +23,7 @@ void NoteRearrangementShown()
     Profile::Save();
 }
 
-bool ShowLayoutTutorialIfDue(HomePanel& panel)
+StepAnswer ShowLayoutTutorialIfDue(HomePanel& panel)
 {
     Profile& profile = Profile::instance();
     if (profile.homeButtons().isNewRearrangementShown
@@ -30,7 +32,7 @@ bool ShowLayoutTutorialIfDue(HomePanel& panel)
     // A new player has never seen the buttons anywhere else.
     if (profile.meta().sessions <= 1) {
         NoteRearrangementShown();
-        return false;
+        return StepAnswer::SKIPS_TO_NICKNAME;
     }
     Templates::Instantiate("LayoutTutorialOverlay", panel.overlayParent());
     return true;
@@ -43,6 +45,20 @@ bool ShowBoosterIntroIfDue(HomePanel&)
         return false;
     PopupManager::instance().Show("boosterUnlocked", {}, {{"boost", intros.GetUnlockedBoostInLevel()}});
     return true;
+}
+
+/// The count-up has just changed the level counter's suitcase. Left unclaimed, the pack would do so after every win.
+std::optional<AnimationItem> ClaimItemPacks(HomePanel& panel)
+{
+    if (!PacksManager::instance().IsGoingToShowRewardOverlay())
+        return std::nullopt;
+    const auto claim = [&panel] {
+        PacksManager::instance().PresentAllUnpresentedPacks();
+        PacksManager::instance().ClaimAllUnclaimedPacks();
+        panel.playButton().PlayRewardFeedback(true);
+        panel.Refresh();
+    };
+    return AnimationItem{claim, [&panel] { return panel.playButton().animating(); }};
 }
 
 } // namespace
@@ -64,6 +80,7 @@ void IconsRearrangementTutorialElement::Update()
 void InstallHomeIntros()
 {
     Components::Register<IconsRearrangementTutorialElement>();
+    HomeHooks::introAnimations.Fill("itemPacks", ClaimItemPacks);
     HomeHooks::unskippablePopups.Fill("layoutTutorial", ShowLayoutTutorialIfDue);
     HomeHooks::autoPopups.Fill("boosterUnlocked", ShowBoosterIntroIfDue);
     HomeHooks::pendingPopups.Fill(

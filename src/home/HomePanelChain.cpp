@@ -36,6 +36,20 @@ bool HandleShowRequest(HomePanel& panel)
     return true;
 }
 
+bool CheckUnskippableAutoPopups(HomePanel& panel)
+{
+    bool isSkipping = false;
+    for (const auto& step : HomeHooks::unskippablePopups) {
+        if (isSkipping && step.name != "nickname")
+            continue;
+        const StepAnswer answer = step.value(panel);
+        isSkipping = answer.kind == StepAnswer::SKIPS_TO_NICKNAME;
+        if (answer && !isSkipping)
+            return true;
+    }
+    return false;
+}
+
 /// A row that acts once on a flag among the show parameters.
 auto OnRequest(const char* key, void (*act)(HomePanel&))
 {
@@ -66,7 +80,7 @@ void HomePanel::FillOwnSlots()
     introAnimations.Fill("countUps", &HomePanel::CountUpStep);
     unskippablePopups.Fill("showRequest", HandleShowRequest);
 
-    autoPopups.Fill("unskippable", [](HomePanel& panel) { return unskippablePopups.First(panel); });
+    autoPopups.Fill("unskippable", CheckUnskippableAutoPopups);
     autoPopups.Fill("skipOnEnter", &HomePanel::SkipAutoPopupsOnEnter);
     autoPopups.Fill("autoPreGame", &HomePanel::CheckAutoPreGamePopup);
     autoPopups.Fill("outOfLives", &HomePanel::CheckOutOfLives);

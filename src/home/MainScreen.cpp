@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
+#include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "backend/cloud/SaveProgressManager.h"
@@ -232,13 +233,12 @@ void MainScreen::OnButtonClicked(const std::string& name)
 void MainScreen::GetMoreLives()
 {
     const LivesManager& manager = LivesManager::instance();
-    const ProfileLives& lives = Profile::instance().lives();
-    if (!manager.hasUnlimitedLives() && lives.count < manager.maxLivesRechargeCap() && lives.vouchers.empty()) {
+    if (manager.hasUnlimitedLives())
+        ShowToast(StringManager::GetString("mainScreenLivesUnlimited"));
+    else if (Profile::instance().lives().count >= manager.maxLivesRechargeCap())
+        ShowToast(StringManager::GetString("mainScreenLivesFull"));
+    else
         PopupManager::instance().Show("getMoreLives", {}, {{"from_level", false}});
-    } else {
-        PopupManager::instance().Show(
-            "livesBankPopup", {}, {{"from_level", false}, {"livesCounterIcon", m_livesCounter}});
-    }
 }
 
 void MainScreen::UpdateSettingsButtons(bool forced)

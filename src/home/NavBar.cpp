@@ -37,7 +37,8 @@ void NavBar::Init()
 void NavBar::Show(PanelType panel)
 {
     m_currPanel = panel;
-    m_buttons[static_cast<size_t>(panel)]->Play("In", 1);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->Play(i == static_cast<size_t>(panel) ? "In" : "Out", 1);
     RefreshBadges();
 }
 
@@ -45,7 +46,7 @@ void NavBar::Refresh(PanelType panel)
 {
     const bool leavesHome = m_currPanel == PanelType::HOME && panel != PanelType::HOME;
     if (leavesHome && m_storeSaleAnimator)
-        m_storeSaleAnimator->Stop();
+        m_storeSaleAnimator->Play("BottomBarStoreSaleIdle", 1);
     RefreshBadges();
 }
 

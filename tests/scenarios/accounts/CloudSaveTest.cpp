@@ -92,6 +92,36 @@ TEST_F(CloudSave, TheHomeScreensInvitationRestoresAndShowsTheAccountsLevel)
     EXPECT_THAT(game.Tree().Dump(), testing::HasSubstr("\"7\""));
 }
 
+TEST_F(CloudSave, ARestoreThatArrivesLateClosesWhatIsOpenAndShowsHomeAfresh)
+{
+    for (const int device : {1, 2}) {
+        Driver game(OnDevice(device, 2));
+        SignIn(game, "Account1");
+        if (device == 2) {
+            game.Play();
+            game.Win();
+            game.Home();
+            game.Wait(2);
+        }
+    }
+    DriverOptions options = OnDevice(1);
+    options.offline = true;
+    Driver game(options);
+    game.Home();
+    game.Tap("ShopButton");
+    game.Wait(1);
+    game.Show("settings");
+    ASSERT_EQ(NextLevel(), 2);
+    game.SetOnline(true);
+    SaveProgressManager::instance().TrySync();
+    game.WaitFor("the restore", [] { return NextLevel() == 3; });
+    game.Until("mainScreen");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("LevelText"), "3");
+    EXPECT_TRUE(game.CanTap("LivesCounter"));
+    game.Play();
+}
+
 TEST_F(CloudSave, ACancelledSignInIsRetriedAndALinkedAccountSignsOut)
 {
     Driver game(OnDevice(1, 3));

@@ -31,6 +31,23 @@ TEST(Chests, BothOpenAfterTheWinThatFillsThemAndSpareStarsCarryOver)
     EXPECT_EQ(game.TextOf("LevelChestButton/Tag"), "Level 30");
 }
 
+TEST(Chests, SpareStarsAreKeptWhenTheIntroIsCutShortAfterTheClaim)
+{
+    Driver game({.profile = PlayerMissing(5, 1, 5)});
+    game.Home();
+    game.Play();
+    game.Win();
+    const int surplus = -Profile::instance().chests().starsLeftToCollect;
+    ASSERT_GT(surplus, 0);
+    game.WaitFor("the way on", [&] { return game.CanTap("ContinueButton"); });
+    game.Tap("ContinueButton");
+    game.WaitFor("the chest", [&] { return game.IsVisible("RewardOverlayChest"); });
+    game.Pause();
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(game.TextOf("StarChestButton/Tag"), fmt::format("{}/30", surplus));
+}
+
 TEST(Chests, OneThatIsNotFullTellsWhatIsMissingEvenOffline)
 {
     Driver game({.profile = PlayerMissing(26, 18, 4), .offline = true});

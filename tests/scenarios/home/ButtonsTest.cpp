@@ -81,6 +81,18 @@ TEST_F(HomeButtons, AClickHidesTheDotUntilTheNextDay)
     EXPECT_TRUE(game().IsVisible("juiceBar/NotificationIcon"));
 }
 
+TEST_F(HomeButtons, NoAdsBuysItsProductThanksThePlayerAndGoes)
+{
+    Launch(Json::Object({{"removeAdsSale.enabled", false}}), 26);
+    game().Home();
+    game().Tap("NoAdsButton");
+    game().Wait(1);
+    game().Tap("TestStoreSheet/BuyButton");
+    game().Until("purchaseFeedback");
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("NoAdsButton"));
+}
+
 TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
 {
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));

@@ -5,6 +5,8 @@
 #include "engine/Application.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileLives.h"
+#include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSuperBooster.h"
 #include "tests/scenarios/home/HomeTest.h"
 
@@ -139,6 +141,58 @@ TEST_F(HomeChain, AMandatoryUpdateComesBackUntilItIsFetched)
     game().Tap("ConfirmButton");
     EXPECT_THAT(m_shown, ElementsAre(testing::StartsWith("https://")));
     EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(HomeChain, ASuggestedUpdateThatIsDeclinedStaysAway)
+{
+    Launch();
+    game().Home();
+    game().TakeEvents();
+    VersionUpdateManager::instance().SimulateSuggested();
+    game().Until("suggestedUpdate");
+    game().Tap("CloseButton");
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen");
+    const auto reports = TakeEvents("uiInteraction");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["uiName"], Json("suggestedUpdate"));
+    EXPECT_EQ(reports[1]["uiName"], Json("cancel"));
+    EXPECT_EQ(reports[1]["uiLocation"], Json("suggestedUpdate"));
+}
+
+TEST_F(HomeChain, ANewPlayersLayoutStepPutsGiftsOffForOnePass)
+{
+    Launch(Json::Object({{"game.isNeedToShowNewRearrangementTutorial", true}}));
+    HomeHooks::unskippablePopups.Fill("welcomeBack", PopupOnce("welcomeBack"));
+    HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
+    game().Home();
+    EXPECT_THAT(m_shown, ElementsAre("achievements", "welcomeBack"));
+}
+
+TEST_F(HomeChain, LosingTheLastLifeOffersMoreOnceAndARefillLeadsOnToTheLevel)
+{
+    Launch(Json::Object(), 13);
+    game().Home();
+    Profile::instance().lives().count = 1;
+    Profile::instance().player().coins = 5000;
+    game().Play();
+    game().Tap("PauseButton");
+    game().Until("pause");
+    game().Tap("QuitButton");
+    game().Until("levelQuitConfirmation");
+    game().Tap("ConfirmButton");
+    game().Until("levelFailed");
+    game().Tap("CloseButton");
+    game().Until("getMoreLives");
+    game().Tap("CloseButton");
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen");
+
+    Revisit({{"backFromLevel", true}});
+    game().Until("getMoreLives");
+    game().Tap("RefillLivesButton");
+    game().Until("preGame");
+    EXPECT_EQ(game().SavedProfile()["lives"]["count"].asInt(), 5);
 }
 
 TEST_F(HomeChain, AStreakIsCelebratedAndLeadsOnToTheNextLevel)

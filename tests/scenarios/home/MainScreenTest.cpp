@@ -1,6 +1,10 @@
+#include "economy/lives/LivesManager.h"
 #include "engine/templates/Templates.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
 #include "level/data/LevelCounterManager.h"
+#include "level/packs/PacksManager.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileLives.h"
 #include "tests/scenarios/home/HomeTest.h"
 
 namespace rummage {
@@ -37,8 +41,11 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
     EXPECT_EQ(reports[0]["uiName"], Json("teamTab"));
     EXPECT_EQ(reports[0]["uiLocation"], Json("TeamsButton"));
 
+    const float restingY = screen().Find("LeaderboardsButton/IconContainer")->position().y;
+    game().Wait(1);
     Revisit();
     game().Step(2);
+    EXPECT_NEAR(screen().Find("TeamsButton/IconContainer")->position().y, restingY, 1);
     EXPECT_EQ(screen().currentPanel(), HOME);
     EXPECT_FALSE(told.back());
     EXPECT_TRUE(game().CanTap("ButtonPlay"));
@@ -82,6 +89,39 @@ TEST_F(MainScreenTest, AWonLevelMovesTheCounterOnAndDressesThePlayButton)
     EXPECT_EQ(game().TextOf("LevelText"), "30");
     EXPECT_TRUE(game().IsVisible("ExtraHardIcon"));
     EXPECT_FALSE(game().IsVisible("DefaultFrame"));
+}
+
+TEST_F(MainScreenTest, TheLivesCounterOffersLivesOrSaysThatNoneAreNeeded)
+{
+    Launch();
+    game().Home();
+    game().Tap("LivesCounter");
+    EXPECT_EQ(game().TextOf("ToastText"), "Your lives are full!");
+
+    Profile::instance().lives().count = 2;
+    LivesManager::instance().AddVoucher(LifeVoucher::SourceType::REWARD, "", 1);
+    game().Tap("LivesCounter");
+    game().Until("getMoreLives");
+    game().Tap("FreeLivesButton");
+    game().Home();
+    EXPECT_EQ(game().TextOf("LivesText"), "3");
+
+    LivesManager::instance().GiveUnlimitedLives(30);
+    game().Tap("LivesCounter");
+    EXPECT_THAT(game().TextOf("ToastText"), testing::HasSubstr("unlimited"));
+}
+
+TEST_F(MainScreenTest, ANewItemPackIsClaimedSoThatItIsCelebratedOnce)
+{
+    Launch(Json::Object(), 199);
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("ButtonPlay/ItemPacksContainer"));
+    game().Play();
+    game().Win();
+    game().Home();
+    EXPECT_FALSE(PacksManager::instance().IsGoingToShowRewardOverlay());
+    EXPECT_TRUE(game().IsVisible("ItemPacksFrame"));
+    EXPECT_TRUE(game().IsVisible("ButtonPlay/ItemPacksContainer"));
 }
 
 TEST_F(MainScreenTest, EverySeasonHasItsLevelCounter)

@@ -34,9 +34,13 @@ float Chest::Fraction(int offset) const
     return objective() > 0 ? 1 - missing / static_cast<float>(objective()) : 1;
 }
 
-void Chest::Open(HomePanel& panel) const
+void Chest::Open(HomePanel& panel, Callback<> onReset) const
 {
-    const auto reset = [this] { (Profile::instance().chests().*resetObjective)(); };
+    const auto reset = [this, onReset] {
+        (Profile::instance().chests().*resetObjective)();
+        onReset();
+        Profile::Save();
+    };
     const auto rewards = RewardManager::instance().GetRewards(std::string(id), true);
     // With nothing to show there is no claim, and the chest would stay full for ever.
     if (rewards.empty())
@@ -47,10 +51,7 @@ void Chest::Open(HomePanel& panel) const
             .endCallback = {&panel, &HomePanel::OnClaimRewardsEnded},
             .executeCBBeforeFeedback = true,
             .partsName = std::string(partsName),
-            .afterClaimCallback = {&panel, [reset] {
-                                       reset();
-                                       Profile::Save();
-                                   }}});
+            .afterClaimCallback = {&panel, reset}});
 }
 
 } // namespace rummage

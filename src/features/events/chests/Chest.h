@@ -2,6 +2,8 @@
 // from its button or in the home panel's intro.
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <string_view>
 
 namespace rummage {
@@ -29,8 +31,9 @@ struct Chest {
     /// How full it was before the last `offset` stars or levels, 1 when full; it may lie outside 0 to 1.
     float Fraction(int offset) const;
 
-    /// Plays its rewards. The next objective begins when they are claimed.
-    void Open(HomePanel& panel) const;
+    /// Plays its rewards. The next objective begins when they are claimed; `onReset` may then change it, in the same
+    /// save.
+    void Open(HomePanel& panel, Callback<> onReset = {}) const;
 };
 
 extern const Chest STAR_CHEST;

@@ -110,7 +110,7 @@ bool StarChestButton::isGoingToShowPopupOrScreen() const
 
 int StarChestButton::uncounted() const
 {
-    return panel().collected("stars");
+    return panel().collected("stars") + m_uncountedSurplus;
 }
 
 void StarChestButton::ShowObjective(float fraction)
@@ -126,9 +126,25 @@ void StarChestButton::Animate()
         Play(Collect(stars));
 }
 
-void StarChestButton::AnimateProgressOnly(int stars)
+void StarChestButton::ResetButton()
 {
-    Play(FillStars(stars));
+    ChestButton::ResetButton();
+    m_uncountedSurplus = 0;
+}
+
+void StarChestButton::OpenWithSurplus(int stars)
+{
+    const auto carryOver = [this, stars] {
+        Profile::instance().chests().starsLeftToCollect = ClampToInt(int64_t{STAR_CHEST.left()} - stars);
+        m_uncountedSurplus = stars;
+    };
+    STAR_CHEST.Open(panel(), {this, carryOver});
+}
+
+void StarChestButton::AnimateProgressOnly()
+{
+    if (m_uncountedSurplus > 0)
+        Play(FillStars(std::exchange(m_uncountedSurplus, 0)));
 }
 
 Coroutine StarChestButton::Collect(int stars)

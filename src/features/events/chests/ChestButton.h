@@ -51,14 +51,19 @@ public:
 
     bool isGoingToShowPopupOrScreen() const override;
     void Animate() override;
-    /// Only runs the ring up, for the stars that the last chest did not need.
-    void AnimateProgressOnly(int stars);
+    void ResetButton() override;
+    /// Opens the full chest and starts the next with the stars that it did not need. The ring leaves them out until
+    /// AnimateProgressOnly. They go with the claim, since Play may be pressed before they have been counted up.
+    void OpenWithSurplus(int stars);
+    void AnimateProgressOnly();
 
 private:
     int uncounted() const override;
     void ShowObjective(float fraction) override;
     Coroutine Collect(int stars);
     Coroutine FillStars(int stars);
+
+    int m_uncountedSurplus = 0;
 };
 
 class LevelChestButton : public ChestButton {

@@ -6,42 +6,40 @@
 #include "features/events/chests/ChestObjectivePopup.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
-#include "profile/Profile.h"
-#include "profile/core/ProfileChests.h"
 
 namespace rummage {
 namespace {
 
-/// The stars of the last level beyond what the star chest needed; they go to the next one once it has opened.
-PerRun<int> s_starsChestAdditionalAwarded;
-
-void NoteSurplusStars(HomePanel& panel)
+/// An intro step that opens the chest if it is full by then.
+AnimationItem OpenIfFull(const Chest& chest, HomePanel& panel, std::function<void()> open)
 {
-    const bool hasSurplus = panel.collected("stars") > 0 && STAR_CHEST.left() < 0;
-    *s_starsChestAdditionalAwarded = hasSurplus ? ClampToInt(-int64_t{STAR_CHEST.left()}) : 0;
+    const auto start = [&chest, open] {
+        if (chest.isEnabled() && chest.isFull())
+            open();
+    };
+    return {.OnStart = start, .OnComplete = [&panel] { panel.RefreshChestsButtons(); }};
 }
 
-std::optional<AnimationItem> OpenIfFull(const Chest& chest, HomePanel& panel)
+std::optional<AnimationItem> OpenLevelChest(HomePanel& panel)
 {
-    const auto open = [&chest, &panel] {
-        if (chest.isEnabled() && chest.isFull())
-            chest.Open(panel);
-    };
-    return AnimationItem{.OnStart = open, .OnComplete = [&panel] { panel.RefreshChestsButtons(); }};
+    return OpenIfFull(LEVEL_CHEST, panel, [&panel] { LEVEL_CHEST.Open(panel); });
+}
+
+std::optional<AnimationItem> OpenStarChest(HomePanel& panel)
+{
+    // Only a chest that a level has just filled passes its spare stars on.
+    const int surplus = panel.collected("stars") > 0 ? ClampToInt(-int64_t{STAR_CHEST.left()}) : 0;
+    return OpenIfFull(STAR_CHEST, panel,
+        [&panel, surplus] { panel.GetButton<StarChestButton>("starChest")->OpenWithSurplus(surplus); });
 }
 
 std::optional<AnimationItem> CountSurplusStars(HomePanel& panel)
 {
-    if (*s_starsChestAdditionalAwarded == 0)
+    if (!STAR_CHEST.isFull())
         return std::nullopt;
     StarChestButton& button = *panel.GetButton<StarChestButton>("starChest");
-    const auto count = [&button] {
-        const int stars = std::exchange(*s_starsChestAdditionalAwarded, 0);
-        Profile::instance().chests().starsLeftToCollect = ClampToInt(int64_t{STAR_CHEST.left()} - stars);
-        Profile::Save();
-        button.AnimateProgressOnly(stars);
-    };
-    return AnimationItem{count, [&button] { return button.animating(); }, [&panel] { panel.RefreshChestsButtons(); }};
+    return AnimationItem{[&button] { button.AnimateProgressOnly(); }, [&button] { return button.animating(); },
+        [&panel] { panel.RefreshChestsButtons(); }};
 }
 
 } // namespace
@@ -51,9 +49,8 @@ void InstallChests(Scene&)
     Components::Register<StarChestButton, LevelChestButton, ChestObjectivePopup>();
     HomeHooks::buttons.Fill("starChest", "StarChestButton");
     HomeHooks::buttons.Fill("levelChest", "LevelChestButton");
-    HomeHooks::shown.Fill("starChest", NoteSurplusStars);
-    HomeHooks::introRewards.Fill("levelChest", LEVEL_CHEST, OpenIfFull);
-    HomeHooks::introRewards.Fill("starChest", STAR_CHEST, OpenIfFull);
+    HomeHooks::introRewards.Fill("levelChest", OpenLevelChest);
+    HomeHooks::introRewards.Fill("starChest", OpenStarChest);
     HomeHooks::introRewards.Fill("surplusStars", CountSurplusStars);
 }
 
