@@ -17,7 +17,8 @@ inline SlotList<Json()> parameters{"AnalyticsHooks::parameters",
         "levelIndex",           // -1.
         "levelBadge",           // 0.
         "isVIP",                // False.
-                 // Of transactions
+
+        // Of transactions
         "totalBoardItemsMultiplier", // Left out.
         "boardItemsMultiplier",      // Left out.
         "levelAssist",               // Left out.
