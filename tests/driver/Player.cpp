@@ -128,6 +128,7 @@ bool Player::Pick(Item& item)
 std::optional<Vec2> Player::Reach(const Item& item)
 {
     constexpr int DIRECTIONS = 8;
+    // Some items are hollow in the middle, and an enlarger widens the hole.
     constexpr float RINGS[] = {0, 30, 60};
     if (!item.interactable() || item.animating())
         return std::nullopt;
@@ -136,7 +137,7 @@ std::optional<Vec2> Player::Reach(const Item& item)
     for (const float radius : RINGS) {
         for (int i = 0; i < (radius > 0 ? DIRECTIONS : 1); ++i) {
             const float angle = 2 * PI * i / DIRECTIONS;
-            const Vec2 point = center + radius * Vec2(std::cos(angle), std::sin(angle));
+            const Vec2 point = center + radius * item.scale() * Vec2(std::cos(angle), std::sin(angle));
             if (Selection::SeenAt(point) == &item && !Input::ControlAt(point))
                 return point;
         }

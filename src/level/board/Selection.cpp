@@ -39,7 +39,8 @@ void Selection::Update()
 {
     const Touch* touch = m_picking && !Input::touches().empty() ? &Input::touches().front() : nullptr;
     if (m_state == State::FINGER_UP) {
-        if (touch && touch->phase == Touch::Phase::BEGAN) {
+        // A touch that presses a button belongs to it, whatever lies beneath.
+        if (touch && touch->phase == Touch::Phase::BEGAN && !Input::ControlAt(touch->position)) {
             m_collectorItems = m_trayIds();
             m_state = State::FINGER_DOWN;
         }

@@ -4,6 +4,7 @@
 #include "app/audio/HapticsManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "base/Easing.h"
+#include "base/SmoothDamp.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/values/Random.h"
@@ -44,16 +45,6 @@ void Toss(RigidBody& body)
     body.setVelocity(FromEuler({0, random.Range(0.f, 360.f), 0}) * direction * SHUFFLE_SPEED_DEFAULT);
     const Vec3 axis = random.OnUnitSphere();
     body.setAngularVelocity(axis * static_cast<float>(random.Range(-SHUFFLE_SPIN, SHUFFLE_SPIN)));
-}
-
-/// One step of a critically damped spring, whose speed `velocity` carries over.
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float step)
-{
-    const float stiffness = 2 / smoothTime;
-    const float decay = std::exp(-stiffness * step);
-    const Vec3 drift = (velocity + stiffness * (current - target)) * step;
-    velocity = (velocity - stiffness * drift) * decay;
-    return target + (current - target + drift) * decay;
 }
 
 } // namespace
@@ -252,9 +243,11 @@ void Item::FixedUpdate()
     if (!isHeld())
         return;
     constexpr float STEP = Time::FIXED_DELTA_TIME;
-    const Vec3 position = object().position();
+    Vec3 position = object().position();
     m_dragVelocity = (m_dragTarget - position) / STEP;
-    object().setPosition(SmoothDamp(position, m_dragTarget, m_smoothing, SMOOTHING_FACTOR, STEP));
+    for (int axis = 0; axis < 3; ++axis)
+        position[axis] = SmoothDamp(position[axis], m_dragTarget[axis], m_smoothing[axis], SMOOTHING_FACTOR, STEP);
+    object().setPosition(position);
     body().setVelocity(Vec3(0));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ModelRenderer.h"
@@ -60,6 +61,17 @@ TEST_F(SelectionTest, TheItemUnderTheFingerIsHeldAndSelectedWhenItLifts)
     Press(PointOf(grape));
     Lift({0, 400});
     EXPECT_THAT(selected, ElementsAre("new_grape", "new_apple"));
+}
+
+TEST_F(SelectionTest, ATapOnAButtonDoesNotReachTheItemBeneath)
+{
+    AddAsset("Templates/Cover.xml", R"(<Canvas><Object with="Button"/></Canvas>)");
+    int clicks = 0;
+    Templates::Instantiate("Cover", root())->GetInChildren<Button>()->OnClick.Subscribe(*selection, [&] { ++clicks; });
+    Press(PointOf(apple));
+    Lift(PointOf(apple));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(selected, IsEmpty());
 }
 
 TEST_F(SelectionTest, SwitchingOffSelectsTheHeldItemAndResetDoesNot)
