@@ -59,8 +59,8 @@ void Land(const Message& message)
 {
     InputField::BlurUnlessAt(message.point);
     s_state->touches.push_back({message.id, Phase::BEGAN, message.point});
-    const bool isOnUi = s_state->routes[message.id].Begin(message.id, message.point);
-    s_state->touches.back().beganOnUi = isOnUi;
+    const bool isOnControl = s_state->routes[message.id].Begin(message.id, message.point);
+    s_state->touches.back().beganOnControl = isOnControl;
 }
 
 void Lift(Touch& touch, bool mayClick)

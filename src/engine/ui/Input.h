@@ -19,7 +19,8 @@ struct Touch {
     int id = 0;
     Phase phase = Phase::BEGAN;
     Vec2 position{0};
-    bool beganOnUi = false;
+    /// It landed on a button or another control.
+    bool beganOnControl = false;
 };
 
 namespace Input {

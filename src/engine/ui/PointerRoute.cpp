@@ -64,6 +64,7 @@ bool PointerRoute::Begin(int id, Vec2 point)
     m_pointer = {id, point, point};
     Object* hit = ObjectAt(point);
     m_pressTarget = PressTargetOf(hit);
+    const bool isOnControl = static_cast<bool>(m_pressTarget);
     m_touched = HandlersFrom(hit);
     std::erase_if(m_touched, [](const auto& handler) { return !handler->isInteractable(); });
     for (const auto& handler : m_touched) {
@@ -72,7 +73,7 @@ bool PointerRoute::Begin(int id, Vec2 point)
             m_pressed.push_back(handler);
     }
     TellPressed(&PointerHandler::OnPointerDown);
-    return hit != nullptr;
+    return isOnControl;
 }
 
 void PointerRoute::Move(Vec2 point)

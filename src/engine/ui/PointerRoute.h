@@ -16,7 +16,7 @@ public:
     static Object* PressTargetOf(Object* hit);
     static void TurnWheel(Vec2 point, float notches);
 
-    /// Answers whether the finger landed on the UI.
+    /// Answers whether the finger landed on a control.
     bool Begin(int id, Vec2 point);
     /// Once a frame while the finger is down.
     void Move(Vec2 point);

@@ -70,7 +70,7 @@ void HomePanelLevelCounter::Animate(bool isIdle)
     if (isIdle) {
         if (!animating())
             m_itemPacksAnimator->Play("Idle");
-    } else if (packs.IsGoingToShowRewardOverlay()) {
+    } else if (packs.IsGoingToShowRewardOverlay() && !packs.IsPresented(packs.GetLastUnlockedPack()->id)) {
         m_itemPacksAnimator->Play("Feedback02");
         SoundEffectManager::Play("itemPacksProgressPlaneComplete");
     } else if (packs.progress() < LevelManager::instance().count()) {

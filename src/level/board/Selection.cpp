@@ -40,7 +40,7 @@ void Selection::Update()
     const Touch* touch = m_picking && !Input::touches().empty() ? &Input::touches().front() : nullptr;
     if (m_state == State::FINGER_UP) {
         // A touch that presses a button belongs to it, whatever lies beneath.
-        if (touch && touch->phase == Touch::Phase::BEGAN && !Input::ControlAt(touch->position)) {
+        if (touch && touch->phase == Touch::Phase::BEGAN && !touch->beganOnControl) {
             m_collectorItems = m_trayIds();
             m_state = State::FINGER_DOWN;
         }

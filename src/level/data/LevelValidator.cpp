@@ -4,6 +4,7 @@
 #include "level/board/shapes/ShapeManager.h"
 #include "level/data/LevelManager.h"
 #include "level/items/ItemManager.h"
+#include "level/specials/TreasureChest.h"
 #include "level/tutorials/TutorialProperties.h"
 
 #include <fmt/core.h>
@@ -19,7 +20,7 @@ namespace {
 using Severity = ValidationIssue::Severity;
 using enum ValidationIssue::Severity;
 
-constexpr std::string_view SMALL_CHEST_KEY = "chestKeyS";
+constexpr std::string_view SMALL_CHEST_KEY = TreasureChest::KEY_ITEM_IDS[0];
 
 struct TypeLimit {
     ItemType type;

@@ -17,7 +17,6 @@
 namespace rummage {
 namespace {
 
-constexpr const char* KEY_ITEM_IDS[] = {"chestKeyS"};
 constexpr const char* KEY_SOUND_EFFECTS[] = {"smallChestKeyOpen"};
 constexpr Vec3 VISUAL_OFFSET{0, 0, 0.5f};
 constexpr const char* OPEN_VISUAL_EFFECT = "smallChestOpen";

@@ -18,6 +18,8 @@ public:
     using Size = TreasureChestSize;
     enum class State { INACTIVE, ACTIVE, OPENING, DONE };
 
+    static constexpr const char* KEY_ITEM_IDS[] = {"chestKeyS"};
+
     /// Its items are on the board.
     static inline Event<TreasureChest&> OnOpened;
     /// A key has turned.
