@@ -16,6 +16,8 @@ using namespace rummage;
 
 namespace {
 
+constexpr const char* NOWHERE = "http://127.0.0.1:1";
+
 std::string Environment(std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
@@ -56,8 +58,14 @@ try {
 
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
-    if (serverUrl.empty())
-        serverUrl = listener.emplace(localServer.emplace(engine.options().dataDir / "server.db")).url();
+    try {
+        if (serverUrl.empty())
+            serverUrl = listener.emplace(localServer.emplace(engine.options().dataDir / "server.db")).url();
+    } catch (const std::exception& failure) {
+        // A full disk or a damaged database must not keep the player from the game.
+        Log::Warning("Playing without the local server: {}", failure.what());
+        serverUrl = NOWHERE;
+    }
     if (!ServerAddresses::UseServer(serverUrl))
         throw std::runtime_error("--server must be an https address, or an http one on this machine");
 

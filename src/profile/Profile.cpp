@@ -6,6 +6,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "profile/ProfileEntry.h"
+#include "profile/SaveAsOne.h"
 
 namespace rummage {
 
@@ -14,6 +15,7 @@ namespace {
 static_assert(std::string_view(Settings::PROFILE_KEY).size() == 16, "RUMMAGE_PROFILE_KEY must have 16 bytes");
 
 PerRun<Profile> s_profile;
+PerRun<int> s_unfinishedChanges;
 
 std::string FileName(bool encrypted)
 {
@@ -62,8 +64,26 @@ Profile::Profile()
 
 Profile::~Profile() = default;
 
+bool SaveAsOne(const std::function<void()>& change)
+{
+    {
+        struct Unfinished {
+            Unfinished() { ++*s_unfinishedChanges; }
+            ~Unfinished() { --*s_unfinishedChanges; }
+        } unfinished;
+        change();
+    }
+    bool isSaved = true;
+    Tracked listener;
+    Profile::instance().OnPostSave.Subscribe(listener, [&](bool success) { isSaved = success; });
+    Profile::Save();
+    return isSaved;
+}
+
 void Profile::Save(bool encrypted)
 {
+    if (*s_unfinishedChanges > 0)
+        return;
     Profile& profile = instance();
     profile.OnPreSave.Raise();
     bool success = profile.UpdateDocument();

@@ -15,6 +15,7 @@
 #include "engine/values/Strings.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "store/purchases/CurrencyConverter.h"
 #include "store/purchases/Receipts.h"
@@ -283,13 +284,22 @@ Processing StoreManager::ProcessPurchase(const StoreListing& purchased)
     const bool isRestored = isNonConsumable && !request;
     if (isRestored)
         context.SetAll(m_restoreContext).Set("isRestoring", true);
-    if (!isRecorded) {
-        const auto queued = Purchases().PopDynamicPurchasePayout(product.id);
-        StorePurchaseHandler::Apply(product, context, queued.value_or(std::vector<StorePayout>()));
-        Record(product, isRestored);
-    }
+
+    // The store delivers a payment until it is told that it is complete, so after a kill one may come again.
+    const bool isRepeat = !isNonConsumable && Purchases().HasTransaction(product.transactionID);
+    const bool isSaved = SaveAsOne([&] {
+        if (isRepeat)
+            return;
+        if (!isRecorded) {
+            const auto queued = Purchases().PopDynamicPurchasePayout(product.id);
+            StorePurchaseHandler::Apply(product, context, queued.value_or(std::vector<StorePayout>()));
+            Record(product, isRestored);
+        }
+        OnPurchaseComplete.Raise(true, product, context);
+    });
+    if (!isSaved)
+        return Processing::PENDING;
     Preferences::DeleteKey(RequestKey(product.id));
-    OnPurchaseComplete.Raise(true, product, context);
     return Processing::COMPLETE;
 }
 
@@ -297,8 +307,8 @@ void StoreManager::Record(const StoreProduct& product, bool isRestored) const
 {
     const Decimal localPrice = isRestored ? Decimal() : product.localizedPrice;
     Purchases().Add(product.id, Clock::utcNow(), CurrencyConverter::Convert(localPrice, product.isoCurrencyCode),
-        localPrice, product.isoCurrencyCode, product.type == StoreProductType::NON_CONSUMABLE, isRestored);
-    Profile::Save();
+        localPrice, product.isoCurrencyCode, product.type == StoreProductType::NON_CONSUMABLE, isRestored,
+        product.transactionID);
 }
 
 void StoreManager::OnPurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason)

@@ -48,7 +48,7 @@ inline constexpr const char* FULL_PROFILE = R"({
         "ootRVCounterLeftPerLevel": 110, "firstOotRVInLastDay": "20260428155107", "dontShowAdsUntil": "20260501165207",
         "overrideAdsCooldownUntil": "20260602175307", "cooldownOverrideSeconds": 114},
     "previousPurchases": {"purchases": [{"product": "p", "date": "20260102030405", "price": "4.99",
-        "originalPrice": "549.1234", "originalCurrency": "JPY", "isRestored": true}],
+        "originalPrice": "549.1234", "originalCurrency": "JPY", "isRestored": true, "transactionId": "t"}],
         "dynamicPurchases": [{"packageId": "p", "timestamp": "20260102030405", "payout": [{"type": "resource",
         "subType": "magnet", "quantity": 2.5, "data": "{}"}]}], "maxInAppPurchase": 4.99, "lastMilestoneReported": 118},
     "chests": {"starsLeftToCollect": 119, "levelsLeftToWin": 120},

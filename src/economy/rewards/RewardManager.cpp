@@ -9,6 +9,7 @@
 #include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSegmentation.h"
@@ -208,9 +209,10 @@ void RewardManager::ClaimWithoutEvent(const std::vector<Reward>& rewards, const 
 ClaimedRewards RewardManager::ClaimRewards(const std::vector<Reward>& rewards)
 {
     const ClaimedRewards totals(rewards);
-    for (const Reward& reward : rewards)
-        Grant(FindHandler(reward.type) ? reward : GetAlternativeReward(reward));
-    Profile::Save();
+    SaveAsOne([&] {
+        for (const Reward& reward : rewards)
+            Grant(FindHandler(reward.type) ? reward : GetAlternativeReward(reward));
+    });
     return totals;
 }
 

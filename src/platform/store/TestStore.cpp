@@ -63,13 +63,14 @@ void TestStore::OnCreate()
     }
 }
 
-void TestStore::SaveOrders() const
+bool TestStore::SaveOrders() const
 {
     const Json orders = Json::ArrayOf(m_orders, [](const Order& order) {
         return Json::Object({{"id", order.id}, {"productId", order.productId}, {"date", order.date.ToIso8601()},
             {"isDeferred", order.isDeferred}, {"isFinished", order.isFinished}});
     });
-    Files::TryWrite(RECEIPTS_FILE, Json::Object({{"orderCount", m_orderCount}, {"orders", orders}}).DumpIndented());
+    return Files::TryWrite(
+        RECEIPTS_FILE, Json::Object({{"orderCount", m_orderCount}, {"orders", orders}}).DumpIndented());
 }
 
 void TestStore::Initialize(Listener& listener, std::vector<ProductRequest> products)
@@ -169,9 +170,16 @@ void TestStore::CloseSheet(bool pays)
     if (const auto reason = faults().failure ? faults().failure : WhyNotForSale(m_sheetProductId))
         return Fail(m_sheetProductId, *reason);
 
-    const Order order{fmt::format("TEST.{:06}", ++m_orderCount), m_sheetProductId, DateTime::UtcNow(), faults().defer};
+    // The time keeps apart the orders of two devices that share a cloud save.
+    const DateTime now = DateTime::UtcNow();
+    const std::string id = fmt::format("TEST.{}.{}", now.unixMilliseconds(), ++m_orderCount);
+    const Order order{id, m_sheetProductId, now, faults().defer};
     m_orders.push_back(order);
-    SaveOrders();
+    if (!SaveOrders()) {
+        m_orders.pop_back();
+        --m_orderCount;
+        return Fail(m_sheetProductId, UNKNOWN);
+    }
     AfterUnscaled(ANSWER_SECONDS, [this, order] { Deliver(order); });
 }
 

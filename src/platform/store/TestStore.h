@@ -56,7 +56,7 @@ private:
     void CloseSheet(bool pays);
     void Fail(const std::string& productId, StorePurchaseFailureReason reason);
     void Deliver(const Order& order);
-    void SaveOrders() const;
+    bool SaveOrders() const;
 
     Listener* m_listener = nullptr;
     Json m_prices;

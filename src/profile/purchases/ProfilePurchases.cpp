@@ -17,6 +17,7 @@ void PurchaseRecord::List(Fields& fields)
     fields.Add("originalPrice", originalPrice);
     fields.Add("originalCurrency", originalCurrency);
     fields.Add("isRestored", isRestored);
+    fields.Nullable("transactionId", transactionId);
 }
 
 void DynamicPurchasePack::List(Fields& fields)
@@ -35,11 +36,11 @@ void ProfilePurchases::List(Fields& fields)
 }
 
 void ProfilePurchases::Add(const std::string& product, DateTime date, Decimal price, Decimal originalPrice,
-    const std::string& originalCurrency, bool isNonConsumable, bool isRestored)
+    const std::string& originalCurrency, bool isNonConsumable, bool isRestored, const std::string& transactionId)
 {
     if (isNonConsumable && WasPurchased(product))
         return;
-    purchases.push_back({product, date, price, originalPrice, originalCurrency, isRestored});
+    purchases.push_back({product, date, price, originalPrice, originalCurrency, isRestored, transactionId});
 
     ProfileSegmentation& segmentation = Profile::instance().segmentation();
     segmentation.lastGameplayDateSinceLastPurchase = {};
@@ -51,6 +52,11 @@ void ProfilePurchases::Add(const std::string& product, DateTime date, Decimal pr
 bool ProfilePurchases::WasPurchased(std::string_view product) const
 {
     return std::ranges::find(purchases, product, &Purchase::product) != purchases.end();
+}
+
+bool ProfilePurchases::HasTransaction(std::string_view transactionId) const
+{
+    return !transactionId.empty() && std::ranges::count(purchases, transactionId, &Purchase::transactionId) > 0;
 }
 
 float ProfilePurchases::ltv() const

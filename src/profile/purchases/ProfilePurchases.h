@@ -20,6 +20,7 @@ struct PurchaseRecord {
     Decimal originalPrice; ///< In the store's currency.
     std::string originalCurrency;
     bool isRestored = false;
+    std::string transactionId; ///< The store's; empty in older files.
 
     void List(Fields& fields);
 };
@@ -45,8 +46,10 @@ public:
 
     /// Records a purchase and restarts the counters since the last one. A non-consumable is recorded only once.
     void Add(const std::string& product, DateTime date, Decimal price, Decimal originalPrice,
-        const std::string& originalCurrency, bool isNonConsumable, bool isRestored);
+        const std::string& originalCurrency, bool isNonConsumable, bool isRestored,
+        const std::string& transactionId = {});
     bool WasPurchased(std::string_view product) const;
+    bool HasTransaction(std::string_view transactionId) const;
     /// Lifetime value: US dollars spent in the store.
     float ltv() const;
 

@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "segmentation/SegmentationManager.h"
 #include "store/purchases/StorePurchaseHandler.h"
@@ -206,21 +207,23 @@ std::optional<float> WebShopManager::TryProcessTransactions()
     std::optional<float> totalPrice;
     std::vector<Reward> rewards;
     Json ids = Json::Array();
-    for (const WebShopTransaction& transaction : std::exchange(m_transactionsToProcess, {})) {
-        ids.Add(transaction.internalId);
-        if (WasGranted(transaction))
-            continue;
-        m_grantedIds.insert(transaction.internalId);
-        rewards.insert(rewards.end(), transaction.rewards.begin(), transaction.rewards.end());
-        totalPrice = totalPrice.value_or(0) + transaction.record.price.ToFloat();
-        Record(transaction);
-    }
-
-    // The records are saved together with the rewards, so that a kill cannot keep the one without the other.
-    FeedbackManager::instance().AddToFeedbackList(rewards);
-    RewardManager::instance().Claim(rewards, "");
-    Profile::Save();
-    ServerManager::instance().AddRequest(ServerPath::WEB_SHOP_ACCEPT, Json::Object({{"internal_transaction_id", ids}}));
+    const bool isSaved = SaveAsOne([&] {
+        for (const WebShopTransaction& transaction : std::exchange(m_transactionsToProcess, {})) {
+            ids.Add(transaction.internalId);
+            if (WasGranted(transaction))
+                continue;
+            m_grantedIds.insert(transaction.internalId);
+            rewards.insert(rewards.end(), transaction.rewards.begin(), transaction.rewards.end());
+            totalPrice = totalPrice.value_or(0) + transaction.record.price.ToFloat();
+            Record(transaction);
+        }
+        FeedbackManager::instance().AddToFeedbackList(rewards);
+        RewardManager::instance().Claim(rewards, "");
+    });
+    // Until they are accepted the server goes on listing them, so what did not reach the disk is not lost.
+    if (isSaved)
+        ServerManager::instance().AddRequest(
+            ServerPath::WEB_SHOP_ACCEPT, Json::Object({{"internal_transaction_id", ids}}));
     if (totalPrice)
         OnPurchasesCompleted.Raise(*totalPrice);
     return totalPrice;

@@ -1,4 +1,5 @@
 #include "engine/core/Event.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
 
@@ -137,6 +138,44 @@ TEST_F(LifetimeTest, ACoroutineAwaitsAnotherAndEndsWithItsOwner)
     RunFor(2);
     EXPECT_THAT(m_journal, ElementsAre("0", "1", "dying"));
     EXPECT_FALSE(routine);
+}
+
+TEST_F(LifetimeTest, AnObjectMayBeDestroyedInItsOwnEventCoroutineOrReply)
+{
+    struct HeldTransport : HttpTransport {
+        void Send(HttpRequest, HttpCallback done) override { held.push_back(done); }
+        std::vector<HttpCallback> held;
+    };
+    const auto transport = std::make_shared<HeldTransport>();
+    Http::setTransport(transport);
+
+    for (const std::string fatal : {"event", "coroutine", "reply"}) {
+        SCOPED_TRACE(fatal);
+        const Ref<Probe> probe = AddProbe();
+        // The captures are read after the blow, and each kind has more work waiting behind it.
+        const auto on = [&](std::string moment) {
+            return [this, fatal, moment, self = probe.get()] {
+                if (moment == fatal)
+                    self->object().Destroy();
+                m_journal.push_back(moment);
+            };
+        };
+        probe->OnPing.Subscribe(probe.get(), on("event"));
+        probe->After(0.5f, on("coroutine"));
+        probe->After(5, on("too late"));
+        for (const char* moment : {"reply", "too late"})
+            Http::Send(probe.get(), {"https://a.example"}, [act = on(moment)](const HttpResponse&) { act(); });
+
+        if (fatal == "event")
+            probe->OnPing.Raise(1);
+        else if (fatal == "reply")
+            transport->held.front()({200});
+        RunFor(1);
+        EXPECT_FALSE(probe);
+        std::exchange(transport->held, {}).back()({200});
+        RunFor(5);
+        EXPECT_THAT(std::exchange(m_journal, {}), ElementsAre(fatal));
+    }
 }
 
 TEST_F(LifetimeTest, OnlyUnscaledWaitsGoOnWhileTimeStandsStill)

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "engine/values/Format.h"
 #include "platform/store/TestStore.h"
 #include "profile/core/ProfileSegmentation.h"
@@ -87,6 +88,44 @@ TEST_F(Purchases, AKillBetweenPayingAndGrantingPaysExactlyOnce)
     }
     ASSERT_EQ(Records().size(), 2u);
     EXPECT_FALSE(Records().front().isRestored);
+}
+
+TEST_F(Purchases, APaymentThatIsDeliveredAgainPaysNoMore)
+{
+    Start();
+    const int before = Coins();
+    Buy("coinPack01");
+    AnswerSheet("BuyButton");
+    const std::string openOrders = Files::Read(TestStore::RECEIPTS_FILE).value();
+    game->Wait(1);
+    Files::Write(TestStore::RECEIPTS_FILE, openOrders);
+
+    game->Restart();
+    game->Home();
+    EXPECT_EQ(Coins(), before + 1000);
+    Buy("coinPack01");
+    AnswerSheet("BuyButton");
+    game->Wait(1);
+    EXPECT_EQ(Coins(), before + 2000);
+}
+
+TEST_F(Purchases, OnAFullDiskAPaymentStaysOpenUntilItIsSaved)
+{
+    Start();
+    for (const bool findsRoomInTime : {false, true}) {
+        const int before = Coins();
+        Buy("coinPack01");
+        AnswerSheet("BuyButton");
+        Files::SimulateFullDisk(true);
+        game->Wait(1);
+        Files::SimulateFullDisk(false);
+        if (findsRoomInTime)
+            Profile::Save();
+
+        game->Restart();
+        game->Home();
+        EXPECT_EQ(Coins(), before + 1000);
+    }
 }
 
 TEST_F(Purchases, ASalesBonusIsPaidEvenWhenThePaymentArrivesAfterIt)
