@@ -102,7 +102,9 @@ void Driver::Home()
         if (top() == "game")
             FollowTutorial();
         const bool wasIdle = IsHomeIdle();
-        const bool mustWait = wasIdle || Fader::instance().isActive() || BusyOverlay::instance().showing();
+        // An ad stands in front of the busy overlay, and waits for a tap.
+        const bool isBusy = BusyOverlay::instance().showing() && !CanTap("CloseButton");
+        const bool mustWait = wasIdle || Fader::instance().isActive() || isBusy;
         if (IsPlaying(*this) && ++triesInLevel > TRIES_BEFORE_GUESSING) {
             // A tutorial may bar the way out until its level is played.
             Win();

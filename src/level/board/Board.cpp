@@ -102,6 +102,9 @@ void Board::Load(const BoardRecipe& recipe, Shape* shape)
 
 Item* Board::CreateItem(const ItemGenerationParams& params)
 {
+    // Only absurd remote multipliers ask for more, and the physics would take seconds for a frame of them.
+    if (std::ssize(m_items) >= 2 * MAX_ITEMS)
+        return nullptr;
     const ItemManager& catalogue = ItemManager::instance();
     if (const ItemProperties* properties = catalogue.GetProperties(catalogue.ResolveID(params.id)))
         return &Item::Create(*this, *properties, params.modifier);

@@ -121,7 +121,8 @@ Item* Selection::GetItemUnderCursor(Vec2 point) const
 Item* Selection::FindTrayKindAround(Vec2 point) const
 {
     const Config& config = Config::instance();
-    const int casts = config.GetValue("game.selectionAssist.assistCastCount", 0);
+    constexpr int MAX_CASTS = 64;
+    const int casts = std::min(config.GetValue("game.selectionAssist.assistCastCount", 0), MAX_CASTS);
     const float reach = config.GetValue("game.selectionAssist.assistCastRadius", 0.f)
         * config.GetValue("game.selectionAssist.assistCastRadiusBraze", 0.f) * Display::canvas().width();
     for (int i = 0; i < casts; ++i) {

@@ -80,8 +80,10 @@ void Boosters::OnItemSelected(Item& item)
     if (item.type() == ItemType::CLOCK) {
         extraTime().Activate(config.GetValue("game.elements.clock.timeAdded", 0.f), &item, 0, 0);
     } else if (item.type() == ItemType::LIGHTNING_BOLT) {
-        // Its tutorial has locked every other item.
-        const bool isIntroduced = config.GetValue("game.elements.lightningBolt.unlockLevel", 0) == m_level->index() + 1;
+        // Its tutorial has locked every other item. One that was missed comes at a later level.
+        const bool isIntroduced = config.GetValue("game.elements.lightningBolt.unlockLevel", 0) == m_level->index() + 1
+            || std::ranges::none_of(
+                m_level->board().items(), [&](const Item* other) { return other != &item && other->interactable(); });
         const int count = config.GetValue("game.elements.lightningBolt.itemsToRemove", 0);
         if (!lightningBolts().Activate(count, &item, 0, 0, isIntroduced))
             ++m_level->stats().lightningFailCount;

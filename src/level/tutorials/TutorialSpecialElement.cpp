@@ -24,6 +24,8 @@ constexpr float FADE_DURATION = 0.25f;
 /// From the end of the fade to the hand.
 constexpr float FADING_IN_DELAY = 0.25f;
 constexpr float SELECTION_VERIFY_INTERVAL = 2.5f;
+/// An item that finds nothing to act on stays, and must not keep the board locked.
+constexpr float ACTIVATION_PATIENCE = 4;
 constexpr float SELECTION_RADIUS_FACTOR = 1.5f;
 constexpr float RESTING_SPEED = 0.05f;
 constexpr float HEAP_DARKNESS = 0.6f;
@@ -136,8 +138,11 @@ void TutorialSpecialElement::Step()
         if (!level().paused() && Input::TakeBack())
             SetState(State::FADING_OUT);
         break;
-    case State::USER_DRAGGING:
-    case State::ITEM_ACTIVATING: break;
+    case State::USER_DRAGGING: break;
+    case State::ITEM_ACTIVATING:
+        if (m_timer >= ACTIVATION_PATIENCE)
+            SetState(State::FADING_OUT);
+        break;
     case State::FADING_OUT:
         m_canvasGroup->setOpacity(Easing::Apply(1.f, 0.f, m_timer, FADE_DURATION, Easing::OUT_CUBIC));
         if (m_timer >= FADE_DURATION)

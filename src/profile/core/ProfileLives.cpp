@@ -18,7 +18,9 @@ void ProfileLives::List(Fields& fields)
 void ProfileLives::Reset()
 {
     ProfileEntry::Reset();
-    vouchers.assign(std::max(Config::instance().GetValue<int>("profile.initialLifeVouchers"), 0),
+    constexpr int MAX_INITIAL_VOUCHERS = 100;
+    vouchers.assign(
+        std::clamp(Config::instance().GetValue<int>("profile.initialLifeVouchers"), 0, MAX_INITIAL_VOUCHERS),
         {LifeVoucher::SourceType::REWARD, 1});
 }
 

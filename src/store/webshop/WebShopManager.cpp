@@ -27,6 +27,8 @@
 namespace rummage {
 namespace {
 
+constexpr float BROWSER_PATIENCE = 8; ///< Seconds.
+
 bool IsOn(std::string_view key)
 {
     return Config::instance().GetValue(key, false);
@@ -151,6 +153,11 @@ void WebShopManager::RedirectToWebShop()
     m_linkOpened = true;
     BusyOverlay::instance().Show();
     ReportInteraction("left");
+    // With no browser to take the focus, it would never come back.
+    AfterUnscaled(BROWSER_PATIENCE, [this] {
+        if (m_linkOpened && !Application::isPaused())
+            OnFocus(true);
+    });
     Application::OpenUrl(fmt::format("{}/en/{}?user_id={}&redirect_url={}", ServerAddresses::webShop(),
         IsOn("webShop.redirectToShop") ? "shop" : "news", AnalyticsManager::userID(), Settings::WEB_SHOP_REDIRECT_URL));
 }

@@ -26,6 +26,14 @@ Json BuiltIn(std::string_view name)
     return document;
 }
 
+std::map<std::string, Json> BuiltInConfiguration()
+{
+    const Engine engine({});
+    Config& config = Config::instance();
+    config.Load();
+    return {config.rawEntries().begin(), config.rawEntries().end()};
+}
+
 /// Lets the server answer, and then damages what it said.
 class DamagingTransport : public HttpTransport {
 public:
@@ -179,16 +187,16 @@ TEST_P(Mutated, RemoteDocuments)
 
 TEST_P(Mutated, RemoteOverridesOfTheConfiguration)
 {
-    {
-        const Engine engine({});
-        Config::instance().Load();
-        for (const auto& [key, value] :
-            std::map(Config::instance().rawEntries().begin(), Config::instance().rawEntries().end())) {
-            if (OneIn(12))
-                options.remote.Set("config_" + Replace(key, ".", "_"), mutator.Value(value));
-        }
+    // Every other seed drives many numbers to one extreme, sparing the levels at which features open.
+    const Json extremes = Json::Array({INT32_MAX, -1, 0, 1e9, INT32_MIN});
+    for (const auto& [key, value] : BuiltInConfiguration()) {
+        const std::string name = "config_" + Replace(key, ".", "_");
+        if (seed() % 2 == 0 && OneIn(12))
+            options.remote.Set(name, mutator.Value(value));
+        else if (seed() % 2 == 1 && value.isNumber() && !key.ends_with("Level") && OneIn(3))
+            options.remote.Set(name, extremes[seed() % extremes.size()]);
     }
-    SCOPED_TRACE(options.remote.Dump());
+    options.profile.Edit("progress").Set("crownRushLevel", 2).Set("crownRushIntroShown", true).Set("winInARow", 20);
     // A value may be in range and still make the game useless, as a fade that takes a year does.
     Attempt([this] { PlayAround(); });
 }

@@ -55,6 +55,18 @@ TEST_F(WebShop, APurchaseArrivesWhenThePlayerComesBack)
     EXPECT_EQ(Profile::instance().webShop().previousPurchases.size(), 1u);
 }
 
+TEST_F(WebShop, TheGameGoesOnWhenNoBrowserOpens)
+{
+    Start();
+    OpenStoreTab();
+    ScrollTo("WebShopButton");
+    game->Tap("WebShopButton");
+    game->Wait(5);
+    ASSERT_FALSE(game->CanTap("NavBar/HomeButton"));
+    game->Wait(10);
+    EXPECT_TRUE(game->CanTap("NavBar/HomeButton"));
+}
+
 TEST_F(WebShop, AGiftThatIsFetchedTwiceIsGrantedOnce)
 {
     Start();

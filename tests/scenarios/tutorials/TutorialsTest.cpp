@@ -114,6 +114,19 @@ TEST(Tutorials, AMissedOneIsPlayedInPlaceOfALevelThatHoldsItsElement)
     EXPECT_EQ(Profile::instance().progress().savedLevel, 10);
 }
 
+TEST(Tutorials, AMissedLightningBoltStillStrikesTheLockedHeap)
+{
+    Driver game(AtLevel(45));
+    game.Home();
+    Profile::instance().tutorials().completed.erase("lightningBolt");
+    game.Play();
+    ASSERT_EQ(Level::current()->originalIndex(), 10);
+    const int items = game.State()["level"]["items"].asInt();
+    game.FollowTutorial();
+    game.Wait(2);
+    EXPECT_LE(game.State()["level"]["items"].asInt(), items - 3);
+}
+
 TEST(Tutorials, APreGameOneEndsBySelectingItsBoosterAndNeedsOneInStock)
 {
     Driver game(AtLevel(12));

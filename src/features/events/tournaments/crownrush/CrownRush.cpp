@@ -11,13 +11,14 @@ namespace rummage {
 namespace {
 
 constexpr float PRIZE_SCALE = 1.1f;
+constexpr int MAX_OF_A_KIND = 50;
 
 void Drop(Board& board, ItemType type, int amount)
 {
     const auto kinds = ItemManager::instance().GetPropertiesByType(type);
     if (kinds.empty())
         return Log::Error("[CrownRush] The catalogue has no item of type {}", EnumName(type));
-    for (int i = 0; i < amount; ++i) {
+    for (int i = 0; i < std::min(amount, MAX_OF_A_KIND); ++i) {
         if (Item* item = board.AddItem(kinds.front()->id, ItemPlacement::TOP))
             item->setScale(PRIZE_SCALE);
         HapticsManager::Play(EHapticType::SELECTION);
