@@ -171,10 +171,14 @@ void LivesManager::UpdateRecharge()
 void LivesManager::AddDueLives()
 {
     ProfileLives& lives = Lives();
-    while (isRecharging() && GetTime() >= lives.nextRechargeTime) {
-        ++lives.count;
-        lives.nextRechargeTime += rechargeInterval();
-    }
+    if (!isRecharging() || GetTime() < lives.nextRechargeTime)
+        return;
+    const int64_t interval = std::max<int64_t>(rechargeInterval().ticks(), 0);
+    const int64_t missing = int64_t{maxLivesRechargeCap()} - lives.count;
+    const int64_t overdue = (GetTime() - lives.nextRechargeTime).ticks();
+    const int64_t due = interval > 0 ? std::min(overdue / interval + 1, missing) : missing;
+    lives.count = lives.count + due;
+    lives.nextRechargeTime += TimeSpan::FromTicks(due * interval);
 }
 
 void LivesManager::VerifyUnlimitedEndDate()

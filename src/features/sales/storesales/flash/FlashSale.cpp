@@ -4,6 +4,7 @@
 #include "app/strings/StringManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
+#include "engine/values/Format.h"
 #include "profile/Profile.h"
 #include "profile/sales/ProfileFlashSale.h"
 
@@ -48,7 +49,9 @@ TimeSpan FlashSale::timeLeft() const
 
 std::string FlashSale::DiscountText(std::string_view stringId) const
 {
-    return morePercent > 0 ? StringManager::FormatString(stringId, morePercent) : "";
+    // The id may come from the remote schedule.
+    const auto text = StringManager::FindString(stringId);
+    return text && morePercent > 0 ? Format(*text, morePercent) : "";
 }
 
 } // namespace rummage
