@@ -30,6 +30,17 @@ Database::Value Cell(sqlite3_stmt* statement, int column)
     return std::string(text, sqlite3_column_bytes(statement, column));
 }
 
+/// A file that is missing, locked or unreadable is not damaged.
+bool IsDamaged(const std::filesystem::path& file)
+{
+    sqlite3* connection = nullptr;
+    int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+}
+
 } // namespace
 
 bool Database::Row::IsNull(size_t column) const
@@ -61,6 +72,18 @@ Database::Transaction::~Transaction()
 void Database::Transaction::Commit()
 {
     m_database.RunScript("COMMIT");
+}
+
+bool Database::SetAsideIfDamaged(const std::filesystem::path& file)
+{
+    if (!IsDamaged(file))
+        return false;
+    // A journal left behind would be replayed into the file that takes its place.
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, file.string() + ".bad" + suffix);
+    }
+    return true;
 }
 
 Database::Database(const std::filesystem::path& file)

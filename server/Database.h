@@ -43,6 +43,9 @@ public:
         Database& m_database;
     };
 
+    /// Moves a file that SQLite finds damaged aside, with ".bad" after its name; true when it did.
+    static bool SetAsideIfDamaged(const std::filesystem::path& file);
+
     /// Opens or creates the file; an empty path keeps everything in memory. Every failure here and below throws.
     explicit Database(const std::filesystem::path& file);
     Database(const Database&) = delete;

@@ -4,6 +4,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Input.h"
 
+#include <algorithm>
+
 namespace rummage {
 
 bool TimeScalerManager::isFeatureEnabled()
@@ -13,7 +15,8 @@ bool TimeScalerManager::isFeatureEnabled()
 
 float TimeScalerManager::timeScale() const
 {
-    return m_isTimeScaled ? Config::instance().GetValue("timeScaler.multiplier", 2.f) : 1;
+    // A mistyped multiplier reads as 0, at which the sequence would never end.
+    return m_isTimeScaled ? std::max(Config::instance().GetValue("timeScaler.multiplier", 2.f), 1.f) : 1;
 }
 
 void TimeScalerManager::OnSpeedupSequenceStarted()

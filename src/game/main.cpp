@@ -5,6 +5,7 @@
 #include "engine/render/Video.h"
 #include "game/Game.h"
 #include "game/ScreenSize.h"
+#include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
 
@@ -59,10 +60,14 @@ try {
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
     try {
-        if (serverUrl.empty())
-            serverUrl = listener.emplace(localServer.emplace(engine.options().dataDir / "server.db")).url();
+        if (serverUrl.empty()) {
+            const std::filesystem::path database = engine.options().dataDir / "server.db";
+            if (server::Database::SetAsideIfDamaged(database))
+                Log::Warning("{} is damaged; the local server starts afresh", database.string());
+            serverUrl = listener.emplace(localServer.emplace(database)).url();
+        }
     } catch (const std::exception& failure) {
-        // A full disk or a damaged database must not keep the player from the game.
+        // A full disk must not keep the player from the game.
         Log::Warning("Playing without the local server: {}", failure.what());
         serverUrl = NOWHERE;
     }

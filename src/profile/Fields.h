@@ -139,14 +139,18 @@ public:
         (isLoading() && source()[name].isNull() ? reset : *this).Nested(name, record);
     }
 
-    /// A list that has `size` new elements after a reset and when it is missing.
+    /// A list whose places matter: it has `size` new elements after a reset and when it is missing, and a new one
+    /// for each null.
     template <class T>
     void Sized(std::string_view name, std::vector<T>& list, size_t size)
     {
-        if (isSaving() || (isLoading() && !source()[name].isNull()))
-            Add(name, list);
-        else
-            list.assign(size, T{});
+        if (isSaving())
+            return Add(name, list);
+        if (!isLoading() || source()[name].isNull())
+            return list.assign(size, T{});
+        list.clear();
+        for (const Json& element : Elements(source()[name]))
+            Read(element, list.emplace_back());
     }
 
     /// A list in which no two elements have the same `key`.

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/SegmentTexts.h"
+#include "base/Utils.h"
 #include "engine/Settings.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "profile/Profile.h"
@@ -48,7 +49,7 @@ Json EngineRemoteConfig::UserAttributes()
     const ProfileProgress& progress = profile.progress();
     const ProfileSegmentation& segments = profile.segmentation();
     return Json::Object({
-        {"id", NormalizedText(AnalyticsManager::userID())},
+        {"id", Utils::NormalizedString(AnalyticsManager::userID())},
         {"cheatsEnabled", false},
         {"segment", SegmentText(segments.sourceSegment)},
         {"skillSegment", SegmentText(segments.skillSegment)},

@@ -6,6 +6,7 @@
 #include "backend/UserCountryFinder.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
+#include "base/Utils.h"
 #include "config/Config.h"
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
@@ -90,7 +91,7 @@ void DetermineFromConfig(std::string_view key, void (*set)(Segment))
         return;
     Segment named = Segment::UNKNOWN;
     for (const Segment segment : EnumValues<Segment>()) {
-        if (SegmentText(segment) == NormalizedText(text))
+        if (SegmentText(segment) == Utils::NormalizedString(text))
             named = segment;
     }
     set(named);

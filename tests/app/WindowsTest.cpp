@@ -1,9 +1,11 @@
 #include "app/AppModule.h"
+#include "app/TimeScalerManager.h"
 #include "app/windows/Fader.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "base/managers/InitializationManager.h"
 #include "config/Config.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
@@ -56,6 +58,23 @@ protected:
     Tracked m_owner;
     std::vector<std::string> m_closed;
 };
+
+TEST_F(WindowsTest, ATapHurriesASequenceUntilItEndsAndNeverSlowsIt)
+{
+    TimeScalerManager& scaler = TimeScalerManager::instance();
+    for (const auto& [multiplier, expected] : {std::pair{3.f, 3.f}, {0.f, 1.f}}) {
+        Config::instance().SetValue("timeScaler.enabled", true);
+        Config::instance().SetValue("timeScaler.multiplier", multiplier);
+        TapAt({0, 0});
+        scaler.OnSpeedupSequenceStarted();
+        Step(3);
+        EXPECT_EQ(Time::timeScale(), 1);
+        TapAt({0, 0});
+        EXPECT_EQ(Time::timeScale(), expected);
+        scaler.OnSpeedupSequenceEnded();
+        EXPECT_EQ(Time::timeScale(), 1);
+    }
+}
 
 TEST_F(WindowsTest, ScreensStackAndGoBack)
 {

@@ -56,7 +56,7 @@ void AddOptions(CLI::App& app, DriverOptions& options)
            },
            "KEY=JSON replaces a built-in value; repeatable")
         ->allow_extra_args(false);
-    add("--remote", "A JSON object of remote parameters", [&](auto& file) { options.remote = ReadDocument(file); });
+    add("--remote", "A JSON file of remote parameters", [&](auto& file) { options.remote = ReadDocument(file); });
     app.add_flag("--offline", options.offline);
     app.add_option("--link", options.link, "The link that the game is opened with");
     app.add_option("--server-db", options.serverDatabase, "The local server's database, for devices that share one");

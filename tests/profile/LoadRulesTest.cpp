@@ -50,6 +50,9 @@ constexpr Case CASES[] = {
         R"({"freeRewards": [[], [], [], [], [], [], [], [], []]})"},
     {"seasonPass", R"({"tokensReceived": 3, "lastChanceRewards": [null]})",
         R"({"tokensReceived": 3, "lastChanceRewards": []})"},
+    {"levelPass", R"({"tierRewardClaimStatus": [null, {"free": true}]})",
+        R"({"tierRewardClaimStatus": [{"free": false, "premium": false}, {"free": true, "premium": false}]})"},
+    {"progress", R"({"level": -5})", R"({"level": 0})"},
 
     // A wrong shape resets the entry.
     {"starTournament", "7", R"({"league": 2, "finalRank": -1})"},

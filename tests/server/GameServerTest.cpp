@@ -3,6 +3,9 @@
 #include "engine/Settings.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
+#include "server/Database.h"
+#include "tests/support/TempDir.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -230,6 +233,21 @@ TEST(GameServerDurability, AnAcknowledgedSaveSurvivesAKill)
         EXPECT_EQ(client.Download(), "progress");
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(Database, OnlyADamagedFileIsSetAside)
+{
+    const TempDir folder;
+    const auto file = folder.path() / "world.db";
+    EXPECT_FALSE(Database::SetAsideIfDamaged(file));
+
+    Files::WriteAt(file, std::string(5000, 'x'));
+    EXPECT_TRUE(Database::SetAsideIfDamaged(file));
+    EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad"), std::string(5000, 'x'));
+
+    GameServer server(file);
+    EXPECT_FALSE(Client(server).token.empty());
+    EXPECT_FALSE(Database::SetAsideIfDamaged(file));
 }
 
 } // namespace

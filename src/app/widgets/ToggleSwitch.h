@@ -1,4 +1,4 @@
-// The animated on/off switch: its child "Thumb" slides over its child "Background". The piece SlidingSwitch is one..
+// The animated on/off switch: its child "Thumb" slides over its child "Background". The piece SlidingSwitch is one.
 #pragma once
 
 #include "engine/core/Event.h"

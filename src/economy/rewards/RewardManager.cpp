@@ -3,11 +3,11 @@
 #include "analytics/AnalyticsManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
+#include "base/Utils.h"
 #include "economy/EconomyHooks.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/core/Log.h"
 #include "engine/values/Checked.h"
-#include "engine/values/Random.h"
 #include "profile/Profile.h"
 #include "profile/SaveAsOne.h"
 #include "profile/core/ProfileLives.h"
@@ -40,21 +40,6 @@ constexpr std::pair<Reward::Type, std::string_view> ALTERNATIVE_TABLES[] = {
 bool BelongsToFeature(Reward::Type type)
 {
     return type == DOUBLE_WEEKLY || Reward::IsCollectiblesReward(type);
-}
-
-Reward PickByWeight(const std::vector<Reward>& slot)
-{
-    float total = 0;
-    for (const Reward& reward : slot)
-        total += reward.weight;
-    const float pick = Random::shared().Range(0.f, total);
-    float sum = 0;
-    for (const Reward& reward : slot) {
-        sum += reward.weight;
-        if (pick <= sum)
-            return reward;
-    }
-    return slot.empty() ? Reward() : slot.front();
 }
 
 int FreeVoucherPlaces()
@@ -147,7 +132,7 @@ std::vector<Reward> RewardManager::GetRewards(std::string_view id, bool checkAlt
     if (id.empty() || table == m_rewards.end())
         return rewards;
     for (const std::vector<Reward>& slot : table->second) {
-        Reward pick = PickByWeight(slot);
+        Reward pick = Utils::GetRandomElementByWeight(slot, &Reward::weight);
         if (checkAlternative)
             pick = GetAlternativeReward(pick);
         if (pick.type == LIFE)

@@ -6,6 +6,8 @@
 #include "profile/core/ProfileProgress.h"
 #include "profile/sales/ProfileStoreOffers.h"
 
+#include <algorithm>
+
 namespace rummage {
 
 void BoostPackageOfferManager::Init()
@@ -24,7 +26,8 @@ bool BoostPackageOfferManager::IsGoingToShowPopup() const
     const ProfileBoostPackageOffer& entry = Profile::instance().boostPackageOffer();
     const int64_t level = Profile::instance().progress().savedLevel;
     const int64_t firstLevel = int64_t{config.GetValue("boostPackageOffer.minimumLevel", 0)} - 1;
-    const int interval = config.GetValue("boostPackageOffer.levelInterval", 0);
+    // With no interval the offer would open again the moment it closes.
+    const int interval = std::max(config.GetValue("boostPackageOffer.levelInterval", 0), 1);
 
     return config.GetValue("boostPackageOffer.enabled", false) && level >= firstLevel
         && (level == firstLevel || level - entry.lastRewardedVideoWatchedLevel >= interval)

@@ -99,7 +99,8 @@ void AddEntry(BoardPlan& plan, const BoardItemProperties& entry, int count)
 
 void AddBoardItems(BoardPlan& plan, const BoardRecipe& recipe)
 {
-    const int64_t room = Config::instance().GetValue("game.maxGeneratedItems", 0) - GoalTotal(recipe);
+    const int ceiling = std::min(Config::instance().GetValue("game.maxGeneratedItems", 0), Board::MAX_ITEMS);
+    const int64_t room = ceiling - GoalTotal(recipe);
     float plain = 0;
     for (const BoardItemProperties& entry : recipe.items)
         plain += IsSpecialEntry(entry) ? 0 : entry.count;

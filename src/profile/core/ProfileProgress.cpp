@@ -3,11 +3,15 @@
 #include "base/JSONUtils.h"
 #include "profile/Fields.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace rummage {
 
 void ProfileProgress::List(Fields& fields)
 {
-    fields.Add("level", savedLevel);
+    // No level lies below the first, and the number of the next one must fit an int.
+    fields.Property("level", savedLevel, [this](int level) { savedLevel = std::clamp(level, 0, INT_MAX - 1); });
     fields.Optional("cachedLevelsCount", cachedLevelsCount, DEFAULT_CACHED_LEVELS_COUNT);
     fields.Add("difficulty", difficulty);
     fields.Add("matchMade", matchMade);

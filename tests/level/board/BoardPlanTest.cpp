@@ -47,6 +47,8 @@ TEST_F(BoardPlanTest, CountsFollowBoardSizeDifficultyAndCeiling)
         {"half the floor", {{Goal(GRAPE, 6)}, {{APPLE, 12}, {"clock", 2}}}, 0.5f, 300,
             {{GRAPE, 6}, {APPLE, 6}, {"clock", 2}}},
         {"twice the floor", {{}, {{APPLE, 12}}}, 2, 300, {{APPLE, 12}}},
+        {"a ceiling above what the board holds", {{}, {{APPLE, 12}, {BANANA, 12}}, 1000}, 1, 99999,
+            {{APPLE, 153}, {BANANA, 153}}},
         {"rounding carries over", {{}, {{APPLE, 7}, {BANANA, 7}}, 0.5f}, 1, 300, {{APPLE, 6}, {BANANA, 3}}},
         {"ceiling", {{Goal(GRAPE, 6)}, {{APPLE, 30}, {BANANA, 30}}}, 1, 30, {{GRAPE, 6}, {APPLE, 12}, {BANANA, 12}}},
         {"no room", {{Goal(GRAPE, 6)}, {{APPLE, 30}}}, 1, 0, {{GRAPE, 6}, {APPLE, 3}}},

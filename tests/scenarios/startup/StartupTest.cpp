@@ -1,6 +1,8 @@
 #include "ads/AdvertisingManager.h"
 #include "app/SplashEvents.h"
+#include "config/Config.h"
 #include "engine/Application.h"
+#include "engine/values/Strings.h"
 #include "game/Loader.h"
 #include "home/HomePanel.h"
 #include "platform/ads/TestAds.h"
@@ -10,6 +12,8 @@
 #include "tests/driver/Driver.h"
 
 #include <gmock/gmock.h>
+
+#include <climits>
 
 namespace rummage {
 namespace {
@@ -138,6 +142,29 @@ TEST(Startup, ProgressNeverFallsEvenOnASlowNetwork)
         3);
     EXPECT_GT(progress, 0.9f);
     WaitForFirstScreen(game, "mainScreen");
+}
+
+TEST(Startup, SenselessRemoteNumbersLeaveAWayHome)
+{
+    std::vector<std::string> parameters;
+    {
+        Driver game;
+        game.Step(3);
+        for (const auto& [key, value] : Config::instance().rawEntries()) {
+            if (value.isNumber())
+                parameters.push_back("config_" + Replace(key, ".", "_"));
+        }
+    }
+    ASSERT_FALSE(parameters.empty());
+
+    for (const Json& value : {Json("many"), Json(INT_MIN)}) {
+        SCOPED_TRACE(value.Dump());
+        Json remote = Json::Object();
+        for (const std::string& name : parameters)
+            remote.Set(name, value);
+        Driver game({.profile = PlayerAtLevel(45), .remote = remote});
+        EXPECT_NO_THROW(game.Home());
+    }
 }
 
 TEST(Startup, TheBackKeyQuitsWhileLoading)

@@ -74,7 +74,8 @@ TimeSpan TournamentManager::closingTime() const
 
 TimingData TournamentManager::WeeklyWindow(DayOfWeek day, DateTime now) const
 {
-    const int startHour = Config::instance().GetValue(Key("startHour"), 0);
+    constexpr int HOURS_PER_WEEK = 7 * 24;
+    const int startHour = Config::instance().GetValue(Key("startHour"), 0) % HOURS_PER_WEEK;
     return WeeklySchedule{day, startHour, TimeSpan::FromHours(HOURS_DURATION)}.CurrentOrNext(now);
 }
 

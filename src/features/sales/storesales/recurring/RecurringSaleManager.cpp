@@ -64,7 +64,7 @@ bool RecurringSaleManager::IsGoingToShowPopup() const
         return false;
     const Config& config = Config::instance();
     const int everyXLevel = config.GetValue(m_everyXLevelKey, 0);
-    if (everyXLevel != 0 && SavedLevel() >= int64_t{saved().lastLevelPopupShown} + everyXLevel)
+    if (everyXLevel > 0 && SavedLevel() >= int64_t{saved().lastLevelPopupShown} + everyXLevel)
         return true;
     return config.GetValue(m_everyDayKey, false) && Clock::isReady()
         && saved().lastDatePopupShown.date() != Clock::now().date();
