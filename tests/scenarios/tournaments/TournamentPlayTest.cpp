@@ -1,4 +1,5 @@
 #include "economy/rewards/RewardManager.h"
+#include "features/events/tournaments/crownrush/CrownRushManager.h"
 #include "tests/scenarios/tournaments/TournamentTest.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,41 @@ TEST_F(TournamentPlay, TheOwnRowIsPinnedWhileOutOfViewAndAnUnplacedPlayerIsPaidN
     EXPECT_EQ(game().TextOf("TimerText"), "Finished");
     EXPECT_TRUE(game().CanTap("ContinueButton"));
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(TournamentPlay, AWinScoresByTheCrownThatItBeganWith)
+{
+    Launch(WEDNESDAY, 4, Json::Object({{"crownRush.unlockLevel", 3}}));
+    streak().entry().showedTutorial = true;
+    CrownRushManager::instance().CheatSetLevel(3);
+    WinALevel();
+    game().WaitFor("the points", [&] { return game().IsVisible("WinStreakButton/CounterText"); });
+    EXPECT_EQ(game().TextOf("WinStreakButton/CounterText"), "+6");
+    EXPECT_EQ(streak().entry().score, 6);
+
+    game().Home();
+    game().Tap("WinStreakButton");
+    game().Until("winStreakScreen");
+    EXPECT_TRUE(game().IsVisible("Slot05On"));
+    EXPECT_FALSE(game().IsVisible("Slot04On"));
+}
+
+TEST_F(TournamentPlay, TheOwnRowEditsTheNicknameAndPlayLeadsOnToALevel)
+{
+    Launch(MONDAY.AddHours(24), 13);
+    stars().entry().showedTutorial = true;
+    game().Tap("StarTournamentButton");
+    game().Until("starTournamentScreen");
+    TapWhenThere("UserElementBottom/BackgroundPlayer");
+    game().Until("nickname");
+    game().Tap("ClearButton");
+    game().Type("Marisol");
+    game().Tap("ConfirmButton");
+    game().Until("starTournamentScreen");
+    EXPECT_EQ(game().TextOf("UserElementBottom/NameText"), "Marisol");
+
+    game().Tap("PlayButton");
+    game().Until("preGame");
 }
 
 TEST_F(TournamentPlay, OfflineTheButtonStaysButAWinScoresNothing)

@@ -105,5 +105,17 @@ TEST_F(Tournaments, ANewWinStreakScheduleReplacesARunningTournamentButNotAnUncla
     EXPECT_EQ(streak().entry().startTime, DateTime(2026, 12, 21, 7));
 }
 
+TEST_F(Tournaments, AWinStreakThatANewScheduleHidesIsStillPaidWhenItEnds)
+{
+    Launch(WEDNESDAY.AddHours(44));
+    streak().entry().score = 5;
+    Config::instance().Set("winStreak.startHour", 0);
+    EXPECT_EQ(streak().status(), Status::NO_EVENT_AVAILABLE);
+
+    game().Skip(4 * HOUR);
+    game().WaitFor("the end", [] { return streak().status() == Status::OVER; });
+    EXPECT_EQ(streak().entry().finalScore, 5);
+}
+
 } // namespace
 } // namespace rummage

@@ -1,4 +1,4 @@
-// What timed events share: weekly windows, seeded bots, the countdown, and the bases of their buttons and screens.
+// What timed events share: weekly windows, seeded bots, the countdown, and the bases of their windows.
 // "Adding an event" in ARCHITECTURE.md says how they fit together.
 #pragma once
 

@@ -94,6 +94,11 @@ bool TournamentManager::isInLastXHoursOfEvent() const
     return entry().score == 0 && TimingData{entry().xHoursBeforeEndTime, entry().endTime}.Contains(Clock::utcNow());
 }
 
+bool TournamentManager::hasEndedWithScore() const
+{
+    return entry().score > 0 && Clock::utcNow() > entry().endTime;
+}
+
 bool TournamentManager::shouldShowButtonLocked() const
 {
     if (m_status != Status::LOCKED || !Clock::isReady())
@@ -130,7 +135,7 @@ bool TournamentManager::isRefreshDue() const
     switch (m_status) {
     case Status::LOCKED: return false;
     case Status::FORCE_LOCKED: return now > entry().endTime;
-    case Status::NO_EVENT_AVAILABLE: return now > m_nextEventStart;
+    case Status::NO_EVENT_AVAILABLE: return now > m_nextEventStart || hasEndedWithScore();
     case Status::ACTIVE: return now > entry().endTime || isInLastXHoursOfEvent();
     case Status::OVER: return now < entry().endTime;
     case Status::OFFLINE: return true;
@@ -162,7 +167,7 @@ void TournamentManager::RefreshStatus()
     } else if (Clock::utcNow() <= entry().endTime) {
         CalculateBots();
         SetStatus(Status::ACTIVE);
-    } else if (entry().score > 0) {
+    } else if (hasEndedWithScore()) {
         CalculateBots();
         FixFinalRank();
         SetStatus(Status::OVER);

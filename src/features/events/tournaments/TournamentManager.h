@@ -111,6 +111,8 @@ protected:
     TimingData WeeklyWindow(DayOfWeek day, DateTime now) const;
     /// ACTIVE, and opened once from the home screen.
     bool countsWins() const;
+    /// The saved tournament is owed its final rank and reward.
+    bool hasEndedWithScore() const;
     /// The last status other than OFFLINE, if there has been one.
     Status lastOnlineStatus() const { return m_lastOnlineStatus; }
     /// Starts the tournament whose window is open, in place of the saved one; NO_EVENT_AVAILABLE if there is none.

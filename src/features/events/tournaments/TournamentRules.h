@@ -29,7 +29,14 @@ struct TournamentRules {
     std::string_view earningsKey;
     /// The home screen's parameter that is above 0 after a win which counts as the first.
     std::string_view winKey;
+    /// Templates.
+    std::string_view button;
+    std::string_view trophyOverlay;
+    /// Windows.
     std::string_view startedPopup;
+    std::string_view screen;
+    /// The id of the string that replaces the countdown.
+    std::string_view finishedText;
     std::span<const RankReward> rankRewards;
     BotRules bots;
 };

@@ -9,16 +9,18 @@
 #include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
+#include "features/events/tournaments/star/StarTournamentStartedPopup.h"
 #include "features/events/tournaments/windows/TournamentBoard.h"
 #include "features/events/tournaments/windows/TournamentListElement.h"
-#include "features/events/tournaments/windows/TournamentStartedPopup.h"
 #include "features/events/tournaments/winstreak/WinStreakButton.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
 #include "features/events/tournaments/winstreak/WinStreakScreen.h"
+#include "features/events/tournaments/winstreak/WinStreakStartedPopup.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
+#include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "level/Level.h"
@@ -44,12 +46,12 @@ bool OpenIfDue(TournamentManager& tournament, HomePanel& panel)
     return true;
 }
 
-void PlugIn(TournamentManager& tournament, std::string_view button, std::string screen)
+void PlugIn(TournamentManager& tournament)
 {
     const std::string_view slot = tournament.rules().id;
     LevelHooks::unlocks.Fill(slot, tournament, &TournamentManager::TryToUnlock);
-    HomeHooks::buttons.Fill(slot, button);
-    HomeHooks::screenMoves.Fill(slot, {.screen = std::move(screen)});
+    HomeHooks::buttons.Fill(slot, tournament.rules().button);
+    HomeHooks::screenMoves.Fill(slot, {.screen = std::string(tournament.rules().screen)});
     HomeHooks::pendingPopups.Fill(slot, tournament, IsDue);
     HomeHooks::autoPopups.Fill(slot, tournament, OpenIfDue);
 }
@@ -63,9 +65,9 @@ int StarsEarned(const StarTournamentManager& stars, const LevelOutcome& outcome)
 
 void InstallStarTournament(Scene& scene)
 {
-    Components::Register<StarTournamentButton, StarTournamentScreen>();
+    Components::Register<StarTournamentButton, StarTournamentScreen, StarTournamentStartedPopup>();
     auto& stars = scene.AddManager<StarTournamentManager>();
-    PlugIn(stars, "StarTournamentButton", "starTournamentScreen");
+    PlugIn(stars);
     GameScreenHooks::earnings.Fill(stars.rules().earningsKey, stars, StarsEarned);
     HomeHooks::rewardsClaimed.Fill("stars_tournament", [&stars](HomePanel&) { stars.ClaimRankReward({}); });
 }
@@ -100,9 +102,10 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
 
 void InstallWinStreak(Scene& scene)
 {
-    Components::Register<WinStreakButton, WinStreakProgressBarWins, WinStreakScreen>();
+    Components::Register<WinStreakButton, WinStreakProgressBarWins, WinStreakScreen, WinStreakStartedPopup>();
     auto& streak = scene.AddManager<WinStreakManager>();
-    PlugIn(streak, "WinStreakButton", "winStreakScreen");
+    PlugIn(streak);
+    PreGameHooks::cards.Fill("winStreak", "CrownRushProgressWinStreak");
     GameScreenHooks::startedFeatures.Fill("winStreak", streak, &WinStreakManager::IsWinStreakKnownAsActive);
     GameScreenHooks::earnings.Fill(streak.rules().earningsKey, PointsEarned);
     LevelCompleteHooks::bars.Fill("winStreak", streak, StreakBar);
@@ -113,7 +116,7 @@ void InstallWinStreak(Scene& scene)
 
 void InstallTournaments(Scene& scene)
 {
-    Components::Register<TournamentBoard, TournamentListElement, TournamentStartedPopup>();
+    Components::Register<TournamentBoard, TournamentListElement>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
     InstallCrownRush(scene);

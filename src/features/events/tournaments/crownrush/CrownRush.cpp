@@ -3,6 +3,7 @@
 #include "app/audio/HapticsManager.h"
 #include "engine/core/Log.h"
 #include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/items/Item.h"
 #include "level/items/ItemManager.h"
@@ -27,12 +28,12 @@ void Drop(Board& board, ItemType type, int amount)
 
 } // namespace
 
-void CrownRush::Activate(Board& board, float delay)
+void CrownRush::Activate(Level& level, float delay)
 {
     const CrownRushManager& crowns = CrownRushManager::instance();
     if (!crowns.isActive() || !crowns.GetCurrentPrize())
         return;
-    After(delay, [target = Ref<Board>(&board)] {
+    After(delay, [target = Ref<Board>(level.board())] {
         if (target)
             GenerateItems(*target);
     });

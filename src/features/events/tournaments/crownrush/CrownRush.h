@@ -7,6 +7,7 @@
 namespace rummage {
 
 class Board;
+class Level;
 
 class CrownRush : public Component {
 public:
@@ -14,7 +15,7 @@ public:
     static inline Event<> OnActivated;
 
     /// `delay` is in seconds of game time.
-    void Activate(Board& board, float delay);
+    void Activate(Level& level, float delay);
     /// Calls off a drop that is still to come.
     void Reset() { StopAllCoroutines(); }
 

@@ -105,7 +105,7 @@ void CrownRushProgressWinStreakElement::OnShow()
 {
     setActive(WinStreakManager::instance().IsWinStreakKnownAsActive());
     if (isActive())
-        object().GetInChildren<WinStreakProgressBarWins>()->Refresh(CrownRushManager::instance().currentLevel());
+        object().GetInChildren<WinStreakProgressBarWins>()->Refresh();
 }
 
 } // namespace rummage

@@ -7,7 +7,6 @@
 #include "features/events/tournaments/crownrush/CrownRushCards.h"
 #include "features/events/tournaments/crownrush/CrownRushManager.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
-#include "features/events/tournaments/winstreak/WinStreakScreen.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "home/HomeHooks.h"
@@ -36,6 +35,11 @@ Json UserCrownCount(const CrownRushManager& crowns)
     return crowns.initialized() ? crowns.currentLevel() : Profile::instance().progress().crownRushLevel;
 }
 
+void AddLostCrowns(const CrownRushManager& crowns, Json& parameters)
+{
+    parameters.Set("userCrownCount", crowns.currentLevel());
+}
+
 std::optional<LostProgress> CrownsAtStake(const CrownRushManager& crowns)
 {
     if (!crowns.CanCollect() || crowns.currentLevel() == 0)
@@ -49,6 +53,11 @@ std::optional<LostProgress> CrownsAtStake(const CrownRushManager& crowns)
             illustration.Find(fmt::format("Tier0{}Icon", i))->setActive(i == tier);
     };
     return LostProgress{.illustration = "CrownLostItems", .pose = pose};
+}
+
+int ShownCrownLevel(const CrownRushManager& crowns)
+{
+    return crowns.isActive() ? crowns.currentLevel() : 0;
 }
 
 void ShowNewCrown(HomePanel& panel)
@@ -79,26 +88,22 @@ void InstallCrownRush(Scene& scene)
     Components::Register<CrownRushProgressElement, CrownRushProgressItemElement, CrownRushProgressWinStreakElement>();
     auto& crowns = scene.AddManager<CrownRushManager>();
     auto& drop = crowns.object().Add<CrownRush>();
-    WinStreakScreen::OnLeft.Subscribe(&crowns, &CrownRushManager::RefreshCrownLevel);
 
     LevelHooks::boardResets.Fill("crownRush", drop, &CrownRush::Reset);
-    LevelHooks::introSteps.Fill(
-        "crownRush", [&drop](Level& level, float delay) { drop.Activate(level.board(), delay); });
+    LevelHooks::introSteps.Fill("crownRush", drop, &CrownRush::Activate);
 
     PreGameHooks::cards.Fill("crownRush", "CrownRushProgress");
-    PreGameHooks::cards.Fill("winStreak", "CrownRushProgressWinStreak");
     GameScreenHooks::startedFeatures.Fill("crownRush", crowns, NoteCrownLevel);
     GameScreenHooks::levelLost.Fill("crownRush", crowns, &CrownRushManager::OnLevelLost);
     LostItemsHooks::streaks.Fill("crownRush", crowns, CrownsAtStake);
 
-    HomeHooks::crownLevel.Fill([&crowns] { return crowns.isActive() ? crowns.currentLevel() : 0; });
+    HomeHooks::crownLevel.Fill(crowns, ShownCrownLevel);
     HomeHooks::introRewards.Fill("crownRush", crowns, CelebrateLevelUp);
     HomeHooks::pendingPopups.Fill("crownRush", crowns, &CrownRushManager::IsGoingToShowPopup);
     HomeHooks::autoPopups.Fill("crownRush", crowns, IntroduceIfDue);
 
     AnalyticsHooks::parameters.Fill("userCrownCount", crowns, UserCrownCount);
-    GameScreenHooks::lossAnalytics.Fill(
-        "crownRush", [&crowns](Json& parameters) { parameters.Set("userCrownCount", crowns.currentLevel()); });
+    GameScreenHooks::lossAnalytics.Fill("crownRush", crowns, AddLostCrowns);
 }
 
 } // namespace rummage

@@ -68,14 +68,13 @@ bool CrownRushManager::CanCollect() const
 
 int CrownRushManager::maxNumOfLevels() const
 {
-    const WinStreakManager* streak = WinStreakManager::existing();
-    return streak && streak->IsWinStreakKnownAsActive() ? MAX_LEVELS_WIN_STREAK : MAX_LEVELS_NORMAL;
+    return WinStreakManager::instance().IsWinStreakKnownAsActive() ? MAX_LEVELS_WIN_STREAK : MAX_LEVELS_NORMAL;
 }
 
 CrownRushPrizeConfig CrownRushManager::GetPrize(int crownLevel) const
 {
-    const WinStreakManager* streak = WinStreakManager::existing();
-    const bool isTest = crownLevel == MAX_LEVELS_WIN_STREAK && streak && streak->crownHighRewardsTestActive();
+    const bool isTest
+        = crownLevel == MAX_LEVELS_WIN_STREAK && WinStreakManager::instance().crownHighRewardsTestActive();
     const std::string key = fmt::format("crownRush.prizes.crown{}{}.", crownLevel, isTest ? "Test" : "");
     return {Config::instance().GetValue(key + "lightningBolt", 0), Config::instance().GetValue(key + "clock", 0)};
 }

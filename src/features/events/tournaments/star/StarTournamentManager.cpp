@@ -24,7 +24,11 @@ constexpr TournamentRules RULES{
     .analyticsName = "starsTournament",
     .earningsKey = "tournamentStarsAwarded",
     .winKey = "stars",
+    .button = "StarTournamentButton",
+    .trophyOverlay = "RewardOverlayStarTournamentTrophy",
     .startedPopup = "starTournamentStarted",
+    .screen = "starTournamentScreen",
+    .finishedText = "starTournamentFinishedPopupHeader",
     .rankRewards = RANK_REWARDS,
     .bots = {.maxCurveShape = 5},
 };

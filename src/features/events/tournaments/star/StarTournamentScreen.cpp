@@ -34,10 +34,7 @@ float ShareOfLastChest(int stars)
 
 } // namespace
 
-StarTournamentScreen::StarTournamentScreen()
-    : TournamentScreen(Stars(), "starTournamentFinishedPopupHeader", "RewardOverlayStarTournamentTrophy")
-{
-}
+StarTournamentScreen::StarTournamentScreen() : TournamentScreen(Stars()) { }
 
 void StarTournamentScreen::RefreshVisual()
 {

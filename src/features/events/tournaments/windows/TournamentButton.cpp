@@ -34,45 +34,45 @@ TournamentButton::TournamentButton(TournamentManager& tournament, EButtonsPriori
 void TournamentButton::Init()
 {
     EventButton::Init();
-    m_tournament.OnUnlocked.Subscribe(this, &TournamentButton::Refresh);
-    m_tournament.OnStatusChanged.Subscribe(this, &TournamentButton::OnEventChanged);
+    m_tournament->OnUnlocked.Subscribe(this, &TournamentButton::Refresh);
+    m_tournament->OnStatusChanged.Subscribe(this, &TournamentButton::OnEventChanged);
     mainAnimator()->OnEvent.Subscribe(this, &TournamentButton::UpdateRankPlacement);
 }
 
 std::optional<bool> TournamentButton::isEventOn() const
 {
-    if (!m_tournament.isEnabled())
+    if (!m_tournament->isEnabled())
         return false;
-    if (m_tournament.status() == Status::OFFLINE || !Clock::isReady())
+    if (m_tournament->status() == Status::OFFLINE || !Clock::isReady())
         return {};
-    return m_tournament.hasStandings() || m_tournament.shouldShowButtonLocked();
+    return m_tournament->hasStandings() || m_tournament->shouldShowButtonLocked();
 }
 
 int TournamentButton::unlockLevel() const
 {
-    return m_tournament.minimumLevel();
+    return m_tournament->minimumLevel();
 }
 
 std::optional<TimeSpan> TournamentButton::timeLeft() const
 {
-    return m_tournament.timeLeft();
+    return m_tournament->timeLeft();
 }
 
 bool TournamentButton::forceHideNotification() const
 {
-    return m_tournament.IsGoingToShowPopup(collected());
+    return m_tournament->IsGoingToShowPopup(collected());
 }
 
 int TournamentButton::collected() const
 {
-    return panel().collected(m_tournament.rules().earningsKey);
+    return panel().collected(m_tournament->rules().earningsKey);
 }
 
 void TournamentButton::Refresh()
 {
     SetLabel({});
     // The old rank stays until the level's score has flown in.
-    if (collected() == 0 || m_tournament.status() != Status::ACTIVE)
+    if (collected() == 0 || m_tournament->status() != Status::ACTIVE)
         UpdateRankPlacement();
     RefreshGameObject();
 }
@@ -80,8 +80,8 @@ void TournamentButton::Refresh()
 void TournamentButton::UpdateRankPlacement()
 {
     m_shownRank.reset();
-    if (m_tournament.hasStandings() && m_tournament.entry().score > 0) {
-        m_shownRank = m_tournament.GetUserRank();
+    if (m_tournament->hasStandings() && m_tournament->entry().score > 0) {
+        m_shownRank = m_tournament->GetUserRank();
         Bind<Text>("RankText")->setText(std::to_string(*m_shownRank + 1));
     }
     Bind("Rank")->setActive(m_shownRank.has_value());
@@ -89,11 +89,11 @@ void TournamentButton::UpdateRankPlacement()
 
 void TournamentButton::Animate()
 {
-    const bool wasJustUnlocked = Profile::instance().progress().savedLevel <= m_tournament.minimumLevel();
-    if (collected() <= 0 || !isLive() || m_tournament.status() != Status::ACTIVE || wasJustUnlocked)
+    const bool wasJustUnlocked = Profile::instance().progress().savedLevel <= m_tournament->minimumLevel();
+    if (collected() <= 0 || !isLive() || m_tournament->status() != Status::ACTIVE || wasJustUnlocked)
         return;
     Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));
-    const bool hasClimbed = !m_shownRank || m_tournament.GetUserRank() < *m_shownRank;
+    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank() < *m_shownRank;
     if (!hasClimbed)
         UpdateRankPlacement();
     mainAnimator()->Play(collectState() + (hasClimbed ? "AndRankUpdate" : ""));
@@ -106,15 +106,15 @@ bool TournamentButton::animating() const
 
 void TournamentButton::Open(bool isAutoPopup)
 {
-    const std::string winKey(m_tournament.rules().winKey);
-    if (const int amount = panel().requests().Get<int>(winKey); m_tournament.IsGoingToShowPopup(amount)) {
-        m_tournament.MarkAutoPopupShown(amount);
+    const std::string winKey(m_tournament->rules().winKey);
+    if (const int amount = panel().requests().Get<int>(winKey); m_tournament->IsGoingToShowPopup(amount)) {
+        m_tournament->MarkAutoPopupShown(amount);
         panel().requests().Set(winKey, 0);
     }
-    if (isAutoPopup && m_tournament.status() == Status::ACTIVE && m_tournament.entry().score == 0)
+    if (isAutoPopup && m_tournament->status() == Status::ACTIVE && m_tournament->entry().score == 0)
         PopupManager::instance().Show(
-            m_tournament.rules().startedPopup, {this, &TournamentButton::OnStartedPopupClosed});
-    else if (m_tournament.hasStandings())
+            m_tournament->rules().startedPopup, {this, &TournamentButton::OnStartedPopupClosed});
+    else if (m_tournament->hasStandings())
         MoveToScreen();
 }
 
@@ -130,13 +130,13 @@ void TournamentButton::OnStartedPopupClosed(bool canceled)
 
 void TournamentButton::OnNicknamePopupClosed(bool canceled)
 {
-    if (!canceled && HasNickname() && m_tournament.hasStandings())
+    if (!canceled && HasNickname() && m_tournament->hasStandings())
         MoveToScreen();
 }
 
 void TournamentButton::MoveToScreen()
 {
-    panel().MoveToScreen(m_tournament.rules().id);
+    panel().MoveToScreen(m_tournament->rules().id);
 }
 
 } // namespace rummage

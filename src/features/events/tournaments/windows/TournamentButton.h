@@ -40,7 +40,7 @@ private:
     void OnStartedPopupClosed(bool canceled);
     void OnNicknamePopupClosed(bool canceled);
 
-    TournamentManager& m_tournament;
+    Ref<TournamentManager> m_tournament;
     std::optional<int> m_shownRank;
 };
 

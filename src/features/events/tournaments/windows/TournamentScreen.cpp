@@ -10,38 +10,39 @@ namespace rummage {
 
 using Status = TournamentManager::Status;
 
-TournamentScreen::TournamentScreen(
-    TournamentManager& tournament, std::string_view finishedText, std::string_view trophyTemplate)
-    : m_tournament(tournament), m_finishedText(finishedText), m_trophyTemplate(trophyTemplate)
+TournamentScreen::TournamentScreen(TournamentManager& tournament) : m_tournament(tournament) { }
+
+void TournamentScreen::OnInit()
 {
+    EventScreen::OnInit();
+    m_tournament->OnStatusChanged.Subscribe(this, &TournamentScreen::RefreshTimer);
 }
 
 bool& TournamentScreen::showedTutorial()
 {
-    return m_tournament.entry().showedTutorial;
+    return m_tournament->entry().showedTutorial;
 }
 
 void TournamentScreen::RefreshVisual()
 {
-    Bind<TournamentBoard>("Leaderboard")->Show(m_tournament);
-    const bool isOver = m_tournament.status() == Status::OVER;
+    Bind<TournamentBoard>("Leaderboard")->Show(*m_tournament);
+    const bool isOver = m_tournament->status() == Status::OVER;
     Bind("PlayButton")->setActive(!isOver);
     Bind("ContinueButton")->setActive(isOver);
 
-    Bind<Countdown>("TimerText")->Follow([this] { return m_tournament.timeLeft(); });
-    m_tournament.OnStatusChanged.Subscribe(this, &TournamentScreen::RefreshTimer);
+    Bind<Countdown>("TimerText")->Follow([this] { return m_tournament->timeLeft(); });
     RefreshTimer();
 }
 
 void TournamentScreen::RefreshTimer()
 {
-    if (m_tournament.status() == Status::OVER)
-        Bind<Countdown>("TimerText")->Finish(StringManager::GetString(m_finishedText));
+    if (m_tournament->status() == Status::OVER)
+        Bind<Countdown>("TimerText")->Finish(StringManager::GetString(m_tournament->rules().finishedText));
 }
 
 void TournamentScreen::OnArrived()
 {
-    if (m_tournament.status() == Status::OVER)
+    if (m_tournament->status() == Status::OVER)
         HandleEventOver();
     else
         BecomeIdle();
@@ -49,11 +50,11 @@ void TournamentScreen::OnArrived()
 
 void TournamentScreen::HandleEventOver()
 {
-    const int rank = m_tournament.GetUserRank();
-    const RankReward* place = m_tournament.GetRankReward(rank);
+    const int rank = m_tournament->GetUserRank();
+    const RankReward* place = m_tournament->GetRankReward(rank);
     PlayReward(
-        m_trophyTemplate, place ? place->partsName : "", m_tournament.GetReward(rank),
-        [this](const auto& rewards) { m_tournament.ClaimRankReward(rewards); }, [this] { BecomeIdle(); });
+        m_tournament->rules().trophyOverlay, place ? place->partsName : "", m_tournament->GetReward(rank),
+        [this](const auto& rewards) { m_tournament->ClaimRankReward(rewards); }, [this] { BecomeIdle(); });
 }
 
 } // namespace rummage

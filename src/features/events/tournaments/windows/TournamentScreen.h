@@ -4,29 +4,25 @@
 
 #include "features/events/common/EventScreen.h"
 
-#include <string_view>
-
 namespace rummage {
 
 class TournamentManager;
 
 class TournamentScreen : public EventScreen {
 protected:
-    /// `finishedText` is a string's id.
-    TournamentScreen(TournamentManager& tournament, std::string_view finishedText, std::string_view trophyTemplate);
+    explicit TournamentScreen(TournamentManager& tournament);
 
     // An override calls these too.
     void RefreshVisual() override;
     void OnArrived() override;
 
 private:
+    void OnInit() override;
     bool& showedTutorial() override;
     void RefreshTimer();
     void HandleEventOver();
 
-    TournamentManager& m_tournament;
-    std::string_view m_finishedText;
-    std::string_view m_trophyTemplate;
+    Ref<TournamentManager> m_tournament;
 };
 
 } // namespace rummage

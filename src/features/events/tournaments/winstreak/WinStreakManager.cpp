@@ -26,7 +26,11 @@ constexpr TournamentRules RULES{
     .analyticsName = "winStreak",
     .earningsKey = "winStreakCurrency",
     .winKey = "winStreakCurrency",
+    .button = "WinStreakButton",
+    .trophyOverlay = "RewardOverlayWinStreakTrophy",
     .startedPopup = "winStreakStarted",
+    .screen = "winStreakScreen",
+    .finishedText = "winStreakFinished",
     .rankRewards = RANK_REWARDS,
     .bots = {.maxCurveShape = 3, .scoreOptions = WinStreakManager::SCORE_OPTIONS},
 };
@@ -71,8 +75,7 @@ void WinStreakManager::ClearProgress()
 void WinStreakManager::OnConfigChanged()
 {
     // A new schedule replaces the running tournament, but never one whose reward is waiting.
-    const bool awaitsClaim = entry().score > 0 && Clock::utcNow() > entry().endTime;
-    if (!isUnlocked() || !Clock::isReady() || awaitsClaim || GetNextEventTiming().endTime == entry().endTime)
+    if (!isUnlocked() || !Clock::isReady() || hasEndedWithScore() || GetNextEventTiming().endTime == entry().endTime)
         return RefreshStatus();
     StartTournamentIfOpen();
     Profile::Save();

@@ -1,4 +1,4 @@
-// The five steps of a streak with the points that each is worth, of which the current one is lit.
+// The five steps of a streak with the points that each is worth, of which the current crown's is lit.
 // In a template it is the piece <WinStreakWins/>, 760 by 150.
 #pragma once
 
@@ -8,7 +8,7 @@ namespace rummage {
 
 class WinStreakProgressBarWins : public Component {
 public:
-    void Refresh(int crownLevel);
+    void Refresh();
 };
 
 } // namespace rummage

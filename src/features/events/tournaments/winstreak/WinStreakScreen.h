@@ -7,14 +7,11 @@ namespace rummage {
 
 class WinStreakScreen : public TournamentScreen {
 public:
-    /// It has begun to fade out: the moment for a fourth crown to go, if the tournament has.
-    static inline Event<> OnLeft;
-
     WinStreakScreen();
 
 private:
     void RefreshVisual() override;
-    void OnLeaving() override { OnLeft.Raise(); }
+    void OnLeaving() override;
 };
 
 } // namespace rummage

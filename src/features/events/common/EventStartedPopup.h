@@ -1,0 +1,22 @@
+// Announces a running event and counts its time down in a <CountdownPill/>. Only "ButtonPlay" closes it uncancelled;
+// the back key is "ButtonConfirm". A subclass only names its event.
+#pragma once
+
+#include "app/FeatureManagerBase.h"
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class EventStartedPopup : public Popup {
+protected:
+    explicit EventStartedPopup(const FeatureManagerBase& event) : m_event(event) { }
+
+private:
+    void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKey("ButtonConfirm"); }
+    void OnButtonClicked(const std::string& name) override { Close(name != "ButtonPlay"); }
+
+    Ref<const FeatureManagerBase> m_event;
+};
+
+} // namespace rummage
