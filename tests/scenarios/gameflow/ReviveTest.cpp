@@ -97,9 +97,6 @@ TEST_F(Revives, AnEarlyTapBuysNothingAndTooFewCoinsOpenTheStore)
     coins() = 99;
     TapIn("timeUp", "BuyButton");
     TapIn("store", "CloseButton");
-    game().WaitFor("the offer", [&] { return game().top() != "store"; });
-    while (game().top() != "timeUp")
-        PopupManager::instance().Back();
     coins() = 100;
     TapIn("timeUp", "BuyButton");
     EXPECT_EQ(level().state(), Level::State::GAME_ON);

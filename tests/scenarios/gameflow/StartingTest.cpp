@@ -33,6 +33,17 @@ protected:
     static ProfilePlayer& player() { return Profile::instance().player(); }
 };
 
+TEST_F(Starting, ALevelThatCostsNoLifeDoesNotThreatenOne)
+{
+    for (const auto& [number, isAtStake] : {std::pair{4, false}, {5, true}}) {
+        StartAt(number);
+        game().Tap("PauseButton");
+        TapIn("pause", "QuitButton");
+        game().Until("levelQuitConfirmation");
+        EXPECT_EQ(game().IsVisible("LoseItemElement2"), isAtStake) << "the stars are always listed";
+    }
+}
+
 TEST_F(Starting, ThePickedBoosterIsSpentAndTwoTapsTakeOneLife)
 {
     OpenPreGame(13, 3);

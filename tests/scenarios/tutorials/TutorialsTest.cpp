@@ -127,6 +127,34 @@ TEST(Tutorials, AMissedLightningBoltStillStrikesTheLockedHeap)
     EXPECT_LE(game.State()["level"]["items"].asInt(), items - 3);
 }
 
+TEST(Tutorials, ABoltWithNothingToStrikeDoesNotKeepTheBoardLocked)
+{
+    DriverOptions options = AtLevel(11);
+    options.config = Json::Object().Set("game.elements.lightningBolt.itemsToRemove", 0);
+    Driver game(options);
+    game.Play();
+    game.FollowTutorial();
+    EXPECT_EQ(CountTouchable(), Level::current()->board().items().size());
+}
+
+TEST(Tutorials, TheSuperLightningIsNotWastedOnABoardThatOneHasLocked)
+{
+    Driver game(AtLevel(17));
+    game.Home();
+    Profile::instance().player().superLightning.selected = true;
+    game.Tap("ButtonPlay");
+    game.Until("preGame");
+    game.Tap("PlayButton");
+    game.Until("game");
+    const Level& level = *Level::current();
+    const int items = level.board().count();
+    game.Wait(8);
+    EXPECT_EQ(level.stats().superLightningUsed, 1);
+    EXPECT_LT(level.board().count(), items);
+    EXPECT_EQ(CountTouchable(), 1u);
+    game.Win();
+}
+
 TEST(Tutorials, APreGameOneEndsBySelectingItsBoosterAndNeedsOneInStock)
 {
     Driver game(AtLevel(12));
