@@ -24,8 +24,6 @@ constexpr float FADE_DURATION = 0.25f;
 /// From the end of the fade to the hand.
 constexpr float FADING_IN_DELAY = 0.25f;
 constexpr float SELECTION_VERIFY_INTERVAL = 2.5f;
-/// An item that finds nothing to act on stays, and must not keep the board locked.
-constexpr float ACTIVATION_PATIENCE = 4;
 constexpr float SELECTION_RADIUS_FACTOR = 1.5f;
 constexpr float RESTING_SPEED = 0.05f;
 constexpr float HEAP_DARKNESS = 0.6f;
@@ -140,7 +138,8 @@ void TutorialSpecialElement::Step()
         break;
     case State::USER_DRAGGING: break;
     case State::ITEM_ACTIVATING:
-        if (m_timer >= ACTIVATION_PATIENCE)
+        // An item that found nothing to act on stays where it lies, and must not keep the board locked.
+        if (m_item->interactable() && m_item->affectedByBoosts())
             SetState(State::FADING_OUT);
         break;
     case State::FADING_OUT:
