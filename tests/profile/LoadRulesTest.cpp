@@ -34,7 +34,7 @@ constexpr Case CASES[] = {
         R"({"result": "suggested-update", "userSwitchedToNewItems": "99991231235959"})"},
     {"previousPurchases", R"({"productsId": ["old"]})",
         R"({"purchases": [{"product": "old", "date": "00010101000000", "price": "0", "originalPrice": "0",
-            "originalCurrency": "", "isRestored": false}]})"},
+            "originalCurrency": "", "isRestored": false, "transactionId": ""}]})"},
     {"coloringPage", R"({"savedOperations": [{"pixel": "4,x"}]})",
         R"({"savedOperations": [{"pixel": "0,0", "color": 1, "fillAreaId": 0}]})"},
 

@@ -18,6 +18,8 @@ void ProfilePacks::List(Fields& fields)
 {
     fields.Keyed("packs", m_packs, &ProfilePackEntry::id);
     fields.Optional("level", level, ITEM_PACKS_START_LEVEL - 1);
+    if (fields.isLoading())
+        level = std::max(level, 0);
     fields.Add("firstOpenPackLevel", firstOpenPackLevel, std::numeric_limits<int>::min());
 }
 

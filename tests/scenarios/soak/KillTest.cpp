@@ -113,7 +113,9 @@ protected:
     Kills()
     {
         options.dataDir = folder.path() / "data";
-        options.config.Set("seasonalStoreSale.enabled", false);
+        // No coin sale, so that a pack always pays the same.
+        options.remote = Json::Object({{"config_seasonalStoreSale_enabled", false},
+            {"config_generalStoreSale_weekendEnabled", false}, {"config_generalStoreSale_midweekEnabled", false}});
         DriverOptions first = options;
         first.profile = PlayerAtLevel(26);
         Driver(first).Home();
@@ -134,9 +136,8 @@ protected:
         {
             const bool isDiskFull = OneIn(5);
             const fs::path world = isDiskFull ? ":memory:" : options.dataDir / "server.db";
-            const GameProcess game(
-                {"--data-dir", options.dataDir, "--server-db", world, "--now", options.now.ToIso8601(), "--seed",
-                    std::to_string(random.Next()), "--config", "seasonalStoreSale.enabled=false"},
+            const GameProcess game({"--data-dir", options.dataDir, "--server-db", world, "--now",
+                                       options.now.ToIso8601(), "--seed", std::to_string(random.Next())},
                 scriptFile, log, isDiskFull);
             const bool isAimed = awaitScene && !OneIn(4);
             if (isAimed)
