@@ -117,17 +117,42 @@ TEST_F(TournamentPlay, TheOwnRowIsPinnedWhileOutOfViewAndAnUnplacedPlayerIsPaidN
     EXPECT_EQ(coins(), before);
 }
 
-TEST_F(TournamentPlay, AWinScoresByTheCrownThatItBeganWith)
+TEST_F(TournamentPlay, ALateJoinAgainstNoBotsIsFirstAndItsStarsAreReportedOnce)
 {
-    Launch(WEDNESDAY, 4, Json::Object({{"crownRush.unlockLevel", 3}}));
+    Launch(MONDAY.AddHours(20), 4, Json::Object({{"starTournament.botCount", 0}}));
+    game().TakeEvents();
+    WinALevel();
+    ASSERT_GT(stars().entry().score, 0);
+    EXPECT_EQ(stars().GetUserRank(), 0);
+
+    const Json events = game().TakeEvents();
+    Json reports = Json::Object({});
+    for (const Json& event : events.items())
+        reports.Set(event["name"].asString(), event["params"]);
+    EXPECT_EQ(reports["levelEnded"]["tournamentProgress"].asInt(), stars().entry().score);
+    EXPECT_EQ(reports["tournament"]["tournamentTarget"].asInt(-1), 0);
+    EXPECT_EQ(reports["tournament"]["tournamentTimeGroup"].asInt(), 2);
+    EXPECT_EQ(reports["tournament"]["tournamentID"].asString(), "14122026");
+}
+
+TEST_F(TournamentPlay, AWinScoresByTheCrownThatItBeganWithAndTheNewRankWaitsForItsPoints)
+{
+    Launch(WEDNESDAY.AddHours(24), 3, Json::Object({{"crownRush.unlockLevel", 3}}));
     streak().entry().showedTutorial = true;
+    WinALevel();
+    game().Home();
+    EXPECT_EQ(streak().entry().score, 2);
+    const std::string oldRank = game().TextOf("WinStreakButton/RankText");
+
     CrownRushManager::instance().CheatSetLevel(3);
     WinALevel();
     game().WaitFor("the points", [&] { return game().IsVisible("WinStreakButton/CounterText"); });
     EXPECT_EQ(game().TextOf("WinStreakButton/CounterText"), "+6");
-    EXPECT_EQ(streak().entry().score, 6);
-
+    EXPECT_EQ(game().TextOf("WinStreakButton/RankText"), oldRank);
     game().Home();
+    EXPECT_LT(std::stoi(game().TextOf("WinStreakButton/RankText")), std::stoi(oldRank));
+    EXPECT_EQ(streak().entry().score, 8);
+
     game().Tap("WinStreakButton");
     game().Until("winStreakScreen");
     EXPECT_TRUE(game().IsVisible("Slot05On"));

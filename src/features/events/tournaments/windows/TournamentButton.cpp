@@ -35,7 +35,7 @@ void TournamentButton::Init()
 {
     EventButton::Init();
     m_tournament->OnUnlocked.Subscribe(this, &TournamentButton::Refresh);
-    m_tournament->OnStatusChanged.Subscribe(this, &TournamentButton::OnEventChanged);
+    m_tournament->OnStatusChanged.Subscribe(this, &TournamentButton::OnStatusChanged);
     mainAnimator()->OnEvent.Subscribe(this, &TournamentButton::UpdateRankPlacement);
 }
 
@@ -71,10 +71,21 @@ int TournamentButton::collected() const
 void TournamentButton::Refresh()
 {
     SetLabel({});
-    // The old rank stays until the level's score has flown in.
-    if (collected() == 0 || m_tournament->status() != Status::ACTIVE)
-        UpdateRankPlacement();
     RefreshGameObject();
+}
+
+void TournamentButton::RefreshOnShow()
+{
+    Refresh();
+    // The old rank stays until the level's score has flown in. Only now does the panel know of that score.
+    if (collected() == 0)
+        UpdateRankPlacement();
+}
+
+void TournamentButton::OnStatusChanged()
+{
+    UpdateRankPlacement();
+    OnEventChanged();
 }
 
 void TournamentButton::UpdateRankPlacement()
@@ -91,7 +102,7 @@ void TournamentButton::Animate()
 {
     const bool wasJustUnlocked = Profile::instance().progress().savedLevel <= m_tournament->minimumLevel();
     if (collected() <= 0 || !isLive() || m_tournament->status() != Status::ACTIVE || wasJustUnlocked)
-        return;
+        return UpdateRankPlacement();
     Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));
     const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank() < *m_shownRank;
     if (!hasClimbed)

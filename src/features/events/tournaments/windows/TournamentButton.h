@@ -15,6 +15,7 @@ class TournamentButton : public EventButton {
 public:
     void Init() override;
     void Refresh() override;
+    void RefreshOnShow() override;
     void OnClicked() override { Open(false); }
     /// Leads to the screen; by itself and with no score yet, to the started popup first.
     virtual void Open(bool isAutoPopup);
@@ -36,6 +37,7 @@ protected:
 
 private:
     std::optional<bool> isEventOn() const override;
+    void OnStatusChanged();
     void UpdateRankPlacement();
     void OnStartedPopupClosed(bool canceled);
     void OnNicknamePopupClosed(bool canceled);
