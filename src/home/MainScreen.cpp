@@ -261,8 +261,11 @@ void MainScreen::AnimateVIPButtonIn()
 
 void MainScreen::ShowTopBar(bool show)
 {
-    for (const std::string_view part : {"PlayerAvatar", "CoinCounter", "LivesCounter", "SettingsContainer"})
-        m_topBar->Find(part)->setActive(show);
+    m_topBar->Find("PlayerAvatar")->setActive(show);
+    m_topBar->Find("SettingsContainer")->setActive(show);
+    // An overlay may have lifted these two out of the bar.
+    m_coinCounter->setActive(show);
+    m_livesCounter->setActive(show);
 }
 
 void MainScreen::ShowToast(const std::string& message)
