@@ -72,12 +72,13 @@ void AdvertisingManager::ReloadRewardedVideo()
 
 void AdvertisingManager::OfferVideo(std::string adName, Callback<bool> answer, VideoOptions options)
 {
-    PassVideoConsentGate(options.exemptsBrazil, {this, [=, this](bool passed) {
-                                                     if (passed)
-                                                         PlayOfferedVideo(adName, answer, options.onStart);
-                                                     else
-                                                         answer(false);
-                                                 }});
+    const auto afterGate = [=, this](bool passed) {
+        if (passed)
+            PlayOfferedVideo(adName, answer, options.onStart);
+        else
+            answer(false);
+    };
+    PassVideoConsentGate(options.exemptsBrazil, {this, afterGate});
 }
 
 void AdvertisingManager::PlayOfferedVideo(

@@ -76,6 +76,31 @@ TEST_F(ConsentTest, ThePlatformsAnswerOverridesTheGamesOwn)
     }
 }
 
+TEST_F(ConsentTest, AQuestionThatIsSweptAwayRefusesTheOfferOnce)
+{
+    Launch({.consent = AdvertisingConsent::DENIED, .country = "fr"});
+    Offer();
+    PopupManager::instance().Show("termsAndPrivacy");
+    Step(2);
+    EXPECT_THAT(m_answers, IsEmpty()) << "only covered";
+    PopupManager::instance().Close();
+    Step(2);
+    EXPECT_THAT(m_answers, ElementsAre(false));
+
+    // The platform's form stays up, and its late answer neither plays a video nor closes another popup.
+    CMPManager::instance().OpenCMPForm(CMPManager::CMPFormMode::INIT);
+    Step(2);
+    Press("TestConsentService/DeclineButton");
+    Offer();
+    Press("rewardedVideoCMPPopup/AcceptButton");
+    PopupManager::instance().Close();
+    PopupManager::instance().Show("termsAndPrivacy");
+    Press("TestConsentService/AcceptButton");
+    EXPECT_THAT(m_answers, ElementsAre(false, false));
+    EXPECT_FALSE(ads().fullScreenAdShowing());
+    EXPECT_EQ(popup(), "termsAndPrivacy");
+}
+
 TEST_F(ConsentTest, LinksOpenTheLegalPagesOfThePlayersCountry)
 {
     Launch({.country = "jp"});

@@ -17,8 +17,13 @@ void CMPPopup::OnShow(const Params&)
 
 void CMPPopup::OnButtonClicked(const std::string& button)
 {
+    // The form outlasts this popup when all popups are closed; closing again would take down another one.
+    const auto closeIfOpen = [this] {
+        if (isActive())
+            Close(false);
+    };
     if (button == "AcceptButton")
-        CMPManager::instance().OpenCMPForm(m_form, {this, [this] { Close(false); }});
+        CMPManager::instance().OpenCMPForm(m_form, {this, closeIfOpen});
     else if (button == "DeclineButton")
         Close(false);
 }

@@ -6,7 +6,7 @@
 
 namespace rummage {
 
-/// Tells `done` whether the video may play: at once, or when the popup that asks has closed.
+/// Tells `done` whether the video may play: at once, or when the popup that asks has gone, answered or not.
 void PassVideoConsentGate(bool exemptsBrazil, const Callback<bool>& done);
 
 } // namespace rummage

@@ -26,12 +26,13 @@ bool BoostPackageOfferManager::IsGoingToShowPopup() const
     const ProfileBoostPackageOffer& entry = Profile::instance().boostPackageOffer();
     const int64_t level = Profile::instance().progress().savedLevel;
     const int64_t firstLevel = int64_t{config.GetValue("boostPackageOffer.minimumLevel", 0)} - 1;
+    const int interval = config.GetValue("boostPackageOffer.levelInterval", 0);
     // With no interval the offer would open again the moment it closes.
-    const int interval = std::max(config.GetValue("boostPackageOffer.levelInterval", 0), 1);
+    const int offerInterval = std::max(interval, 1);
 
     return config.GetValue("boostPackageOffer.enabled", false) && level >= firstLevel
         && (level == firstLevel || level - entry.lastRewardedVideoWatchedLevel >= interval)
-        && level - entry.lastOfferShownLevel >= interval && AdvertisingManager::instance().CanShowRewardedVideo();
+        && level - entry.lastOfferShownLevel >= offerInterval && AdvertisingManager::instance().CanShowRewardedVideo();
 }
 
 bool BoostPackageOfferManager::HandleOffer()

@@ -63,7 +63,7 @@ void BoostPackageOfferPopup::OnVideoAnswered(bool completed)
         Profile::instance().player().undo += RewardAmount();
         Profile::Save();
     }
-    if (!m_frame->isActive())
+    if (isActive() && !m_frame->isActive())
         Close(!completed);
 }
 
