@@ -35,6 +35,15 @@ void AnswerPost(GameServer& server, const httplib::Request& in, httplib::Respons
         out.status = body.size() > GameServer::MAX_BODY_BYTES ? Status::TOO_LARGE : Status::BAD_REQUEST;
 }
 
+/// The library would read the whole body of any other method into memory before finding that nothing handles it.
+httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& in, httplib::Response& out)
+{
+    if (in.method == "GET" || in.method == "POST")
+        return httplib::Server::HandlerResponse::Unhandled;
+    out.status = Status::METHOD_NOT_ALLOWED;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 } // namespace
 
 struct LoopbackServer::Listener {
@@ -56,6 +65,7 @@ LoopbackServer::LoopbackServer(GameServer& server, int port) : m_listener(std::m
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    http.set_pre_routing_handler(RefuseOtherMethods);
     http.Get(".*", [&server](const httplib::Request& in, httplib::Response& out) { Answer(server, in, {}, out); });
     http.Post(".*", [&server](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
         AnswerPost(server, in, out, read);

@@ -15,6 +15,7 @@ inline constexpr int BAD_REQUEST = 400;
 inline constexpr int UNAUTHORIZED = 401;
 inline constexpr int FORBIDDEN = 403;
 inline constexpr int NOT_FOUND = 404;
+inline constexpr int METHOD_NOT_ALLOWED = 405;
 inline constexpr int TOO_LARGE = 413;
 inline constexpr int INTERNAL_ERROR = 500;
 } // namespace Status

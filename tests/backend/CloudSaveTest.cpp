@@ -101,6 +101,18 @@ TEST_F(CloudSaveTest, ASignInUploadsToAnEmptyAccountAndRestoresEvenALowerLevel)
             {"userSaveId", Profile::instance().saveProgress().socialUID}, {"progressPreviousLevel", 40}}));
 }
 
+TEST_F(CloudSaveTest, AppleSendsItsUserIdWithTheCodeAndLinksAsIos)
+{
+    Device::current().platform = Device::Platform::IOS;
+    Launch();
+    SignIn(APPLE);
+    EXPECT_THAT(syncs, ElementsAre(Sync{true, {false, true, State::SEND_DATA}}));
+    EXPECT_EQ(cloud().permission(), "ios");
+    EXPECT_TRUE(cloud().isAppleConnected());
+    EXPECT_EQ(network->Sent("user/signin_ios").at(0).Dump(),
+        Json::Object({{"token", token()}, {"authcode", "test.ios.tester1"}, {"user_data_uid", "tester1"}}).Dump());
+}
+
 TEST_F(CloudSaveTest, APlainSyncRestoresOnlyACopyThatIsNewerAndFurtherOn)
 {
     LaunchLinked();

@@ -2,6 +2,7 @@
 #include "backend/OnlineTimeManager.h"
 #include "backend/ServerAddresses.h"
 #include "backend/ServerManager.h"
+#include "engine/net/Http.h"
 #include "platform/TestAccountSignIn.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
@@ -110,6 +111,16 @@ TEST_F(SocketTest, ProgressTravelsBetweenDataFoldersAndOutlastsAnOutage)
     EXPECT_TRUE(Attempt(&SaveProgressManager::TrySync));
     Launch(phone, 1);
     EXPECT_EQ(level(), 13);
+}
+
+TEST_F(SocketTest, TheServerTakesNoBodyThatItHasNoLimitFor)
+{
+    Launch(phone, 1);
+    std::optional<int> status;
+    Http::Send(this, {.url = ServerAddresses::gameServer(), .method = "PUT", .body = "{}"},
+        [&](const HttpResponse& response) { status = response.status; });
+    PlayUntil([&] { return status.has_value(); });
+    EXPECT_EQ(status, server::Status::METHOD_NOT_ALLOWED);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "backend/ServerManager.h"
+#include "backend/cloud/SaveProgressManager.h"
 #include "base/JSONUtils.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -21,9 +22,13 @@ Info FindOrFirst(const std::vector<Info>& catalogue, int Info::*idField, int id)
     return catalogue.empty() ? Info{} : catalogue.front();
 }
 
-void ReportChange(const char* action, int id)
+ServerManager::CodeCallback ReportAndSync(const char* action, int id)
 {
-    AnalyticsManager::ReportEvent("playerProfile", Json::Object({{"action", action}, {"id", id}}));
+    return [action, id](int code) {
+        AnalyticsManager::ReportEvent("playerProfile", Json::Object({{"action", action}, {"id", id}}));
+        if (ResultCode::IsSuccess(code))
+            SaveProgressManager::instance().TrySync();
+    };
 }
 
 } // namespace
@@ -91,7 +96,8 @@ void AvatarManager::ChooseAvatar(int avatarId)
         return;
     account.setAvatarId(avatarId);
     Profile::Save();
-    ServerManager::instance().UpdateAvatar(avatarId, this, [avatarId](int) { ReportChange("changePic", avatarId); });
+    SaveProgressManager::instance().TrySync();
+    ServerManager::instance().UpdateAvatar(avatarId, this, ReportAndSync("changePic", avatarId));
 }
 
 void AvatarManager::ChooseFrame(int frameId)
@@ -101,7 +107,7 @@ void AvatarManager::ChooseFrame(int frameId)
         return;
     account.setFrameId(frameId);
     Profile::Save();
-    ServerManager::instance().UpdateFrame(frameId, this, [frameId](int) { ReportChange("changeFrame", frameId); });
+    ServerManager::instance().UpdateFrame(frameId, this, ReportAndSync("changeFrame", frameId));
 }
 
 void AvatarManager::OnFrameAvatarClaimed(const std::string& source, int frameId, bool autoApply)

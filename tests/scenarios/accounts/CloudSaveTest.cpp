@@ -2,6 +2,8 @@
 #include "engine/Application.h"
 #include "profile/account/ProfileServer.h"
 #include "server/LoopbackServer.h"
+#include "social/avatars/AvatarManager.h"
+#include "store/purchases/PurchaseHelper.h"
 #include "tests/scenarios/accounts/AccountsTest.h"
 
 namespace rummage {
@@ -70,6 +72,32 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceIsRestoredOnAnotherOverRealSockets)
     game.Restart();
     game.Home();
     EXPECT_EQ(NextLevel(), 3);
+}
+
+TEST_F(CloudSave, APurchaseAndANewPictureReachTheCloudWithoutALevelBeingPlayed)
+{
+    int coins = 0;
+    {
+        Driver game(OnDevice(1, 7));
+        SignIn(game, "Account1");
+        const int before = Coins();
+        PurchaseHelper::Start("coinPack01", {}, {});
+        game.Wait(0.6f);
+        game.Tap("TestStoreSheet/BuyButton");
+        game.Wait(5);
+        coins = Coins();
+        ASSERT_GT(coins, before);
+    }
+    {
+        Driver game(OnDevice(2, 2));
+        SignIn(game, "Account1");
+        EXPECT_EQ(Coins(), coins);
+        AvatarManager::instance().ChooseFrame(3);
+        game.Wait(1);
+    }
+    Driver game(OnDevice(3, 2));
+    SignIn(game, "Account1");
+    EXPECT_EQ(Profile::instance().server().frameId(), 3);
 }
 
 TEST_F(CloudSave, TheHomeScreensInvitationRestoresAndShowsTheAccountsLevel)

@@ -68,6 +68,14 @@ TEST_F(Links, AFriendWhoInstallsThroughTheSharedLinkIsRewardedOnce)
     Driver game(OnDevice(1));
     game.Home();
     const int before = Coins();
+
+    // The game is killed with the gift on screen.
+    OpenSettings(game);
+    game.Tap("InviteFriendsButton");
+    game.Wait(5);
+    ASSERT_EQ(Coins(), before);
+    game.Restart();
+
     OpenInvites(game);
     EXPECT_EQ(InviteFriendsManager::rewardedFriends(), 1);
     EXPECT_EQ(Coins(), before + 100);

@@ -161,7 +161,13 @@ void InviteFriendsScreen::PlayNextReward()
     const bool isWrapped = rewards.size() > InviteFriendsCard::MAX_UI_PRIZES;
     const auto overlay = RewardOverlay::Create(
         *Bind("RewardOverlays"), isWrapped ? RewardOverlay::INVITE_FRIENDS : RewardOverlay::GENERIC);
-    const auto onEnd = [this, overlay] {
+    // At the claim, so that a game that ends with the gift unopened offers it again. An empty tier has no claim.
+    const auto countFriend = [number] {
+        if (InviteFriendsManager::rewardedFriends() < number)
+            InviteFriendsManager::OnGiftCollected();
+    };
+    const auto onEnd = [this, overlay, countFriend] {
+        countFriend();
         overlay->object().Destroy();
         m_isRewardShowing = false;
     };
@@ -173,8 +179,8 @@ void InviteFriendsScreen::PlayNextReward()
             .showFeedback = false,
             .executeCBBeforeFeedback = true,
             .titleText = StringManager::GetString("rewardOverlayInviteFriendsTitle"),
-            .subtitleText = StringManager::GetString("rewardOverlayDefaultSubtitle")});
-    InviteFriendsManager::OnGiftCollected();
+            .subtitleText = StringManager::GetString("rewardOverlayDefaultSubtitle"),
+            .afterClaimCallback = {this, countFriend}});
 }
 
 void InviteFriendsScreen::Invite()
