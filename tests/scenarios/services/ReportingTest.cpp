@@ -1,7 +1,10 @@
 #include "ads/AdvertisingManager.h"
+#include "level/Level.h"
 #include "platform/ads/TestAds.h"
 #include "platform/analytics/StandIn.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileMeta.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "segmentation/SegmentationManager.h"
 #include "store/StoreManager.h"
@@ -69,6 +72,33 @@ TEST_F(ReportingTest, PurchasesSendTheirRankAndEachSpendingMilestoneOnce)
     EXPECT_EQ(m_params["i_frst_prchsed"]["usd_cost"], "12");
     EXPECT_THAT(buy({}), ElementsAre("aix_iap_pEvents", "i_secnd_prchsed"));
     EXPECT_THAT(buy({}), ElementsAre("aix_iap_pEvents"));
+}
+
+TEST_F(ReportingTest, BoosterAndSkillMilestonesAreSentOnlyAtTheirMarks)
+{
+    Driver game({.profile = PlayerAtLevel(10)});
+    game.Home();
+    game.Play();
+    const auto useBooster = [&](int count, int daysSinceInstall) {
+        TakeNames();
+        Profile::instance().meta().createdTimestamp = DateTime::UtcNow().AddDays(-daysSinceInstall);
+        Profile::instance().progress().boostersUsed = count;
+        Level::OnBoosterUsed.Raise(*Level::current());
+        return TakeNames();
+    };
+    EXPECT_THAT(useBooster(1, 0), ElementsAre("booster_used_1_d1", "af_booster_used_1_d1"));
+    EXPECT_THAT(useBooster(2, 0), IsEmpty());
+    EXPECT_THAT(useBooster(8, 0), ElementsAre("booster_used_8_d1", "af_booster_used_8_d1"));
+    EXPECT_THAT(useBooster(8, 1), IsEmpty());
+
+    const auto changeSkill = [&](int skill) {
+        SegmentationManager::OnSkillSegmentChanged.Raise(static_cast<SkillSegment>(skill));
+        return TakeNames();
+    };
+    EXPECT_THAT(changeSkill(0), IsEmpty());
+    EXPECT_THAT(changeSkill(4), ElementsAre("skill4", "skill_top3456", "skill_top345", "skill_top34"));
+    EXPECT_THAT(changeSkill(6), ElementsAre("skill6", "skill_top3456"));
+    EXPECT_THAT(changeSkill(8), ElementsAre("skill8"));
 }
 
 TEST_F(ReportingTest, AVideoReportsItsRevenueToEveryService)

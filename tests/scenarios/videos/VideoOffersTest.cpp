@@ -1,7 +1,9 @@
 #include "ads/StoreRVManager.h"
 #include "features/videos/BoostPackageOfferManager.h"
+#include "level/Level.h"
 #include "platform/ads/TestAds.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/sales/ProfileStoreOffers.h"
@@ -95,6 +97,51 @@ TEST(VideoOffers, TheBoosterPackagePaysOnlyForAFinishedVideoAndKeepsItsDistance)
     WatchVideo(game);
     EXPECT_EQ(UndoCount(), before + 2);
     EXPECT_NE(game.top(), "boostPackageOffer");
+}
+
+/// As a player who has declined targeted ads: says no once, finds the offer as it was, then says yes and watches.
+void WatchThroughTheGate(Driver& game, std::string_view button)
+{
+    SCOPED_TRACE(game.top());
+    const std::string offer = game.top();
+    AdvertisingManager::instance().setConsent(AdvertisingConsent::DENIED);
+    WaitForVideo(game);
+    for (const char* answer : {"DeclineButton", "AcceptButton"}) {
+        game.Until(offer);
+        game.Tap(button);
+        game.Until("targetedAdsRewardedVideo");
+        game.Tap(answer);
+    }
+    WatchVideo(game);
+    EXPECT_NE(game.top(), offer);
+}
+
+TEST(VideoOffers, EachPopupOutlivesTheConsentQuestionAndPaysOnce)
+{
+    const Json config = Json::Object({{"boostPackageOffer.rewardAmount", 2}, {"game.isFreeOOTandOOSEnabled", false}});
+    Driver game({.profile = PlayerAtLevel(17), .config = config});
+    game.Home();
+
+    const int undo = UndoCount();
+    game.Show("boostPackageOffer");
+    WatchThroughTheGate(game, "ClaimButton");
+    EXPECT_EQ(UndoCount(), undo + 2);
+
+    game.Home();
+    Profile::instance().lives().count = 0;
+    game.Tap("ButtonPlay");
+    game.Until("preGame");
+    game.Tap("PlayButton");
+    game.Until("getMoreLives");
+    WatchThroughTheGate(game, "LivesRvButton");
+    EXPECT_EQ(Profile::instance().lives().count.value(), 1);
+
+    game.Home();
+    game.Play();
+    game.FillTray();
+    game.Until("collectorFull");
+    WatchThroughTheGate(game, "RewardedVideoButton");
+    EXPECT_EQ(Level::current()->state(), Level::State::GAME_ON);
 }
 
 } // namespace
