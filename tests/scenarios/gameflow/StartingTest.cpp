@@ -2,6 +2,7 @@
 #include "platform/ads/TestAds.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace rummage {
 namespace {
@@ -32,6 +33,26 @@ protected:
 
     static ProfilePlayer& player() { return Profile::instance().player(); }
 };
+
+TEST_F(Starting, ALevelThatCannotBeLoadedCountsNoAttemptAndLeavesTheGameScreen)
+{
+    OpenPreGame(30, 5);
+    const TempDir damaged;
+    const std::filesystem::path file = damaged.path() / "Levels/Normal/Level0030.json";
+    std::filesystem::create_directories(file.parent_path());
+    Files::WriteAt(file, "{\"duration\": ");
+    Assets::Mount(damaged.path());
+    game().TakeEvents();
+
+    const ExpectedErrors errors;
+    game().Tap("PlayButton");
+    game().WaitFor("the failed start", [&] { return errors.Contain("Level 30 cannot be loaded"); });
+    game().Until("mainScreen");
+    EXPECT_EQ(Profile::instance().progress().attempts, 0);
+    EXPECT_EQ(Profile::instance().progress().playedUniqueDaysAttemptsCount, 0);
+    EXPECT_THAT(TakeEventNames(), testing::Not(testing::Contains("levelStarted")));
+    EXPECT_TRUE(game().CanTap("ButtonPlay"));
+}
 
 TEST_F(Starting, ALevelThatCostsNoLifeDoesNotThreatenOne)
 {
