@@ -13,8 +13,21 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/world/WorldRenderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rummage {
 namespace {
+
+/// Left to itself glibc hands a save's large buffers back to the system, and the next save faults them in again.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
 
 void RegisterComponents()
 {
@@ -32,6 +45,7 @@ void RegisterComponents()
 
 Engine::Engine(EngineOptions options) : m_options(std::move(options))
 {
+    KeepFreedMemory();
     PerRunBase::ResetAll();
     if (!m_options.dataDir.empty())
         std::filesystem::create_directories(m_options.dataDir);

@@ -53,7 +53,7 @@ constexpr void (*MODULES[])(Scene&) = {
 
 void MainScene::InstallMore()
 {
-    constexpr int MODULES_PER_FRAME = 4;
+    constexpr int MODULES_PER_FRAME = 12;
     for (int i = 0; i < MODULES_PER_FRAME && !isDone(); ++i)
         MODULES[m_installed++](Scene::instance());
 }

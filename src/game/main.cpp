@@ -1,5 +1,6 @@
 #include "backend/ServerAddresses.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
@@ -53,6 +54,7 @@ try {
     app.add_option("--link", options.launchUrl, "Open the game as if by this link");
     CLI11_PARSE(app, argc, argv);
 
+    AudioDevice::HushLibraries();
     if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
         return 1;
     Engine engine(std::move(options));

@@ -9,13 +9,17 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rummage {
 namespace {
 
 PerRun<AudioDevice> s_device;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
 
 bool Open()
 {
@@ -64,6 +68,20 @@ bool DeleteIfEnded(ALuint source)
 }
 
 } // namespace
+
+void AudioDevice::HushLibraries()
+{
+    if (std::getenv("ALSOFT_LOGLEVEL"))
+        return;
+    setenv("ALSOFT_LOGLEVEL", "0", 1);
+
+    // OpenAL loads ALSA by itself where there is one, so the game does not link it.
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+        if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(IgnoreAlsaError);
+    }
+}
 
 AudioDevice* AudioDevice::current()
 {

@@ -29,6 +29,10 @@ public:
     /// This run's device; null when the engine runs without sound.
     static AudioDevice* current();
 
+    /// Keeps the sound libraries from filling the terminal on a machine with no sound card, unless ALSOFT_LOGLEVEL
+    /// asks for their log. It changes the environment, so call it before any thread starts.
+    static void HushLibraries();
+
     AudioDevice();
     ~AudioDevice();
 

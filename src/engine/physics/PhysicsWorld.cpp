@@ -39,6 +39,21 @@ struct PairFilter : btOverlapFilterCallback {
     }
 } s_pairFilter;
 
+/// Loosens the bodies that reach into a box. The broadphase offers some more, since it pads what moves.
+struct Loosener : btBroadphaseAabbCallback {
+    Loosener(const btVector3& min, const btVector3& max) : min(min), max(max) { }
+
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        if (TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
+            static_cast<PhysicsBody*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer())
+                ->Loosen();
+        return true;
+    }
+
+    btVector3 min, max;
+};
+
 bool IsTouching(const btPersistentManifold& manifold)
 {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -123,11 +138,8 @@ void PhysicsWorld::Disturb(const PhysicsBody& cause)
 {
     const btBroadphaseProxy& place = *cause.rigid().getBroadphaseHandle();
     const btVector3 reach = ToBullet(Vec3(LOOSENING_REACH));
-    for (PhysicsBody* body : m_bodies) {
-        const btBroadphaseProxy& other = *body->rigid().getBroadphaseHandle();
-        if (TestAabbAgainstAabb2(place.m_aabbMin - reach, place.m_aabbMax + reach, other.m_aabbMin, other.m_aabbMax))
-            body->Loosen();
-    }
+    Loosener loosener(place.m_aabbMin - reach, place.m_aabbMax + reach);
+    m_simulation->broadphase.aabbTest(loosener.min, loosener.max, loosener);
     m_atRest = false;
     m_sinceDisturbed = 0;
     m_stillFor = 0;

@@ -19,6 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Seconds. A paused game still needs a frame to fit itself to a new size of window.
+constexpr float REFITTING_FRAME = 0.001f;
+
 class DesktopLoop : public Tracked {
 public:
     explicit DesktopLoop(Engine& engine) : m_engine(engine)
@@ -37,11 +40,14 @@ public:
             // In the background nothing moves, so it wakes only to redraw or to come back.
             if (Application::isPaused())
                 SDL_WaitEvent(nullptr);
+            const bool isResized = Display::size() != Vec2(Video::size());
             Display::Resize(Video::size());
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
             if (!Application::isPaused())
                 PlayFrame();
+            else if (isResized)
+                m_engine.Frame(REFITTING_FRAME);
             if (Application::isPaused() || Time::frameCount() % Application::renderInterval() == 0) {
                 Video::Bind();
                 Renderer::DrawFrame();

@@ -236,6 +236,10 @@ Json& Json::Edit(std::string_view key)
     if (!isObject())
         m_value = Members();
     auto& members = std::get<Members>(m_value);
+    // Most objects are small records, which would otherwise move three times as they fill.
+    constexpr size_t FIRST_CAPACITY = 8;
+    if (members.empty())
+        members.reserve(FIRST_CAPACITY);
     const auto found = std::ranges::find(members, key, &Member::key);
     return found != members.end() ? found->value : members.emplace_back(Member{std::string(key), {}}).value;
 }
