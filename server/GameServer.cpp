@@ -68,7 +68,7 @@ Response GameServer::Handle(const Request& request)
         return {refusal.status, refusal.reason};
     } catch (const std::exception& failure) {
         // Not the game's log, which belongs to its main thread.
-        fmt::print(stderr, "[GameServer] {}\n", failure.what());
+        std::fprintf(stderr, "[GameServer] %s\n", failure.what());
         return {Status::INTERNAL_ERROR, "internal error"};
     }
 }

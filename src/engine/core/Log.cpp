@@ -25,7 +25,8 @@ void Write(Level level, std::string_view message)
     if (s_sink)
         s_sink(level, message);
     else if (level >= s_threshold)
-        fmt::print(stderr, "{}: {}\n", PREFIXES[static_cast<int>(level)], message);
+        // Not fmt::print, which throws when the log lies on a full disk.
+        std::fputs(fmt::format("{}: {}\n", PREFIXES[static_cast<int>(level)], message).c_str(), stderr);
 }
 
 Sink Redirect(Sink sink)
