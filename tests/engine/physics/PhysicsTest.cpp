@@ -40,15 +40,16 @@ TEST_F(PhysicsTest, AStackAtRestFallsWhenItsBaseGoesHoweverItGoes)
     for (const auto& remove : removals) {
         z += 3;
         RigidBody& top = AddCube({0, 2, z});
-        RigidBody& base = AddCube({0, 0.5f, z});
+        const Ref<RigidBody> base = AddCube({0, 0.5f, z});
         RunFor(2);
         ASSERT_TRUE(Physics::isAtRest());
         ASSERT_NEAR(top.object().position().y, 1.5f, 0.05f);
 
-        remove(base);
+        remove(*base);
         RunFor(0.6f);
         EXPECT_NEAR(top.object().position().y, 0.5f, 0.05f);
-        base.object().Destroy();
+        if (base)
+            base->object().Destroy();
     }
 }
 

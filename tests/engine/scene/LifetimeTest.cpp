@@ -50,11 +50,14 @@ class HookProbe : public Probe {
     void OnDestroy() override { m_journal.push_back("destroy"); }
 };
 
-class LifetimeTest : public EngineTest {
+/// A base of its own, so that it outlives the scene whose end is written into it.
+struct KeepsJournal {
+    Journal m_journal;
+};
+
+class LifetimeTest : public KeepsJournal, public EngineTest {
 protected:
     Probe& AddProbe() { return root().AddChild("Probe").Add<Probe>(m_journal); }
-
-    Journal m_journal;
 };
 
 TEST_F(LifetimeTest, HooksComeInOrderAndFollowTheAncestors)

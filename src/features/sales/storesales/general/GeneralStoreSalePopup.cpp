@@ -1,6 +1,7 @@
 #include "features/sales/storesales/general/GeneralStoreSalePopup.h"
 
 #include "app/TimeUtils.h"
+#include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
 #include "engine/graphics/Text.h"
 #include "features/sales/storesales/flash/FlashSaleManager.h"
@@ -54,7 +55,8 @@ void GeneralStoreSalePopup::OnButtonClicked(const std::string& name)
 void FlashSaleGeneralStoreSalePopup::OnShow(const Params& params)
 {
     GeneralStoreSalePopup::OnShow(params);
-    if (const auto* sale = FlashSaleManager::instance().currentSale())
+    const auto* sale = FlashSaleManager::instance().currentSale();
+    if (sale && StringManager::FindString(sale->generalStorePopupObjectiveStringId))
         Bind<TextLocalization>("ObjectiveText")->setStringID(sale->generalStorePopupObjectiveStringId);
 }
 
