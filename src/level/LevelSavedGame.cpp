@@ -20,7 +20,8 @@ constexpr int NEVER_EASED = 999;
 bool Level::Resume(const Rect& gameArea)
 {
     const ProfileProgress& progress = Profile::instance().progress();
-    if (!progress.savedGame.isObject())
+    // Without goals it is damaged, and could never be won.
+    if (progress.savedGame["goals"].empty())
         return Play(gameArea);
 
     // The walls must stand first: moving them in afterwards would scatter the items.
