@@ -59,6 +59,8 @@ struct MainTab {
     std::function<Params()> showParams{};
     /// Optional: whether it is the tab in view, after every swipe and move.
     std::function<void(bool isSelected)> onScrolledTo{};
+    /// Optional: while it answers true the tabs cannot be swiped.
+    std::function<bool()> locksSwipe{};
 };
 
 /// How a running sale dresses the shop's tab button. What is left empty is the general sale's.

@@ -145,7 +145,6 @@ private:
     void SetState(State state);
     void UpdateIdle();
     void OpenNextScreen();
-    void LimitSides();
     bool AcceptsClick(const std::string& name) const;
     void ReportHomePanelShown();
 

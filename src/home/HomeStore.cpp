@@ -72,9 +72,9 @@ Ref<Panel> CreateStoreTab(Object& page)
     return tab;
 }
 
-void OnScrolledTo(bool isSelected)
+StorePanel& StoreTab()
 {
-    static_cast<StorePanel*>(MainScreen::instance().GetPanel(STORE))->UserScrolledToPanel(isSelected);
+    return *static_cast<StorePanel*>(MainScreen::instance().GetPanel(STORE));
 }
 
 bool ShowPlayPoints(PlayPointsManager& points)
@@ -136,7 +136,10 @@ bool ShowRealWorldGiftPopup(VIPManager& vip)
 void InstallHomeStore()
 {
     Components::Register<NoAdsButton>();
-    HomeHooks::tabs.Fill("store", {.create = CreateStoreTab, .onScrolledTo = OnScrolledTo});
+    HomeHooks::tabs.Fill("store",
+        {.create = CreateStoreTab,
+            .onScrolledTo = [](bool isSelected) { StoreTab().UserScrolledToPanel(isSelected); },
+            .locksSwipe = [] { return StoreTab().content().isInSnapAnim(); }});
     HomeHooks::buttons.Fill("noAds", "NoAdsButton");
     HomeHooks::clickBlockers.Fill("purchaseLoading", PurchaseLoadingOverlay::showing);
 

@@ -152,7 +152,10 @@ void MainScreen::OnHide()
 
 void MainScreen::Update()
 {
-    m_horizontalScroll->setInteractable(!m_homePanel->locksSwipe());
+    bool isSwipeLocked = m_homePanel->locksSwipe();
+    for (const auto& tab : HomeHooks::tabs)
+        isSwipeLocked |= tab.value.locksSwipe && tab.value.locksSwipe();
+    m_horizontalScroll->setInteractable(!isSwipeLocked);
     if (!Input::touches().empty())
         m_nextReload = DateTime::UtcNow() + RELOAD_INTERVAL;
     else if (DateTime::UtcNow() > m_nextReload && canReload())

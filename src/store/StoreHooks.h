@@ -6,7 +6,6 @@
 #include "engine/core/Callback.h"
 #include "engine/values/TimeSpan.h"
 #include "store/StoreProduct.h"
-#include "store/page/StoreElementWrapper.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +17,6 @@
 namespace rummage {
 
 class Object;
-class StorePopupElement;
 
 /// A store-wide sale that adds coins to the packs and bundles. The store does the header, the tiles and the payout.
 struct CoinSale {
@@ -76,10 +74,6 @@ inline SlotList<CoinSale> coinSales{"StoreHooks::coinSales", {"seasonalStoreSale
 /// Where several sell one product, the last gives the context and the payouts, and all are told of the purchase.
 inline SlotList<ProductOffer> offers{"StoreHooks::offers",
     {"segmentedSale", "flashSale", "levelPass", "seasonPass", "removeAdsSale", "inactivePayersSale"}};
-
-/// The content of a tile whose productID is that feature's; null for any other tile.
-inline SlotList<std::unique_ptr<StoreElementWrapper>(StorePopupElement&)> tileContents{
-    "StoreHooks::tileContents", {"levelPass", "flashSale", "removeAdsSale", "inactivePayersSale", "seasonPass"}};
 
 /// Builds a page's carousel under `place`: a column 1000 wide that is as tall as its active children, and takes no room
 /// without any. `onClick` is the page's tile handler, which runs the whole purchase.

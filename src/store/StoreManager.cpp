@@ -55,7 +55,9 @@ StoreProductType ParseProductType(const std::string& text)
 void DropOutdatedDynamicPurchases()
 {
     const DateTime limit = Clock::now().AddDays(-DYNAMIC_PURCHASE_DAYS);
-    std::erase_if(Purchases().dynamicPurchases, [&](const auto& queued) { return queued.timestamp < limit; });
+    // What has been asked for and not answered may be paid already, and would then be delivered empty.
+    std::erase_if(Purchases().dynamicPurchases,
+        [&](const auto& queued) { return queued.timestamp < limit && !FindRequest(queued.packageId); });
 }
 
 std::string PriceText(const std::string& storeText, Decimal price, const std::string& isoCurrencyCode)
@@ -257,6 +259,9 @@ bool StoreManager::Purchase(
     if (!dynamicPurchasePayout.empty())
         Purchases().AddDynamicPurchaseData(productId, dynamicPurchasePayout);
     OnPurchaseStarted.Raise(*product, context);
+    m_earlierRequest.reset();
+    if (const auto earlier = FindRequest(productId))
+        m_earlierRequest = {productId, *earlier, !dynamicPurchasePayout.empty()};
     Preferences::SetString(RequestKey(productId), StorePurchaseHandler::WithSaleCoins(*product, context).Dump());
     m_service.InitiatePurchase(productId);
     return true;
@@ -300,6 +305,8 @@ Processing StoreManager::ProcessPurchase(const StoreListing& purchased)
     if (!isSaved)
         return Processing::PENDING;
     Preferences::DeleteKey(RequestKey(product.id));
+    if (m_earlierRequest && m_earlierRequest->productId == product.id)
+        m_earlierRequest.reset();
     return Processing::COMPLETE;
 }
 
@@ -314,12 +321,20 @@ void StoreManager::Record(const StoreProduct& product, bool isRestored) const
 void StoreManager::OnPurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason)
 {
     const PurchaseContext context = FindRequest(productId).value_or(PurchaseContext());
-    // A payment that is still pending needs its request when it clears.
-    if (reason != StorePurchaseFailureReason::EXISTING_PURCHASE_PENDING)
-        Preferences::DeleteKey(RequestKey(productId));
+    WithdrawRequest(productId);
 
     ReportFailure(productId, JSONUtils::EnumToKey(reason));
     OnPurchaseComplete.Raise(false, ProductOrBareId(productId), context);
+}
+
+void StoreManager::WithdrawRequest(const std::string& productId)
+{
+    const std::optional<EarlierRequest> earlier = std::exchange(m_earlierRequest, {});
+    if (!earlier || earlier->productId != productId)
+        return Preferences::DeleteKey(RequestKey(productId));
+    Preferences::SetString(RequestKey(productId), earlier->context.Dump());
+    if (earlier->arePayoutsCovered)
+        Purchases().PopDynamicPurchasePayout(productId);
 }
 
 StoreProduct StoreManager::ProductOrBareId(const std::string& productId)

@@ -71,12 +71,22 @@ public:
     void RestorePurchases(PurchaseContext context = {});
 
 private:
+    /// An unanswered request that a new one for the same product has replaced: its payment may still clear.
+    struct EarlierRequest {
+        std::string productId;
+        PurchaseContext context;
+        /// The new request has queued payouts on top of this one's.
+        bool arePayoutsCovered = false;
+    };
+
     void OnInitialized(const std::vector<StoreListing>& listings) override;
     void OnInitializeFailed(const std::string& reason) override;
     PurchasingService::Processing ProcessPurchase(const StoreListing& purchased) override;
     void OnPurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason) override;
 
     void InitializePurchasing();
+    /// Of a purchase that failed. The request that it replaced stands again.
+    void WithdrawRequest(const std::string& productId);
     void Record(const StoreProduct& product, bool isRestored) const;
     void ReadSubscription(const StoreProduct& product);
     StoreProduct ProductFor(const StoreListing& listing) const;
@@ -88,6 +98,7 @@ private:
     ByProduct<SubscriptionInfo> m_subscriptions;
     /// Of the restore that is under way.
     PurchaseContext m_restoreContext;
+    std::optional<EarlierRequest> m_earlierRequest;
 };
 
 } // namespace rummage

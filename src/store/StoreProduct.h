@@ -22,6 +22,18 @@ inline constexpr const char* REMOVE_ADS = "removeAds";
 inline constexpr const char* DOUBLE_PACK = "doublePack";
 } // namespace ProductID
 
+/// Whether a coin sale adds to it; not to the products that can be bought only once.
+inline bool GetsCoinBonus(std::string_view productId)
+{
+    return productId != ProductID::DOUBLE_PACK && productId != ProductID::REMOVE_ADS
+        && productId != ProductID::BEGINNER_BUNDLE;
+}
+
+inline bool IsRemoveAdsPayout(const StorePayout& payout)
+{
+    return payout.type == StorePayoutType::ITEM && payout.subType == "removeAds";
+}
+
 inline bool IsCoinsPayout(const StorePayout& payout)
 {
     return payout.type == StorePayoutType::CURRENCY && payout.subType == "coins";

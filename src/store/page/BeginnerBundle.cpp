@@ -18,9 +18,4 @@ PurchaseContext Analytic()
             {"transactionSource", ScreenManager::instance().currentScreenName()}})}});
 }
 
-bool IsNamedBy(const Params& params)
-{
-    return params.Get<std::string>("productId") == ProductID::BEGINNER_BUNDLE;
-}
-
 } // namespace rummage::BeginnerBundle

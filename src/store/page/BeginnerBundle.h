@@ -1,7 +1,6 @@
 // What the store page and the loss popups share about the bundle that a player can buy once.
 #pragma once
 
-#include "app/windows/Params.h"
 #include "store/StoreProduct.h"
 
 namespace rummage::BeginnerBundle {
@@ -12,7 +11,5 @@ inline constexpr const char* REVIVE_TYPE = "BannerBeginnerBundle";
 bool wasPurchased();
 /// The context of its purchase from a loss popup.
 PurchaseContext Analytic();
-/// Whether these parameters of the popup "purchaseFeedback" name it under "productId".
-bool IsNamedBy(const Params& params);
 
 } // namespace rummage::BeginnerBundle

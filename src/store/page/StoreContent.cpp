@@ -21,7 +21,6 @@
 #include "store/StoreManager.h"
 #include "store/StoreReports.h"
 #include "store/page/BeginnerBundle.h"
-#include "store/page/PayoutsWrapper.h"
 #include "store/page/StorePopupElement.h"
 #include "store/page/StoreRVBundle.h"
 #include "store/purchases/PurchaseHelper.h"
@@ -173,6 +172,7 @@ void StoreContent::Hide()
 void StoreContent::Refresh()
 {
     m_shownSale = StoreHooks::ActiveCoinSale();
+    m_shownPercent = m_shownSale ? m_shownSale->percentMoreCoins() : 0;
     UpdateSaleHeader();
     if (!StoreManager::hasProducts())
         return;
@@ -189,11 +189,17 @@ void StoreContent::Refresh()
     RefreshOrdering();
 }
 
+bool StoreContent::hasSaleChanged() const
+{
+    const CoinSale* sale = StoreHooks::ActiveCoinSale();
+    return sale != m_shownSale || (sale && sale->percentMoreCoins() != m_shownPercent);
+}
+
 void StoreContent::Update()
 {
     if (!m_scrollView)
         return;
-    if (m_shownSale != StoreHooks::ActiveCoinSale())
+    if (hasSaleChanged())
         Refresh();
     else if (m_shownSale)
         UpdateSaleHeader();
@@ -213,8 +219,7 @@ void StoreContent::UpdateSaleHeader()
         return;
 
     const auto limit = m_shownSale->purchaseLimit ? m_shownSale->purchaseLimit() : std::nullopt;
-    Bind<Text>("SaleHeader/BonusText")
-        ->setText(StringManager::FormatString("storeSaleMoreCoins", m_shownSale->percentMoreCoins()));
+    Bind<Text>("SaleHeader/BonusText")->setText(StringManager::FormatString("storeSaleMoreCoins", m_shownPercent));
     Bind<Text>("SaleHeader/TimerText")->setText(TimeUtils::FormatTimeSpanMedium(m_shownSale->timeRemaining()));
     Bind("AvailableTimerContainer")->setActive(limit.has_value());
     if (limit) {
@@ -307,7 +312,7 @@ Coroutine StoreContent::SnapToRVBundle()
 
 bool StoreContent::acceptsInput() const
 {
-    return !PurchaseLoadingOverlay::showing() && !m_snap;
+    return !PurchaseLoadingOverlay::showing() && !isInSnapAnim();
 }
 
 void StoreContent::OnMoreOffersClicked()
@@ -324,7 +329,7 @@ void StoreContent::OnElementClicked(const StoreProduct& product)
     if (!acceptsInput())
         return;
     // A tile must never sell at a bonus other than the one that it shows.
-    if (m_shownSale != StoreHooks::ActiveCoinSale())
+    if (hasSaleChanged())
         return Refresh();
 
     const std::string screen = ScreenManager::instance().currentScreenName();
@@ -334,7 +339,7 @@ void StoreContent::OnElementClicked(const StoreProduct& product)
     PurchaseContext context;
     std::vector<StorePayout> payouts;
     const std::vector<const ProductOffer*> offers = OffersOf(product.id);
-    if (m_shownSale && offers.empty() && PayoutsWrapper::GetsCoinBonus(product.id))
+    if (m_shownSale && offers.empty() && GetsCoinBonus(product.id))
         context.Set(m_shownSale->contextKey, true).Set("analytics", m_shownSale->analytics());
     for (const ProductOffer* offer : offers) {
         if (offer->context)

@@ -44,6 +44,8 @@ public:
     void OnFocused();
     /// The next focus scrolls to the video's card.
     void ScrollToRVBundle() { m_shouldScrollToRV = true; }
+    /// The page is on its way there, and takes no input.
+    bool isInSnapAnim() const { return static_cast<bool>(m_snap); }
 
 private:
     /// Seconds.
@@ -51,6 +53,7 @@ private:
 
     void Update() override;
     void ShowCatalogue();
+    bool hasSaleChanged() const;
     void UpdateSaleHeader();
     std::vector<OrderingElement> ListElements() const;
     void RefreshOrdering();
@@ -71,6 +74,7 @@ private:
     Ref<Routine> m_snap;
     /// The sale that the header and the tiles show.
     const CoinSale* m_shownSale = nullptr;
+    int m_shownPercent = 0;
     bool m_fullView = true;
     int m_coinsNeeded = 0;
     bool m_resetPosition = false;

@@ -43,6 +43,14 @@ int CoinsOf(const StorePayout& payout, const PurchaseContext& context)
     return sale ? sale->calculatedCoinsAmount(payout.quantity) : RoundToInt(payout.quantity);
 }
 
+/// False for a boost that is meant for another group of players.
+bool IsItemAvailable(const StorePayout& payout)
+{
+    return payout.data.empty()
+        || EqualsIgnoreCase(Json::TryParse(payout.data).value_or(Json())["storeGroup"].asString(),
+            Config::instance().GetValue("store.pregameBoostersStoreGroup", ""));
+}
+
 bool DependsOnStoreGroup(Reward::Type type)
 {
     return type == EXTRA_TIME || type == SUPER_LIGHTNING || type == UNLIMITED_EXTRA_TIME
@@ -102,7 +110,7 @@ void Apply(
     std::vector<Reward> rewards;
     Json received = Json::Array();
     for (const StorePayout& payout : payouts) {
-        if (payout.type == StorePayoutType::ITEM && payout.subType == "removeAds") {
+        if (IsRemoveAdsPayout(payout)) {
             Profile::instance().player().adsRemoved = true;
             AdvertisingManager::instance().HideBanner();
             received.Add(ReceivedItem(1, "removeAds", "removeAds"));
@@ -122,11 +130,14 @@ void Apply(
     ReportTransaction(product, received, context);
 }
 
-bool IsItemAvailable(const StorePayout& payout)
+std::vector<Reward> RewardsOf(const std::vector<StorePayout>& payouts)
 {
-    return payout.data.empty()
-        || EqualsIgnoreCase(Json::TryParse(payout.data).value_or(Json())["storeGroup"].asString(),
-            Config::instance().GetValue("store.pregameBoostersStoreGroup", ""));
+    std::vector<Reward> rewards;
+    for (const StorePayout& payout : payouts) {
+        if (const auto reward = RewardOf(payout, {}); reward && reward->amount > 0)
+            rewards.push_back(*reward);
+    }
+    return rewards;
 }
 
 PurchaseContext WithSaleCoins(const StoreProduct& product, PurchaseContext context)

@@ -1,6 +1,7 @@
 // Turns a paid product into what the player gets: grants its payouts, queues their feedback, reports the transaction.
 #pragma once
 
+#include "profile/records/Reward.h"
 #include "store/StoreProduct.h"
 
 #include <vector>
@@ -11,8 +12,8 @@ namespace rummage::StorePurchaseHandler {
 void Apply(const StoreProduct& product, const PurchaseContext& context = {},
     const std::vector<StorePayout>& dynamicPurchasePayout = {});
 
-/// False for a pre-game boost that is meant for another "store.pregameBoostersStoreGroup".
-bool IsItemAvailable(const StorePayout& payout);
+/// What Apply would grant for them outside a coin sale, the removal of ads aside. Tiles and offers show this.
+std::vector<Reward> RewardsOf(const std::vector<StorePayout>& payouts);
 
 /// Adds to a coin sale's context the amounts that are on offer now, which hold however late the payment comes.
 PurchaseContext WithSaleCoins(const StoreProduct& product, PurchaseContext context);

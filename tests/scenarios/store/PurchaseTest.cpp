@@ -7,6 +7,7 @@
 #include "store/purchases/PurchaseHelper.h"
 #include "store/purchases/PurchaseLoadingOverlay.h"
 #include "tests/scenarios/store/StoreTest.h"
+#include "tests/scenarios/store/Takings.h"
 
 namespace rummage {
 namespace {
@@ -32,26 +33,36 @@ protected:
     std::vector<bool> results;
 };
 
-TEST_F(Purchases, EveryTilePaysWhatItShows)
+class Catalogues : public Purchases, public testing::WithParamInterface<int> { };
+
+INSTANTIATE_TEST_SUITE_P(Sets, Catalogues, testing::Range(0, int{std::size(StoreManager::STORE_SETS_PATHS)}));
+
+TEST_P(Catalogues, EveryTilePaysWhatItShows)
 {
-    Start();
-    std::vector<std::string> tiles{"DoublePack", "ShopBundleBeginner"};
+    // The two tiles that remove the ads exclude each other, so the sets take turns. The odd ones are in a season.
+    const bool isOdd = GetParam() % 2;
+    Start(Json::Object({{"store.set", GetParam()}}));
+    game->Skip(isOdd ? 8 * 24 * 3600 : 0);
+    for (const StoreProduct& product : StoreManager::products()->all)
+        EXPECT_TRUE(StoreManager::CanPurchase(product.id)) << product.id;
+
+    std::vector<std::string> tiles{isOdd ? "RemoveAds" : "DoublePack", "ShopBundleBeginner"};
     for (int i = 0; i < 6; ++i)
         tiles.insert(tiles.end(), {Format("ShopBundle{0}", i), Format("CoinPack0{0}", i + 1)});
 
     for (const std::string& tile : tiles) {
         SCOPED_TRACE(tile);
         OpenStoreTab();
-        const int expectedCoins = Coins() + CoinsShownOn(tile);
-        const std::string magnetLabel = tile + "/RewardsContainer01/Booster01/RewardAmountText";
-        const int shownMagnets = game->IsVisible(magnetLabel) ? std::stoi(game->TextOf(magnetLabel).substr(1)) : 0;
-        const int magnets = game->SavedProfile()["player"]["magnets"].asInt();
+        ScrollTo(tile + "/BuyButton");
+        EXPECT_EQ(game->IsVisible("CoinPack01/SaleTag"), isOdd);
+        const Takings shown = ShownOn(tile);
         const std::string price = game->TextOf(tile + "/PriceText");
+        const Wallet before;
 
         Pay(tile);
         Confirm("purchaseFeedback");
-        EXPECT_EQ(game->SavedProfile()["player"]["coins"], expectedCoins);
-        EXPECT_EQ(game->SavedProfile()["player"]["magnets"], magnets + shownMagnets);
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(before.gains(), shown);
         EXPECT_EQ("$" + Records().back().price.ToString(), price);
     }
     EXPECT_EQ(Records().size(), tiles.size());
@@ -61,9 +72,14 @@ TEST_F(Purchases, EveryTilePaysWhatItShows)
     const Json report = TakeEvents("transaction").back();
     EXPECT_EQ(report["productID"], "coinPack06");
     EXPECT_EQ(report["transactionSource"], "store");
+    EXPECT_EQ(report["storeSet"], Format("set{0}", GetParam()));
     EXPECT_EQ(report["totalInAppPurchases"], tiles.size());
     EXPECT_EQ(report["productsSpent"]["realCurrency"]["realCurrencyAmount"], 9999);
 
+    const Wallet paid;
+    game->Restart();
+    game->Home();
+    EXPECT_EQ(paid.gains(), Takings());
     OpenStoreTab();
     EXPECT_FALSE(game->IsVisible("ShopBundleBeginner"));
     EXPECT_FALSE(game->IsVisible("RemoveAdsOffers"));
@@ -128,7 +144,7 @@ TEST_F(Purchases, OnAFullDiskAPaymentStaysOpenUntilItIsSaved)
     }
 }
 
-TEST_F(Purchases, ASalesBonusIsPaidEvenWhenThePaymentArrivesAfterIt)
+TEST_F(Purchases, ASalesBonusIsPaidEvenWhenThePaymentClearsAfterItAndAfterFurtherTries)
 {
     Start(Json::Object({{"generalStoreSale.enabled", true}, {"generalStoreSale.minimumLevel", 1},
         {"generalStoreSale.startTime", "20261215000000"}, {"generalStoreSale.endTime", "20261215140000"},
@@ -142,6 +158,13 @@ TEST_F(Purchases, ASalesBonusIsPaidEvenWhenThePaymentArrivesAfterIt)
     Confirm("purchaseFailed");
 
     game->Skip(40 * 24 * 3600);
+    for (const bool isOnline : {true, false}) {
+        game->SetOnline(isOnline);
+        Buy("coinPack01");
+        game->Until("purchaseFailed");
+        game->Back();
+    }
+    game->SetOnline(true);
     game->Restart();
     game->Home();
     EXPECT_EQ(Coins(), before + shown);

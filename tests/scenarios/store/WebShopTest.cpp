@@ -3,6 +3,7 @@
 #include "profile/purchases/ProfileWebShop.h"
 #include "server/InProcessTransport.h"
 #include "store/vip/VIPManager.h"
+#include "store/webshop/WebShopManager.h"
 #include "tests/scenarios/store/StoreTest.h"
 
 namespace rummage {
@@ -94,6 +95,17 @@ TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)
     game->Wait(3);
     EXPECT_EQ(game->top(), "mainScreen");
     EXPECT_EQ(Profile::instance().webShop().triggeredFromMainScreenAmount, 1);
+}
+
+TEST_F(WebShop, AVictoryCallsItsIntroductionOff)
+{
+    Start(Json::Object({{"webShop.triggerFromGameScreenLevel", 1}}));
+    game->Play();
+    WebShopManager& webShop = WebShopManager::instance();
+    webShop.ArmPopupTrigger(WebShopManager::Trigger::GAME_SCREEN);
+    ASSERT_TRUE(webShop.IsGoingToTrigger(WebShopManager::Trigger::GAME_SCREEN));
+    game->Win();
+    EXPECT_FALSE(webShop.IsGoingToTrigger(WebShopManager::Trigger::GAME_SCREEN));
 }
 
 using VIP = StoreTest;

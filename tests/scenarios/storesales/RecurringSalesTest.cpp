@@ -57,7 +57,8 @@ TEST(RemoveAdsSale, SellsOnceAndThenEveryOfferToRemoveAdsIsGone)
 
 TEST(RemoveAdsSale, OpensByItselfOnceADayAndReturnsAWeekAfterItsEnd)
 {
-    Driver game({.profile = PlayerAtLevel(27)});
+    Driver game(
+        {.profile = PlayerAtLevel(29), .config = Json::Object({{"removeAdsSale.autoOpenPopupEveryDay", true}})});
     game.Home();
     const RemoveAdsSaleManager& sale = RemoveAdsSaleManager::instance();
     const DateTime end = sale.endTime();
@@ -78,7 +79,7 @@ TEST(RemoveAdsSale, OpensByItselfOnceADayAndReturnsAWeekAfterItsEnd)
 
 TEST(RemoveAdsSale, BoughtFromALostLevelItPlaysTheLevelOn)
 {
-    Driver game({.profile = PlayerAtLevel(28), .config = Json::Object({{"beginnersBundle.showInLostPopup", false}})});
+    Driver game({.profile = PlayerAtLevel(29), .config = Json::Object({{"beginnersBundle.showInLostPopup", false}})});
     game.Home();
     game.Play();
     game.FillTray();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "engine/scene/Coroutine.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/driver/Driver.h"
@@ -10,9 +11,22 @@
 
 namespace rummage {
 
+inline constexpr double HOUR = 3600;
+
 inline int Coins()
 {
     return Profile::instance().player().coins.value();
+}
+
+inline int Magnets()
+{
+    return Profile::instance().player().magnets;
+}
+
+inline void TapAndSettle(Driver& game, std::string_view name)
+{
+    game.Tap(name);
+    game.Wait(1);
 }
 
 /// Moves the clocks on to that moment, and gives the managers the time to notice.
@@ -36,6 +50,29 @@ inline void Buy(Driver& game, const std::string& button)
     TapWhenThere(game, button);
     TapWhenThere(game, "TestStoreSheet/BuyButton");
     game.Wait(2);
+}
+
+inline void BuyAndCloseThanks(Driver& game, const std::string& button)
+{
+    Buy(game, button);
+    game.Until("purchaseFeedback");
+    game.Back();
+    game.Wait(1);
+}
+
+/// Wins a level and goes home, closing whatever comes before that overlay; false when it does not open.
+inline bool OpensAfterAWin(Driver& game, const std::string& overlay)
+{
+    game.Play();
+    game.Win();
+    bool opened = false;
+    Tracked watch;
+    Coroutines::Start(watch, [](Driver& driver, std::string name, bool& seen) -> Coroutine {
+        while (!(seen = driver.IsVisible(name)))
+            co_await NextFrame();
+    }(game, overlay, opened));
+    game.Home();
+    return opened;
 }
 
 /// The parameters of the last "transaction" reported.

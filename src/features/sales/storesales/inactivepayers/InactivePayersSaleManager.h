@@ -14,7 +14,6 @@ public:
 
     static constexpr std::string_view PRODUCT_ID_PREFIX = "inactivePayersSale";
 
-    static inline Event<> OnUnlocked;
     static inline Event<> OnStatusChanged;
 
     InactivePayersSaleManager() : RecurringSaleManager("inactivePayersSale") { }
@@ -36,7 +35,6 @@ private:
     bool isCandidate() const override;
     void OpenWindow(DateTime now) override;
     void RaiseOnStatusChanged() override { OnStatusChanged.Raise(); }
-    void RaiseOnUnlocked() override { OnUnlocked.Raise(); }
 };
 
 } // namespace rummage

@@ -131,7 +131,6 @@ void RecurringSaleManager::TryToUnlock()
         RefreshStatus(false);
     else
         SetStatus(Status::OFFLINE);
-    RaiseOnUnlocked();
 }
 
 void RecurringSaleManager::ResetSale()

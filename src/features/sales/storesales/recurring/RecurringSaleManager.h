@@ -59,7 +59,6 @@ protected:
     /// Writes a window that begins now into the profile.
     virtual void OpenWindow(DateTime now) = 0;
     virtual void RaiseOnStatusChanged() = 0;
-    virtual void RaiseOnUnlocked() = 0;
 
 private:
     void Update() override;

@@ -12,7 +12,6 @@ public:
     static constexpr const char* PRODUCT_ID = "removeAdsSale";
     static constexpr TimeSpan DURATION = TimeSpan::FromHours(48);
 
-    static inline Event<> OnUnlocked;
     static inline Event<> OnStatusChanged;
 
     RemoveAdsSaleManager() : RecurringSaleManager("removeAdsSale") { }
@@ -29,7 +28,6 @@ private:
     Status statusWhileDisabled() const override { return Status::NON_ACTIVE; }
     void OpenWindow(DateTime now) override;
     void RaiseOnStatusChanged() override { OnStatusChanged.Raise(); }
-    void RaiseOnUnlocked() override { OnUnlocked.Raise(); }
 };
 
 } // namespace rummage

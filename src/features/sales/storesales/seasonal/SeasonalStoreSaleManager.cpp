@@ -151,7 +151,6 @@ void SeasonalStoreSaleManager::TryToUnlock()
         RefreshStatus(false);
     else
         SetStatus(Status::OFFLINE);
-    OnUnlocked.Raise();
 }
 
 } // namespace rummage

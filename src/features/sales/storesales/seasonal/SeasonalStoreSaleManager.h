@@ -35,7 +35,6 @@ public:
     /// Between two searches for an open season, by the device's clock.
     static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(60);
 
-    static inline Event<> OnUnlocked;
     static inline Event<> OnStatusChanged;
 
     void Init() override;

@@ -3,10 +3,11 @@
 #include "app/TimeUtils.h"
 #include "economy/rewards/RewardRow.h"
 #include "engine/graphics/Text.h"
+#include "engine/values/Checked.h"
 #include "store/StoreManager.h"
+#include "store/purchases/StorePurchaseHandler.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace rummage {
 
@@ -42,18 +43,17 @@ void SaleView::UpdateContent()
 
 void SaleView::ShowRewards()
 {
+    const std::vector<StorePayout> payouts = m_offer->allPayouts();
+    const bool removesAds = std::ranges::any_of(payouts, IsRemoveAdsPayout);
     int64_t coins = 0;
-    bool removesAds = false;
     std::vector<Reward> others;
-    for (const StorePayout& payout : m_offer->allPayouts()) {
-        const Reward reward(payout);
+    for (const Reward& reward : StorePurchaseHandler::RewardsOf(payouts)) {
         if (reward.type == Reward::Type::COIN)
             coins += reward.amount;
-        else if (reward.type != Reward::Type::NONE && others.size() < MAX_UI_BOOSTS)
+        else if (others.size() < MAX_UI_BOOSTS)
             others.push_back(reward);
-        removesAds = removesAds || payout.subType == "removeAds";
     }
-    ShowCoins(static_cast<int>(std::clamp<int64_t>(coins, 0, std::numeric_limits<int>::max())));
+    ShowCoins(ClampToInt(coins));
     Bind("RewardNoAds")->setActive(removesAds);
     Bind("MainRewards")->setActive(removesAds || coins > 0);
 

@@ -3,7 +3,7 @@
 #include "platform/store/TestStore.h"
 #include "profile/sales/ProfileFlashSale.h"
 #include "store/StoreManager.h"
-#include "tests/scenarios/flashsales/SaleTest.h"
+#include "tests/scenarios/storesales/SaleScenario.h"
 
 namespace rummage {
 namespace {
@@ -59,7 +59,7 @@ TEST(FlashSale, TheOverlayPaysWhatItShowsOnceEvenAfterACancelledTry)
     game.Wait(1);
     EXPECT_EQ(Coins(), coins);
 
-    Buy(game, "FlashSaleOverlay/BuyButton");
+    BuyAndCloseThanks(game, "FlashSaleOverlay/BuyButton");
     EXPECT_FALSE(game.IsVisible("FlashSaleOverlay"));
     game.Restart();
     game.Home();
@@ -139,7 +139,7 @@ TEST(FlashSale, ItsBannerOnALossPopupPaysAndRevives)
     game.FillTray();
     game.Until("collectorFull");
     game.Wait(1);
-    Buy(game, "flash sale flash20261216/SaleBuyButton");
+    BuyAndCloseThanks(game, "flash sale flash20261216/SaleBuyButton");
     game.Until("game");
     EXPECT_EQ(Coins(), expected);
     game.WaitFor("the revive", [] { return Level::current()->state() == Level::State::GAME_ON; });

@@ -1,6 +1,6 @@
 #include "features/sales/storesales/segmented/SegmentedSaleManager.h"
 #include "home/MainScreen.h"
-#include "tests/scenarios/flashsales/SaleTest.h"
+#include "tests/scenarios/storesales/SaleScenario.h"
 
 namespace rummage {
 namespace {
@@ -64,7 +64,7 @@ TEST(SegmentedSale, TheOverlayPaysWhatItShowsOnce)
     EXPECT_EQ(game.TextOf("SegmentedSaleOverlay/RewardsContainer"), "x2");
     EXPECT_EQ(game.TextOf("SegmentedSaleOverlay/BuyButton"), "$2.99");
     EXPECT_TRUE(game.IsVisible("SegmentedSaleOverlay/RewardNoAds"));
-    Buy(game, "SegmentedSaleOverlay/BuyButton");
+    BuyAndCloseThanks(game, "SegmentedSaleOverlay/BuyButton");
     game.Restart();
     game.Home();
     EXPECT_EQ(Coins(), coins + 1500);
@@ -114,7 +114,7 @@ TEST(SaleCarousel, ItTurnsByItselfAndSellsThePageInView)
     EXPECT_TRUE(game.CanTap("segmented small/SaleBuyButton"));
     EXPECT_FALSE(game.CanTap("segmented big/SaleBuyButton"));
     game.Wait(4);
-    Buy(game, "segmented big/SaleBuyButton");
+    BuyAndCloseThanks(game, "segmented big/SaleBuyButton");
     EXPECT_EQ(Coins(), coins + 4000);
     EXPECT_EQ(HeldIds(), std::vector<std::string>{"small"});
 }
