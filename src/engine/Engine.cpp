@@ -45,6 +45,8 @@ void RegisterComponents()
 
 Engine::Engine(EngineOptions options) : m_options(std::move(options))
 {
+    if (existing() != this)
+        throw std::logic_error("an engine is running already");
     KeepFreedMemory();
     PerRunBase::ResetAll();
     if (!m_options.dataDir.empty())

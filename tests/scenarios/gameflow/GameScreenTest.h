@@ -22,6 +22,7 @@ protected:
     void StartAt(
         int levelNumber, Json config = {}, const std::function<void()>& beforeLevel = [] {})
     {
+        m_game.reset();
         DriverOptions options;
         options.profile = PlayerAtLevel(levelNumber);
         options.config = Json::Object({{"ads.interstitials.minimumLevel", 1000}, {"tutorials.inGameEnabled", false}});

@@ -15,6 +15,7 @@ class StoreTest : public testing::Test {
 protected:
     void Start(const Json& config = {}, int level = 26)
     {
+        game.reset();
         game.emplace(DriverOptions{.profile = PlayerAtLevel(level), .config = config});
         game->Home();
     }
