@@ -63,8 +63,13 @@ void TutorialBasicGameplay::SetState(State state)
     m_state = state;
     m_timer = 0;
     m_handAnimation->setActive(state == State::TAPPING_ANIMATION);
-    if (state == State::TAPPING_ANIMATION)
-        SetItemsInteractable(true);
+    if (state != State::TAPPING_ANIMATION)
+        return;
+    SetItemsInteractable(true);
+    // The lesson can begin again, after an undo or a revive, when its item has long been matched.
+    const auto& items = level().board().items();
+    if (!items.empty() && std::ranges::find(items, m_item.get()) == items.end())
+        m_item = items.front();
 }
 
 void TutorialBasicGameplay::Step()
