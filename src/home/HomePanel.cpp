@@ -200,7 +200,7 @@ void HomePanel::Refresh()
     RefreshChestsButtons();
     RefreshEach(m_buttons.In(HomeButtonOrders::REFRESH_EVENTS));
     m_playButtonElement->Refresh();
-    m_buttons.LimitSides();
+    LimitSides();
     UpdateVisualHomeNotificationIcons();
     m_badgeController->Refresh();
     m_seasonalEventHandler->Refresh();
@@ -214,6 +214,12 @@ void HomePanel::RefreshButtons()
 void HomePanel::RefreshChestsButtons()
 {
     RefreshEach(m_buttons.In(HomeButtonOrders::REFRESH_CHESTS));
+}
+
+void HomePanel::LimitSides()
+{
+    m_buttons.LimitSides(HomeAds::isBannerShowing() ? HomeButtonList::MAX_BUTTONS_PER_SIDE_WITH_BANNER
+                                                    : HomeButtonList::MAX_BUTTONS_PER_SIDE);
 }
 
 void HomePanel::TrySortButtonsList()

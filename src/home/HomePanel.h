@@ -145,6 +145,7 @@ private:
     void SetState(State state);
     void UpdateIdle();
     void OpenNextScreen();
+    void LimitSides();
     bool AcceptsClick(const std::string& name) const;
     void ReportHomePanelShown();
 

@@ -80,12 +80,12 @@ void HomeButtonList::Sort()
         entry.button->object().SetAsLastSibling();
 }
 
-void HomeButtonList::LimitSides()
+void HomeButtonList::LimitSides(int limit)
 {
     int counts[std::size(STACKS)] = {};
     for (HomePanelButtonBase* button : all()) {
         if (button->isVisible() && button->placement() != PLACEMENT::BOTTOM)
-            button->ForceHide(++counts[static_cast<size_t>(button->placement())] > MAX_BUTTONS_PER_SIDE);
+            button->ForceHide(++counts[static_cast<size_t>(button->placement())] > limit);
     }
 }
 

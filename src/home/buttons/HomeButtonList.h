@@ -17,8 +17,8 @@ public:
     /// Names of slots of HomeHooks::buttons.
     using Order = std::span<const std::string_view>;
 
-    /// As many as fit above the navigation bar on a 9:16 screen with the ad banner up.
-    static constexpr int MAX_BUTTONS_PER_SIDE = 6;
+    static constexpr int MAX_BUTTONS_PER_SIDE = 5;
+    static constexpr int MAX_BUTTONS_PER_SIDE_WITH_BANNER = 4;
 
     /// Makes the button of every filled slot in its stack under `panel`.
     void Create(Object& panel);
@@ -34,8 +34,8 @@ public:
 
     /// By priority, the locked ones after the others.
     void Sort();
-    /// Hides the visible buttons of each side beyond the first MAX_BUTTONS_PER_SIDE.
-    void LimitSides();
+    /// Hides the visible buttons of each side beyond the first `limit`.
+    void LimitSides(int limit);
     /// Brings every dot back on a new day.
     void UpdateNotificationIcons();
 

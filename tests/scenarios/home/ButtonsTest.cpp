@@ -7,14 +7,13 @@ namespace {
 using enum EButtonsPriority;
 using HomeButtons = HomeTest;
 
-TEST_F(HomeButtons, ASideShowsItsFirstSixByPriorityWithLockedOnesLast)
+TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 {
     Launch();
     AddButton("juiceBar", JUICE_BAR);
     AddButton("pearlChallenge", PEARL_CHALLENGE);
     AddButton("noLossRace", NO_LOSS_RACE);
     AddButton("pinataParty", PINATA_PARTY);
-    AddButton("coloringPageEvent", COLORING_PAGE_EVENT);
     AddButton("decorationEvent", DECORATION_EVENT);
     AddButton("starRise", STAR_RISE);
     game().Home();
@@ -29,8 +28,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstSixByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("starRise"));
     float above = INFINITY;
-    for (const char* slot :
-        {"decorationEvent", "coloringPageEvent", "pinataParty", "noLossRace", "pearlChallenge", "juiceBar"}) {
+    for (const char* slot : {"decorationEvent", "pinataParty", "noLossRace", "pearlChallenge", "juiceBar"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
