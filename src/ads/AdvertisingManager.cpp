@@ -11,10 +11,10 @@
 #include "engine/Settings.h"
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileAdvertisement.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
+#include "profile/economy/ProfileAdvertisement.h"
 
 namespace rummage {
 namespace {

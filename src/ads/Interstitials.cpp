@@ -1,6 +1,6 @@
 // AdvertisingManager's interstitials: their caps, keeping one loaded, and the one on a return to the foreground.
 #include "ads/AdvertisingManager.h"
-#include "app/windows/BusyOverlay.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "base/Clock.h"
 #include "base/EventSink.h"
 #include "config/Config.h"
@@ -8,7 +8,7 @@
 #include "engine/values/Random.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileAdvertisement.h"
+#include "profile/economy/ProfileAdvertisement.h"
 
 #include <algorithm>
 

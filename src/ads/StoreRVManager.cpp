@@ -6,7 +6,7 @@
 #include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileAdvertisement.h"
+#include "profile/economy/ProfileAdvertisement.h"
 
 #include <algorithm>
 

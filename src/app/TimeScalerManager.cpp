@@ -2,7 +2,7 @@
 
 #include "config/Config.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "backend/DeepLinkManager.h"
 #include "backend/OnlineTimeManager.h"
-#include "backend/ServerManager.h"
 #include "backend/VersionUpdateManager.h"
 #include "backend/cloud/SaveProgressManager.h"
+#include "backend/server/ServerManager.h"
 #include "engine/scene/Scene.h"
 
 namespace rummage {

@@ -1,6 +1,6 @@
 #include "backend/Legal.h"
 
-#include "backend/ServerAddresses.h"
+#include "backend/server/ServerAddresses.h"
 #include "engine/Application.h"
 #include "engine/values/Strings.h"
 

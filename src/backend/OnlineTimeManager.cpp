@@ -1,7 +1,7 @@
 #include "backend/OnlineTimeManager.h"
 
-#include "backend/ServerAddresses.h"
-#include "backend/ServerReply.h"
+#include "backend/server/ServerAddresses.h"
+#include "backend/server/ServerReply.h"
 #include "base/Clock.h"
 #include "engine/Application.h"
 #include "engine/io/Preferences.h"

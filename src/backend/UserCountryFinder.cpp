@@ -1,6 +1,6 @@
 #include "backend/UserCountryFinder.h"
 
-#include "backend/ServerAddresses.h"
+#include "backend/server/ServerAddresses.h"
 #include "engine/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"

@@ -1,7 +1,7 @@
 #include "backend/VersionUpdateManager.h"
 
-#include "backend/ServerAddresses.h"
 #include "backend/Version.h"
+#include "backend/server/ServerAddresses.h"
 #include "config/Config.h"
 #include "engine/Settings.h"
 #include "engine/net/Http.h"

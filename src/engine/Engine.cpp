@@ -8,9 +8,9 @@
 #include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/world/WorldRenderer.h"
 
 #ifdef __GLIBC__

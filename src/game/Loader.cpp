@@ -8,7 +8,7 @@
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileMeta.h"
 #include "profile/core/ProfilePlayer.h"

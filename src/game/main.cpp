@@ -1,4 +1,4 @@
-#include "backend/ServerAddresses.h"
+#include "backend/server/ServerAddresses.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"

@@ -35,7 +35,7 @@
 #include "gameflow/wallet/NotEnoughCoinsPopup.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 #include "store/page/BeginnerBundle.h"
 
 namespace rummage {

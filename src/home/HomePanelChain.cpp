@@ -6,7 +6,7 @@
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -15,7 +15,7 @@
 #include "home/buttons/HomePanelButtonBase.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 
 #include <algorithm>
 

@@ -19,10 +19,10 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/pointer/Input.h"
 #include "home/HomeAds.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
@@ -30,7 +30,7 @@
 #include "home/play/PlayButtonElement.h"
 #include "level/data/LevelCounterManager.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 #include "store/vip/VIPManager.h"
 
 namespace rummage {

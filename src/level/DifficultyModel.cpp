@@ -4,7 +4,7 @@
 #include "config/Config.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfilePacks.h"
+#include "profile/economy/ProfilePacks.h"
 
 #include <algorithm>
 #include <fmt/core.h>

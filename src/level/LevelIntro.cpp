@@ -8,7 +8,7 @@
 #include "level/boosters/super/SuperBoosterBoost.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "level/specials/ExtraTime.h"
-#include "level/specials/LightningBolts.h"
+#include "level/specials/lightning/LightningBolts.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/purchases/ProfilePurchases.h"

@@ -2,7 +2,7 @@
 #include "level/Level.h"
 
 #include "base/JSONUtils.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "level/LevelHooks.h"
 #include "level/boosters/Boosters.h"
 #include "level/collector/Collector.h"

@@ -9,7 +9,7 @@
 #include "level/collector/CollectiblesCollector.h"
 #include "level/collector/Collector.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileChests.h"
+#include "profile/economy/ProfileChests.h"
 #include "segmentation/RemoteConfigManager.h"
 #include "segmentation/SegmentationManager.h"
 

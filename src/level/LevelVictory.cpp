@@ -1,16 +1,16 @@
 // What a won Level earns and moves on, and the count of wins in a row.
 #include "level/Level.h"
 
-#include "backend/ServerManager.h"
 #include "backend/VersionUpdateManager.h"
+#include "backend/server/ServerManager.h"
 #include "config/Config.h"
 #include "engine/values/Checked.h"
 #include "level/LevelHooks.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
-#include "profile/core/ProfileAdvertisement.h"
-#include "profile/core/ProfilePacks.h"
+#include "profile/economy/ProfileAdvertisement.h"
+#include "profile/economy/ProfilePacks.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #include "segmentation/SegmentationModule.h"
 
 #include "analytics/AnalyticsHooks.h"
-#include "backend/ServerHooks.h"
+#include "backend/server/ServerHooks.h"
 #include "engine/scene/Scene.h"
 #include "segmentation/SegmentationManager.h"
 

@@ -1,7 +1,7 @@
 #include "social/NicknamePopup.h"
 
-#include "app/windows/BusyOverlay.h"
-#include "backend/ServerManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
+#include "backend/server/ServerManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/values/Strings.h"

@@ -1,5 +1,5 @@
 #include "app/audio/MusicManager.h"
-#include "app/windows/BusyOverlay.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
 #include "platform/Device.h"

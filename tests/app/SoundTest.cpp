@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSettings.h"
 #include "tests/support/EngineTest.h"

@@ -1,14 +1,14 @@
 #include "app/AppModule.h"
 #include "app/TimeScalerManager.h"
-#include "app/windows/Fader.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/Fader.h"
 #include "base/managers/InitializationManager.h"
 #include "config/Config.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Components.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>

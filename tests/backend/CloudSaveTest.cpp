@@ -1,6 +1,6 @@
-#include "backend/ServerManager.h"
 #include "backend/cloud/AccountDeletion.h"
 #include "backend/cloud/CloudPayload.h"
+#include "backend/server/ServerManager.h"
 #include "config/Config.h"
 #include "platform/Device.h"
 #include "platform/TestAccountSignIn.h"

@@ -1,8 +1,8 @@
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 
 #include "backend/OperatingSystem.h"
-#include "backend/ServerAddresses.h"
-#include "backend/ServerHooks.h"
+#include "backend/server/ServerAddresses.h"
+#include "backend/server/ServerHooks.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"

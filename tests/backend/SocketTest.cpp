@@ -1,7 +1,7 @@
 // The backend against the local server over real sockets.
 #include "backend/OnlineTimeManager.h"
-#include "backend/ServerAddresses.h"
-#include "backend/ServerManager.h"
+#include "backend/server/ServerAddresses.h"
+#include "backend/server/ServerManager.h"
 #include "engine/net/Http.h"
 #include "platform/TestAccountSignIn.h"
 #include "profile/Profile.h"

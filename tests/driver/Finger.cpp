@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "tests/driver/Player.h"

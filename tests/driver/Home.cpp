@@ -1,14 +1,14 @@
 // The driver's way home. It knows windows only by the names of their buttons, so a new one needs no change here as
 // long as it can be left by one of them or by a tap in its middle.
-#include "app/windows/BusyOverlay.h"
-#include "app/windows/Fader.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
+#include "app/windows/transitions/Fader.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
 #include "level/Level.h"

@@ -1,5 +1,5 @@
 // The driver's way into a level. Like the way home, it knows windows only by the names of their buttons.
-#include "app/windows/Fader.h"
+#include "app/windows/transitions/Fader.h"
 #include "level/Level.h"
 #include "tests/driver/Driver.h"
 

@@ -4,7 +4,7 @@
 #include "app/windows/ScreenManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/world/Camera.h"
 #include "level/Level.h"
 #include "level/board/Board.h"

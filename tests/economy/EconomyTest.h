@@ -12,8 +12,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/economy/ProfileLives.h"
 #include "tests/support/UiTest.h"
 
 namespace rummage {

@@ -3,8 +3,8 @@
 
 #include "engine/templates/Templates.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/Input.h"
 #include "tests/support/EngineTest.h"
 
 namespace rummage {

@@ -1,7 +1,7 @@
 // The figures that scripts/bench prints; docs/Speed.md has their bounds. To hold on a busy machine, work on one
 // thread is timed by that thread's CPU clock, and work on several by the best of some tries on the wall clock.
 #include "app/windows/ScreenManager.h"
-#include "backend/ServerAddresses.h"
+#include "backend/server/ServerAddresses.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/Physics.h"

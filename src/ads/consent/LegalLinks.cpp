@@ -4,7 +4,7 @@
 #include "base/Utils.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Properties.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSegmentation.h"

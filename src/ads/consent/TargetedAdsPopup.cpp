@@ -3,7 +3,7 @@
 #include "ads/AdvertisingManager.h"
 #include "app/windows/ScreenManager.h"
 #include "base/EventSink.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 namespace {

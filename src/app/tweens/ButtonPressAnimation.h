@@ -2,7 +2,7 @@
 // this one really scales, and can act out a press that nobody made.
 #pragma once
 
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/pointer/PointerHandler.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/windows/GenericPopup.h"
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 namespace {

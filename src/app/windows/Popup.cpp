@@ -3,7 +3,7 @@
 #include "app/windows/PopupManager.h"
 #include "base/Pulse.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 

@@ -1,7 +1,7 @@
 #include "app/windows/PopupManager.h"
 
 #include "app/audio/SoundEffectManager.h"
-#include "app/windows/BusyOverlay.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "base/SmoothDamp.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "backend/cloud/AccountDeletion.h"
 
 #include "analytics/AnalyticsIdentity.h"
-#include "backend/ServerManager.h"
-#include "backend/ServerPaths.h"
+#include "backend/server/ServerManager.h"
+#include "backend/server/ServerPaths.h"
 #include "engine/Settings.h"
 #include "profile/Profile.h"
 

@@ -1,10 +1,10 @@
 #include "backend/cloud/SaveProgressManager.h"
 
-#include "backend/ServerManager.h"
-#include "backend/ServerPaths.h"
 #include "backend/Version.h"
 #include "backend/cloud/CloudPayload.h"
 #include "backend/cloud/SignInProvider.h"
+#include "backend/server/ServerManager.h"
+#include "backend/server/ServerPaths.h"
 #include "base/EventSink.h"
 #include "config/Config.h"
 #include "engine/Settings.h"

@@ -10,7 +10,7 @@
 #include "engine/templates/Properties.h"
 #include "engine/ui/RectTransform.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 
 namespace rummage {
 namespace {

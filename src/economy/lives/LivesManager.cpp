@@ -5,7 +5,7 @@
 #include "economy/EconomyHooks.h"
 #include "engine/values/Checked.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "profile/purchases/ProfileWebShop.h"
 

@@ -5,8 +5,8 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/values/Checked.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/economy/ProfileLives.h"
 
 #include <algorithm>
 #include <cmath>

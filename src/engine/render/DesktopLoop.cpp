@@ -7,8 +7,8 @@
 #include "engine/render/Video.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Mouse.h"
+#include "engine/ui/pointer/Input.h"
+#include "engine/ui/pointer/Mouse.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "features/videos/BoostPackageOfferPopup.h"
 
 #include "ads/AdvertisingManager.h"
-#include "app/windows/BusyOverlay.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "config/Config.h"
 #include "engine/graphics/Text.h"
 #include "profile/Profile.h"

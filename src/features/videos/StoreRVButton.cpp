@@ -3,7 +3,7 @@
 #include "ads/StoreRVManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "app/TimeUtils.h"
-#include "app/windows/BusyOverlay.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "home/HomePanel.h"

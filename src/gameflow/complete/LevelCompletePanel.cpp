@@ -8,13 +8,13 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/hud/TimeCounter.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 
 namespace rummage {
 namespace {

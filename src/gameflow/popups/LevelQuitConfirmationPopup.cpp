@@ -1,7 +1,7 @@
 #include "gameflow/popups/LevelQuitConfirmationPopup.h"
 
 #include "economy/lives/LivesManager.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
 #include "level/data/LevelTypes.h"
 

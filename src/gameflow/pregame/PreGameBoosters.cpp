@@ -12,7 +12,7 @@
 #include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 
 namespace rummage {
 namespace {

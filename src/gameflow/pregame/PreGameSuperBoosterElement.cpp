@@ -4,7 +4,7 @@
 #include "engine/graphics/Text.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 
 #include <algorithm>
 

@@ -16,8 +16,8 @@
 #include "level/Level.h"
 #include "level/stats/LevelStats.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileAdvertisement.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/economy/ProfileAdvertisement.h"
 #include "store/page/StorePopup.h"
 #include "store/purchases/PurchaseLoadingOverlay.h"
 

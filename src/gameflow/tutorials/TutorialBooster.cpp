@@ -5,7 +5,7 @@
 #include "engine/templates/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "gameflow/boosters/BoosterButton.h"

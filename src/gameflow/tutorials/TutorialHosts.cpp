@@ -7,7 +7,7 @@
 #include "level/tutorials/TutorialManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 
 namespace rummage {
 

@@ -6,7 +6,7 @@
 #include "engine/templates/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/core/ProfilePlayer.h"

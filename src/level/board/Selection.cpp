@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ModelRenderer.h"
 #include "level/items/Item.h"

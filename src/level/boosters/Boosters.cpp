@@ -11,9 +11,9 @@
 #include "level/boosters/super/SuperBoosterBoost.h"
 #include "level/specials/Enlarger.h"
 #include "level/specials/ExtraTime.h"
-#include "level/specials/LightningBolts.h"
 #include "level/specials/MysteryBox.h"
 #include "level/specials/TreasureChest.h"
+#include "level/specials/lightning/LightningBolts.h"
 
 namespace rummage {
 

@@ -11,10 +11,10 @@
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "level/boosters/super/SuperBoosterStartPopup.h"
 #include "level/boosters/super/SuperBoosterTutorialOverlay.h"
-#include "level/specials/LightningArc.h"
 #include "level/specials/MysteryBox.h"
 #include "level/specials/TreasureChest.h"
 #include "level/specials/TreasureChestKey.h"
+#include "level/specials/lightning/LightningArc.h"
 
 namespace rummage {
 

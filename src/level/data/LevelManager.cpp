@@ -9,7 +9,7 @@
 #include "level/data/LevelValidator.h"
 #include "level/data/ZipUtils.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfilePacks.h"
+#include "profile/economy/ProfilePacks.h"
 #include "segmentation/RemoteConfigManager.h"
 
 namespace rummage {

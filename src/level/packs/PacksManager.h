@@ -5,7 +5,7 @@
 
 #include "base/managers/ManagerBase.h"
 #include "engine/values/DateTime.h"
-#include "profile/core/ProfilePacks.h"
+#include "profile/economy/ProfilePacks.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 

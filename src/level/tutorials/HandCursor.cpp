@@ -1,7 +1,7 @@
 #include "level/tutorials/HandCursor.h"
 
-#include "engine/ui/Input.h"
-#include "engine/ui/Mouse.h"
+#include "engine/ui/pointer/Input.h"
+#include "engine/ui/pointer/Mouse.h"
 
 #include <algorithm>
 

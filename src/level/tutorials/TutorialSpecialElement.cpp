@@ -7,7 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/templates/Properties.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/board/Selection.h"

@@ -5,8 +5,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "platform/Device.h"
 

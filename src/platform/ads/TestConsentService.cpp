@@ -3,7 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "platform/Device.h"
 
 namespace rummage {

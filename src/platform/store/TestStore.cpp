@@ -7,7 +7,7 @@
 #include "engine/scene/Coroutine.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "platform/Device.h"
 #include "platform/analytics/StandIn.h"
 

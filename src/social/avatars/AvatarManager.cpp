@@ -1,8 +1,8 @@
 #include "social/avatars/AvatarManager.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "backend/ServerManager.h"
 #include "backend/cloud/SaveProgressManager.h"
+#include "backend/server/ServerManager.h"
 #include "base/JSONUtils.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"

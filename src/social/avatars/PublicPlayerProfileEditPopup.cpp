@@ -1,7 +1,7 @@
 #include "social/avatars/PublicPlayerProfileEditPopup.h"
 
 #include "app/windows/PopupManager.h"
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"

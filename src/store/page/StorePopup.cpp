@@ -1,9 +1,9 @@
 #include "store/page/StorePopup.h"
 
 #include "ads/AdvertisingManager.h"
-#include "app/windows/BusyOverlay.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "store/StoreReports.h"
 #include "store/page/StoreContent.h"
 #include "store/purchases/PurchaseLoadingOverlay.h"

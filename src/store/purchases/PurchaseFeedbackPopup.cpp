@@ -1,7 +1,7 @@
 #include "store/purchases/PurchaseFeedbackPopup.h"
 
 #include "engine/graphics/Text.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 

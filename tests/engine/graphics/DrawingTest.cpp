@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "tests/support/EngineTest.h"
 
 namespace rummage {

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ModelRenderer.h"
 #include "tests/level/board/BoardFixture.h"

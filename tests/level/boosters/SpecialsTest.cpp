@@ -1,8 +1,8 @@
 #include "level/specials/ExtraTime.h"
-#include "level/specials/LightningBolts.h"
-#include "level/specials/LightningItem.h"
 #include "level/specials/MysteryBox.h"
 #include "level/specials/TreasureChest.h"
+#include "level/specials/lightning/LightningBolts.h"
+#include "level/specials/lightning/LightningItem.h"
 #include "tests/level/boosters/BoosterFixture.h"
 
 namespace rummage {

@@ -1,6 +1,6 @@
 #include "level/boosters/super/SuperBoosterBoost.h"
 #include "level/boosters/super/SuperBoosterManager.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 #include "tests/level/boosters/BoosterFixture.h"
 
 namespace rummage {

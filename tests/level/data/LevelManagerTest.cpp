@@ -4,7 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "level/data/ZipUtils.h"
-#include "profile/core/ProfilePacks.h"
+#include "profile/economy/ProfilePacks.h"
 #include "tests/level/data/LevelDataTest.h"
 
 #include <gmock/gmock.h>

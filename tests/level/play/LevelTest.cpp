@@ -3,8 +3,8 @@
 #include "engine/scene/Time.h"
 #include "level/LevelHooks.h"
 #include "profile/account/ProfileServer.h"
-#include "profile/core/ProfileChests.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/economy/ProfileChests.h"
 
 #include <gmock/gmock.h>
 

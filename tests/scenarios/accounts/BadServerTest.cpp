@@ -1,5 +1,5 @@
 // A logged error fails these by itself.
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Crypto.h"
 #include "tests/scenarios/accounts/AccountsTest.h"

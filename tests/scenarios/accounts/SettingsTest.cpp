@@ -5,8 +5,8 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
 #include "engine/values/Strings.h"
-#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfileSettings.h"
+#include "profile/economy/ProfileLives.h"
 #include "tests/scenarios/accounts/AccountsTest.h"
 
 namespace rummage {

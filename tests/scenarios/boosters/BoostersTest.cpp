@@ -5,7 +5,7 @@
 #include "level/data/LevelProperties.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Player.h"
 

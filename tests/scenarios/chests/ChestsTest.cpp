@@ -1,5 +1,5 @@
 #include "profile/Profile.h"
-#include "profile/core/ProfileChests.h"
+#include "profile/economy/ProfileChests.h"
 #include "tests/driver/Driver.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "gameflow/GameScreenHooks.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 #include "tests/driver/Driver.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 #include "gameflow/lostitems/LostItemsPanel.h"
 #include "level/board/Board.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
 namespace rummage {

@@ -3,9 +3,9 @@
 #include "level/collector/Collector.h"
 #include "level/stats/LevelStats.h"
 #include "platform/ads/TestAds.h"
-#include "profile/core/ProfileAdvertisement.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/economy/ProfileAdvertisement.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
 namespace rummage {

@@ -1,13 +1,13 @@
-#include "app/windows/Fader.h"
 #include "app/windows/PopupManager.h"
+#include "app/windows/transitions/Fader.h"
 #include "backend/VersionUpdateManager.h"
 #include "economy/counters/CoinCounter.h"
 #include "engine/Application.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileLives.h"
+#include "profile/economy/ProfileSuperBooster.h"
 #include "tests/scenarios/home/HomeTest.h"
 
 namespace rummage {

@@ -4,7 +4,7 @@
 #include "level/data/LevelCounterManager.h"
 #include "level/packs/PacksManager.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 #include "tests/scenarios/home/HomeTest.h"
 
 namespace rummage {

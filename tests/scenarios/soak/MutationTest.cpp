@@ -1,5 +1,5 @@
 // Damaged data from every outside source. The game must play on: a crash, a hang or a logged error fails these.
-#include "backend/ServerReply.h"
+#include "backend/server/ServerReply.h"
 #include "config/Config.h"
 #include "engine/Settings.h"
 #include "engine/core/Assets.h"

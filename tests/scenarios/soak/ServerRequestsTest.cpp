@@ -1,5 +1,5 @@
-#include "backend/ServerPaths.h"
-#include "backend/ServerReply.h"
+#include "backend/server/ServerPaths.h"
+#include "backend/server/ServerReply.h"
 #include "engine/Settings.h"
 #include "server/GameServer.h"
 #include "tests/scenarios/soak/Mutator.h"

@@ -10,8 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/values/Checked.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/economy/ProfileLives.h"
 
 #include <map>
 #include <set>

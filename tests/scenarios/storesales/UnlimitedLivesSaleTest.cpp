@@ -1,7 +1,7 @@
 #include "base/JSONUtils.h"
 #include "features/sales/storesales/unlimitedlives/UnlimitedLivesSaleManager.h"
 #include "platform/store/TestStore.h"
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
 
 namespace rummage {

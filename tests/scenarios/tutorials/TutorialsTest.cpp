@@ -1,6 +1,6 @@
 #include "engine/templates/Templates.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Mouse.h"
+#include "engine/ui/pointer/Input.h"
+#include "engine/ui/pointer/Mouse.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/board/Selection.h"

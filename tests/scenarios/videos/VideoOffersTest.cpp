@@ -3,9 +3,9 @@
 #include "level/Level.h"
 #include "platform/ads/TestAds.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileLives.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/economy/ProfileLives.h"
 #include "profile/sales/ProfileStoreOffers.h"
 #include "tests/driver/Driver.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/pointer/PointerHandler.h"
 
 #include <optional>
 

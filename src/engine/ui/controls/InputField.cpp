@@ -3,7 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/templates/Properties.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/PointerHandler.h"
 
 namespace rummage {
 

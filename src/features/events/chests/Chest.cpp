@@ -4,7 +4,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileChests.h"
+#include "profile/economy/ProfileChests.h"
 
 namespace rummage {
 

@@ -11,7 +11,7 @@
 #include "engine/values/Checked.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileChests.h"
+#include "profile/economy/ProfileChests.h"
 
 namespace rummage {
 namespace {

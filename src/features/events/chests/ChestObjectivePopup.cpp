@@ -3,7 +3,7 @@
 #include "engine/graphics/Text.h"
 #include "features/events/chests/Chest.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileChests.h"
+#include "profile/economy/ProfileChests.h"
 
 namespace rummage {
 

@@ -1,10 +1,10 @@
 #include "features/events/common/EventScreen.h"
 
 #include "ads/AdvertisingManager.h"
-#include "app/windows/Fader.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/Fader.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "home/MainScreen.h"
 #include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"

@@ -1,7 +1,7 @@
 #include "features/services/accounts/CloudInactivePopup.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/windows/BusyOverlay.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "config/Config.h"
 #include "engine/Application.h"
 

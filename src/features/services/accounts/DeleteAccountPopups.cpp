@@ -1,8 +1,8 @@
 #include "features/services/accounts/DeleteAccountPopups.h"
 
 #include "app/widgets/ToggleSwitch.h"
-#include "app/windows/BusyOverlay.h"
 #include "app/windows/PopupManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "backend/cloud/AccountDeletion.h"
 #include "base/Clock.h"
 #include "engine/Application.h"

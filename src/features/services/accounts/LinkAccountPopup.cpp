@@ -1,7 +1,7 @@
 #include "features/services/accounts/LinkAccountPopup.h"
 
-#include "app/windows/BusyOverlay.h"
 #include "app/windows/PopupManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "base/Clock.h"
 #include "engine/scene/Time.h"
 

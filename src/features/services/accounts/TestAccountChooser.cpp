@@ -3,7 +3,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "platform/TestAccountSignIn.h"
 
 #include <fmt/core.h>

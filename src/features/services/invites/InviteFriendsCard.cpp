@@ -6,7 +6,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "features/services/invites/InviteFriendsManager.h"
 
 namespace rummage {

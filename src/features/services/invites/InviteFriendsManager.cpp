@@ -2,9 +2,9 @@
 
 #include "analytics/AnalyticsIdentity.h"
 #include "backend/DeepLinkManager.h"
-#include "backend/ServerManager.h"
-#include "backend/ServerPaths.h"
 #include "backend/cloud/SaveProgressManager.h"
+#include "backend/server/ServerManager.h"
+#include "backend/server/ServerPaths.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
 #include "config/Config.h"

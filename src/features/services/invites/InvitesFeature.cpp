@@ -1,6 +1,6 @@
 #include "features/services/invites/InvitesFeature.h"
 
-#include "backend/ServerHooks.h"
+#include "backend/server/ServerHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/services/invites/InviteFriendsCard.h"

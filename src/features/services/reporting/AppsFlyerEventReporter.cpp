@@ -4,7 +4,7 @@
 #include "analytics/attribution/AppsFlyerInitializer.h"
 #include "analytics/services/FirebaseAuthController.h"
 #include "app/SplashEvents.h"
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 #include "engine/values/Strings.h"
 #include "features/services/reporting/PlayerFacts.h"
 #include "level/Level.h"

@@ -3,7 +3,7 @@
 #include "config/Config.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 
 namespace rummage {
 namespace {

@@ -1,7 +1,7 @@
 #include "features/events/tournaments/windows/TournamentButton.h"
 
 #include "app/windows/PopupManager.h"
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 #include "base/Clock.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"

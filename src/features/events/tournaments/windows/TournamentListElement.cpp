@@ -1,7 +1,7 @@
 #include "features/events/tournaments/windows/TournamentListElement.h"
 
 #include "app/strings/StringManager.h"
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 #include "economy/rewards/TooltipRewards.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"

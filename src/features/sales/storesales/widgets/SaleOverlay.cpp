@@ -6,7 +6,7 @@
 #include "app/windows/ScreenManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "features/sales/storesales/widgets/SaleTemplates.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"

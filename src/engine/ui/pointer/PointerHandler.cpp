@@ -1,4 +1,4 @@
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/pointer/PointerHandler.h"
 
 #include "engine/templates/Properties.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "level/specials/LightningBoltItem.h"
+#include "level/specials/lightning/LightningBoltItem.h"
 
 #include "app/audio/HapticsManager.h"
 #include "base/Easing.h"

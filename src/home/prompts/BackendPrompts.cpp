@@ -1,4 +1,4 @@
-#include "home/BackendPrompts.h"
+#include "home/prompts/BackendPrompts.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "app/strings/StringManager.h"

@@ -1,4 +1,4 @@
-#include "level/specials/LightningItem.h"
+#include "level/specials/lightning/LightningItem.h"
 
 #include "app/audio/SoundEffectManager.h"
 #include "app/effects/VisualEffectManager.h"
@@ -9,7 +9,7 @@
 #include "engine/values/Random.h"
 #include "level/collector/Collector.h"
 #include "level/items/Item.h"
-#include "level/specials/LightningBoltItem.h"
+#include "level/specials/lightning/LightningBoltItem.h"
 
 #include <algorithm>
 

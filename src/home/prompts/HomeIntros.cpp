@@ -1,10 +1,10 @@
-#include "home/HomeIntros.h"
+#include "home/prompts/HomeIntros.h"
 
 #include "app/windows/PopupManager.h"
 #include "config/Config.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 #include "gameflow/boosters/BoosterUnlockedIntroManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"

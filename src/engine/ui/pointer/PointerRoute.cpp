@@ -1,4 +1,4 @@
-#include "engine/ui/PointerRoute.h"
+#include "engine/ui/pointer/PointerRoute.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"

@@ -2,7 +2,7 @@
 // the player's account. Nothing is retried or queued for later; each caller decides what a failure means.
 #pragma once
 
-#include "backend/ServerReply.h"
+#include "backend/server/ServerReply.h"
 #include "base/managers/ManagerBase.h"
 #include "engine/core/Event.h"
 #include "engine/values/Json.h"

@@ -1,4 +1,4 @@
-#include "profile/core/ProfilePacks.h"
+#include "profile/economy/ProfilePacks.h"
 
 #include "profile/Fields.h"
 

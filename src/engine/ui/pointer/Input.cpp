@@ -1,11 +1,11 @@
-#include "engine/ui/Input.h"
+#include "engine/ui/pointer/Input.h"
 
 #include "engine/core/PerRun.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/PointerRoute.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/pointer/PointerRoute.h"
 
 #include <algorithm>
 #include <deque>

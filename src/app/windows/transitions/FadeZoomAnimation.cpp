@@ -1,4 +1,4 @@
-#include "app/windows/FadeZoomAnimation.h"
+#include "app/windows/transitions/FadeZoomAnimation.h"
 
 #include "base/Easing.h"
 #include "engine/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "profile/core/ProfileSuperBooster.h"
+#include "profile/economy/ProfileSuperBooster.h"
 
 #include "profile/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "backend/ServerReply.h"
+#include "backend/server/ServerReply.h"
 
 #include "engine/io/Compression.h"
 #include "engine/io/Crypto.h"

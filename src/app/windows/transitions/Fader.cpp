@@ -1,4 +1,4 @@
-#include "app/windows/Fader.h"
+#include "app/windows/transitions/Fader.h"
 
 #include "base/Easing.h"
 #include "engine/scene/Time.h"

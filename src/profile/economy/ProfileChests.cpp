@@ -1,4 +1,4 @@
-#include "profile/core/ProfileChests.h"
+#include "profile/economy/ProfileChests.h"
 
 #include "config/Config.h"
 #include "engine/values/Checked.h"

@@ -1,10 +1,10 @@
-#include "level/specials/LightningBolts.h"
+#include "level/specials/lightning/LightningBolts.h"
 
 #include "level/board/Board.h"
 #include "level/boosters/BoosterTargets.h"
 #include "level/collector/Collector.h"
 #include "level/items/Item.h"
-#include "level/specials/LightningItem.h"
+#include "level/specials/lightning/LightningItem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "profile/core/ProfileAdvertisement.h"
+#include "profile/economy/ProfileAdvertisement.h"
 
 #include "config/Config.h"
 #include "profile/Fields.h"

@@ -1,7 +1,7 @@
 // Follows one finger from landing to lifting and tells the handlers under it. Input keeps one for each touch.
 #pragma once
 
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/pointer/PointerHandler.h"
 
 namespace rummage {
 

@@ -1,4 +1,4 @@
-#include "home/SuperBoosterPrompts.h"
+#include "home/prompts/SuperBoosterPrompts.h"
 
 #include "app/windows/PopupManager.h"
 #include "home/HomeHooks.h"

@@ -1,4 +1,4 @@
-#include "profile/core/ProfileLives.h"
+#include "profile/economy/ProfileLives.h"
 
 #include "config/Config.h"
 #include "profile/Fields.h"

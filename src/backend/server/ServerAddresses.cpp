@@ -1,4 +1,4 @@
-#include "backend/ServerAddresses.h"
+#include "backend/server/ServerAddresses.h"
 
 #include "engine/Settings.h"
 #include "engine/core/PerRun.h"

@@ -1,4 +1,4 @@
-#include "level/specials/LightningArc.h"
+#include "level/specials/lightning/LightningArc.h"
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Time.h"

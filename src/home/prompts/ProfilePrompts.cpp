@@ -1,7 +1,7 @@
-#include "home/ProfilePrompts.h"
+#include "home/prompts/ProfilePrompts.h"
 
 #include "app/windows/PopupManager.h"
-#include "backend/ServerManager.h"
+#include "backend/server/ServerManager.h"
 #include "config/Config.h"
 #include "engine/core/PerRun.h"
 #include "engine/values/Random.h"
