@@ -93,7 +93,12 @@ TEST_F(Lives, VouchersFillUpToACapThatAFeatureMayRaise)
     EXPECT_EQ(lives().count, 8);
     EXPECT_TRUE(lives().vouchers.empty());
 
+    // Lives held above a cap that has fallen are kept by what adds lives, and only discarding takes them.
     extra = 0;
+    rewardManager().ClaimRewards({{Reward::Type::REFILL_LIFE, 2}});
+    livesManager().AddVoucher(LifeVoucher::SourceType::REWARD, "", 1);
+    livesManager().ConsumeVoucher(0);
+    EXPECT_EQ(lives().count, 8);
     livesManager().TryToTakeOneLife();
     EXPECT_TRUE(livesManager().isBeyondMaxRechargeCap());
     livesManager().DiscardOverchargedLives(false);

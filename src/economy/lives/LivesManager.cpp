@@ -123,13 +123,19 @@ bool LivesManager::ConsumeVoucher(int index)
     if (!HasIndex(vouchers, index))
         return false;
     const LifeVoucher voucher = At(vouchers, index);
-    Lives().count = std::min<int64_t>(int64_t{Lives().count} + voucher.count, maxLivesRechargeCap());
+    AddLivesUpToCap(voucher.count);
     OnConsumedVoucher.Raise(voucher);
     if (HasIndex(vouchers, index))
         vouchers.erase(vouchers.begin() + index);
     Profile::Save();
     OnVoucherAmountChanged.Raise();
     return true;
+}
+
+void LivesManager::AddLivesUpToCap(int count)
+{
+    const int64_t raised = std::min<int64_t>(int64_t{Lives().count} + count, maxLivesRechargeCap());
+    Lives().count = std::max<int64_t>(Lives().count, raised);
 }
 
 void LivesManager::DiscardOverchargedLives(bool isNeedSaveProfile)

@@ -56,6 +56,8 @@ public:
     void AddVoucher(LifeVoucher::SourceType sourceType, std::string sourceData, int count);
     /// Turns a voucher into lives, up to the cap; false when there is none at that index.
     bool ConsumeVoucher(int index);
+    /// Up to the cap, but lives held above it stay. Does not save.
+    void AddLivesUpToCap(int count);
     void DiscardOverchargedLives(bool isNeedSaveProfile);
 
 private:

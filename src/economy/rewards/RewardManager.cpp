@@ -216,10 +216,7 @@ void RewardManager::Grant(const Reward& reward) const
         for (int i = 0; i < reward.amount && FreeVoucherPlaces() > 0; ++i)
             lives.AddVoucher(LifeVoucher::SourceType::REWARD, "", 1);
         break;
-    case REFILL_LIFE:
-        profile.lives().count
-            = std::min<int64_t>(int64_t{profile.lives().count} + reward.amount, lives.maxLivesRechargeCap());
-        break;
+    case REFILL_LIFE: lives.AddLivesUpToCap(reward.amount); break;
     case UNLIMITED_LIFE: lives.GiveUnlimitedLives(reward.amount); break;
     case UNLIMITED_EXTRA_TIME: ExtendUnlimited(profile.player().extraTime, reward.amount); break;
     case UNLIMITED_SUPER_LIGHTNING: ExtendUnlimited(profile.player().superLightning, reward.amount); break;
