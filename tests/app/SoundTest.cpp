@@ -115,6 +115,8 @@ TEST_F(SoundTest, ControlsAndClipsSoundByThemselves)
         = {{R"(<Button/>)", "buttonClick"}, {R"(<Button sound="short"/>)", "short"}, {R"(<Button silent="true"/>)", ""},
             {R"(<Button interactable="false"/>)", ""},
             {R"(<Toggle with="ToggleSoundPlayer" silent="true"/>)", "button-click"},
+            {R"(<Toggle with="ToggleSoundPlayer" toggleSound="" silent="true"/>)", "button-click"},
+            {R"(<Toggle with="ToggleSoundPlayer" toggleSound="short" silent="true"/>)", "short"},
             {R"(<Object clips="Knock" with="AnimatorSoundPlayer"/>)", "short"}};
     for (int i = 0; const auto& [element, expected] : cases) {
         AddAsset(fmt::format("Templates/Case{}.xml", ++i), element);

@@ -32,7 +32,7 @@ void ToggleSoundPlayer::OnCreate()
 {
     Ref(object().Get<Toggle>())->OnValueChanged.Subscribe(this, [this] {
         if (isLive())
-            SoundEffectManager::Play(m_soundEventID);
+            SoundEffectManager::Play(m_soundEventID.empty() ? DEFAULT_SOUND_EVENT_ID : m_soundEventID);
     });
 }
 

@@ -34,7 +34,7 @@ private:
     void ReadProperties(Properties& properties) override;
     void OnCreate() override;
 
-    std::string m_soundEventID = DEFAULT_SOUND_EVENT_ID;
+    std::string m_soundEventID;
 };
 
 /// Plays each string event "sound:id" of the animator beside it: with="AnimatorSoundPlayer".
