@@ -118,6 +118,9 @@ std::optional<LevelProperties> LevelManager::GetProperties(
     if (!onlyEmbedded && !forceEmbedded) {
         if (auto level = ReadRemote(catalogueIndex, difficulty))
             return level;
+        // A bundle may hold more levels than are built in: the built-in set then plays its own level for the index.
+        if (catalogueIndex >= m_embedded.count)
+            return GetProperties(index, difficulty, true);
     }
     try {
         return LevelProperties::FromResource(GetPath(catalogueIndex, difficulty));

@@ -93,9 +93,10 @@ SegmentationOverridesProperties SegmentationOverridesProperties::FromJson(const 
 
 Json SegmentationOverridesProperties::Serialize() const
 {
+    // An entry that changes nothing still keeps its segment from the entries after it, so none is left out.
     Json json = Json::Array();
-    for (const SegmentationOverrideProperties& entry : overrides) {
-        if (!entry.isDefault())
+    if (!isDefault()) {
+        for (const SegmentationOverrideProperties& entry : overrides)
             json.Add(entry.Serialize());
     }
     return json;

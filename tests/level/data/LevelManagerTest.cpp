@@ -154,6 +154,24 @@ TEST_F(LevelManagerTest, ABundleReplacesTheLevelsAndEachBadOneFallsBack)
     EXPECT_THAT(warnings, ElementsAre("invalidRemoteBundle", "invalidRemoteBundle", "remoteLevelException"));
 }
 
+TEST_F(LevelManagerTest, ALevelOfALargerBundleFallsBackToOneThatIsBuiltIn)
+{
+    const int beyond = levels().count() + 50;
+    Publish(SUMMER,
+        {{"Levels.json", fmt::format(R"({{"id": "s2", "count": {}, "finalLoop": {{"0": [2]}}}})", beyond + 50)},
+            {fmt::format("Normal/Level{:04}.json", beyond + 2), "{broken"}});
+    Download(SUMMER);
+    profile().packs().level = beyond;
+    const auto builtIn = levels().GetProperties(beyond, NORMAL, true);
+    ASSERT_TRUE(builtIn);
+
+    EXPECT_EQ(levels().GetProperties(beyond, NORMAL), builtIn) << "the bundle has no file for it";
+    EXPECT_EQ(levels().GetProperties(beyond, EASY), levels().GetProperties(beyond, EASY, true));
+    ++profile().packs().level;
+    EXPECT_EQ(levels().GetProperties(beyond, NORMAL), builtIn) << "nor a readable one";
+    EXPECT_THAT(warnings, ElementsAre("invalidRemoteBundle", "invalidRemoteBundle", "remoteLevelException"));
+}
+
 TEST_F(LevelManagerTest, AStoredBundleIsNotDownloadedAgain)
 {
     Download(SPRING);

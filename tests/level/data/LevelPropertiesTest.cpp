@@ -54,5 +54,16 @@ TEST_F(LevelPropertiesTest, TheFirstOverrideForThisPlayerWins)
     EXPECT_EQ(multipliers({}), std::tuple(1.f, 1.f, 1.f));
 }
 
+TEST_F(LevelPropertiesTest, AWrittenLevelKeepsAnOverrideThatOnlyShieldsItsSegment)
+{
+    const LevelProperties level = Parse(R"({"segmentationOverrides": [{"source": "roi"}, {"time": 0.8}]})");
+    const LevelProperties written = LevelProperties::FromJson(level.Serialize());
+    profile().segmentation().sourceSegment = SourceSegment::ROI;
+    SegmentationOverrides overrides;
+    overrides.Load(written.segmentationOverrides);
+    EXPECT_EQ(overrides.levelTimeMultiplier, 1);
+    EXPECT_TRUE(written == level);
+}
+
 } // namespace
 } // namespace rummage

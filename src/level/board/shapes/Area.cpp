@@ -16,13 +16,6 @@ constexpr size_t TOO_FEW_POINTS = 4;
 
 } // namespace
 
-Color Area::GetColor(int index)
-{
-    constexpr uint32_t COLORS[] = {0x64D2FF, 0xFF375F, 0x30D158, 0xFF9F0A, 0x0A84FF, 0xBF5AF2, 0xAC8E68, 0xFF453A,
-        0xFFD60A, 0x0A84FF, 0xBF5AF2, 0xAC8E68, 0xFF453A, 0xFFD60A};
-    return index < 1 ? CLEAR : Rgb(COLORS[index <= Count(COLORS) ? index - 1 : index % Count(COLORS)]);
-}
-
 void Area::CalculateGenerationPoints(const Bounds& bounds, float itemRadius)
 {
     const float step = std::max(std::min(bounds.floorArea() / DEFAULT_AREA, 1.f) * itemRadius, FINEST_STEP);

@@ -9,9 +9,6 @@ class Area {
 public:
     explicit Area(Collider& collider) : m_collider(collider) { }
 
-    /// The colour that stands for an area's number.
-    static Color GetColor(int index);
-
     const Collider& collider() const { return *m_collider; }
     const std::vector<Vec3>& generationPoints() const { return m_generationPoints; }
 
