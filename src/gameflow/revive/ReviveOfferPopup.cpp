@@ -177,10 +177,16 @@ void ReviveOfferPopup::ReportCoinsSpent(int price, int lightningCount) const
     Json received = Json::Array({TransactionItem("revive", m_kind.name, 1)});
     if (lightningCount > 0)
         received.Add(TransactionItem("revive", "lightning", lightningCount));
-    Json parameters = GetSpendingParameters("powerUp");
-    parameters.Set("productsReceived", Json::Object({{"items", received}}))
-        .Set("productsSpent", Json::Object({{"items", Json::Array({TransactionItem("currency", "coins", price)})}}))
-        .Set("productName", "outOfUse");
+    const Json spending = GetSpendingParameters("powerUp");
+    Json parameters = Json::Object({
+        {"transactionName", spending["transactionName"]},
+        {"transactionType", spending["transactionType"]},
+        {"productsReceived", Json::Object({{"items", received}})},
+        {"productsSpent", Json::Object({{"items", Json::Array({TransactionItem("currency", "coins", price)})}})},
+    });
+    parameters.SetAll(spending);
+    parameters.Remove("LTV");
+    parameters.Set("productName", "outOfUse").Set("LTV", spending["LTV"]);
     AnalyticsManager::ReportEvent("transaction", std::move(parameters));
 }
 

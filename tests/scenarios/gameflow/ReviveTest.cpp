@@ -68,7 +68,15 @@ TEST_F(Revives, CoinsBuyTimeAndThenRoomAndBoltsAtTheNextPrice)
     EXPECT_EQ(level().state(), Level::State::GAME_ON);
     EXPECT_NEAR(level().timeRemaining(), 41, 0.5f);
     EXPECT_THAT(TakeRoadEvents(), ElementsAre("transaction", "powerUpUsed", "levelOutOfTime"));
-    EXPECT_EQ(EventNamed("transaction")["productsSpent"]["items"][0]["item"]["itemAmount"], 100);
+    const Json transaction = EventNamed("transaction");
+    EXPECT_EQ(transaction["productsSpent"]["items"][0]["item"]["itemAmount"], 100);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : transaction.members())
+        keys.push_back(key);
+    keys.resize(9); // the parameters that every event carries follow
+    EXPECT_THAT(keys,
+        ElementsAre("transactionName", "transactionType", "productsReceived", "productsSpent", "transactionSource",
+            "randomGroupIdentifier", "isConnected", "productName", "LTV"));
     EXPECT_EQ(EventNamed("levelOutOfTime")["levelOutOfTimeResult"], "Purchase");
 
     FillTray();
