@@ -12,6 +12,7 @@
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/hud/TimeCounter.h"
+#include "gameflow/pregame/PreGamePopup.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileLives.h"
@@ -108,10 +109,9 @@ void LevelCompletePanel::PrepareBars()
 
 void LevelCompletePanel::RefundLife()
 {
-    const LivesManager& lives = LivesManager::instance();
     Balance& count = Profile::instance().lives().count;
-    if (!lives.isUsedUnlimitedLives())
-        count = std::min(lives.maxLivesRechargeCap() - 1, count.value()) + 1;
+    if (PreGamePopup::hasTakenLife())
+        count = std::min(LivesManager::instance().maxLivesRechargeCap() - 1, count.value()) + 1;
 }
 
 void LevelCompletePanel::SetState(State state)

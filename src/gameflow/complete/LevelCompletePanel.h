@@ -1,5 +1,5 @@
 // The victory panel of the game screen: stars, time left, and what the features add through LevelCompleteHooks.h.
-// Showing it gives the level's life back; continuing may show an interstitial. It runs on unscaled time.
+// Showing it gives back the life that the level cost; continuing may show an interstitial. It runs on unscaled time.
 #pragma once
 
 #include "engine/core/Callback.h"

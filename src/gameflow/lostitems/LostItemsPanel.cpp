@@ -1,6 +1,5 @@
 #include "gameflow/lostitems/LostItemsPanel.h"
 
-#include "economy/lives/LivesManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
@@ -19,12 +18,6 @@ constexpr size_t ITEMS_PER_ROW = 2;
 /// Seconds until the streaks drain: after a turn of the page, and when theirs is the first.
 constexpr float DRAIN_DELAY_AFTER_TURN = 0.59f;
 constexpr float DRAIN_DELAY = 0.2f;
-
-/// The first levels start without the pre-game popup, which is what takes the life.
-bool IsLifeAtStake()
-{
-    return PreGamePopup::shouldShowBoostPopup() && !LivesManager::instance().isUsedUnlimitedLives();
-}
 
 void Draw(const Component& slot, const LostItem& item)
 {
@@ -111,7 +104,7 @@ void LostItemsPanel::InitLostItems()
         m_lostItems.push_back({"emoji:🦪", m_pearlsCollected});
     else if (m_coinsCollected > 0)
         m_lostItems.push_back({"Coin", m_coinsCollected});
-    if (IsLifeAtStake() && m_lostItems.size() < ROOM_FOR_LIVES)
+    if (PreGamePopup::hasTakenLife() && m_lostItems.size() < ROOM_FOR_LIVES)
         m_lostItems.push_back({"emoji:💔", 1});
     if (!isStarRiseAtStake && m_lostItems.size() < MAX_LOST_ITEMS)
         m_lostItems.push_back({"Star"});

@@ -28,6 +28,11 @@ bool PreGamePopup::shouldShowBoostPopup()
     return Profile::instance().progress().savedLevel + 1 >= minimumLevel;
 }
 
+bool PreGamePopup::hasTakenLife()
+{
+    return shouldShowBoostPopup() && !LivesManager::instance().isUsedUnlimitedLives();
+}
+
 void PreGamePopup::TryShow(const ClosedCallback& callback)
 {
     if (shouldShowBoostPopup())

@@ -14,6 +14,8 @@ class PreGamePopup : public Popup {
 public:
     /// False in the first levels, which start at once and cost no life.
     static bool shouldShowBoostPopup();
+    /// Whether the player's level took a life to start: it is lost with the level, and a victory gives it back.
+    static bool hasTakenLife();
     /// Where it is not to be shown, answers not canceled at once.
     static void TryShow(const ClosedCallback& callback);
 

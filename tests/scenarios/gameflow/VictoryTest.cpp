@@ -77,6 +77,9 @@ TEST_F(Victory, GivesTheLifeBackUpToTheCapUnlessItWasFree)
     LivesManager::instance().GiveUnlimitedLives(30);
     LivesManager::instance().TryToTakeOneLife();
     EXPECT_EQ(livesAfterWin(2), 2);
+
+    StartAt(3);
+    EXPECT_EQ(livesAfterWin(2), 2) << "the first levels cost no life";
 }
 
 TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
