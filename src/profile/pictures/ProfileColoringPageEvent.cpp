@@ -13,16 +13,7 @@ void PixelsWithColor::List(Fields& fields)
 
 void ProfileColoringPageEvent::List(Fields& fields)
 {
-    fields.Permanent("currentEventId", currentEventId);
-    fields.Add("currency", currency);
-    fields.Add("startTime", startTime);
-    fields.Add("endTime", endTime);
-    fields.Add("isEventRunning", isEventRunning);
-    fields.Add("showedStartPopup", showedStartPopup);
-    fields.Add("showedTutorialOverlay", showedTutorialOverlay);
-    fields.Add("showedTutorialHand", showedTutorialHand);
-    fields.Add("analyticsID", analyticsID);
-    fields.Add("eventName", eventName);
+    ListEvent(fields, currency);
     fields.Add("currentTier", currentTier);
     fields.Add("amountColorsBought", amountColorsBought);
     fields.Keyed("unlockedColorsId", unlockedColorsId, std::identity(), Fields::Repeat::KEEP_LAST);

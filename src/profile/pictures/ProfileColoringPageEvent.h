@@ -2,11 +2,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/values/DateTime.h"
 #include "profile/Balance.h"
-#include "profile/ProfileEntry.h"
+#include "profile/pictures/BucketEventEntry.h"
 
-#include <string>
 #include <vector>
 
 namespace rummage {
@@ -20,19 +18,9 @@ struct PixelsWithColor {
     void List(Fields& fields);
 };
 
-/// Dates are server universal time.
-class ProfileColoringPageEvent final : public ProfileEntry {
+class ProfileColoringPageEvent final : public BucketEventEntry {
 public:
-    int currentEventId = 0; ///< Chooses the event's look, from 0.
-    Balance currency;       ///< Paint buckets.
-    DateTime startTime;
-    DateTime endTime;
-    bool isEventRunning = false;
-    bool showedStartPopup = false;
-    bool showedTutorialOverlay = false;
-    bool showedTutorialHand = false;
-    std::string analyticsID;
-    std::string eventName;
+    Balance currency; ///< Paint buckets.
     int currentTier = 0;
     int amountColorsBought = 0;
     std::vector<int> unlockedColorsId;
