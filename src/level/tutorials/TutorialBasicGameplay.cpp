@@ -7,6 +7,8 @@
 #include "level/board/Board.h"
 #include "level/items/Item.h"
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -18,11 +20,11 @@ constexpr float INVISIBLE = 0.01f;
 Item* FindFirstGoalItem(const Level& level)
 {
     const std::vector<GoalItem>& goals = level.goals().items();
-    for (Item* item : level.board().items()) {
-        if (!goals.empty() && item->id() == goals.front().id)
-            return item;
-    }
-    return nullptr;
+    if (goals.empty())
+        return nullptr;
+    const std::vector<Item*> items = level.board().items();
+    const auto found = std::ranges::find(items, goals.front().id, &Item::id);
+    return found == items.end() ? nullptr : *found;
 }
 
 } // namespace
