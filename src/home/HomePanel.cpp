@@ -222,12 +222,6 @@ void HomePanel::LimitSides()
                                                     : HomeButtonList::MAX_BUTTONS_PER_SIDE);
 }
 
-void HomePanel::TrySortButtonsList()
-{
-    if (HomePanel* panel = existing())
-        panel->SortButtonsList();
-}
-
 void HomePanel::BringLeftAndRightElementsToFront(bool value)
 {
     for (const std::string_view stack : {"ButtonsStackLeft", "ButtonsStackRight"}) {

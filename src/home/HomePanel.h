@@ -72,8 +72,6 @@ public:
     /// The sales' and most challenges' buttons. Refresh does all.
     void RefreshButtons();
     void RefreshChestsButtons();
-    void SortButtonsList() { m_buttons.Sort(); }
-    static void TrySortButtonsList();
     void UpdateVisualHomeNotificationIcons() { m_buttons.UpdateNotificationIcons(); }
     /// Draws the two stacks over the rest of the screen, or no longer.
     void BringLeftAndRightElementsToFront(bool value);
@@ -114,8 +112,6 @@ public:
     /// An estimate: a feature may count twice.
     int CountAutoPopupsToShow();
     bool AnyButtonGoingToGiveGift() const;
-    /// Has the chain open the pre-game popup, in this visit or the next.
-    void setAutoPreGamePopup(bool open) { m_autoPreGamePopup = open; }
     void EnableAutoOpenPreGamePopupWithDelay(float seconds);
     /// Keeps the automatic out-of-lives popup away for the rest of this visit.
     void DisableAutoOutOfLivesPopup() { m_canShowAutoOutOfLivesPopup = false; }

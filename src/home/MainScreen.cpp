@@ -124,7 +124,6 @@ void MainScreen::SubscribeWhileShown()
 {
     m_showing.EndLife();
     m_horizontalScroll->OnPageChanged.Subscribe(m_showing, [this] { OnScrollPageChanged(); });
-    m_horizontalScroll->OnDragBegan.Subscribe(m_showing, [] { OnScrollStarted.Raise(); });
     m_horizontalScroll->OnPageSettled.Subscribe(m_showing, [] { OnScrollEnded.Raise(); });
     HomePanel::OnJoinTeamPressed.Subscribe(m_showing, [this] { ForceTeamsPanel(); });
     SaveProgressManager::OnSyncFinished.Subscribe(m_showing, OnSyncFinished);
@@ -275,11 +274,6 @@ void MainScreen::ShowToast(const std::string& message)
 {
     Bind<Text>("TopBar/ToastText")->setText(message);
     Bind<Animator>("TopBar/Toast")->Play("Show");
-}
-
-void MainScreen::RefreshCoinsBar()
-{
-    m_coinCounter->Refresh();
 }
 
 CoinCounter* MainScreen::storeCoinCounter() const

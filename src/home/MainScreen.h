@@ -34,8 +34,6 @@ public:
 
     /// A button or code, not a swipe, is about to move to that tab.
     static inline Event<PanelType> OnSettingPanel;
-    /// A finger has begun to move the tabs.
-    static inline Event<> OnScrollStarted;
     /// The tabs have come to rest.
     static inline Event<> OnScrollEnded;
 
@@ -51,11 +49,9 @@ public:
     /// Slides to that tab. `uiLocation` is for analytics; empty stands for this screen.
     void SetPanel(PanelType panel, bool isFromButton = false, std::string_view uiLocation = {});
     void ForceTeamsPanel() { SetPanel(PanelType::TEAMS); }
-    void ForceCollectiblesPanel() { SetPanel(PanelType::COLLECTIBLES); }
 
     /// Both bars and every tab.
     void Refresh();
-    void RefreshCoinsBar();
     /// Shows the plain settings button or the VIP's; `forced` also cuts the VIP button's entrance short.
     void UpdateSettingsButtons(bool forced);
     void AnimateVIPButtonIn();

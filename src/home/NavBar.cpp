@@ -40,6 +40,9 @@ void NavBar::Show(PanelType panel)
     for (size_t i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->Play(i == static_cast<size_t>(panel) ? "In" : "Out", 1);
     RefreshBadges();
+    // A running sale's badge comes in again whenever the player comes back.
+    if (IsStoreSaleIconActive() && m_storeSaleAnimator)
+        m_storeSaleAnimator->Play("BottomBarStoreSaleStart");
 }
 
 void NavBar::Refresh(PanelType panel)

@@ -61,7 +61,6 @@ void HomePanelLevelCounter::OnClipEvent(const std::string& event)
         return;
     ShowPack(pack);
     packs.Present(pack->id);
-    OnItemPacksSuitcaseChanged.Raise();
 }
 
 void HomePanelLevelCounter::Animate(bool isIdle)

@@ -2,7 +2,6 @@
 // A look is a template of one line round the piece LevelCounter.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -15,9 +14,6 @@ struct PackProperties;
 
 class HomePanelLevelCounter : public Component {
 public:
-    /// A newly unlocked pack has been put on the sign.
-    static inline Event<> OnItemPacksSuitcaseChanged;
-
     /// `isSeasonal` makes it sparkle.
     void UpdateContainers(bool isSeasonal);
     void RefreshItemsPackSuitcase();

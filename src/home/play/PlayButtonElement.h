@@ -22,8 +22,6 @@ public:
     void PlayRewardFeedback(bool withSpark);
     /// Where boosters land, on the canvas: the middle of its top edge.
     Vec3 landingPoint() const;
-    /// Lets the tag come in again for the same pack.
-    void ResetItemPacksCondition() { m_lastClaimedItemPack.clear(); }
 
 private:
     void OnCreate() override;
