@@ -33,23 +33,20 @@ void SuggestedUpdatePopup::OnHide()
     MusicManager::Resume();
 }
 
-void NewGameVersionPopup::OnInit()
+void NewGameVersionPopup::OnShow(const Params&)
 {
+    PlayFanfare();
+    // One draw, so that what is granted is what the popup shows, however a remote table weighs its choices.
     const std::vector<Reward> rewards = RewardManager::instance().GetRewards(REWARD_TABLE);
     const auto element = Bind<RewardElement>("RewardElement");
     element->setActive(!rewards.empty());
     if (!rewards.empty())
         element->Init(rewards.front());
-}
 
-void NewGameVersionPopup::OnShow(const Params&)
-{
-    PlayFanfare();
     VersionUpdateManager& versions = VersionUpdateManager::instance();
     if (!versions.CompletedUpdate())
         return;
     versions.UpdateCompleted();
-    const std::vector<Reward> rewards = RewardManager::instance().GetRewards(REWARD_TABLE);
     RewardManager::instance().Claim(rewards, "VersionUpdateCelebration");
     FeedbackManager::instance().AddToFeedbackList(rewards);
     AnalyticsManager::ReportEvent(

@@ -16,7 +16,6 @@ private:
 /// Grants its gift as it shows, once for each update.
 class NewGameVersionPopup : public Popup {
 private:
-    void OnInit() override;
     void OnShow(const Params& params) override;
     void OnHide() override;
     void OnButtonClicked(const std::string& button) override;

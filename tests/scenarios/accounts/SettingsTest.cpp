@@ -91,5 +91,23 @@ TEST_F(Updates, TheNewLookAndTheNewVersionAreCelebratedInTurnEvenWithAShortTable
     EXPECT_NEAR(UnlimitedMinutesLeft(), 30, 1);
 }
 
+TEST_F(Updates, TheNewVersionGrantsTheRewardThatItShowsWhateverTheDraw)
+{
+    DriverOptions options = OnDevice(1, 3);
+    options.profile.Edit("versionUpdate").Set("version", "0.0.1");
+    Driver game(options);
+    game.WaitFor("the rewards", [] { return RewardManager::IsAlive() && RewardManager::instance().initialized(); });
+    Json choices = Json::Array();
+    for (int amount = 10; amount <= 500; amount += 10)
+        choices.Add(Json::Object({{"type", "coin"}, {"amount", amount}, {"weight", 1}}));
+    RewardManager::instance().Load(Json::Object({{"newVersionUpdate", Json::Array({choices})}}));
+    const int before = Coins();
+
+    game.Until("newGameVersion");
+    const std::string shown = game.TextOf("RewardElement/RewardAmountText");
+    TapInto(game, "ClaimButton", "mainScreen");
+    EXPECT_EQ(std::to_string(Coins() - before), shown);
+}
+
 } // namespace
 } // namespace rummage
