@@ -12,6 +12,7 @@
 #include "home/MainScreen.h"
 #include "home/updates/NewItems.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/core/ProfilePlayer.h"
 
 namespace rummage {
@@ -46,8 +47,11 @@ void NewItemsUpdateOverlay::OnButtonClicked(const std::string& button)
 {
     if (button != "ClaimButton")
         return;
-    NewItems::SwitchToNew();
-    RewardManager::instance().Claim(m_rewards, "newLookItems");
+    // The new look and its rewards are written as one, so that a kill cannot take the rewards and leave the look.
+    SaveAsOne([this] {
+        NewItems::SwitchToNew();
+        RewardManager::instance().Claim(m_rewards, "newLookItems");
+    });
     FeedbackManager::instance().AddToFeedbackList(m_rewards);
     Close(false);
     if (MainScreen* screen = MainScreen::existing())
@@ -78,8 +82,10 @@ void NewItemsIntroPopup::OnButtonClicked(const std::string& button)
 
 void NewItemsIntroPopup::Accept()
 {
-    NewItems::SwitchToNew();
-    RewardManager::instance().Claim(UnlimitedLives(), "Toggle");
+    SaveAsOne([] {
+        NewItems::SwitchToNew();
+        RewardManager::instance().Claim(UnlimitedLives(), "Toggle");
+    });
     NewItems::ReportToggle();
     Close(false);
 }

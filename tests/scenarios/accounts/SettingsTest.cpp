@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
+#include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "profile/core/ProfileSettings.h"
 #include "profile/economy/ProfileLives.h"
@@ -89,6 +90,28 @@ TEST_F(Updates, TheNewLookAndTheNewVersionAreCelebratedInTurnEvenWithAShortTable
     EXPECT_FALSE(Profile::instance().player().isClassicItems());
     EXPECT_EQ(Coins(), before + 50);
     EXPECT_NEAR(UnlimitedMinutesLeft(), 30, 1);
+}
+
+TEST_F(Updates, TheNewLookAndItsRewardsReachTheDiskTogether)
+{
+    DriverOptions options = OnDevice(1, 3);
+    options.config.Set("newItems.newItemsGameplayMode", "classic")
+        .Set("newItems.shouldShowNewItemsUpdateOverlay", true);
+    Driver game(options);
+    game.Until("newItemsUpdateOverlay");
+    const int before = Coins();
+    // The disk fills up as soon as the new look has been written.
+    Tracked watch;
+    Profile::instance().OnPostSave.Subscribe(&watch, [](bool) {
+        if (!Profile::instance().player().isClassicItems())
+            Files::SimulateFullDisk(true);
+    });
+    game.Tap("ClaimButton");
+    Files::SimulateFullDisk(false);
+    game.Restart();
+    game.Home();
+    EXPECT_FALSE(Profile::instance().player().isClassicItems());
+    EXPECT_GT(Coins(), before);
 }
 
 TEST_F(Updates, TheNewVersionGrantsTheRewardThatItShowsWhateverTheDraw)
