@@ -173,6 +173,9 @@ TEST_F(CountryTest, OnlyARealAnswerOrTheLocaleIsKept)
 
     replies["/country_corv"] = {200, "<html>Log in to use this network</html>"};
     EXPECT_EQ(find(false), "");
+    replies["/country_corv"] = {200, "br\r\n"};
+    EXPECT_EQ(find(false), "br");
+    UserCountryFinder::ResetCountry();
     replies.clear();
     network->setLatency(60);
     EXPECT_EQ(find(true), "US");
@@ -182,7 +185,7 @@ TEST_F(CountryTest, OnlyARealAnswerOrTheLocaleIsKept)
     EXPECT_EQ(find(true), "DE");
     network->setOnline(false);
     EXPECT_EQ(find(true), "DE");
-    EXPECT_EQ(network->log().size(), 3u);
+    EXPECT_EQ(network->log().size(), 4u);
 }
 
 TEST(DeepLinkTest, TheLaunchLinkAndLaterOnesAreEachAnnouncedOnce)
