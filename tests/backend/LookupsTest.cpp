@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "engine/scene/Time.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileVersionUpdate.h"
 #include "tests/backend/BackendTest.h"
 
 namespace rummage {
@@ -135,6 +136,24 @@ TEST_F(VersionUpdateTest, AMandatoryVerdictHoldsUntilAManifestCanBeRead)
     EXPECT_TRUE(updates().HandleMandatoryUpdate());
     RunFor(2);
     EXPECT_FALSE(updates().HandleMandatoryUpdate());
+}
+
+TEST_F(VersionUpdateTest, TimesTakenWhileTheDeviceClockRanFastHoldNothingBack)
+{
+    Publish(R"("@":{"android":"suggested"})");
+    const auto relaunchAfterClockRanFast = [this] {
+        ProfileVersionUpdate& stored = Profile::instance().versionUpdate();
+        stored.checkTime = stored.messageShownTime = DateTime::Now().AddDays(300);
+        Profile::Save();
+        Relaunch();
+    };
+    Launch();
+    relaunchAfterClockRanFast();
+    EXPECT_TRUE(updates().HandleSuggestedUpdate());
+
+    Publish(R"("@":{"android":"mandatory"})");
+    relaunchAfterClockRanFast();
+    EXPECT_TRUE(updates().HandleMandatoryUpdate());
 }
 
 TEST_F(VersionUpdateTest, ASuggestionWaitsItsIntervalAndAnUpdateIsNoticedOnce)
