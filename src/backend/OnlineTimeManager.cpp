@@ -57,21 +57,10 @@ DateTime OnlineTimeManager::utcNow() const
     return m_serverTime.AddSeconds(Time::realTimeSinceStartup() - m_syncTimeSinceStartup) + m_offset;
 }
 
-TimeSpan OnlineTimeManager::serverLead() const
-{
-    return m_state == State::ONLINE ? utcNow() - DateTime::UtcNow() : TimeSpan::ZERO;
-}
-
 void OnlineTimeManager::setOffset(TimeSpan offset)
 {
     m_offset = offset;
     m_dirtyOffset = true;
-}
-
-void OnlineTimeManager::Retry()
-{
-    if (m_state != State::GETTING_ONLINE_TIME)
-        SetState(State::GETTING_ONLINE_TIME);
 }
 
 void OnlineTimeManager::Update()

@@ -34,13 +34,6 @@ public:
     TimeSpan offset() const { return m_offset; }
     void setOffset(TimeSpan offset);
 
-    /// Asks for the time now, unless that is under way.
-    void Retry();
-
-    /// Converts a reading of one clock to the other's; unchanged without the server's time.
-    DateTime DeviceToServer(DateTime time) const { return time + serverLead(); }
-    DateTime ServerToDevice(DateTime time) const { return time - serverLead(); }
-
     /// Makes `ready` false and leaves the readings alone.
     bool cheatForceOffline = false;
 
@@ -53,7 +46,6 @@ private:
     void SetState(State state);
     void OnReply(const HttpResponse& response);
     void StoreOffset();
-    TimeSpan serverLead() const;
 
     State m_state = State::INITIAL;
     float m_timer = 0;

@@ -21,7 +21,6 @@ constexpr float REQUEST_TIMEOUT = 4;
 /// The answer is kept for good, so the page of a hotel's network must not pass for one.
 bool IsCountryCode(std::string_view text)
 {
-    text = Trim(text);
     return text.size() == 2 && std::ranges::all_of(text, [](unsigned char c) { return std::isalpha(c); });
 }
 
@@ -74,8 +73,9 @@ void UserCountryFinder::BeginLookup()
 
 void UserCountryFinder::EndLookup(const HttpResponse& response)
 {
-    if (response.isSuccess() && IsCountryCode(response.body))
-        Preferences::SetString(PLAYER_PREFS_KEY, response.body);
+    // Kept without the line end that a server may add, which no list of countries would match.
+    if (const std::string_view code = Trim(response.body); response.isSuccess() && IsCountryCode(code))
+        Preferences::SetString(PLAYER_PREFS_KEY, std::string(code));
     else if (m_useDeviceLocaleWhenOffline)
         Preferences::SetString(PLAYER_PREFS_KEY, GetLocaleCountry());
     Answer();

@@ -53,6 +53,13 @@ ProfileVersionUpdate& Stored()
     return Profile::instance().versionUpdate();
 }
 
+/// By the device's clock. A time still ahead of it was taken while the clock ran fast, and must not hold for that long.
+bool HasPassed(DateTime since, TimeSpan interval)
+{
+    const TimeSpan elapsed = DateTime::Now() - since;
+    return elapsed >= interval || elapsed < TimeSpan::ZERO;
+}
+
 } // namespace
 
 void VersionUpdateManager::Init()
@@ -63,7 +70,7 @@ void VersionUpdateManager::Init()
         stored.messageShownTime = DateTime::MIN;
         stored.result = Action::NONE;
     }
-    SetState(DateTime::Now() - stored.checkTime >= VERSION_CHECK_INTERVAL ? State::RETRIEVING : State::DONE);
+    SetState(HasPassed(stored.checkTime, VERSION_CHECK_INTERVAL) ? State::RETRIEVING : State::DONE);
     m_initialized = true;
 }
 
@@ -71,7 +78,7 @@ bool VersionUpdateManager::HandleSuggestedUpdate()
 {
     const int hours = Config::instance().GetValue("versionUpdate.suggestedRequestInterval", 0);
     if (!ready() || !HasVerdict(Action::SUGGESTED_UPDATE)
-        || DateTime::Now() - Stored().messageShownTime < TimeSpan::FromHours(hours))
+        || !HasPassed(Stored().messageShownTime, TimeSpan::FromHours(hours)))
         return false;
     Stored().messageShownTime = DateTime::Now();
     Profile::Save();

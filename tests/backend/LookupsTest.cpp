@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "engine/scene/Time.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileVersionUpdate.h"
 #include "tests/backend/BackendTest.h"
 
 namespace rummage {
@@ -137,6 +138,24 @@ TEST_F(VersionUpdateTest, AMandatoryVerdictHoldsUntilAManifestCanBeRead)
     EXPECT_FALSE(updates().HandleMandatoryUpdate());
 }
 
+TEST_F(VersionUpdateTest, TimesTakenWhileTheDeviceClockRanFastHoldNothingBack)
+{
+    Publish(R"("@":{"android":"suggested"})");
+    const auto relaunchAfterClockRanFast = [this] {
+        ProfileVersionUpdate& stored = Profile::instance().versionUpdate();
+        stored.checkTime = stored.messageShownTime = DateTime::Now().AddDays(300);
+        Profile::Save();
+        Relaunch();
+    };
+    Launch();
+    relaunchAfterClockRanFast();
+    EXPECT_TRUE(updates().HandleSuggestedUpdate());
+
+    Publish(R"("@":{"android":"mandatory"})");
+    relaunchAfterClockRanFast();
+    EXPECT_TRUE(updates().HandleMandatoryUpdate());
+}
+
 TEST_F(VersionUpdateTest, ASuggestionWaitsItsIntervalAndAnUpdateIsNoticedOnce)
 {
     Publish(R"("@":{"android":"suggested"})");
@@ -173,6 +192,9 @@ TEST_F(CountryTest, OnlyARealAnswerOrTheLocaleIsKept)
 
     replies["/country_corv"] = {200, "<html>Log in to use this network</html>"};
     EXPECT_EQ(find(false), "");
+    replies["/country_corv"] = {200, "br\r\n"};
+    EXPECT_EQ(find(false), "br");
+    UserCountryFinder::ResetCountry();
     replies.clear();
     network->setLatency(60);
     EXPECT_EQ(find(true), "US");
@@ -182,7 +204,7 @@ TEST_F(CountryTest, OnlyARealAnswerOrTheLocaleIsKept)
     EXPECT_EQ(find(true), "DE");
     network->setOnline(false);
     EXPECT_EQ(find(true), "DE");
-    EXPECT_EQ(network->log().size(), 3u);
+    EXPECT_EQ(network->log().size(), 4u);
 }
 
 TEST(DeepLinkTest, TheLaunchLinkAndLaterOnesAreEachAnnouncedOnce)
