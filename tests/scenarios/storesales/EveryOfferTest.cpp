@@ -1,3 +1,4 @@
+#include "backend/OnlineTimeManager.h"
 #include "base/JSONUtils.h"
 #include "level/Level.h"
 #include "platform/store/TestStore.h"
@@ -104,6 +105,15 @@ TEST(HomeOffers, TheDoublePacksButtonSellsItOnceThereIsRoom)
         EXPECT_TRUE(game.CanTap(button)) << button;
 
     game.Skip(49 * HOUR);
+    game.WaitFor("SaleButton", [&] { return game.CanTap("SaleButton"); });
+    EXPECT_TRUE(game.IsVisible("SaleButton/Tag"));
+    OnlineTimeManager::instance().cheatForceOffline = true;
+    game.Step(2);
+    EXPECT_FALSE(game.IsVisible("SaleButton/Tag")) << "its words are hidden without the clock";
+    OnlineTimeManager::instance().cheatForceOffline = false;
+    game.Step(2);
+    EXPECT_TRUE(game.IsVisible("SaleButton/Tag"));
+
     TapWhenThere(game, "SaleButton");
     ExpectToPayWhatItShows(game, "inAppPurchaseOffer", "BuyButton");
     game.Home();

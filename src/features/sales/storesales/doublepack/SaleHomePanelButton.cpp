@@ -1,7 +1,10 @@
 #include "features/sales/storesales/doublepack/SaleHomePanelButton.h"
 
 #include "app/strings/StringManager.h"
+#include "base/Clock.h"
+
 #include "features/sales/storesales/doublepack/InAppPurchaseOfferManager.h"
+#include <utility>
 
 namespace rummage {
 namespace {
@@ -33,9 +36,16 @@ SaleButton::Status SaleHomePanelButton::status() const
     return InAppPurchaseOfferManager::IsMapButtonAvailable() ? Status::ACTIVE : Status::HIDDEN;
 }
 
+void SaleHomePanelButton::Update()
+{
+    SaleButton::Update();
+    if (std::exchange(m_wasOnline, Clock::isReady()) != Clock::isReady())
+        Refresh();
+}
+
 std::string SaleHomePanelButton::label() const
 {
-    return StringManager::FormatString("mainScreenSale", DISCOUNT_PERCENT);
+    return Clock::isReady() ? StringManager::FormatString("mainScreenSale", DISCOUNT_PERCENT) : "";
 }
 
 } // namespace rummage

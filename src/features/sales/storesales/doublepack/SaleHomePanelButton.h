@@ -13,9 +13,15 @@ public:
     int unlockLevel() const override;
     bool forceHideNotification() const override;
 
+protected:
+    void Update() override;
+
 private:
     Status status() const override;
+    /// None without the server clock.
     std::string label() const override;
+
+    bool m_wasOnline = false;
 };
 
 } // namespace rummage
