@@ -151,7 +151,6 @@ void StoreManager::ReadSubscription(const StoreProduct& product)
     if (product.type != StoreProductType::SUBSCRIPTION)
         return;
     if (const auto info = m_service.GetSubscriptionInfo(product)) {
-        m_subscriptions[product.id] = *info;
         Log::Info("Subscribed to '{}': Purchased at {}, expires at {}", product.id, info->purchaseDate.ToString(),
             info->expireDate.ToString());
     }
@@ -213,38 +212,6 @@ std::string StoreManager::GetFormattedPriceString(const StoreProduct& product)
     constexpr std::string_view NO_CENTS = ".00";
     const std::string text = PriceText(product.localizedPriceString, product.localizedPrice, product.isoCurrencyCode);
     return text.ends_with(NO_CENTS) ? text.substr(0, text.size() - NO_CENTS.size()) : text;
-}
-
-std::string StoreManager::GetFormattedIntroductoryPriceString(std::string_view productId)
-{
-    const StoreProduct* product = FindProduct(productId);
-    if (!product || product->type != StoreProductType::SUBSCRIPTION)
-        return "";
-    const Json details = Json::TryParse(product->googleDetails).value_or(Json());
-    return PriceText(details["introductoryPrice"].asString(),
-        Decimal::FromMicros(details["introductoryPriceAmountMicros"].asLong()),
-        details["price_currency_code"].asString());
-}
-
-const SubscriptionInfo* StoreManager::GetSubscriptionInfo(std::string_view productId)
-{
-    if (!hasProducts())
-        return nullptr;
-    const auto found = instance().m_subscriptions.find(productId);
-    return found == instance().m_subscriptions.end() ? nullptr : &found->second;
-}
-
-Json StoreManager::GetPurchaseDetailsByOrderId(std::string_view orderId)
-{
-    if (!hasProducts() || orderId.empty())
-        return {};
-    for (const StoreProduct& product : products()->all) {
-        if (Receipts::GetOrderId(product.receipt) == orderId) {
-            return Json::Object({{"productId", product.storeSpecificId},
-                {"localizedPrice", product.localizedPrice.ToString()}, {"isoCurrencyCode", product.isoCurrencyCode}});
-        }
-    }
-    return {};
 }
 
 // Purchases

@@ -59,10 +59,6 @@ public:
     /// The price for a label: "$4.99", or "INR 400" where the game's font lacks the currency's sign.
     static std::string GetFormattedPriceString(std::string_view productId);
     static std::string GetFormattedPriceString(const StoreProduct& product);
-    static std::string GetFormattedIntroductoryPriceString(std::string_view productId);
-    static const SubscriptionInfo* GetSubscriptionInfo(std::string_view productId);
-    /// {"productId", "localizedPrice", "isoCurrencyCode"} of the product that holds that order's receipt, or null.
-    static Json GetPurchaseDetailsByOrderId(std::string_view orderId);
 
     /// For PurchaseHelper. False, with nothing started or raised, when the product cannot be bought now.
     bool Purchase(const std::string& productId, const PurchaseContext& context,
@@ -95,7 +91,6 @@ private:
     StoreProductCollection m_products;
     ByProduct<std::vector<StorePayout>> m_payouts;
     ByProduct<int> m_idsToCoinsValue;
-    ByProduct<SubscriptionInfo> m_subscriptions;
     /// Of the restore that is under way.
     PurchaseContext m_restoreContext;
     std::optional<EarlierRequest> m_earlierRequest;

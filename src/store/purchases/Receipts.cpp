@@ -29,11 +29,6 @@ std::string GetGoogleReceiptSignature(std::string_view receipt)
     return Member(Member(receipt, "Payload"), "signature");
 }
 
-std::string GetOrderId(std::string_view receipt)
-{
-    return Member(GetGoogleRawReceipt(receipt), "orderId");
-}
-
 bool IsDeferred(std::string_view receipt)
 {
     return Member(GetGoogleRawReceipt(receipt), "purchaseState") == PURCHASE_STATE_DEFERRED;

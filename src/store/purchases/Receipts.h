@@ -9,8 +9,6 @@ namespace rummage::Receipts {
 std::string GetAppleRawReceipt(std::string_view receipt);
 std::string GetGoogleRawReceipt(std::string_view receipt);
 std::string GetGoogleReceiptSignature(std::string_view receipt);
-/// Google Play's.
-std::string GetOrderId(std::string_view receipt);
 /// Whether Google Play is still waiting for the payment.
 bool IsDeferred(std::string_view receipt);
 

@@ -38,7 +38,6 @@ public:
     void GoToWebShop(Callback<bool> redirectCB = {});
 
     void TryGetTransactions();
-    bool GotTransactionsToProcess() const { return !m_transactionsToProcess.empty(); }
     /// Grants and confirms them, and answers their total price; none when there was nothing new to grant.
     std::optional<float> TryProcessTransactions();
 

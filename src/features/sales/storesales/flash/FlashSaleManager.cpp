@@ -129,17 +129,6 @@ const FlashSale* FlashSaleManager::currentSale() const
     return found == m_sales.end() ? nullptr : &*found;
 }
 
-const FlashSale* FlashSaleManager::NextSale() const
-{
-    const DateTime now = Clock::utcNow();
-    const Sale* next = nullptr;
-    for (const Sale& sale : m_sales) {
-        if (sale.startTime > now && (!next || sale.startTime < next->startTime))
-            next = &sale;
-    }
-    return next;
-}
-
 // The state
 
 void FlashSaleManager::Update()

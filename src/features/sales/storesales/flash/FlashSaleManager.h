@@ -38,8 +38,6 @@ public:
 
     /// Null for none. Good until the next remote definition arrives.
     const Sale* currentSale() const;
-    /// The first to start after now, or null.
-    const Sale* NextSale() const;
     /// Zero unless ACTIVE.
     TimeSpan timeRemaining() const;
     PurchaseContext AsEngineAnalytics() const;

@@ -257,18 +257,6 @@ void GeneralStoreSaleManager::ResetCurrentSale()
     Profile::Save();
 }
 
-bool GeneralStoreSaleManager::ForceActivateStoreSale()
-{
-    if (Saved().saleType == ESaleType::PRE_DEFINED)
-        return false;
-    const Config& config = Config::instance();
-    const DateTime now = Clock::utcNow();
-    Saved().Reset();
-    SetCurrentSale({config.GetValue("generalStoreSale.saleID", ""), ESaleType::DEBUG, now.AddDays(-1), now.AddDays(1),
-        config.GetValue("generalStoreSale.percentMoreCoins", 0)});
-    return true;
-}
-
 bool GeneralStoreSaleManager::IsGoingToShowSalePopup() const
 {
     return isUnlocked() && IsActive() && Saved().shouldShowSalePopup && m_levelsPlayed > 0;

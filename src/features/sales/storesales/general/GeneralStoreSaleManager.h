@@ -44,7 +44,6 @@ public:
     static int unlockLevel();
     static bool isUnlockedByLevel();
     bool isUnlocked() const { return isEnabled() && isUnlockedByLevel(); }
-    const std::vector<GeneralStoreSalePreDefinedEntry>& preDefinedEvents() const { return m_preDefinedEvents; }
 
     static int currentSalePercentMoreCoins();
     static DateTime currentSaleEndTime();
@@ -67,9 +66,6 @@ public:
     std::optional<SaleInfo> TryGetPreDefined(DateTime now) const;
     static void SetCurrentSale(const SaleInfo& sale);
     static void ResetCurrentSale();
-
-    /// For testers: a sale of a day either side of now, unless a weekly one is on record.
-    static bool ForceActivateStoreSale();
 
 private:
     void Update() override;

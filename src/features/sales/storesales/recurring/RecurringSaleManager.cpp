@@ -133,10 +133,4 @@ void RecurringSaleManager::TryToUnlock()
         SetStatus(Status::OFFLINE);
 }
 
-void RecurringSaleManager::ResetSale()
-{
-    saved().Reset();
-    Profile::Save();
-}
-
 } // namespace rummage

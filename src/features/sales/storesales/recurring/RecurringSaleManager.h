@@ -46,7 +46,6 @@ public:
 
     void RefreshStatus(bool force);
     void TryToUnlock();
-    void ResetSale();
 
 protected:
     /// `configKey` is the first word of the sale's configuration keys.

@@ -31,7 +31,6 @@ public:
     bool canBePurchased() const;
     /// Whether it is still on; false without the server clock.
     bool CheckTime() const;
-    DateTime calculatedEndTime() const { return m_calculatedEndTime; }
     TimeSpan timeRemaining() const;
 
     /// Whether it has a banner there.
