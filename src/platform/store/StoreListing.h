@@ -21,8 +21,6 @@ struct StoreListing {
     std::string localizedPriceString;
     Decimal localizedPrice;
     std::string isoCurrencyCode;
-    /// Google Play's JSON text about the product; empty elsewhere.
-    std::string googleDetails;
     bool availableToPurchase = false;
 
     /// JSON text with "Store" and "Payload".
