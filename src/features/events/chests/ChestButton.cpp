@@ -9,18 +9,13 @@
 #include "engine/graphics/UIParticles.h"
 #include "engine/scene/Time.h"
 #include "engine/values/Checked.h"
+#include "features/events/common/ProgressRing.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileChests.h"
 
 namespace rummage {
 namespace {
-
-// The ring's two ends lie under the emblem at its top.
-constexpr float FILL_MIN_VALUE = 0.05f;
-constexpr float FILL_MAX_VALUE = 0.93f;
-constexpr float SPARK_RADIUS_MIN_ANGLE = 60;
-constexpr float SPARK_RADIUS_MAX_ANGLE = -240;
 
 constexpr float FILLING_DURATION = 0.5f;
 constexpr float STAR_FILLING_DELAY = 0.15f;
@@ -59,9 +54,7 @@ void ChestButton::OnClicked()
 
 void ChestButton::setProgress(float fraction)
 {
-    m_fill->setFillAmount(Lerp(FILL_MIN_VALUE, FILL_MAX_VALUE, fraction));
-    const float angle = Lerp(SPARK_RADIUS_MIN_ANGLE, SPARK_RADIUS_MAX_ANGLE, fraction);
-    m_spark->object().parent()->setLocalRotation(FromEuler({0, 0, angle}));
+    ProgressRing::Show(*m_fill, *m_spark->object().parent(), fraction);
     ShowObjective(Clamp01(fraction));
 }
 

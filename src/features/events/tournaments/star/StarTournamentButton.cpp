@@ -5,6 +5,7 @@
 #include "engine/graphics/UIParticles.h"
 #include "engine/scene/Time.h"
 #include "engine/values/Checked.h"
+#include "features/events/common/ProgressRing.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "home/HomePanel.h"
 
@@ -15,11 +16,6 @@
 namespace rummage {
 namespace {
 
-// The ring leaves a gap at its top for the chest. Angles are degrees anticlockwise from the right.
-constexpr float FILL_MIN_VALUE = 0.05f;
-constexpr float FILL_MAX_VALUE = 0.93f;
-constexpr float SPARK_RADIUS_MIN_ANGLE = 60;
-constexpr float SPARK_RADIUS_MAX_ANGLE = -240;
 constexpr float SPARK_MOVE_DURATION = 0.283f;
 
 StarTournamentManager& Stars()
@@ -84,10 +80,7 @@ void StarTournamentButton::MoveToScreen()
 
 void StarTournamentButton::setProgress(float progress)
 {
-    progress = std::clamp(progress, 0.f, 1.f);
-    Bind<Graphic>("ProgressFill")->setFillAmount(std::lerp(FILL_MIN_VALUE, FILL_MAX_VALUE, progress));
-    const float angle = std::lerp(SPARK_RADIUS_MIN_ANGLE, SPARK_RADIUS_MAX_ANGLE, progress);
-    Bind("SparkPivot")->setLocalRotation(glm::angleAxis(glm::radians(angle), Vec3(0, 0, 1)));
+    ProgressRing::Show(*Bind<Graphic>("ProgressFill"), *Bind("SparkPivot"), progress);
 }
 
 Coroutine StarTournamentButton::FillRing(float from, float to)

@@ -104,8 +104,10 @@ void StarTournamentManager::ClaimChest(int presentNum, const std::vector<Reward>
     OnPersonalRewardCollected.Raise(presentNum);
     const std::vector<int> targets = chestsTarget();
     const int* target = TryAt(targets, presentNum - 1);
+    // The name comes before the tier here; Report sets it again in the same place.
     Report(tier,
-        Json::Object({{"tournamentUserTierTarget", target ? *target : 0}, {"tournamentProgress", entry().score}}));
+        Json::Object({{"tournamentName", rules().analyticsName}, {"tournamentUserTierTarget", target ? *target : 0},
+            {"tournamentProgress", entry().score}}));
 }
 
 void StarTournamentManager::SettleChests()
