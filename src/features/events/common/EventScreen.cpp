@@ -61,7 +61,7 @@ void EventScreen::ShowTutorialOverlay()
 void EventScreen::PlayReward(std::string_view templateName, std::string_view partsName, std::vector<Reward> rewards,
     std::function<void(const std::vector<Reward>&)> claim, std::function<void()> onEnd)
 {
-    // An overlay that finds nothing to show ends without a claim.
+    // An overlay that finds nothing to show ends without a claim, so its end claims too, once.
     const auto claimOnce = [rewards, claim = std::move(claim), isClaimed = std::make_shared<bool>()] {
         if (!std::exchange(*isClaimed, true))
             claim(rewards);
