@@ -85,6 +85,16 @@ bool VersionUpdateManager::HandleSuggestedUpdate()
     return true;
 }
 
+bool VersionUpdateManager::CompletedUpdate()
+{
+    return Stored().updateCompleted;
+}
+
+void VersionUpdateManager::UpdateCompleted()
+{
+    Stored().updateCompleted = false;
+}
+
 bool VersionUpdateManager::HasVerdict(Action action)
 {
     return Stored().result == action && Stored().version == Settings::APP_VERSION;
@@ -133,7 +143,7 @@ bool VersionUpdateManager::ReadManifest(const std::string& text)
     ProfileVersionUpdate& stored = Stored();
     stored.result = ActionFor(*manifest);
     if (stored.result == Action::NONE && Version::Compare(stored.version, Settings::APP_VERSION) < 0)
-        m_updateCompleted = true;
+        stored.updateCompleted = true;
     stored.checkTime = DateTime::Now();
     stored.version = Settings::APP_VERSION;
     Profile::Save();

@@ -25,9 +25,11 @@ public:
     /// Whether to open "mandatoryUpdate".
     bool HandleMandatoryUpdate() const { return HasVerdict(Action::MANDATORY_UPDATE); }
 
-    /// Whether this run's check found the game freshly updated, until UpdateCompleted is called.
-    bool CompletedUpdate() const { return m_updateCompleted; }
-    void UpdateCompleted() { m_updateCompleted = false; }
+    /// Whether a check found the game freshly updated, until UpdateCompleted is called. It is kept in the profile
+    /// with the check's verdict, so that a quit before the celebration does not lose it.
+    static bool CompletedUpdate();
+    /// Saves nothing: the caller saves it with the gift that it grants.
+    static void UpdateCompleted();
 
     /// For testers: acts as if a check had given that verdict.
     void SimulateSuggested();
@@ -48,7 +50,6 @@ private:
     State m_state = State::INITIAL;
     float m_timer = 0;
     Tracked m_request;
-    bool m_updateCompleted = false;
 };
 
 } // namespace rummage

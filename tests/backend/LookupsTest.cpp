@@ -172,7 +172,12 @@ TEST_F(VersionUpdateTest, ASuggestionWaitsItsIntervalAndAnUpdateIsNoticedOnce)
     Profile::Save();
     Relaunch();
     EXPECT_TRUE(updates().CompletedUpdate());
-    Relaunch();
+    // Until the celebration takes it, however often the game starts.
+    RelaunchNextDay();
+    EXPECT_TRUE(updates().CompletedUpdate());
+    updates().UpdateCompleted();
+    Profile::Save();
+    RelaunchNextDay();
     EXPECT_FALSE(updates().CompletedUpdate());
 }
 

@@ -34,7 +34,7 @@ inline constexpr const char* FULL_PROFILE = R"({
     "versionUpdate": {"checkTime": "20260622051707", "result": "mandatory-update", "version": "t79",
         "messageShownTime": "20260925082007", "lastNewItemsPopupShown": "20261026092107",
         "userSwitchedToNewItems": "20261127102207", "isNewArtPopupShown": true, "newArtPopupReShownCount": 84,
-        "newArtEaseMaxLevel": 85, "newItemsEaseMaxLevel": 86},
+        "newArtEaseMaxLevel": 85, "newItemsEaseMaxLevel": 86, "updateCompleted": true},
     "rating": {"rated": true, "promptCounter": 88, "lastPrompt": "20260606172907", "ratedCounter": 90, "starsRated": 91,
         "lastRatedLevel": 92},
     "boostPackageOffer": {"lastRewardedVideoWatchedLevel": 93, "lastOfferShownLevel": 94},

@@ -31,7 +31,7 @@ constexpr Case CASES[] = {
     {"packs", "{}", R"({"level": 199, "firstOpenPackLevel": 0})"},
     {"segmentation", R"({"skillSegment": "nonsense"})", R"({"predictionPayer": "unknown", "skillSegment": "unknown"})"},
     {"versionUpdate", R"({"result": "suggestedUpdate"})",
-        R"({"result": "suggested-update", "userSwitchedToNewItems": "99991231235959"})"},
+        R"({"result": "suggested-update", "userSwitchedToNewItems": "99991231235959", "updateCompleted": false})"},
     {"previousPurchases", R"({"productsId": ["old"]})",
         R"({"purchases": [{"product": "old", "date": "00010101000000", "price": "0", "originalPrice": "0",
             "originalCurrency": "", "isRestored": false, "transactionId": ""}]})"},

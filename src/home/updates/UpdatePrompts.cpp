@@ -22,7 +22,7 @@ bool CheckNewItemsUpdate(HomePanel&)
 
 bool CheckNewGameVersion(HomePanel& panel)
 {
-    if (!VersionUpdateManager::instance().CompletedUpdate())
+    if (!VersionUpdateManager::CompletedUpdate())
         return false;
     PopupManager::instance().Show("newGameVersion", {&panel, &HomePanel::Refresh});
     return true;

@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
 #include "home/MainScreen.h"
+#include "profile/SaveAsOne.h"
 
 namespace rummage {
 namespace {
@@ -43,11 +44,12 @@ void NewGameVersionPopup::OnShow(const Params&)
     if (!rewards.empty())
         element->Init(rewards.front());
 
-    VersionUpdateManager& versions = VersionUpdateManager::instance();
-    if (!versions.CompletedUpdate())
+    if (!VersionUpdateManager::CompletedUpdate())
         return;
-    versions.UpdateCompleted();
-    RewardManager::instance().Claim(rewards, "VersionUpdateCelebration");
+    SaveAsOne([&] {
+        VersionUpdateManager::UpdateCompleted();
+        RewardManager::instance().Claim(rewards, "VersionUpdateCelebration");
+    });
     FeedbackManager::instance().AddToFeedbackList(rewards);
     AnalyticsManager::ReportEvent(
         "uiInteraction", Json::Object({{"uiType", "popup"}, {"uiLocation", name()}, {"uiName", "versionCelebration"}}));

@@ -43,6 +43,7 @@ void ProfileVersionUpdate::List(Fields& fields)
     fields.Permanent("newArtPopupReShownCount", newArtPopupReShownCount);
     fields.Add("newArtEaseMaxLevel", newArtEaseMaxLevel);
     fields.Add("newItemsEaseMaxLevel", newItemsEaseMaxLevel);
+    fields.Add("updateCompleted", updateCompleted);
 }
 
 } // namespace rummage

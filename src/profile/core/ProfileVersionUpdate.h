@@ -26,6 +26,8 @@ public:
     int newArtPopupReShownCount = 0;
     int newArtEaseMaxLevel = 0;
     int newItemsEaseMaxLevel = 0;
+    /// The game was updated and the new version's gift has not been given yet. Older files lack it.
+    bool updateCompleted = false;
 
 private:
     void List(Fields& fields) override;

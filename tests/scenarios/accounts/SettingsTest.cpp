@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
+#include "engine/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "profile/core/ProfileSettings.h"
@@ -112,6 +113,24 @@ TEST_F(Updates, TheNewLookAndItsRewardsReachTheDiskTogether)
     game.Home();
     EXPECT_FALSE(Profile::instance().player().isClassicItems());
     EXPECT_GT(Coins(), before);
+}
+
+TEST_F(Updates, AQuitBeforeTheNewVersionIsCelebratedKeepsItsGiftAndItIsGivenOnce)
+{
+    DriverOptions options = OnDevice(1, 3);
+    options.profile.Edit("versionUpdate").Set("version", "0.0.1");
+    Driver game(options);
+    game.WaitFor("the version check", [&] {
+        return game.SavedProfile()["versionUpdate"]["version"] == Json(Settings::APP_VERSION);
+    });
+    ASSERT_NE(game.top(), "newGameVersion");
+    game.Restart();
+    game.Until("newGameVersion");
+    EXPECT_NEAR(UnlimitedMinutesLeft(), 30, 1);
+
+    game.Restart();
+    game.Home();
+    EXPECT_NEAR(UnlimitedMinutesLeft(), 30, 1);
 }
 
 TEST_F(Updates, TheNewVersionGrantsTheRewardThatItShowsWhateverTheDraw)
