@@ -1,6 +1,8 @@
 // The web shop: a plain page on which a player makes test purchases, and the endpoints through which the game
 // collects them. A transaction is delivered until the game accepts it.
 #include "engine/Settings.h"
+#include "engine/io/Crypto.h"
+#include "engine/values/Strings.h"
 #include "server/Routes.h"
 
 #include <fmt/core.h>
@@ -16,6 +18,9 @@ constexpr const char* SCHEMA = R"(
 CREATE TABLE IF NOT EXISTS shop_customers (
     user_id TEXT PRIMARY KEY,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE);
+CREATE TABLE IF NOT EXISTS shop_keys (
+    user_id TEXT PRIMARY KEY,
+    digest TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS shop_transactions (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
@@ -54,12 +59,22 @@ std::string BareUserId(std::string id)
     return id;
 }
 
+/// A user id is no secret: players read it out to each other and to support. So an id that one account holds goes
+/// to another only with the key that the device which owns the id sends. Only a digest of the key is kept.
 Json Init(Call& call)
 {
     std::string userId = BareUserId(call.Text("user_engine_id"));
     if (userId.empty())
         throw Refusal{Status::BAD_REQUEST, "user_engine_id is empty"};
+    std::string digest = call.body.Has("user_engine_key") ? ToHex(Crypto::Sha256(call.Text("user_engine_key"))) : "";
+
+    auto holder = call.db.First(
+        "SELECT account, digest FROM shop_customers LEFT JOIN shop_keys USING (user_id) WHERE user_id = ?", {userId});
+    if (holder && holder->Int(0) != call.account && (digest.empty() || holder->Text(1) != digest))
+        throw Refusal{Status::FORBIDDEN, "the user id belongs to another player"};
     call.db.Run("REPLACE INTO shop_customers VALUES (?, ?)", {userId, call.account});
+    if (!digest.empty())
+        call.db.Run("REPLACE INTO shop_keys VALUES (?, ?)", {userId, digest});
     return Json::Object();
 }
 

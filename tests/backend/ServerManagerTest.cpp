@@ -66,6 +66,8 @@ TEST_F(ServerManagerTest, ARejectedTokenIsRenewedAndOnlyAnUnknownOneResendsThePl
         EXPECT_EQ(network->Sent("user/senddata_v6").size(), results);
         EXPECT_EQ(network->Sent("user/init_team_v6").size(), identities);
         EXPECT_EQ(network->Sent("shop/webshop_init").at(0)["token"], account().token);
+        // The server hands the device's id to the new account only because the device proves that it owns it.
+        EXPECT_TRUE(ServerManager::isWebShopInitialized());
     }
 }
 

@@ -58,9 +58,9 @@ struct Client {
 };
 
 struct GameServerTest : testing::Test {
-    Response Buy(std::string product)
+    Response Buy(std::string product, std::string userId = "ABCD-EFGH-2345")
     {
-        return server.Handle({"POST", "/en/buy", "user_id=ABCD-EFGH-2345&product=" + product});
+        return server.Handle({"POST", "/en/buy", "user_id=" + userId + "&product=" + product});
     }
 
     DateTime now{2026, 3, 1, 10};
@@ -211,6 +211,54 @@ TEST_F(GameServerTest, AShopPurchaseIsDeliveredToItsBuyerUntilAccepted)
     EXPECT_EQ(Buy("web_daily_gift").status, 403);
     now = now.AddHours(14);
     EXPECT_EQ(Buy("web_daily_gift").status, 200);
+}
+
+TEST_F(GameServerTest, AShopIdChangesAccountOnlyWithTheKeyOfTheDeviceThatOwnsIt)
+{
+    const auto link = [](const Client& client, const char* userId, const char* key) {
+        if (*key == '\0')
+            return client.Post("shop/webshop_init", {{"user_engine_id", userId}}).status;
+        return client.Post("shop/webshop_init", {{"user_engine_id", userId}, {"user_engine_key", key}}).status;
+    };
+    // The number of purchases for that id that reach each of them.
+    const auto delivered = [this](std::string userId, std::vector<const Client*> clients) {
+        EXPECT_EQ(Buy("web_coins_small", userId).status, 200);
+        std::vector<size_t> counts;
+        for (const Client* client : clients) {
+            const Json list = client->Post("shop/webshop_transactions").data;
+            counts.push_back(list.size());
+            Json ids = Json::Array();
+            for (const Json& transaction : list.items())
+                ids.Add(transaction["internal_transaction_id"]);
+            client->Post("shop/webshop_accept", {{"internal_transaction_id", ids}});
+        }
+        return counts;
+    };
+    using testing::ElementsAre;
+
+    EXPECT_EQ(link(ann, "abcdefgh2345", "ann's phone"), 200);
+    EXPECT_EQ(link(ann, "abcdefgh2345", "ann's phone"), 200);
+    EXPECT_EQ(link(ann, "abcdefgh2345", ""), 200);
+    // Bob has read Ann's id off her screen.
+    EXPECT_EQ(link(bob, "ABCD-EFGH-2345", ""), 403);
+    EXPECT_EQ(link(bob, "abcdefgh2345", "bob's phone"), 403);
+    EXPECT_THAT(delivered("ABCD-EFGH-2345", {&ann, &bob}), ElementsAre(1, 0));
+
+    // The same phone with a new account, after the game's data was lost.
+    const Client reinstalled(server);
+    EXPECT_EQ(link(reinstalled, "abcdefgh2345", "ann's phone"), 200);
+    EXPECT_THAT(delivered("ABCD-EFGH-2345", {&ann, &reinstalled}), ElementsAre(0, 1));
+
+    // A new phone plays as a guest, then signs in and takes over the account whose progress it restores.
+    ann.SignIn("ann");
+    ann.Upload("progress");
+    Client tablet(server);
+    EXPECT_EQ(link(tablet, "mnpqrstv6789", "ann's tablet"), 200);
+    tablet.SignIn("ann");
+    EXPECT_EQ(tablet.Download(), "progress");
+    tablet.token = ann.token;
+    EXPECT_EQ(link(tablet, "mnpqrstv6789", "ann's tablet"), 200);
+    EXPECT_THAT(delivered("MNPQ-RSTV-6789", {&ann, &bob}), ElementsAre(1, 0));
 }
 
 TEST(GameServerDurability, AnAcknowledgedSaveSurvivesAKill)

@@ -10,6 +10,7 @@
 #include "base/EventSink.h"
 #include "engine/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/io/Crypto.h"
 #include "engine/net/Http.h"
 #include "engine/values/Random.h"
 #include "engine/values/Strings.h"
@@ -56,6 +57,13 @@ int SavedLevel()
 const std::string& UserId()
 {
     return AnalyticsIdentity::current().userID();
+}
+
+/// Proves to the server that this device owns its user id, which others may know: the id spells out only the start
+/// of the device's identifier.
+std::string WebShopKey()
+{
+    return ToHex(Crypto::Sha256("webShop:" + Device::uniqueIdentifier()));
 }
 
 Json DescribeClient()
@@ -280,7 +288,8 @@ void ServerManager::InitWebShop()
     Profile::instance().webShop().idInitializedInServer.clear();
     std::string bareId = ToLower(Trim(UserId()));
     std::erase_if(bareId, [](char c) { return c == ' ' || c == '_' || c == '-'; });
-    const Json body = Json::Object({{"user_engine_id", bareId}, {"nick", NicknameOrDefault()}});
+    const Json body = Json::Object(
+        {{"user_engine_id", bareId}, {"nick", NicknameOrDefault()}, {"user_engine_key", WebShopKey()}});
     AddRequest(ServerPath::WEB_SHOP_INIT, body, this, [this](const ServerReply& reply) {
         if (!reply.isSuccess())
             return;
