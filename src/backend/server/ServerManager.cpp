@@ -288,8 +288,8 @@ void ServerManager::InitWebShop()
     Profile::instance().webShop().idInitializedInServer.clear();
     std::string bareId = ToLower(Trim(UserId()));
     std::erase_if(bareId, [](char c) { return c == ' ' || c == '_' || c == '-'; });
-    const Json body = Json::Object(
-        {{"user_engine_id", bareId}, {"nick", NicknameOrDefault()}, {"user_engine_key", WebShopKey()}});
+    const Json body
+        = Json::Object({{"user_engine_id", bareId}, {"nick", NicknameOrDefault()}, {"user_engine_key", WebShopKey()}});
     AddRequest(ServerPath::WEB_SHOP_INIT, body, this, [this](const ServerReply& reply) {
         if (!reply.isSuccess())
             return;

@@ -4,7 +4,6 @@
 #include "base/Clock.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
-#include "engine/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "profile/core/ProfileSettings.h"
@@ -120,9 +119,8 @@ TEST_F(Updates, AQuitBeforeTheNewVersionIsCelebratedKeepsItsGiftAndItIsGivenOnce
     DriverOptions options = OnDevice(1, 3);
     options.profile.Edit("versionUpdate").Set("version", "0.0.1");
     Driver game(options);
-    game.WaitFor("the version check", [&] {
-        return game.SavedProfile()["versionUpdate"]["version"] == Json(Settings::APP_VERSION);
-    });
+    game.WaitFor("the version check",
+        [] { return VersionUpdateManager::IsAlive() && VersionUpdateManager::instance().ready(); });
     ASSERT_NE(game.top(), "newGameVersion");
     game.Restart();
     game.Until("newGameVersion");
