@@ -142,5 +142,47 @@ TEST(InactivePayersSale, KeepsItsButtonWithoutTheClockAndEndsWithThePurchase)
     EXPECT_FALSE(game.IsVisible("InactivePayersSaleButton"));
 }
 
+TEST(RecurringSaleButtons, TakeTheirCountdownAndBadgeFromTheCurrentSegmentedSale)
+{
+    struct Row {
+        const char* segmented; ///< Its changes to the segmented sale; null for none.
+        bool countdown;
+        const char* badge; ///< Empty for none.
+    };
+    const Row rows[] = {
+        {nullptr, true, ""},
+        {R"({"showTimerOnBtn": false, "showDiscountOnBtn": false, "offPercent": 30})", false, ""},
+        {R"({"showTimerOnBtn": true, "showDiscountOnBtn": false, "offPercent": 30})", true, ""},
+        {R"({"showTimerOnBtn": false, "showDiscountOnBtn": true, "offPercent": 30})", true, "-30%"},
+        {R"({"showTimerOnBtn": true, "showDiscountOnBtn": true, "offPercent": 0})", true, ""},
+    };
+    const std::pair<std::string, Json> buttons[]
+        = {{"RemoveAdsSaleButton", PlayerAtLevel(34)}, {"InactivePayersSaleButton", Payer(40)}};
+    for (const auto& [button, profile] : buttons) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(button + " " + (row.segmented ? row.segmented : "without a segmented sale"));
+            const Json sales
+                = row.segmented ? Json::Array({SegmentedSaleWith("s", Json::Parse(row.segmented))}) : Json::Array();
+            Driver game({.profile = profile, .remote = RemoteSegmentedSales(sales)});
+            game.Home();
+            ASSERT_TRUE(game.IsVisible(button));
+            EXPECT_EQ(game.IsVisible(button + "/Tag"), row.countdown);
+            const bool hasBadge = game.IsVisible(button + "/DiscountBadge");
+            EXPECT_EQ(hasBadge ? game.TextOf(button + "/DiscountText") : "", row.badge);
+
+            OnlineTimeManager::instance().cheatForceOffline = true;
+            game.Step(2);
+            EXPECT_TRUE(game.IsVisible(button)) << "it stays while the clock is lost";
+            EXPECT_FALSE(game.IsVisible(button + "/Tag"));
+            EXPECT_FALSE(game.IsVisible(button + "/DiscountBadge"));
+            OnlineTimeManager::instance().cheatForceOffline = false;
+
+            SkipTo(game, START.AddHours(3));
+            EXPECT_TRUE(game.IsVisible(button + "/Tag")) << "the segmented sale is over, and its looks with it";
+            EXPECT_FALSE(game.IsVisible(button + "/DiscountBadge"));
+        }
+    }
+}
+
 } // namespace
 } // namespace rummage

@@ -75,6 +75,21 @@ inline bool OpensAfterAWin(Driver& game, const std::string& overlay)
     return opened;
 }
 
+/// A one-time segmented sale of 1500 coins and 2 magnets for two hours, shown everywhere, with `changes`.
+inline Json SegmentedSaleWith(const std::string& id, const Json& changes = {})
+{
+    Json data = Json::Parse(R"({"productId": "segmentedSale3", "uiSet": "default", "endTime": "20270101",
+        "timeLimit": 120, "isOneTimeSale": true, "showOnMap": true, "showOnStore": true, "showOnLossGamePopup": true,
+        "showTimerOnBtn": true, "rewards": [{"type": "coin", "amount": 1500}, {"type": "magnet", "amount": 2}]})");
+    return Json::Object({{"data", data.Set("id", id).SetAll(changes)}});
+}
+
+/// The remote parameters that hand the player those segmented sales.
+inline Json RemoteSegmentedSales(const Json& sales)
+{
+    return Json::Object({{"segmentedSales", Json::Object({{"segmentedSales", sales}}).Dump()}});
+}
+
 /// The parameters of the last "transaction" reported.
 inline Json LastTransaction(Driver& game)
 {

@@ -5,19 +5,9 @@
 namespace rummage {
 namespace {
 
-/// A one-time sale of 1500 coins and 2 magnets for two hours, shown everywhere, with `changes`.
-Json Sale(const std::string& id, const Json& changes = {})
-{
-    Json data = Json::Parse(R"({"productId": "segmentedSale3", "uiSet": "default", "endTime": "20270101",
-        "timeLimit": 120, "isOneTimeSale": true, "showOnMap": true, "showOnStore": true, "showOnLossGamePopup": true,
-        "showTimerOnBtn": true, "rewards": [{"type": "coin", "amount": 1500}, {"type": "magnet", "amount": 2}]})");
-    return Json::Object({{"data", data.Set("id", id).SetAll(changes)}});
-}
-
 DriverOptions PlayerWith(const Json& sales, int level = 12)
 {
-    const std::string list = Json::Object({{"segmentedSales", sales}}).Dump();
-    return {.profile = PlayerAtLevel(level), .remote = Json::Object({{"segmentedSales", list}})};
+    return {.profile = PlayerAtLevel(level), .remote = RemoteSegmentedSales(sales)};
 }
 
 std::vector<std::string> HeldIds()
@@ -36,7 +26,7 @@ void OpenStore(Driver& game)
 
 TEST(SegmentedSale, OnlySoundSalesAreHeldAndTheHighestUnlockedIsCurrent)
 {
-    const auto with = [](const char* id, const char* changes) { return Sale(id, Json::Parse(changes)); };
+    const auto with = [](const char* id, const char* changes) { return SegmentedSaleWith(id, Json::Parse(changes)); };
     Driver game(PlayerWith(Json::Array({
         with("low", R"({"priority": 2})"),
         with("high", R"({"priority": 5})"),
@@ -55,7 +45,8 @@ TEST(SegmentedSale, OnlySoundSalesAreHeldAndTheHighestUnlockedIsCurrent)
 
 TEST(SegmentedSale, TheOverlayPaysWhatItShowsOnce)
 {
-    Driver game(PlayerWith(Json::Array({Sale("a", Json::Object({{"productId", "segmentedSaleRemoveAds3"}}))})));
+    Driver game(
+        PlayerWith(Json::Array({SegmentedSaleWith("a", Json::Object({{"productId", "segmentedSaleRemoveAds3"}}))})));
     game.Home();
     const int coins = Coins();
     const int magnets = Magnets();
@@ -76,7 +67,7 @@ TEST(SegmentedSale, TheOverlayPaysWhatItShowsOnce)
 TEST(SegmentedSale, ItsTimeLimitOutlastsARestartAndEndsItsOverlay)
 {
     DriverOptions options
-        = PlayerWith(Json::Array({Sale("a", Json::Object({{"productId", "segmentedSaleRemoveAds3"}}))}));
+        = PlayerWith(Json::Array({SegmentedSaleWith("a", Json::Object({{"productId", "segmentedSaleRemoveAds3"}}))}));
     options.profile.Edit("player").Set("adsRemoved", true);
     Driver game(options);
     game.Home();
@@ -107,7 +98,7 @@ TEST(SegmentedSale, TheBuiltInStarterOfferOpensOnceAsItUnlocks)
 TEST(SaleCarousel, ItTurnsByItselfAndSellsThePageInView)
 {
     const Json big = Json::Parse(R"({"priority": 5, "rewards": [{"type": "coin", "amount": 4000}]})");
-    Driver game(PlayerWith(Json::Array({Sale("big", big), Sale("small")})));
+    Driver game(PlayerWith(Json::Array({SegmentedSaleWith("big", big), SegmentedSaleWith("small")})));
     game.Home();
     OpenStore(game);
     const int coins = Coins();
@@ -121,7 +112,7 @@ TEST(SaleCarousel, ItTurnsByItselfAndSellsThePageInView)
 
 TEST(SaleCarousel, ASaleThatEndsLeavesAStoreThatHasBeenHiddenBefore)
 {
-    Driver game(PlayerWith(Json::Array({Sale("a")})));
+    Driver game(PlayerWith(Json::Array({SegmentedSaleWith("a")})));
     game.Home();
     OpenStore(game);
     game.Home();

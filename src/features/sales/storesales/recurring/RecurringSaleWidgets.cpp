@@ -1,6 +1,7 @@
 #include "features/sales/storesales/recurring/RecurringSaleWidgets.h"
 
 #include "features/sales/storesales/carousel/SaleElements.h"
+#include "features/sales/storesales/segmented/SegmentedBadgeOptions.h"
 #include "features/sales/storesales/widgets/SaleOverlay.h"
 #include "gameflow/revive/ReviveHooks.h"
 #include "home/HomeHooks.h"
@@ -62,6 +63,16 @@ SaleButton::Status RecurringSaleButton::status() const
     if (m_sale.status() == RecurringSaleManager::Status::OFFLINE)
         return Status::OFFLINE;
     return m_sale.IsActive() ? Status::ACTIVE : Status::HIDDEN;
+}
+
+std::optional<TimeSpan> RecurringSaleButton::countdown() const
+{
+    return SegmentedBadgeOptions::Current().showsCountdown() ? std::optional(m_sale.timeRemaining()) : std::nullopt;
+}
+
+std::string RecurringSaleButton::discountText() const
+{
+    return SegmentedBadgeOptions::Current().discountText();
 }
 
 void RecurringSaleButton::OnClicked()

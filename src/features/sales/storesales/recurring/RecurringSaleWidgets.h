@@ -32,7 +32,9 @@ protected:
 
 private:
     Status status() const override;
-    std::optional<TimeSpan> countdown() const override { return m_sale.timeRemaining(); }
+    /// Both follow the options of the current segmented sale.
+    std::optional<TimeSpan> countdown() const override;
+    std::string discountText() const override;
 
     RecurringSaleManager& m_sale;
     Event<>& m_onStatusChanged;

@@ -1,6 +1,6 @@
 #include "features/sales/storesales/segmented/SegmentedSaleButton.h"
 
-#include "app/strings/StringManager.h"
+#include "features/sales/storesales/segmented/SegmentedBadgeOptions.h"
 #include "features/sales/storesales/segmented/SegmentedSaleOffer.h"
 #include "home/HomePanel.h"
 
@@ -55,8 +55,7 @@ std::optional<TimeSpan> SegmentedSaleButton::countdown() const
 
 std::string SegmentedSaleButton::discountText() const
 {
-    const int percent = CurrentSale()->data().offPercent;
-    return percent > 0 ? StringManager::FormatString("segmentedSaleButtonOff", percent) : "";
+    return SegmentedBadgeOptions::ButtonDiscountText(CurrentSale()->data().offPercent);
 }
 
 std::string SegmentedSaleButton::visualPath() const
