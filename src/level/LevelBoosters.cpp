@@ -7,6 +7,7 @@
 #include "level/boosters/Magnet.h"
 #include "level/boosters/Shuffle.h"
 #include "level/boosters/Undo.h"
+#include "level/collector/Collector.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 
@@ -52,8 +53,11 @@ bool Level::CanUseMagnet() const
 
 void Level::OnMagnetUsed(const Items& items)
 {
-    for (Item* item : items)
-        OnItemAdded(*item);
+    // What the magnet sends into the tray, as if tapped, was counted there already.
+    for (Item* item : items) {
+        if (!m_collector->Holds(*item))
+            OnItemAdded(*item);
+    }
     HandleNormalItemsMatched();
 }
 

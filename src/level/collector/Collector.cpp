@@ -69,6 +69,11 @@ std::set<std::string> Collector::itemIds() const
     return ids;
 }
 
+bool Collector::Holds(const Item& item) const
+{
+    return std::ranges::any_of(m_slots, [&](const auto& slot) { return slot->item() == &item; });
+}
+
 int Collector::count() const
 {
     return static_cast<int>(std::ranges::count_if(m_slots, [](const auto& slot) { return !slot->empty(); }));

@@ -47,6 +47,7 @@ public:
     /// From left to right.
     const std::array<Ref<CollectorSlot>, SLOT_COUNT>& slots() const { return m_slots; }
     std::set<std::string> itemIds() const;
+    bool Holds(const Item& item) const;
     /// With the items that are on their way or merging.
     int count() const;
     int free() const { return SLOT_COUNT - count(); }

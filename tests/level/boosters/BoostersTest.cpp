@@ -37,6 +37,7 @@ TEST_F(BoostersTest, TheMagnetFinishesTheKindThatTheTrayHasMostOfAndCanWin)
     EXPECT_EQ(level->collector().itemIds(), (std::set<std::string>{OTHER, JUNK}));
     EXPECT_EQ(level->collector().slots()[1]->item()->id(), JUNK);
     EXPECT_EQ(level->goals().remaining(), 2);
+    EXPECT_EQ(level->stats().levelItemsCollected, 5);
 
     level->UseMagnet(true);
     RunFor(1.5f);
@@ -68,6 +69,8 @@ TEST_F(BoostersTest, WithNoGoalInReachTheMagnetSendsThreeKeysOfTheChest)
     RunFor(3);
     EXPECT_EQ(Count("chestKeyS"), 0);
     EXPECT_EQ(Count(GOAL), 3);
+    // They went through the tray, and count once, as tapped ones do.
+    EXPECT_EQ(level->stats().levelItemsCollected, 3);
 }
 
 TEST_F(BoostersTest, UndoReturnsTheLastItemAndItsCount)
