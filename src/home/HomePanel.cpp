@@ -324,6 +324,8 @@ void HomePanel::ShowPreGamePopup()
 
 void HomePanel::OnPreGamePopupClosed(bool canceled)
 {
+    // A popup that opened it before the chain reached the request has met the request.
+    TakeRequest("ShowPreGamePopup");
     if (!canceled)
         MoveToScreen("gameplay");
 }
