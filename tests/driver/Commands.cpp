@@ -87,7 +87,7 @@ const Command COMMANDS[] = {
 
     {"state", "screen, popups, level and saved profile", [](Call& c) { c.answer.SetAll(c.driver.State()); }},
     {"events", "analytics events since the last call", [](Call& c) { c.answer.Set("events", c.driver.TakeEvents()); }},
-    {"requests", "server requests since the last call",
+    {"requests", "server requests since the last call; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
     {"tree", "visible objects with rectangles and texts", [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.Shot(c.argument); }},
