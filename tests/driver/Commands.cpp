@@ -3,6 +3,7 @@
 #include "engine/values/Strings.h"
 #include "tests/driver/Driver.h"
 
+#include <cctype>
 #include <sstream>
 
 namespace rummage {
@@ -60,8 +61,15 @@ void Online(Call& call)
 
 struct Command {
     std::string_view name;
+    /// Begins with what the command needs, in capitals, if it needs anything.
     std::string_view help;
     void (*run)(Call&);
+
+    std::string_view needs() const
+    {
+        const bool hasArgument = !help.empty() && std::isupper(static_cast<unsigned char>(help.front()));
+        return hasArgument ? help.substr(0, help.find(':')) : "";
+    }
 };
 
 const Command COMMANDS[] = {
@@ -87,7 +95,7 @@ const Command COMMANDS[] = {
 
     {"state", "screen, popups, level and saved profile", [](Call& c) { c.answer.SetAll(c.driver.State()); }},
     {"events", "analytics events since the last call", [](Call& c) { c.answer.Set("events", c.driver.TakeEvents()); }},
-    {"requests", "server requests since the last call",
+    {"requests", "server requests since the last call; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
     {"tree", "visible objects with rectangles and texts", [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.Shot(c.argument); }},
@@ -105,6 +113,8 @@ Json RunCommand(Driver& driver, std::string_view line)
         if (command == std::end(COMMANDS))
             throw DriverError("no such command");
         Call call{driver, std::string(Trim(std::string_view(trimmed).substr(name.size())))};
+        if (call.argument.empty() && !command->needs().empty())
+            throw DriverError(fmt::format("needs {}", command->needs()));
         command->run(call);
         return call.answer;
     } catch (const std::exception& failure) {

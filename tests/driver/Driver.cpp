@@ -257,6 +257,9 @@ Json Driver::TakeEvents()
 
 Json Driver::TakeRequests()
 {
+    // Over real sockets nothing here sees them, and an empty list would pass for none sent.
+    if (!m_options.serverUrl.empty())
+        throw DriverError("seen only with the server in process, not with --server");
     Json requests = Json::Array();
     for (const auto& [path, request, status] : m_transport->log()) {
         if (request.url.starts_with(ServerAddresses::gameServer()) && request.method == "POST")

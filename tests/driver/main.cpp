@@ -41,7 +41,8 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     add("--now", "The clocks of device and server, as 2026-12-15T12:00:00Z",
         [&](auto& text) { options.now = Require(DateTime::Parse(text), text, "a date"); });
     app.add_option("--country", options.country)->capture_default_str();
-    app.add_option("--language", options.language, "The device's language")->capture_default_str();
+    app.add_option("--language", options.language, "The device's language; any but Spanish plays in English")
+        ->capture_default_str();
     add("--size", "In pixels, as 540x1170",
         [&](auto& text) { options.size = Require(ParseScreenSize(text), text, "a size"); });
     app.add_option_function<std::vector<std::string>>(

@@ -77,9 +77,12 @@ Bitmap DrawSheet(const std::vector<std::string>& names)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: rummage-sheet OUT.png [MODEL | !TAG]...\n");
-        return 2;
+    if (argc < 2 || argv[1][0] == '-') {
+        const bool asked = argc == 2 && std::string_view(argv[1]) == "--help";
+        fmt::print(asked ? stdout : stderr,
+            "usage: rummage-sheet OUT.png [MODEL | !TAG]...\n"
+            "Draws those models, or all of them, each in its display pose and tumbled two ways.\n");
+        return asked ? 0 : 2;
     }
     const bool saved = Video::OpenOffscreen() && DrawSheet(ModelsNamed({argv + 2, argv + argc})).SavePng(argv[1]);
     PerRunBase::ResetAll();

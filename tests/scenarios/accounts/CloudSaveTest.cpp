@@ -58,6 +58,7 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceIsRestoredOnAnotherOverRealSockets)
     int coins = 0;
     {
         Driver game(connected(OnDevice(1, 2)));
+        EXPECT_THROW(game.TakeRequests(), DriverError);
         game.Play();
         game.Win();
         SignIn(game, "Account1");
