@@ -225,5 +225,38 @@ TEST_F(HomeChain, TheBackKeyAsksBeforeQuitting)
     EXPECT_TRUE(Application::isQuitting());
 }
 
+/// A player at some stage of the game, some days after the first launch.
+struct Stage {
+    int level;
+    bool isOffline;
+    bool hasJustWon;
+    int daysLater;
+};
+
+class SettledChain : public testing::TestWithParam<Stage> { };
+
+// A step that answers that it acted without showing anything would do so in every frame, and hold back every step
+// below it and the buttons' idle animations.
+TEST_P(SettledChain, HasNothingLeftThatActsOnceTheHomeTabIsAtRest)
+{
+    const Stage stage = GetParam();
+    Driver game({.profile = PlayerAtLevel(stage.level),
+        .now = DateTime(2026, 12, 15, 12, 0, 0).AddDays(stage.daysLater),
+        .offline = stage.isOffline});
+    game.Home();
+    if (stage.hasJustWon) {
+        game.Play();
+        game.Win();
+        game.Home();
+    }
+    game.Wait(3);
+    for (const auto& step : HomeHooks::autoPopups)
+        ASSERT_EQ(step.value(HomePanel::instance()).kind, StepAnswer::PASSED) << step.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SettledChain,
+    testing::Values(Stage{1, false, false, 0}, Stage{13, false, true, 0}, Stage{40, true, false, 0},
+        Stage{104, false, true, 100}, Stage{250, true, false, 700}));
+
 } // namespace
 } // namespace rummage
