@@ -1,9 +1,15 @@
-// Every listed window opens in every language with nothing missing, which would be a logged error, and with its texts
-// inside their boxes. A new window is picked up by itself; add a row to ParamsOf if it needs parameters.
+// Every listed window opens in every language with nothing missing, which would be a logged error, with its texts
+// inside their boxes, and, for a screen, with its buttons clear of the banner ad. A new window is picked up by itself;
+// add a row to ParamsOf if it needs parameters.
+#include "ads/AdvertisingManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "level/data/LevelTypes.h"
+#include "platform/ads/AdPlugin.h"
 #include "tests/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +86,20 @@ void ExpectTextsToFit(Object& window)
     }
 }
 
+/// While the banner ad shows. Buttons in a scrolled list may pass under it; the rest of the screen must stand clear.
+void ExpectButtonsAboveTheBanner(Object& screen)
+{
+    if (!AdvertisingManager::instance().bannerShowing())
+        return;
+    const float bannerTop = screen.Get<RectTransform>()->worldRect().min.y + AdPlugin::bannerHeight();
+    for (const Button* button : screen.GetAllInChildren<Button>()) {
+        const Object& object = button->object();
+        if (!object.isActiveInHierarchy() || object.GetInParents<ScrollView>())
+            continue;
+        EXPECT_GE(button->rectTransform().worldRect().min.y, bannerTop - 1) << object.path();
+    }
+}
+
 class EveryWindow : public testing::TestWithParam<const char*> {
 protected:
     /// A win puts the player into the tournaments.
@@ -115,7 +135,7 @@ TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
     }
 }
 
-TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxes)
+TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxesAndButtonsAboveTheBanner)
 {
     ScreenManager& screens = ScreenManager::instance();
     ASSERT_FALSE(screens.stack().listedNames().empty());
@@ -125,8 +145,10 @@ TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxes)
         // The splash screen soon moves on by itself.
         for (int frame = 0; frame < 60 && screens.currentScreenName() == id; ++frame) {
             game.Step();
-            if (frame % 20 == 1)
+            if (frame % 20 == 1) {
                 ExpectTextsToFit(screens.GetCurrentScreen()->object());
+                ExpectButtonsAboveTheBanner(screens.GetCurrentScreen()->object());
+            }
         }
         PopupManager::instance().Close();
     }
