@@ -133,6 +133,16 @@ TEST_F(CloudSaveTest, APlainSyncRestoresOnlyACopyThatIsNewerAndFurtherOn)
     EXPECT_TRUE(cloud().isGoogleConnected());
 }
 
+TEST_F(CloudSaveTest, AnAppOpenWithoutTheCloudStampAsksForItBeforeUploading)
+{
+    LaunchLinked();
+    UploadElsewhere(41);
+    replies = {{"user/appopen_v6", Enveloped(Json::Object({{"permission", "google"}}))}};
+    Relaunch();
+    EXPECT_THAT(Paths(), testing::Contains("user/get/lastupdate"));
+    EXPECT_EQ(level(), 41) << "the newer copy elsewhere is taken, not overwritten";
+}
+
 TEST_F(CloudSaveTest, ACopyFromANewerVersionIsNeitherTakenNorOverwritten)
 {
     LaunchLinked();

@@ -180,13 +180,14 @@ void SaveProgressManager::SetPermission(std::string permission)
     Profile::Save();
 }
 
+/// App-open data without the cloud's stamp is asked for again: an upload without it could overwrite newer progress.
 void SaveProgressManager::Sync(const std::optional<ServerSyncData>& syncData)
 {
     if (m_permission.empty())
         SetState(State::GET_PERMISSION);
     else if (m_isVersionMismatch)
         SetState(State::ERROR);
-    else if (syncData)
+    else if (syncData && syncData->lastUpdate >= 0)
         DecideByLastUpdate(*syncData);
     else
         SetState(State::GET_LAST_UPDATE);
