@@ -8,6 +8,7 @@
 #include "profile/account/ProfileSaveProgress.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/purchases/ProfilePurchases.h"
 #include "tests/backend/BackendTest.h"
 
 namespace rummage {
@@ -141,6 +142,23 @@ TEST_F(CloudSaveTest, AnAppOpenWithoutTheCloudStampAsksForItBeforeUploading)
     Relaunch();
     EXPECT_THAT(Paths(), testing::Contains("user/get/lastupdate"));
     EXPECT_EQ(level(), 41) << "the newer copy elsewhere is taken, not overwritten";
+}
+
+TEST_F(CloudSaveTest, ARestoreKeepsThePayoutsThatWaitForThisDevicesPayments)
+{
+    LaunchLinked();
+    ProfilePurchases& purchases = Profile::instance().previousPurchases();
+    const std::vector<StorePayout> saleCoins{{StorePayoutType::CURRENCY, "coins", 2500}};
+    purchases.AddDynamicPurchaseData("theirBundle", saleCoins);
+    UploadElsewhere(41);
+    purchases.dynamicPurchases.clear();
+    purchases.AddDynamicPurchaseData("saleBundle", saleCoins);
+
+    Relaunch();
+    ASSERT_EQ(level(), 41);
+    ProfilePurchases& restored = Profile::instance().previousPurchases();
+    EXPECT_EQ(restored.PopDynamicPurchasePayout("saleBundle"), saleCoins);
+    EXPECT_EQ(restored.PopDynamicPurchasePayout("theirBundle"), std::nullopt) << "paid to the device that asked";
 }
 
 TEST_F(CloudSaveTest, ACopyFromANewerVersionIsNeitherTakenNorOverwritten)

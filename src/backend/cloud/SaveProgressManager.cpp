@@ -14,6 +14,7 @@
 #include "profile/account/ProfileSaveProgress.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/purchases/ProfilePurchases.h"
 
 namespace rummage {
 
@@ -346,8 +347,11 @@ void SaveProgressManager::SetDataToProfile(const Json& document, int64_t lastUpd
     const std::string friendlyId = account.friendlyId;
     const int previousLevel = SavedLevel();
     const std::unique_ptr<ProfileSaveProgress> before = Stored().Clone();
+    // A sale's payouts wait for a payment that the store delivers to this device alone, perhaps days later.
+    std::vector<DynamicPurchasePack> awaitingPayment = Profile::instance().previousPurchases().dynamicPurchases;
 
     Profile::Deserialize(document);
+    Profile::instance().previousPurchases().dynamicPurchases = std::move(awaitingPayment);
 
     // After a sign-in the player takes over the account's identity on the server.
     if (!m_isGetDataAfterLogin || account.token.empty())
