@@ -223,15 +223,33 @@ bool StoreManager::Purchase(
     if (!product || !product->availableToPurchase)
         return false;
 
-    if (!dynamicPurchasePayout.empty())
-        Purchases().AddDynamicPurchaseData(productId, dynamicPurchasePayout);
+    if (!KeepRequest(*product, context, dynamicPurchasePayout))
+        return false;
     OnPurchaseStarted.Raise(*product, context);
-    m_earlierRequest.reset();
-    if (const auto earlier = FindRequest(productId))
-        m_earlierRequest = {productId, *earlier, !dynamicPurchasePayout.empty()};
-    Preferences::SetString(RequestKey(productId), StorePurchaseHandler::WithSaleCoins(*product, context).Dump());
     m_service.InitiatePurchase(productId);
     return true;
+}
+
+bool StoreManager::KeepRequest(
+    const StoreProduct& product, const PurchaseContext& context, const std::vector<StorePayout>& dynamicPurchasePayout)
+{
+    const std::string key = RequestKey(product.id);
+    const std::optional<PurchaseContext> earlier = FindRequest(product.id);
+    const bool isQueued = dynamicPurchasePayout.empty()
+        || SaveAsOne([&] { Purchases().AddDynamicPurchaseData(product.id, dynamicPurchasePayout); });
+    if (isQueued && Preferences::SetString(key, StorePurchaseHandler::WithSaleCoins(product, context).Dump())) {
+        m_earlierRequest.reset();
+        if (earlier)
+            m_earlierRequest = {product.id, *earlier, !dynamicPurchasePayout.empty()};
+        return true;
+    }
+    if (!dynamicPurchasePayout.empty())
+        Purchases().dynamicPurchases.pop_back();
+    if (earlier)
+        Preferences::SetString(key, earlier->Dump());
+    else
+        Preferences::DeleteKey(key);
+    return false;
 }
 
 Processing StoreManager::ProcessPurchase(const StoreListing& purchased)

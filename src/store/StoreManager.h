@@ -81,6 +81,9 @@ private:
     void OnPurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason) override;
 
     void InitializePurchasing();
+    /// False, with nothing changed, when what its payment must bring after a restart cannot be written.
+    bool KeepRequest(const StoreProduct& product, const PurchaseContext& context,
+        const std::vector<StorePayout>& dynamicPurchasePayout);
     /// Of a purchase that failed. The request that it replaced stands again.
     void WithdrawRequest(const std::string& productId);
     void Record(const StoreProduct& product, bool isRestored) const;

@@ -14,9 +14,9 @@ struct Store {
 };
 PerRun<Store> s_store;
 
-void Save()
+bool Save()
 {
-    Files::TryWrite(FILE_NAME, s_store->values.DumpIndented());
+    return Files::TryWrite(FILE_NAME, s_store->values.DumpIndented());
 }
 
 } // namespace
@@ -42,10 +42,10 @@ void SetInt(std::string_view key, int value)
     Save();
 }
 
-void SetString(std::string_view key, std::string_view value)
+bool SetString(std::string_view key, std::string_view value)
 {
     s_store->values.Set(key, value);
-    Save();
+    return Save();
 }
 
 void DeleteKey(std::string_view key)

@@ -12,7 +12,8 @@ int GetInt(std::string_view key, int fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
-void SetString(std::string_view key, std::string_view value);
+/// False when the change could not be written: it holds for this run only.
+bool SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 
 } // namespace rummage::Preferences

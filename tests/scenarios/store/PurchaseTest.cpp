@@ -144,6 +144,31 @@ TEST_F(Purchases, OnAFullDiskAPaymentStaysOpenUntilItIsSaved)
     }
 }
 
+TEST_F(Purchases, ASalesContentsThatCannotBeKeptOnAFullDiskAreNotSold)
+{
+    Start();
+    const int before = Coins();
+    const auto buySale = [this] {
+        PurchaseHelper::Start("coinPack01", {}, {owner, [this](bool success) { results.push_back(success); }},
+            {{StorePayoutType::CURRENCY, "coins", 2500}});
+    };
+    Files::SimulateFullDisk(true);
+    buySale();
+    game->Wait(0.6f);
+    EXPECT_FALSE(game->CanTap("TestStoreSheet/BuyButton")) << "a payment made now could lose them in a restart";
+    Files::SimulateFullDisk(false);
+    Confirm("purchaseFailed");
+    EXPECT_EQ(results, std::vector{false});
+
+    game->Restart();
+    game->Home();
+    buySale();
+    AnswerSheet("BuyButton");
+    game->Wait(1);
+    EXPECT_EQ(Coins(), before + 1000 + 2500);
+    EXPECT_EQ(Records().size(), 1u);
+}
+
 TEST_F(Purchases, ASalesBonusIsPaidEvenWhenThePaymentClearsAfterItAndAfterFurtherTries)
 {
     Start(Json::Object({{"generalStoreSale.enabled", true}, {"generalStoreSale.minimumLevel", 1},
