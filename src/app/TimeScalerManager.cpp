@@ -28,13 +28,15 @@ void TimeScalerManager::OnSpeedupSequenceStarted()
 void TimeScalerManager::OnSpeedupSequenceEnded()
 {
     m_isSequenceRunning = false;
-    if (std::exchange(m_isTimeScaled, false))
+    // A pause that began meanwhile outlasts the sequence.
+    if (std::exchange(m_isTimeScaled, false) && Time::timeScale() > 0)
         Time::setTimeScale(1);
 }
 
 void TimeScalerManager::Update()
 {
-    if (!m_isSequenceRunning || m_isTimeScaled || !Input::hasTouchBegun())
+    // A sequence in a popup over a paused level must not set the level going.
+    if (!m_isSequenceRunning || m_isTimeScaled || Time::timeScale() == 0 || !Input::hasTouchBegun())
         return;
     m_isTimeScaled = true;
     Time::setTimeScale(timeScale());

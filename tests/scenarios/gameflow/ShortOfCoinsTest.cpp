@@ -1,4 +1,8 @@
 #include "economy/lives/LivesManager.h"
+#include "engine/scene/Time.h"
+#include "level/boosters/Boosters.h"
+#include "level/boosters/FreezeTime.h"
+#include "platform/ads/TestAds.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
@@ -101,13 +105,39 @@ TEST_F(ShortOfCoins, ForLivesToTryAgain)
 
 TEST_F(ShortOfCoins, TheLevelWaitsWhileTheStoreIsOpen)
 {
-    StartAt(10);
+    StartAt(12);
+    level().UseFreezeTime(true);
     game().Tap("BuyButton");
     game().Until("store");
     EXPECT_TRUE(level().paused());
+
+    // The gift of the store's video is a sequence that taps hurry, but they must not wake the level behind it.
+    const FreezeTime& freeze = level().boosters().freezeTime();
+    const float frozen = freeze.timeRemaining();
+    const float time = level().timeRemaining();
+    for (int drags = 0; drags < 30 && !game().CanTap("RewardedVideoButton"); ++drags) {
+        game().Drag({10, 700}, {10, 550});
+        game().Wait(1.5f);
+    }
+    game().Tap("RewardedVideoButton");
+    game().Wait(TestAds::VIDEO_SECONDS + 0.5f);
+    game().Tap("TestAds/CloseButton");
+    for (int taps = 0; taps < 4; ++taps) {
+        game().Wait(0.5f);
+        game().TapAt({270, 900});
+    }
+    game().Wait(4);
+    TakeEventNames();
+    EXPECT_EQ(EventNamed("rewardReceived")["rewardSource"], "storeRV");
+    EXPECT_FLOAT_EQ(level().timeRemaining(), time);
+    EXPECT_FLOAT_EQ(freeze.timeRemaining(), frozen);
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    game().Until("store");
     game().Tap("CloseButton");
     game().Until("game");
     EXPECT_FALSE(level().paused());
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 } // namespace
