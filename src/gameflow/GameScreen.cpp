@@ -204,7 +204,7 @@ void GameScreen::RefreshLevelText()
 bool GameScreen::isInPlay() const
 {
     return m_state == State::IDLE && IsInputEnabled() && !AdvertisingManager::instance().fullScreenAdShowing()
-        && m_level->isActive() && !m_levelCompletePanel->visible();
+        && m_level->isActive() && !m_level->isDecided() && !m_levelCompletePanel->visible();
 }
 
 void GameScreen::OnButtonClicked(const std::string& name)

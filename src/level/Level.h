@@ -76,6 +76,8 @@ public:
     void CheatTimeUp();
 
     State state() const { return m_state; }
+    /// Won, lost or ended: from the outro on, nothing the player does changes the outcome.
+    bool isDecided() const { return m_state >= State::OUTRO; }
     bool paused() const { return m_paused; }
     /// Also switches the selection, and sets the engine's time scale to 0 or 1.
     void setPaused(bool paused);
@@ -194,8 +196,6 @@ private:
     void Update() override;
     void UpdateGameOn();
     void SetState(State state);
-    /// Won, lost or ended.
-    bool isDecided() const { return m_state >= State::OUTRO; }
     bool isDefeated() const { return m_state == State::DEFEAT_TIME_UP || m_state == State::DEFEAT_COLLECTOR_FULL; }
 
     void BeginAttempt(const Rect& gameArea, const LevelProperties& properties);

@@ -1,5 +1,6 @@
 #include "ads/AdvertisingManager.h"
 #include "economy/lives/LivesManager.h"
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
@@ -53,6 +54,22 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
     EXPECT_EQ(earnings.Get("stars", -1), stars);
     EXPECT_EQ(earnings.Get("levelPassLevels", -1), 1);
     EXPECT_EQ(earnings.Get("juiceBarItem01", -1), 0);
+}
+
+TEST_F(Victory, CannotBeUndoneByAPauseDuringTheOutro)
+{
+    StartAt(7);
+    const int livesAtStart = lives().value();
+    level().CheatWin();
+    ASSERT_EQ(level().state(), Level::State::OUTRO);
+    game().Tap("PauseButton");
+    game().Back();
+    Application::setPaused(true);
+    Application::setPaused(false);
+    game().WaitFor("the victory", [] { return level().state() == Level::State::VICTORY; });
+    EXPECT_EQ(game().top(), "game") << "a decided level offers no pause, and so no way to give it up";
+    EXPECT_EQ(Profile::instance().progress().savedLevel, 7);
+    EXPECT_GE(lives().value(), livesAtStart);
 }
 
 TEST_F(Victory, GivesTheLifeBackUpToTheCapUnlessItWasFree)
