@@ -29,7 +29,10 @@ void AdvertisingManager::CreateInterstitialPlacement()
 {
     Placement& interstitial
         = CreatePlacement(m_interstitialPlacement, AdFormat::INTERSTITIALS, Settings::INTERSTITIAL_AD_UNIT_ID);
+    // What the plugin says of an interstitial that is no longer showing, late or twice, would end the next video.
     interstitial.OnShown.Subscribe(this, [this](const std::string& provider, bool success) {
+        if (m_state != State::INTERSTITIAL)
+            return;
         if (!success)
             LeaveFullScreenAd();
         RaiseInterstitialShown();
@@ -39,6 +42,8 @@ void AdvertisingManager::CreateInterstitialPlacement()
     interstitial.OnClicked.Subscribe(
         this, [](const std::string& provider) { OnInterstitialClickedEvent.Raise(provider); });
     interstitial.OnDismissed.Subscribe(this, [this] {
+        if (m_state != State::INTERSTITIAL)
+            return;
         LeaveFullScreenAd();
         RaiseInterstitialShown();
     });

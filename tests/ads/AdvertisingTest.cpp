@@ -149,6 +149,23 @@ TEST_F(AdsTest, InterstitialsKeepTheirIntervalAndLetTheCallerGoOnOnce)
     EXPECT_FALSE(MusicManager::instance().isMuted());
 }
 
+TEST_F(AdsTest, AnInterstitialsLateSecondCloseLeavesTheVideoAfterItAlone)
+{
+    Config::instance().ReplaceBuiltIn("ads.interstitials.showChancePercent", 100);
+    TestAds::faults().repeatedDismissal = true;
+    Launch();
+    ASSERT_TRUE(ads().TryShowInterstitial("test"));
+    Press("TestAds/CloseButton");
+    Offer();
+    RunFor(1.5f);
+    EXPECT_EQ(ads().state(), AdvertisingManager::State::REWARDED_VIDEO);
+    EXPECT_TRUE(MusicManager::instance().isMuted());
+    WatchVideo();
+    RunFor(1.5f);
+    EXPECT_THAT(m_answers, ElementsAre(true));
+    EXPECT_EQ(ads().state(), AdvertisingManager::State::IDLE);
+}
+
 TEST_F(AdsTest, OnlyALongUnannouncedAbsenceEndsInAnInterstitial)
 {
     Config::instance().ReplaceBuiltIn("ads.interstitials.showChancePercent", 100);

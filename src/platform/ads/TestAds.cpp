@@ -146,8 +146,11 @@ void TestAds::Close(const std::string& id)
     if (!ad || !ad->view)
         return;
     std::exchange(ad->view, nullptr)->Destroy();
-    if (ad->format != AdFormat::BANNERS)
-        ad->news.push_back(Kind::DISMISSED);
+    if (ad->format == AdFormat::BANNERS)
+        return;
+    ad->news.push_back(Kind::DISMISSED);
+    if (faults().repeatedDismissal)
+        AfterUnscaled(1, [this, id] { m_ads.at(id).news.push_back(Kind::DISMISSED); });
 }
 
 void TestAds::Update()

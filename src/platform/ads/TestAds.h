@@ -23,6 +23,8 @@ public:
         bool start = false;
         bool load = false;
         bool show = false;
+        /// A full-screen ad's close is told once more, a second later, as some networks do.
+        bool repeatedDismissal = false;
     };
     /// What fails in this run. It may be set before the game has loaded.
     static Faults& faults();
