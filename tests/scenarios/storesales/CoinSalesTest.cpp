@@ -108,6 +108,18 @@ TEST(SeasonalStoreSale, TakesThePlaceOfTheGeneralSaleUntilItsSeasonEnds)
     EXPECT_EQ(StorePopup::GetCurrentPopup(), "store");
 }
 
+TEST(SeasonalStoreSale, ADeviceClockSetBackDoesNotHoldBackTheNextSeason)
+{
+    const DateTime valentines(2027, 2, 12);
+    Driver game({.profile = PlayerAtLevel(18), .now = valentines.AddHours(-2)});
+    game.Home();
+    ASSERT_FALSE(SeasonalStoreSaleManager::instance().IsActive());
+    SetDeviceClockBack(game, 6 * HOUR);
+    SkipTo(game, valentines.AddHours(0.5));
+    game.Wait(61);
+    EXPECT_TRUE(SeasonalStoreSaleManager::instance().IsActive());
+}
+
 TEST(SeasonalStoreSale, EverySeasonOfTheNextTenYearsOpensInItsOwnDress)
 {
     Driver game({.profile = PlayerAtLevel(12)});

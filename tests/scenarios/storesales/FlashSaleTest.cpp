@@ -105,6 +105,19 @@ TEST(FlashSale, ItRunsForItsTimeLimitAndNeverPastItsWindow)
     EXPECT_FALSE(game.IsVisible("FlashSaleButton"));
 }
 
+TEST(FlashSale, ADeviceClockSetBackDoesNotHoldBackTheNextSale)
+{
+    const DateTime nextWindow(2026, 1, 16);
+    Driver game(Player(42, nextWindow.AddHours(-12)));
+    game.Home();
+    SkipTo(game, nextWindow.AddHours(-4));
+    ASSERT_FALSE(FlashSaleManager::instance().isStateActive());
+    SetDeviceClockBack(game, 6 * HOUR);
+    SkipTo(game, nextWindow.AddHours(0.5));
+    game.Wait(61);
+    EXPECT_TRUE(FlashSaleManager::instance().isStateActive());
+}
+
 TEST(FlashSale, AWinUnlocksItAndItsOverlayThenRests)
 {
     Driver game(Player(31));

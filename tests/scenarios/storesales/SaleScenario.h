@@ -1,6 +1,7 @@
 // What the scenarios of the store's sales share.
 #pragma once
 
+#include "backend/OnlineTimeManager.h"
 #include "base/Clock.h"
 #include "engine/scene/Coroutine.h"
 #include "profile/Profile.h"
@@ -34,6 +35,14 @@ inline void SkipTo(Driver& game, DateTime moment)
 {
     game.Skip((moment - Clock::utcNow()).totalSeconds());
     game.Wait(6);
+}
+
+/// Sets the device's clock back, as a player may, while the server's time goes on.
+inline void SetDeviceClockBack(Driver& game, double seconds)
+{
+    OnlineTimeManager& clock = OnlineTimeManager::instance();
+    clock.setOffset(clock.offset() + TimeSpan::FromSeconds(seconds));
+    game.Skip(-seconds);
 }
 
 inline void TapWhenThere(Driver& game, const std::string& name)

@@ -50,6 +50,24 @@ TEST(UnlimitedLivesSale, PaysTheHoursThatItShowsOnceInAWindow)
     EXPECT_TRUE(UnlimitedLivesSaleManager::instance().isActive());
 }
 
+TEST(UnlimitedLivesSale, AClockSetBackIntoABoughtWindowDoesNotSellItAgain)
+{
+    // A window that ends on its own day is found again after its end, until midnight.
+    Driver game({.profile = PlayerWithoutLives(),
+        .now = THURSDAY.AddHours(12),
+        .config = Json::Object({{"unlimitedLivesSale.sales.sale1.durationHours", 6}})});
+    game.Home();
+    game.Tap("LivesCounter");
+    Buy(game, "UnlimitedLivesContainer/BuyButton");
+    game.Home();
+    ASSERT_FALSE(UnlimitedLivesSaleManager::instance().isActive());
+
+    SkipTo(game, THURSDAY.AddHours(18));
+    SkipTo(game, THURSDAY.AddHours(13));
+    EXPECT_EQ(Clock::utcNow().hour(), 13);
+    EXPECT_FALSE(UnlimitedLivesSaleManager::instance().isActive());
+}
+
 TEST(UnlimitedLivesSale, APaymentThatClearsInTheNextRunStillPays)
 {
     Driver game({.profile = PlayerWithoutLives(), .now = THURSDAY.AddHours(12)});

@@ -156,7 +156,10 @@ void FlashSaleManager::RefreshStatus(bool force)
 
     if (const Sale* sale = currentSale(); sale && (force || !sale->isActive()))
         CalculateCurrentSale();
-    if (!currentSale() && (force || DateTime::UtcNow() - m_lastCalculate > UPDATE_CALCULATE_INTERVAL)) {
+    // A device clock set back counts as due, or nothing would be looked for until it had caught up.
+    const TimeSpan sinceCalculate = DateTime::UtcNow() - m_lastCalculate;
+    const bool isDue = sinceCalculate > UPDATE_CALCULATE_INTERVAL || sinceCalculate < TimeSpan::ZERO;
+    if (!currentSale() && (force || isDue)) {
         if (m_state == State::LOCKED)
             m_state = State::NON_ACTIVE;
         m_lastCalculate = DateTime::UtcNow();

@@ -128,7 +128,10 @@ void SeasonalStoreSaleManager::RefreshStatus(bool force)
     if (!Clock::isReady() || !StoreManager::hasProducts())
         return SetStatus(Status::OFFLINE);
 
-    if (!m_currentSale && (force || DateTime::UtcNow() - m_lastCalculate > UPDATE_CALCULATE_INTERVAL)) {
+    // A device clock set back counts as due, or nothing would be looked for until it had caught up.
+    const TimeSpan sinceCalculate = DateTime::UtcNow() - m_lastCalculate;
+    const bool isDue = sinceCalculate > UPDATE_CALCULATE_INTERVAL || sinceCalculate < TimeSpan::ZERO;
+    if (!m_currentSale && (force || isDue)) {
         m_lastCalculate = DateTime::UtcNow();
         CalculateCurrentSale();
     }

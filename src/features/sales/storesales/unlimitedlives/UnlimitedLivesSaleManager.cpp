@@ -196,8 +196,9 @@ void UnlimitedLivesSaleManager::NewEvent() const
     ProfileUnlimitedLivesSale& saved = Saved();
     const DateTime start = sale->daysOfWeek.empty() ? saved.startTime : WindowStart(*sale, Clock::utcNow());
     const DateTime end = start.AddHours(sale->durationHours);
-    // An ended window is found again in every frame until midnight.
-    if (start == saved.startTime && end == saved.endTime && !saved.isBought)
+    // An ended window is found again in every frame until midnight. It stays bought, or a clock set back into it
+    // would sell it twice.
+    if (start == saved.startTime && end == saved.endTime)
         return;
     saved.startTime = start;
     saved.endTime = end;
