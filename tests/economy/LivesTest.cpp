@@ -83,6 +83,23 @@ TEST_F(Lives, AnUnlimitedPeriodIsFreeAddsUpAndIsCappedUntilAPurchase)
     EXPECT_NEAR(MinutesOfUnlimited(), 151 * 60, 0.01);
 }
 
+TEST_F(Lives, LivesRechargeUnderAnUnlimitedPeriodThatEndsWhileTheGameIsClosed)
+{
+    lives().count = 0;
+    livesManager().GiveUnlimitedLives(60);
+    EXPECT_TRUE(livesManager().TryToTakeOneLife());
+    Profile::Save();
+
+    Time::Skip(95 * 60);
+    Restart();
+    Launch();
+    EXPECT_FALSE(livesManager().hasUnlimitedLives());
+    EXPECT_EQ(lives().count, 3);
+    EXPECT_TRUE(livesManager().TryToTakeOneLife());
+    EXPECT_FALSE(livesManager().isUsedUnlimitedLives());
+    EXPECT_EQ(lives().count, 2);
+}
+
 TEST_F(Lives, VouchersFillUpToACapThatAFeatureMayRaise)
 {
     int extra = 3;
