@@ -34,6 +34,8 @@ protected:
         EXPECT_EQ(game().TextOf(button + "/RankText"), std::to_string(tournament().GetUserRank() + 1));
         EXPECT_THAT(TakeActions(), ElementsAre("started", "joined"));
 
+        // Above every bot, which in a league of no stars ends with what it entered the board with.
+        tournament().entry().score = 10;
         const int before = coins();
         game().Skip(47.5 * HOUR);
         game().WaitFor(screen, [&] { return game().top() == screen; });

@@ -54,6 +54,22 @@ TEST_F(Tournaments, BotsClimbToAFinalScoreThatALateJoinCutsByThirds)
     EXPECT_TRUE(TournamentBot::Generate(stars().rules().bots, window, -1, 30).empty());
 }
 
+TEST_F(Tournaments, AWinStreakBotNeverFallsBelowItsEntryScore)
+{
+    Launch(WEDNESDAY);
+    const TimingData window = streak().GetNextEventTiming();
+    // The weakest league, and a player who joined late, give the lowest final scores.
+    for (const DateTime join : {window.startTime, window.startTime.AddHours(40)}) {
+        for (const TournamentBot& bot : TournamentBot::Generate(streak().rules().bots, window, 49, 18)) {
+            for (int hour = 0, last = 0; hour <= 48; ++hour) {
+                const int score = bot.GetScore(window, window.startTime.AddHours(hour), join);
+                EXPECT_GE(score, std::exchange(last, score)) << bot.name << " at hour " << hour;
+            }
+            EXPECT_GE(bot.GetScore(window, window.endTime, join), bot.minStartScore) << bot.name;
+        }
+    }
+}
+
 TEST_F(Tournaments, TheFinalRankMovesTheLeagueWhenTheNextOneStarts)
 {
     Launch(MONDAY);

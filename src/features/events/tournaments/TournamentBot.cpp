@@ -83,7 +83,8 @@ int TournamentBot::GetScore(TimingData window, DateTime current, DateTime join) 
     if (current < window.startTime + startInterval)
         return 0;
     const double multiplier = static_cast<double>(JoinTimeGroup(window, join)) / JOIN_TIME_GROUPS;
-    const int target = std::max(1, RoundScore(multiplier * finalScore));
+    // A bot that entered the board with more than its final score would otherwise lose points at the end.
+    const int target = std::max({1, minStartScore, RoundScore(multiplier * finalScore)});
     if (current >= window.endTime - endInterval)
         return target;
 
