@@ -36,18 +36,28 @@ void ModelRenderer::setModel(std::string_view name)
         Log::Error("[ModelRenderer] {}: there is no model \"{}\"", object().path(), name);
 }
 
+std::optional<float> ModelRenderer::BoundsEntry(const Ray& ray) const
+{
+    const Vec3 scale = glm::abs(object().worldScale());
+    if (!m_model || scale.x * scale.y * scale.z == 0)
+        return std::nullopt;
+    const float radius = m_model->radius * std::max({scale.x, scale.y, scale.z});
+    const float toNearest = glm::dot(object().position() - ray.origin, ray.direction);
+    const float miss = glm::distance(ray.PointAt(toNearest), object().position());
+    if (miss > radius)
+        return std::nullopt;
+    return toNearest - std::sqrt(radius * radius - miss * miss);
+}
+
 std::optional<float> ModelRenderer::Raycast(const Ray& ray) const
 {
-    const Mat4& world = object().localToWorld();
-    const Vec3 scale = glm::abs(object().worldScale());
+    if (!BoundsEntry(ray))
+        return std::nullopt;
     const float toNearest = glm::dot(object().position() - ray.origin, ray.direction);
     const Vec3 nearest = ray.PointAt(toNearest);
-    if (!m_model || scale.x * scale.y * scale.z == 0
-        || glm::distance(nearest, object().position()) > m_model->radius * std::max({scale.x, scale.y, scale.z}))
-        return std::nullopt;
 
     // Measured from beside the model, where floats are fine enough for its small triangles.
-    const Mat4 toLocal = glm::inverse(world);
+    const Mat4 toLocal = glm::inverse(object().localToWorld());
     const Vec3 origin = toLocal * Vec4(nearest, 1);
     const Vec3 direction = toLocal * Vec4(ray.direction, 0);
     const auto corner = [this](size_t index) { return m_model->vertices[m_model->indices[index]].position; };
