@@ -96,9 +96,9 @@ TEST_F(ContentIdsTest, EveryIdThatBuiltInDataNamesIsListed)
 {
     const Json strings = JSONUtils::LoadResource("JSON/Strings/English.json");
     const Json popups = JSONUtils::LoadResource("JSON/UI/Popups.json")["popups"];
-    const std::pair<std::string_view, const Json&> members[] = {{"generalStorePopup", popups},
-        {"storePopupName", popups}, {"generalStorePopupObjectiveStringId", strings},
-        {"storePopupTitleString", strings}};
+    const std::pair<std::string_view, const Json&> members[]
+        = {{"generalStorePopup", popups}, {"storePopupName", popups}, {"generalStorePopupObjectiveStringId", strings},
+            {"storePopupTitleString", strings}};
 
     int found = 0;
     for (const fs::path& path : fs::recursive_directory_iterator(ProjectFolder() / "assets")) {

@@ -142,7 +142,8 @@ std::optional<Vec2> Player::Reach(const Item& item)
     // Most points of a buried item miss it altogether, which its own models tell far sooner than the whole heap.
     const auto isOnItem = [&](Vec2 point) {
         const Ray ray = camera.ScreenPointToRay(point);
-        return std::ranges::any_of(renderers, [&](const ModelRenderer* each) { return each->Raycast(ray).has_value(); });
+        return std::ranges::any_of(
+            renderers, [&](const ModelRenderer* each) { return each->Raycast(ray).has_value(); });
     };
     for (const float radius : RINGS) {
         for (int i = 0; i < (radius > 0 ? DIRECTIONS : 1); ++i) {
