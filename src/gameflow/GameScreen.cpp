@@ -21,10 +21,12 @@
 #include "gameflow/hud/CounterColumn.h"
 #include "gameflow/hud/LowSpaceIndicator.h"
 #include "gameflow/hud/TimeCounter.h"
+#include "gameflow/pregame/PreGamePopup.h"
 #include "gameflow/tutorials/TutorialHosts.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
+#include "profile/economy/ProfileLives.h"
 #include "store/page/StorePopup.h"
 
 namespace rummage {
@@ -149,6 +151,9 @@ bool GameScreen::StartLevel(bool resume, bool applyEase)
 {
     m_gameArea = GetGameAreaRect();
     if (!(resume ? m_level->Resume(m_gameArea) : m_level->Play(m_gameArea, nullptr, applyEase))) {
+        if (PreGamePopup::hasTakenLife())
+            ++Profile::instance().lives().count;
+        Profile::Save();
         ScreenManager::instance().SetScreen("mainScreen", {}, true);
         return false;
     }

@@ -43,7 +43,7 @@ void CountDay(DateTime& lastDay, int& days)
     const DateTime now = Clock::now();
     if (lastDay.date() != now.date()) {
         lastDay = now;
-        ++days;
+        CountOne(days);
     }
 }
 
@@ -55,7 +55,7 @@ void CountAttempt()
     CountDay(progress.lastAttemptDate, progress.playedUniqueDaysAttemptsCount);
     if (!profile.previousPurchases().purchases.empty())
         CountDay(segmentation.lastGameplayDateSinceLastPurchase, segmentation.playedUniqueDaysCountSinceLastPurchase);
-    ++progress.attempts;
+    CountOne(progress.attempts);
 }
 
 float ModelMultiplier(const Level& level)

@@ -8,6 +8,7 @@
 #include "base/Clock.h"
 #include "base/Utils.h"
 #include "config/Config.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -209,7 +210,7 @@ void SegmentationManager::OnRewardedVideoDismissedEvent(bool completed)
 {
     if (!completed)
         return;
-    ++Saved().rewardedVideosWatched;
+    CountOne(Saved().rewardedVideosWatched);
     Profile::Save();
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/SegmentTexts.h"
 #include "config/Config.h"
+#include "engine/values/Checked.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/purchases/ProfilePurchases.h"
@@ -118,7 +119,7 @@ void TrackPhase2LevelData(int levelIndex, float rate)
     auto& levels = Saved().skillPhase2LevelsData;
     if (levels.empty() || levels.front().level != levelIndex)
         levels.insert(levels.begin(), {.level = levelIndex});
-    ++levels.front().attempts;
+    CountOne(levels.front().attempts);
     levels.front().itemsPerSecond += rate;
     KeepNewest(levels, Phase2("trackLastXLevels"));
 }
@@ -128,7 +129,7 @@ void TrackPhase2AttemptData(int levelIndex, float rate)
     auto& attempts = Saved().skillPhase2AttemptsData;
     attempts.insert(attempts.begin(), {levelIndex, rate});
     KeepNewest(attempts, Phase2("trackLastXAttempts"));
-    ++Saved().skillPhase2AttemptsCount;
+    CountOne(Saved().skillPhase2AttemptsCount);
 }
 
 float RatioByLevels()

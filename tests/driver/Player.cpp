@@ -6,6 +6,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/pointer/Input.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ModelRenderer.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/board/Selection.h"
@@ -14,6 +15,8 @@
 #include "tests/driver/Driver.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace rummage {
 namespace {
@@ -133,12 +136,20 @@ std::optional<Vec2> Player::Reach(const Item& item)
     if (!item.interactable() || item.animating())
         return std::nullopt;
 
-    const Vec2 center = Camera::main()->WorldToScreenPoint(item.object().position());
+    const Camera& camera = *Camera::main();
+    const Vec2 center = camera.WorldToScreenPoint(item.object().position());
+    const auto renderers = item.object().GetAllInChildren<ModelRenderer>();
+    // Most points of a buried item miss it altogether, which its own models tell far sooner than the whole heap.
+    const auto isOnItem = [&](Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        return std::ranges::any_of(
+            renderers, [&](const ModelRenderer* each) { return each->Raycast(ray).has_value(); });
+    };
     for (const float radius : RINGS) {
         for (int i = 0; i < (radius > 0 ? DIRECTIONS : 1); ++i) {
             const float angle = 2 * PI * i / DIRECTIONS;
             const Vec2 point = center + radius * item.scale() * Vec2(std::cos(angle), std::sin(angle));
-            if (Selection::SeenAt(point) == &item && !Input::ControlAt(point))
+            if (isOnItem(point) && Selection::SeenAt(point) == &item && !Input::ControlAt(point))
                 return point;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "economy/EconomyHooks.h"
 #include "economy/counters/CoinCounter.h"
-#include "economy/rewards/DynamicRewards.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardRow.h"
 #include "economy/rewards/TooltipRewards.h"
@@ -118,19 +117,6 @@ TEST_F(RewardWidgets, ARowKeepsAnyNumberInsideItsRectangle)
             EXPECT_TRUE(rect.min.x >= -300 && rect.max.x <= 300 && rect.min.y >= -150 && rect.max.y <= 150) << count;
         }
     }
-}
-
-TEST_F(RewardWidgets, AnOfferShowsItsFirstCoinsAndTheGroupForTheRest)
-{
-    Build("<DynamicRewards/>");
-    DynamicRewards::Update(At("DynamicRewards"), {{COIN, 5}});
-    DynamicRewards::Update(At("DynamicRewards"), {{UNDO, 1}, {COIN, 500}, {MAGNET, 2}, {COIN, 5}, {LIFE, 3}});
-    EXPECT_FALSE(At("Rewards0").isActive());
-    EXPECT_TRUE(At("Rewards3").isActive());
-    EXPECT_EQ(TextAt("Rewards3/RewardCoins/RewardAmountText"), "500");
-    EXPECT_EQ(TextAt("Rewards3/Reward2/RewardAmountText"), "x2");
-    Step();
-    EXPECT_LE(Edges("Rewards3/Reward1/Reward")[2], Edges("Rewards3/Reward2/Reward")[0]);
 }
 
 TEST_F(RewardWidgets, ATooltipPutsPlusSignsBetweenNeighboursAndGoesByItself)

@@ -53,8 +53,11 @@ public:
                 Renderer::DrawFrame();
                 Video::Present();
             }
-            std::this_thread::sleep_until(
-                m_frameStart + std::chrono::microseconds(1'000'000 / std::max(Application::targetFrameRate(), 1)));
+            // A game that is quitting has no next frame to wait for.
+            if (!Application::isQuitting()) {
+                std::this_thread::sleep_until(
+                    m_frameStart + std::chrono::microseconds(1'000'000 / std::max(Application::targetFrameRate(), 1)));
+            }
         }
         Application::OnQuit.Raise();
     }

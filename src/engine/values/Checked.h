@@ -22,6 +22,12 @@ int64_t RoundToLong(double value);
 /// Do sums and products of data in 64 bits, then come back through this.
 int ClampToInt(int64_t value);
 
+/// Adds one to a saved count, which stops at the largest int.
+constexpr void CountOne(int& count)
+{
+    count = count < INT32_MAX ? count + 1 : count;
+}
+
 /// `a / b` by the rules of their types; 0 when `b` is 0.
 template <class A, class B>
 constexpr std::common_type_t<A, B> Divide(A a, B b)

@@ -22,6 +22,24 @@ std::optional<float> DistanceToTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec
     return glm::dot(origin - a, normal) / facing;
 }
 
+/// Whether the line through `origin` meets the box: every triangle lies in it, so a miss spares testing them.
+bool MeetsBox(Vec3 origin, Vec3 direction, Vec3 low, Vec3 high)
+{
+    float enter = -INFINITY, leave = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < low[axis] || origin[axis] > high[axis])
+                return false;
+            continue;
+        }
+        const float first = (low[axis] - origin[axis]) / direction[axis];
+        const float second = (high[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    return enter <= leave;
+}
+
 } // namespace
 
 const std::vector<ModelRenderer*>& ModelRenderer::all()
@@ -36,21 +54,35 @@ void ModelRenderer::setModel(std::string_view name)
         Log::Error("[ModelRenderer] {}: there is no model \"{}\"", object().path(), name);
 }
 
+std::optional<float> ModelRenderer::BoundsEntry(const Ray& ray) const
+{
+    const Vec3 scale = glm::abs(object().worldScale());
+    if (!m_model || scale.x * scale.y * scale.z == 0)
+        return std::nullopt;
+    const float radius = m_model->radius * std::max({scale.x, scale.y, scale.z});
+    const float toNearest = glm::dot(object().position() - ray.origin, ray.direction);
+    const float miss = glm::distance(ray.PointAt(toNearest), object().position());
+    if (miss > radius)
+        return std::nullopt;
+    return toNearest - std::sqrt(radius * radius - miss * miss);
+}
+
 std::optional<float> ModelRenderer::Raycast(const Ray& ray) const
 {
-    const Mat4& world = object().localToWorld();
-    const Vec3 scale = glm::abs(object().worldScale());
+    if (!BoundsEntry(ray))
+        return std::nullopt;
     const float toNearest = glm::dot(object().position() - ray.origin, ray.direction);
     const Vec3 nearest = ray.PointAt(toNearest);
-    if (!m_model || scale.x * scale.y * scale.z == 0
-        || glm::distance(nearest, object().position()) > m_model->radius * std::max({scale.x, scale.y, scale.z}))
-        return std::nullopt;
 
     // Measured from beside the model, where floats are fine enough for its small triangles.
-    const Mat4 toLocal = glm::inverse(world);
+    const Mat4 toLocal = glm::inverse(object().localToWorld());
     const Vec3 origin = toLocal * Vec4(nearest, 1);
     const Vec3 direction = toLocal * Vec4(ray.direction, 0);
-    const auto corner = [this](size_t index) { return m_model->vertices[m_model->indices[index]].position; };
+    if (!MeetsBox(origin, direction, m_model->boundsMin, m_model->boundsMax))
+        return std::nullopt;
+    const ModelVertex* vertices = m_model->vertices.data();
+    const uint16_t* indices = m_model->indices.data();
+    const auto corner = [&](size_t index) { return vertices[indices[index]].position; };
     std::optional<float> best;
     for (size_t i = 0; i + 2 < m_model->indices.size(); i += 3) {
         const auto distance = DistanceToTriangle(origin, direction, corner(i), corner(i + 1), corner(i + 2));

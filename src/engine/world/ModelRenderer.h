@@ -27,6 +27,8 @@ public:
 
     /// How far along the ray it meets the very triangles that are drawn.
     std::optional<float> Raycast(const Ray& ray) const;
+    /// How far along the ray it enters the sphere that holds the model: no triangle is met nearer. None on a miss.
+    std::optional<float> BoundsEntry(const Ray& ray) const;
 
     ModelLook look;
 

@@ -81,6 +81,7 @@ Bitmap RenderPortrait(std::string_view modelName, int pixels, Quat turn)
         * glm::lookAtLH(Vec3(0), Vec3(0, -1, 0), Vec3(0, 0, 1))};
     const Mat4 onItsBack = glm::mat4_cast(FromEuler({-90, 180, 0}));
     list.models.push_back({model, glm::translate(onItsBack, -(low + high) / 2.f) * glm::mat4_cast(turn)});
+    list.isSupersampled = true;
 
     Gl::TargetScope scope;
     const Gl::RenderTarget target(Size(pixels * 2));

@@ -9,6 +9,8 @@
 #include "engine/world/ModelRenderer.h"
 #include "level/items/Item.h"
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -76,17 +78,32 @@ void Selection::EndTouch()
 Item* Selection::SeenAt(Vec2 point)
 {
     const Ray ray = Camera::main()->ScreenPointToRay(point);
-    Item* seen = nullptr;
-    std::pair<bool, float> nearest{true, INFINITY};
+    // Outlined items are drawn over the rest.
+    using Depth = std::pair<bool, float>;
+    struct Candidate {
+        Depth entry;
+        const ModelRenderer* renderer;
+        Item* item;
+    };
+    std::vector<Candidate> candidates;
     for (const ModelRenderer* renderer : ModelRenderer::all()) {
-        const std::optional<float> distance = renderer->Raycast(ray);
-        Item* item = distance ? renderer->object().GetInParents<Item>() : nullptr;
-        if (!item || !(item->layer() & PICKABLE) || !item->body().isLive())
-            continue;
-        // Outlined items are drawn over the rest.
-        if (const std::pair depth{!renderer->look.outline, *distance}; depth < nearest) {
-            nearest = depth;
-            seen = item;
+        const std::optional<float> entry = renderer->BoundsEntry(ray);
+        Item* item = entry ? renderer->object().GetInParents<Item>() : nullptr;
+        if (item && (item->layer() & PICKABLE) && item->body().isLive())
+            candidates.push_back({{!renderer->look.outline, *entry}, renderer, item});
+    }
+    // Nearest bounds first: once they begin beyond the nearest hit, no triangle behind them can be nearer.
+    std::ranges::sort(candidates, {}, &Candidate::entry);
+    Item* seen = nullptr;
+    Depth nearest{true, INFINITY};
+    for (const Candidate& candidate : candidates) {
+        if (candidate.entry >= nearest)
+            break;
+        if (const std::optional<float> distance = candidate.renderer->Raycast(ray)) {
+            if (const Depth depth{candidate.entry.first, *distance}; depth < nearest) {
+                nearest = depth;
+                seen = candidate.item;
+            }
         }
     }
     return seen;

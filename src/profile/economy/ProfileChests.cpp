@@ -12,8 +12,8 @@ void ProfileChests::List(Fields& fields)
 {
     fields.Add(
         "starsLeftToCollect", starsLeftToCollect, Config::instance().GetValue<int>("chests.starsAmountObjective"));
-    fields.Add(
-        "levelsLeftToWin", levelsLeftToWin, Config::instance().GetValue<int>("chests.levelsAmountObjective") - 1);
+    fields.Add("levelsLeftToWin", levelsLeftToWin,
+        ClampToInt(int64_t{Config::instance().GetValue<int>("chests.levelsAmountObjective")} - 1));
 }
 
 void ProfileChests::ResetStarsObjective()

@@ -1,6 +1,7 @@
 #include "store/webshop/WebShopIntroPopup.h"
 
 #include "engine/graphics/Text.h"
+#include "engine/values/Checked.h"
 #include "profile/Profile.h"
 #include "store/StoreReports.h"
 #include "store/webshop/WebShopManager.h"
@@ -12,10 +13,10 @@ void WebShopIntroPopup::OnShow(const Params& params)
 {
     ProfileWebShop& saved = Profile::instance().webShop();
     if (params.Get<bool>("isTriggeredFromMainScreen")) {
-        ++saved.triggeredFromMainScreenAmount;
+        CountOne(saved.triggeredFromMainScreenAmount);
         ShowTexts("webShopTitleMainScreen", "webShopObjectiveMainScreen1", "webShopObjectiveMainScreen2");
     } else if (params.Get<bool>("isTriggeredFromGameScreen")) {
-        ++saved.triggeredFromGameScreenAmount;
+        CountOne(saved.triggeredFromGameScreenAmount);
         ShowTexts("webShopTitleGameScreen", "webShopObjectiveGameScreen1", "webShopObjectiveGameScreen2");
     }
     Profile::Save();

@@ -63,6 +63,10 @@ TEST(Checked, IsDefinedForEveryInput)
     const std::vector list{1, 2};
     EXPECT_THROW(At(list, -1), std::out_of_range);
     EXPECT_EQ(AtClamped(list, 9), 2);
+    int count = INT_MAX - 1;
+    CountOne(count);
+    CountOne(count);
+    EXPECT_EQ(count, INT_MAX);
 }
 
 TEST(Strings, WorkOnCharactersNotBytes)

@@ -34,9 +34,9 @@ protected:
     static ProfilePlayer& player() { return Profile::instance().player(); }
 };
 
-TEST_F(Starting, ALevelThatCannotBeLoadedCountsNoAttemptAndLeavesTheGameScreen)
+TEST_F(Starting, ALevelThatCannotBeLoadedCountsNoAttemptReturnsItsLifeAndLeavesTheGameScreen)
 {
-    OpenPreGame(30, 5);
+    OpenPreGame(30, 3);
     const TempDir damaged;
     const std::filesystem::path file = damaged.path() / "Levels/Normal/Level0030.json";
     std::filesystem::create_directories(file.parent_path());
@@ -50,6 +50,8 @@ TEST_F(Starting, ALevelThatCannotBeLoadedCountsNoAttemptAndLeavesTheGameScreen)
     game().Until("mainScreen");
     EXPECT_EQ(Profile::instance().progress().attempts, 0);
     EXPECT_EQ(Profile::instance().progress().playedUniqueDaysAttemptsCount, 0);
+    EXPECT_EQ(lives().value(), 3);
+    EXPECT_EQ(game().SavedProfile()["lives"]["count"], 3);
     EXPECT_THAT(TakeEventNames(), testing::Not(testing::Contains("levelStarted")));
     EXPECT_TRUE(game().CanTap("ButtonPlay"));
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/pointer/Input.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/InputField.h"
@@ -160,10 +161,11 @@ std::optional<Vec2> ReachablePoint(Object& target)
     Layout::Update();
     const Rect area = rect->worldRect().Intersection(Display::canvas());
     const Object* control = PointerRoute::PressTargetOf(&target);
+    const std::vector<CanvasItem> items = Canvas::Collect();
     for (const float y : {0.5f, 0.2f, 0.8f, 0.03f, 0.97f}) {
         for (const float x : {0.5f, 0.2f, 0.8f, 0.03f, 0.97f}) {
             const Vec2 point = area.PointAt({x, y});
-            Object* hit = ObjectAt(point);
+            Object* hit = PointerRoute::ObjectAt(point, items);
             const Object* pressed = PointerRoute::PressTargetOf(hit);
             const bool isWithin = hit && (hit == &target || hit->IsUnder(target));
             if (control == &target ? pressed == control : isWithin || (control && pressed == control))

@@ -34,7 +34,11 @@ std::vector<Ref<PointerHandler>> HandlersFrom(const Object* object)
 
 Object* PointerRoute::ObjectAt(Vec2 point)
 {
-    const auto items = Canvas::Collect();
+    return ObjectAt(point, Canvas::Collect());
+}
+
+Object* PointerRoute::ObjectAt(Vec2 point, std::span<const CanvasItem> items)
+{
     for (const CanvasItem& item : items | std::views::reverse) {
         if (StopsTouch(item, point))
             return item.object;

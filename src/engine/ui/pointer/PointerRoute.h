@@ -3,7 +3,11 @@
 
 #include "engine/ui/pointer/PointerHandler.h"
 
+#include <span>
+
 namespace rummage {
+
+struct CanvasItem;
 
 class PointerRoute {
 public:
@@ -12,6 +16,8 @@ public:
 
     /// The frontmost object that stops a touch at that point, or null.
     static Object* ObjectAt(Vec2 point);
+    /// The same among items that Canvas::Collect gave, for several points of one frame.
+    static Object* ObjectAt(Vec2 point, std::span<const CanvasItem> items);
     /// The object whose handlers get a press that lands on `hit`, or null.
     static Object* PressTargetOf(Object* hit);
     static void TurnWheel(Vec2 point, float notches);

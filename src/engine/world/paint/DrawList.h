@@ -33,6 +33,8 @@ struct DrawList {
     /// Painted in this order, under all models.
     std::vector<PlateDraw> plates;
     std::vector<ModelDraw> models;
+    /// Drawn at several pixels for each one shown, which smooths its edges without multisampling.
+    bool isSupersampled = false;
 };
 
 } // namespace rummage

@@ -97,6 +97,17 @@ void WorldPainter::Paint(const DrawList& list)
 
     // Rounded plates smooth their own edges, and cover too many pixels to be multisampled as well.
     PaintPlates(list, false);
+    if (list.isSupersampled) {
+        PaintPlates(list, true);
+        PaintModels(list);
+    } else {
+        PaintSmoothed(list);
+    }
+    glFrontFace(GL_CCW);
+}
+
+void WorldPainter::PaintSmoothed(const DrawList& list)
+{
     if (const Size size = ViewportSize(); !m_smooth || m_smooth->size() != size)
         m_smooth.emplace(size);
     {
@@ -106,7 +117,6 @@ void WorldPainter::Paint(const DrawList& list)
         PaintModels(list);
     }
     m_smooth->Composite(SmoothedPart(list));
-    glFrontFace(GL_CCW);
 }
 
 void WorldPainter::PaintModels(const DrawList& list)

@@ -32,6 +32,8 @@ private:
 
     void PaintShadows(const DrawList& list);
     void PaintPlates(const DrawList& list, bool polygons);
+    /// Plates with polygons and models, multisampled.
+    void PaintSmoothed(const DrawList& list);
     void PaintModels(const DrawList& list);
     void PaintOutlines(const DrawList& list, const Batches& batches);
     void PaintLit(const Gl::Shader& shader, const DrawList& list, const Batches& batches);

@@ -225,8 +225,9 @@ void TournamentManager::FixFinalRank()
         return;
     saved.finalRank = CalculateUserRank();
     saved.finalScore = saved.score;
-    Report("ended", Json::Object({{"tournamentProgress", saved.score}, {"finalRank", saved.finalRank + 1}}));
-    OnCompleted.Raise(saved.league + 1, saved.score, saved.finalRank + 1);
+    const int finalRank = ClampToInt(int64_t{saved.finalRank} + 1);
+    Report("ended", Json::Object({{"tournamentProgress", saved.score}, {"finalRank", finalRank}}));
+    OnCompleted.Raise(ClampToInt(int64_t{saved.league} + 1), saved.score, finalRank);
 }
 
 void TournamentManager::ClaimRankReward(const std::vector<Reward>& rewards)
@@ -292,7 +293,7 @@ void TournamentManager::CalculateBots()
 {
     const Config& config = Config::instance();
     const int league = std::clamp(entry().league, 0, MAX_LEAGUES - 1);
-    const int leagueStars = config.GetValue(Key(fmt::format("leagueStars{}", league + 1)), 0);
+    const int leagueStars = config.GetValue(Key(fmt::format("leagueStars{}", int64_t{league} + 1)), 0);
     m_bots = TournamentBot::Generate(m_rules.bots, savedWindow(), config.GetValue(Key("botCount"), 0), leagueStars);
 }
 
@@ -375,7 +376,7 @@ void TournamentManager::MarkAutoPopupShown(int amount)
 void TournamentManager::Report(std::string_view action, const Json& details) const
 {
     const ProfileTournament& saved = entry();
-    Json parameters = Json::Object({{"league", saved.league + 1}});
+    Json parameters = Json::Object({{"league", ClampToInt(int64_t{saved.league} + 1)}});
     parameters.SetAll(details);
     parameters.SetAll(Json::Object({
         {"tournamentName", m_rules.analyticsName},

@@ -1,6 +1,7 @@
 #include "level/boosters/super/SuperBoosterManager.h"
 
 #include "config/Config.h"
+#include "engine/values/Checked.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileSuperBooster.h"
@@ -126,7 +127,7 @@ void SuperBoosterManager::OnLevelVictory(const Level& level)
     if (level.mode() != Level::Mode::STANDARD || !CanCount())
         return;
     Saved().isCountingLevelStarted = false;
-    ++Saved().winsCounter;
+    CountOne(Saved().winsCounter);
     Profile::Save();
 }
 

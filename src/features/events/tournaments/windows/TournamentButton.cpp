@@ -93,7 +93,7 @@ void TournamentButton::UpdateRankPlacement()
     m_shownRank.reset();
     if (m_tournament->hasStandings() && m_tournament->entry().score > 0) {
         m_shownRank = m_tournament->GetUserRank();
-        Bind<Text>("RankText")->setText(std::to_string(*m_shownRank + 1));
+        Bind<Text>("RankText")->setText(std::to_string(int64_t{*m_shownRank} + 1));
     }
     Bind("Rank")->setActive(m_shownRank.has_value());
 }

@@ -6,6 +6,7 @@
 #include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
 #include "features/sales/storesales/general/CoinBonus.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
@@ -142,7 +143,7 @@ void GeneralStoreSaleManager::OnPurchase()
 {
     if (!IsActive() || !purchaseLimit())
         return;
-    ++Saved().purchasesLimit;
+    CountOne(Saved().purchasesLimit);
     Profile::Save();
     RefreshStatus(true);
 }
