@@ -122,6 +122,46 @@ TEST_F(WindowsTest, ACoveredPopupComesBackWithItsTextsAndItsCallback)
     EXPECT_TRUE(ScreenManager::instance().GetCurrentScreen()->IsInputEnabled());
 }
 
+TEST_F(WindowsTest, APopupAskedForAgainStandsOnTheStackOnce)
+{
+    PopupManager& popups = PopupManager::instance();
+    popups.Show("lower", Note("first"));
+    popups.Show("lower", Note("second"));
+    EXPECT_THAT(popups.stack().names(), ElementsAre("lower"));
+    TapAt({500, 800});
+    TapAt({500, 800});
+    EXPECT_THAT(m_closed, ElementsAre("second canceled"));
+    EXPECT_FALSE(popups.showing());
+
+    popups.Show("lower", Note("lower"));
+    popups.Show("upper", Note("upper"));
+    popups.Show("lower");
+    EXPECT_THAT(popups.stack().names(), ElementsAre("upper", "lower"));
+    popups.GetCurrentPopup()->Close(false);
+    EXPECT_EQ(popups.currentPopupName(), "upper");
+    EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
+}
+
+TEST_F(WindowsTest, APopupClosesOnlyItselfAndAnswersOnce)
+{
+    PopupManager& popups = PopupManager::instance();
+    popups.Show("lower", Note("lower"));
+    popups.Show("upper", Note("upper"));
+    Popup& upper = *popups.GetCurrentPopup();
+    upper.Close(true);
+    upper.Close(true);
+    EXPECT_THAT(m_closed, ElementsAre("upper canceled"));
+    EXPECT_EQ(popups.currentPopupName(), "lower");
+
+    popups.Show("upper", Note("upper"));
+    popups.GetPopup("lower")->Close(false);
+    EXPECT_THAT(m_closed, ElementsAre("upper canceled", "lower confirmed"));
+    EXPECT_THAT(popups.stack().names(), ElementsAre("upper"));
+    EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
+    EXPECT_TRUE(popups.Back());
+    EXPECT_FALSE(popups.showing());
+}
+
 TEST_F(WindowsTest, TheBackKeyClosesOnePopupOnceItHasAppeared)
 {
     PopupManager::instance().Show("lower", Note("lower"));

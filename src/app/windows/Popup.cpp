@@ -38,8 +38,9 @@ void Popup::Close(bool canceled, const Params& result)
     // Going back may show this popup again, with another callback and other parameters.
     const ClosedCallback callback = m_callback;
     const Params kept = result;
-    PopupManager::instance().Back();
-    callback(canceled, kept);
+    // A second close, as by two taps in one frame, must neither close the popup beneath nor answer twice.
+    if (PopupManager::instance().Close(*this))
+        callback(canceled, kept);
 }
 
 void Popup::SetDisplayState(DisplayState state)

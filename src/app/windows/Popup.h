@@ -21,7 +21,7 @@ public:
     /// OnShow runs after the object becomes active. With no callback, the one of the last showing stays.
     virtual void Show(const ClosedCallback& callback, const Params& params, bool immediate);
     virtual void Hide();
-    /// Goes back to the popup beneath, then tells the callback.
+    /// Goes back to the popup beneath, then tells the callback. Nothing happens once it is closed.
     void Close(bool canceled, const Params& result = {});
 
     DisplayState displayState() const { return m_displayState; }

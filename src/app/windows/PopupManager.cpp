@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -47,7 +49,8 @@ void PopupManager::Show(std::string_view name, const Popup::ClosedCallback& call
         current->Hide();
     popup->Show(callback, params, immediate);
     SoundEffectManager::Play(popup->showSoundID());
-    m_stack.Push(name, resetNavigation);
+    // One popup has one callback to answer, so it stands on the stack once.
+    m_stack.Push(name, resetNavigation, true);
     m_background->setActive(true);
     m_background->object().Get<Button>()->setComponentEnabled(true);
 }
@@ -74,6 +77,19 @@ void PopupManager::Close()
         if (Popup* popup = GetCurrentPopup())
             popup->Hide();
     }
+}
+
+bool PopupManager::Close(Popup& popup)
+{
+    if (GetCurrentPopup() == &popup)
+        return Back();
+    const auto& names = m_stack.names();
+    const auto covered
+        = std::ranges::find(names, &popup, [this](const std::string& name) { return m_stack.Get(name); });
+    if (covered == names.end())
+        return false;
+    m_stack.Remove(std::string(*covered));
+    return true;
 }
 
 bool PopupManager::areScreensCovered()

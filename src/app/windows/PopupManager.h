@@ -23,6 +23,8 @@ public:
     bool Back();
     /// Hides every popup, with no sound and no callback.
     void Close();
+    /// Takes this popup off the stack as Back does, or quietly when it is covered; false when it is not open.
+    bool Close(Popup& popup);
 
     bool showing() const { return !m_stack.names().empty(); }
     /// A popup is open or the busy overlay is up.

@@ -82,11 +82,13 @@ Window* WindowStack::GetOrCreate(std::string_view name)
     return entry->window.get();
 }
 
-void WindowStack::Push(std::string_view name, bool resetNavigation)
+void WindowStack::Push(std::string_view name, bool resetNavigation, bool isUnique)
 {
     std::string pushed(name);
     if (resetNavigation)
         m_stack.clear();
+    if (isUnique)
+        std::erase(m_stack, pushed);
     m_stack.push_back(std::move(pushed));
 }
 
@@ -96,6 +98,18 @@ void WindowStack::Pop()
         return;
     Entry& entry = *std::ranges::find(m_entries, m_stack.back(), &Entry::name);
     m_stack.pop_back();
+    OnLeft(entry);
+}
+
+void WindowStack::Remove(std::string_view name)
+{
+    const auto entry = std::ranges::find(m_entries, name, &Entry::name);
+    if (entry != m_entries.end() && std::erase(m_stack, name) > 0)
+        OnLeft(*entry);
+}
+
+void WindowStack::OnLeft(Entry& entry)
+{
     if (entry.isDestroyedOnHide && entry.window)
         std::exchange(entry.window, nullptr)->object().Destroy();
 }

@@ -28,9 +28,12 @@ public:
     std::string topName() const { return m_stack.empty() ? "" : m_stack.back(); }
     Window* top() const { return Get(topName()); }
 
-    void Push(std::string_view name, bool resetNavigation);
+    /// When `isUnique`, an id already on the stack moves to the top rather than standing there twice.
+    void Push(std::string_view name, bool resetNavigation, bool isUnique = false);
     /// Destroys the window too if its list says "onHide".
     void Pop();
+    /// Takes the id out from wherever it stands, as Pop does the top one.
+    void Remove(std::string_view name);
 
 private:
     struct Entry {
@@ -40,6 +43,8 @@ private:
         bool isDestroyedOnHide;
         Ref<Window> window;
     };
+
+    void OnLeft(Entry& entry);
 
     std::vector<Entry> m_entries;
     std::vector<std::string> m_stack;
