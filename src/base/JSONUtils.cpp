@@ -2,6 +2,7 @@
 
 #include "base/Utils.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Strings.h"
 
@@ -116,6 +117,11 @@ void Merge(Json& target, const Json& share)
     } else if (!share.isNull()) {
         target = share;
     }
+}
+
+void LogLoadError(std::string_view filename, const JsonError& error)
+{
+    Log::Error("Cannot load {}: {}", filename, error.what());
 }
 
 Json EncodeDate(DateTime date)

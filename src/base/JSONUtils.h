@@ -21,6 +21,20 @@ namespace JSONUtils {
 Json LoadResource(std::string_view filename);
 /// Objects merge member by member, arrays append, and anything else but null replaces.
 void Merge(Json& target, const Json& share);
+void LogLoadError(std::string_view filename, const JsonError& error);
+/// Runs `load`, which reads the built-in file `filename`. A JsonError is logged, and answers false: a manager whose
+/// file is broken stays empty, and the game plays on without it.
+template <class Load>
+bool TryLoad(std::string_view filename, Load&& load)
+{
+    try {
+        load();
+        return true;
+    } catch (const JsonError& error) {
+        LogLoadError(filename, error);
+        return false;
+    }
+}
 
 /// "yyyyMMddHHmmss". Reading also takes it without seconds or time, and with separators.
 Json EncodeDate(DateTime date);

@@ -97,12 +97,9 @@ void ReportOfferClosed(const Level& level, const Defeat& defeat, Json result)
         {"levelTimeLeft", TruncateToInt(level.timeRemaining())},
         {"levelStarScore", 0},
         {"levelScore", 0},
-        {"levelMagnetsUsed", stats.magnetsUsed},
-        {"levelUndoUsed", stats.undoUsed},
-        {"levelShufflesUsed", stats.shufflesUsed},
-        {"levelFreezeTimeUsed", stats.freezeTimeUsed},
-        {"levelExtraTimeUsed", stats.extraTimeUsed},
-        {"levelSuperLightningUsed", stats.superLightningUsed},
+    }));
+    parameters.SetAll(stats.BoostersUsed());
+    parameters.SetAll(Json::Object({
         {defeat.offerResultKey, std::move(result)},
         {"levelTotalTime", TruncateToInt(stats.totalDuration)},
         {"levelBundleURL", level.levelSet()},

@@ -139,12 +139,9 @@ Json Level::GetLevelAnalytics() const
         {"levelTimeUps", stats.timeUpRevives},
         {"levelCollectorFull", stats.collectorFullRevives},
         {"levelTimeLeft", TruncateToInt(m_timeRemaining)},
-        {"levelMagnetsUsed", stats.magnetsUsed},
-        {"levelUndoUsed", stats.undoUsed},
-        {"levelShufflesUsed", stats.shufflesUsed},
-        {"levelFreezeTimeUsed", stats.freezeTimeUsed},
-        {"levelExtraTimeUsed", stats.extraTimeUsed},
-        {"levelSuperLightningUsed", stats.superLightningUsed},
+    }));
+    parameters.SetAll(stats.BoostersUsed());
+    parameters.SetAll(Json::Object({
         {"levelTotalTime", TruncateToInt(stats.totalDuration)},
         {"levelTimeAtLastGoal", TruncateToInt(stats.finalGoalTime)},
         {"levelTotalSeasonalItems", 0},

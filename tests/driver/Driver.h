@@ -137,6 +137,10 @@ private:
     std::vector<Object*> FindVisible(std::string_view name) const;
     /// The canvas point at which a finger touches the topmost of them that it can.
     std::optional<Vec2> Reach(std::string_view name) const;
+    /// Random pixels for Monkey: anywhere, on a live control, or on an item that can be picked up now.
+    Vec2 RandomPixel();
+    std::optional<Vec2> RandomControlPixel();
+    std::optional<Vec2> RandomItemPixel();
 
     DriverOptions m_options;
     TempDir m_temporary;

@@ -131,47 +131,54 @@ void Driver::Type(std::string_view text)
     Step(2);
 }
 
+Vec2 Driver::RandomPixel()
+{
+    return Vec2(m_options.size) * Vec2{m_random.Value(), m_random.Value()};
+}
+
+std::optional<Vec2> Driver::RandomControlPixel()
+{
+    std::vector<Object*> controls = VisibleObjects();
+    std::erase_if(controls, [](const Object* object) { return !object->Get<Button>(); });
+    m_random.Shuffle(controls);
+    for (Object* control : controls) {
+        if (const auto point = Input::ReachablePoint(*control))
+            return Display::CanvasToPixel(*point);
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Driver::RandomItemPixel()
+{
+    const Level* level = Level::current();
+    if (!level || level->state() != Level::State::GAME_ON || level->paused())
+        return std::nullopt;
+    std::vector<Item*> items = level->board().items();
+    m_random.Shuffle(items);
+    for (const Item* item : items) {
+        if (const auto point = Player::Reach(*item))
+            return Display::CanvasToPixel(*point);
+    }
+    return std::nullopt;
+}
+
 void Driver::Monkey(int inputs)
 {
-    const auto anywhere = [this] { return Vec2(m_options.size) * Vec2{m_random.Value(), m_random.Value()}; };
-    const auto onAControl = [this]() -> std::optional<Vec2> {
-        std::vector<Object*> controls = VisibleObjects();
-        std::erase_if(controls, [](const Object* object) { return !object->Get<Button>(); });
-        m_random.Shuffle(controls);
-        for (Object* control : controls) {
-            if (const auto point = Input::ReachablePoint(*control))
-                return Display::CanvasToPixel(*point);
-        }
-        return std::nullopt;
-    };
-    const auto onAnItem = [this]() -> std::optional<Vec2> {
-        const Level* level = Level::current();
-        if (!level || level->state() != Level::State::GAME_ON || level->paused())
-            return std::nullopt;
-        std::vector<Item*> items = level->board().items();
-        m_random.Shuffle(items);
-        for (const Item* item : items) {
-            if (const auto point = Player::Reach(*item))
-                return Display::CanvasToPixel(*point);
-        }
-        return std::nullopt;
-    };
-
     for (int i = 0; i < inputs; ++i) {
         const int roll = m_random.Next(100);
-        const Vec2 point = anywhere();
+        const Vec2 point = RandomPixel();
         if (roll < 4)
             Back();
         else if (roll < 12)
-            Drag(point, anywhere());
+            Drag(point, RandomPixel());
         else if (roll < 20)
             TapAt(point);
         else if (roll < 50 && Input::isTyping())
             Type(std::string(1 + m_random.Next(5), static_cast<char>(m_random.Range(32, 127))));
-        else if (const auto item = roll < 85 ? onAnItem() : std::nullopt)
+        else if (const auto item = roll < 85 ? RandomItemPixel() : std::nullopt)
             TapAt(*item);
         else
-            TapAt(onAControl().value_or(point));
+            TapAt(RandomControlPixel().value_or(point));
         Step(m_random.Next(30));
     }
 }

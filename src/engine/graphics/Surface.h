@@ -13,9 +13,6 @@ class Surface : public Graphic {
 public:
     Surface() { setRaycastTarget(true); }
 
-    const SurfaceLook& look() const { return m_look; }
-    void setLook(const SurfaceLook& look) { m_look = look; }
-
     /// As the attribute "colors": "#top #bottom #lip", or a constant of the theme such as "@green".
     void setColors(const std::string& colors);
 

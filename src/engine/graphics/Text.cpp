@@ -57,12 +57,6 @@ void Text::setRichText(bool readsTags)
         Invalidate();
 }
 
-void Text::setFontSize(float size)
-{
-    m_fontSize = size;
-    Invalidate();
-}
-
 void Text::Invalidate()
 {
     m_shaped.reset();

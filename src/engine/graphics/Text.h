@@ -23,9 +23,6 @@ public:
 
     /// The size of an em in canvas units, before any shrinking.
     float fontSize() const { return m_fontSize; }
-    void setFontSize(float size);
-    void setOutlineColor(Color color) { m_outlineColor = color; }
-    void setAlign(Align align) { m_align = align; }
 
     /// At the full font size.
     Vec2 PreferredSize(float maxWidth) const override;

@@ -41,6 +41,7 @@ public:
 private:
     ZipArchive() = default;
 
+    /// The archive reads from these, so they must outlive it.
     std::shared_ptr<const std::string> m_bytes;
     std::shared_ptr<zip> m_archive;
 };

@@ -45,7 +45,6 @@ public:
     void SetParent(Object& parent, bool keepWorldPose = false);
     int siblingIndex() const;
     void setSiblingIndex(int index);
-    void SetAsFirstSibling() { setSiblingIndex(0); }
     void SetAsLastSibling();
 
     Object& AddChild(std::string name);

@@ -16,7 +16,6 @@ public:
 
     /// When false, touches go through everything under it.
     bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void setBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
 
     /// Whether no group on or above `object` has switched its controls off.
     static bool AllowsInteraction(const Object& object);

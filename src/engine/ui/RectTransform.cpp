@@ -170,14 +170,6 @@ void RectTransform::setSizeDelta(Vec2 sizeDelta)
     MarkSlotChanged();
 }
 
-void RectTransform::FitToContent(Axis axis)
-{
-    if (Stretches(axis))
-        AnchorTo(axis, 0.5f);
-    m_isAutomatic[axis] = true;
-    MarkContentChanged();
-}
-
 Rect RectTransform::worldRect() const
 {
     return BoxRound(rect(), [&](Vec2 point) { return Vec2(object().TransformPoint({point, 0})); });
@@ -226,15 +218,6 @@ void RectTransform::setPivot(Vec2 pivot)
     object().setLocalPosition(position);
     PlaceChildren(object());
     Layout::Queue(*this);
-}
-
-void RectTransform::setIgnoresLayout(bool ignores)
-{
-    m_ignoresLayout = ignores;
-    m_slot.reset();
-    Place();
-    if (auto* group = object().parent()->Get<LayoutGroup>())
-        group->rectTransform().MarkContentChanged();
 }
 
 void RectTransform::MarkContentChanged()

@@ -39,8 +39,6 @@ public:
     void setSize(Axis axis, float length);
     void setWidth(float width) { setSize(HORIZONTAL, width); }
     void setHeight(float height) { setSize(VERTICAL, height); }
-    /// Stops stretching on that axis and takes the size of its text, picture or laid-out children there.
-    void FitToContent(Axis axis);
 
     /// In its own space, whose origin is the pivot.
     Rect rect() const { return {-m_pivot * m_size, (1.f - m_pivot) * m_size}; }
@@ -74,7 +72,6 @@ public:
     /// Its share of the room that is left over in a row or column.
     float flex() const { return m_flex; }
     bool ignoresLayout() const { return m_ignoresLayout; }
-    void setIgnoresLayout(bool ignores);
 
     /// Tells the layout that its text, picture or children want another size.
     void MarkContentChanged();

@@ -32,13 +32,11 @@ public:
         return date;
     }
     static DateTime FromUnixSeconds(double seconds) { return UNIX_EPOCH.AddSeconds(seconds); }
-    static DateTime FromUnixMilliseconds(double milliseconds) { return UNIX_EPOCH.AddMilliseconds(milliseconds); }
 
     /// The device's clock, which the player can set, in universal and in local time.
     static DateTime UtcNow();
     static DateTime Now();
     DateTime ToLocalTime() const;
-    DateTime ToUniversalTime() const;
 
     /// Reads exactly `format`, made of yyyy, MM, dd, HH, mm, ss, f... and other characters that stand for themselves.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);

@@ -28,9 +28,4 @@ DateTime DateTime::ToLocalTime() const
     return *this + ZoneOffset();
 }
 
-DateTime DateTime::ToUniversalTime() const
-{
-    return *this - ZoneOffset();
-}
-
 } // namespace rummage

@@ -19,11 +19,6 @@ EnumTable::EnumTable(std::string_view declaration)
     }
 }
 
-bool EnumTable::Has(int value) const
-{
-    return std::ranges::find(m_members, value, &Member::value) != m_members.end();
-}
-
 std::string EnumTable::NameOf(int value) const
 {
     const auto found = std::ranges::find(m_members, value, &Member::value);

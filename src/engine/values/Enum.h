@@ -50,7 +50,6 @@ public:
     }
 
     std::span<const Member> members() const { return m_members; }
-    bool Has(int value) const;
     std::string NameOf(int value) const;
     std::optional<int> ValueOf(std::string_view name) const;
 
@@ -71,13 +70,6 @@ std::optional<T> ParseEnum(std::string_view name)
 {
     const auto value = EnumTable::Of<T>().ValueOf(name);
     return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
-}
-
-/// The member of that value.
-template <NamedEnum T>
-std::optional<T> EnumFromInt(int value)
-{
-    return EnumTable::Of<T>().Has(value) ? std::optional(static_cast<T>(value)) : std::nullopt;
 }
 
 /// Every member, in the order declared.

@@ -51,17 +51,6 @@ float Random::Value()
     return static_cast<float>(NextBits() >> 40) / 0xFFFFFF;
 }
 
-double Random::NextDouble()
-{
-    return static_cast<double>(NextBits() >> 11) * 0x1p-53;
-}
-
-Vec2 Random::InsideUnitCircle()
-{
-    const float angle = Range(0.f, 2 * PI);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 Random::InsideUnitSphere()
 {
     const Vec3 direction = OnUnitSphere();

@@ -29,13 +29,10 @@ public:
     float Range(float min, float max);
     /// In [0, 1].
     float Value();
-    /// In [0, 1).
-    double NextDouble();
     /// In [0, count), or any int from 0 up.
     int Next(int count = INT32_MAX) { return Range(0, count); }
     uint64_t NextBits();
 
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     Quat Rotation();

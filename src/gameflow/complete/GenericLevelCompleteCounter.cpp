@@ -1,7 +1,6 @@
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 
 namespace rummage {
@@ -11,11 +10,6 @@ void GenericLevelCompleteCounter::OnCreate()
     m_mainAnimator = Bind<Animator>("Container");
     m_mainAnimator->OnEvent.Subscribe(this, [this] { std::exchange(m_callBack, {})(); });
     ResetAnimation();
-}
-
-void GenericLevelCompleteCounter::SetIcon(std::string picture)
-{
-    Bind<Image>("Icon")->setPicture(std::move(picture));
 }
 
 void GenericLevelCompleteCounter::SetText(std::string text)

@@ -10,7 +10,6 @@ class Animator;
 
 class GenericLevelCompleteCounter : public Component {
 public:
-    void SetIcon(std::string picture);
     void SetText(std::string text);
 
     /// Holds it on the first frame of its entry, where it cannot be seen.

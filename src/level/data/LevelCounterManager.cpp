@@ -3,7 +3,6 @@
 #include "backend/OnlineTimeManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
-#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,12 +17,8 @@ bool LevelCounterManager::LevelCounter::Check() const
 
 void LevelCounterManager::Init()
 {
-    try {
-        Load();
-    } catch (const JsonError& error) {
-        Log::Error("Cannot load {}: {}", PATH, error.what());
+    if (!JSONUtils::TryLoad(PATH, [this] { Load(); }))
         return;
-    }
     Refresh();
     OnlineTimeManager::OnSynchronized.Subscribe(this, &LevelCounterManager::Refresh);
     m_initialized = true;

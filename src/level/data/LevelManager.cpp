@@ -84,12 +84,8 @@ void LevelManager::Init()
 {
     m_finalLoopComplexityPattern.assign(
         std::begin(DEFAULT_FINAL_LOOP_COMPLEXITY_PATTERN), std::end(DEFAULT_FINAL_LOOP_COMPLEXITY_PATTERN));
-    try {
-        m_embedded = LevelCatalogue::FromJson(JSONUtils::LoadResource(PATH));
-    } catch (const JsonError& error) {
-        Log::Error("Cannot load {}: {}", PATH, error.what());
+    if (!JSONUtils::TryLoad(PATH, [this] { m_embedded = LevelCatalogue::FromJson(JSONUtils::LoadResource(PATH)); }))
         return;
-    }
     OnLevelSetChanged();
     m_initialized = true;
     OnLoaded.Raise();

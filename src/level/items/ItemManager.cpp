@@ -1,7 +1,6 @@
 #include "level/items/ItemManager.h"
 
 #include "base/JSONUtils.h"
-#include "engine/core/Log.h"
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
@@ -31,12 +30,8 @@ bool ComesBefore(const ItemProperties* a, const ItemProperties* b)
 
 void ItemManager::Init()
 {
-    try {
-        Load();
+    if (JSONUtils::TryLoad(PATH, [this] { Load(); }))
         m_initialized = true;
-    } catch (const JsonError& error) {
-        Log::Error("Cannot load {}: {}", PATH, error.what());
-    }
 }
 
 void ItemManager::Load()

@@ -1,7 +1,6 @@
 #include "level/packs/PacksManager.h"
 
 #include "base/JSONUtils.h"
-#include "engine/core/Log.h"
 #include "level/Level.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
@@ -66,12 +65,8 @@ void PacksManager::OnCreate()
 
 void PacksManager::Init()
 {
-    try {
-        Load();
-    } catch (const JsonError& error) {
-        Log::Error("Cannot load {}: {}", PATH, error.what());
+    if (!JSONUtils::TryLoad(PATH, [this] { Load(); }))
         return;
-    }
     UnclaimNotAvailablePacks();
     if (Find(BASIC_PACK)) {
         Claim(BASIC_PACK);

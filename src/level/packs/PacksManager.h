@@ -77,8 +77,6 @@ public:
     /// Takes back packs that the player's progress no longer reaches.
     void UnclaimNotAvailablePacks();
 
-    void ResetPlayedLevelsCount() { m_levelsPlayed = 0; }
-
 private:
     void OnCreate() override;
     void OnLevelOnComplete() { ++m_levelsPlayed; }

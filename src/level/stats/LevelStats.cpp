@@ -73,6 +73,18 @@ void Read(const Json& json, bool& value)
 
 } // namespace
 
+Json LevelStats::BoostersUsed() const
+{
+    return Json::Object({
+        {"levelMagnetsUsed", magnetsUsed},
+        {"levelUndoUsed", undoUsed},
+        {"levelShufflesUsed", shufflesUsed},
+        {"levelFreezeTimeUsed", freezeTimeUsed},
+        {"levelExtraTimeUsed", extraTimeUsed},
+        {"levelSuperLightningUsed", superLightningUsed},
+    });
+}
+
 int LevelStats::totalRevivesWithoutFreeAndVideoRevives() const
 {
     return totalRevives() - timeUpVideoRevives - timeUpFreeRevives - collectorFullVideoRevives

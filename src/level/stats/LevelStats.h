@@ -70,6 +70,9 @@ struct LevelStats : LevelCounts {
     int totalRevives() const { return timeUpRevives + collectorFullRevives; }
     int totalRevivesWithoutFreeAndVideoRevives() const;
 
+    /// The paid uses of each booster, as the level's reports name them.
+    Json BoostersUsed() const;
+
     void Reset();
     Json Serialize() const;
     void Deserialize(const Json& json);

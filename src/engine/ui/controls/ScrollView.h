@@ -40,8 +40,6 @@ public:
     bool isDragging() const { return m_drag.has_value(); }
     bool isMoving() const { return m_drag || m_glide || m_velocity != Vec2(0); }
     void StopMovement();
-    void setInertia(bool hasInertia) { m_hasInertia = hasInertia; }
-    void setElastic(bool isElastic) { m_isElastic = isElastic; }
 
     /// The page that it rests on or is on its way to.
     int page() const { return m_page; }

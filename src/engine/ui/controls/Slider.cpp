@@ -26,14 +26,6 @@ void Slider::SetValueWithoutNotify(float value)
         m_handle->setAnchors({fraction, m_handle->anchorMin().y}, {fraction, m_handle->anchorMax().y});
 }
 
-void Slider::SetRange(float min, float max, bool wholeNumbers)
-{
-    m_min = min;
-    m_max = max;
-    m_wholeNumbers = wholeNumbers;
-    SetValueWithoutNotify(m_value);
-}
-
 void Slider::ReadProperties(Properties& properties)
 {
     PointerHandler::ReadProperties(properties);

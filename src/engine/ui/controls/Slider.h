@@ -17,10 +17,6 @@ public:
     void SetValueWithoutNotify(float value);
     float normalizedValue() const { return InverseLerp(m_min, m_max, m_value); }
 
-    float minValue() const { return m_min; }
-    float maxValue() const { return m_max; }
-    void SetRange(float min, float max, bool wholeNumbers = false);
-
 private:
     void ReadProperties(Properties& properties) override;
     void OnCreate() override;

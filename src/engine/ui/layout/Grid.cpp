@@ -6,12 +6,6 @@
 
 namespace rummage {
 
-void Grid::setColumns(int columns)
-{
-    m_columns = columns;
-    OnChildrenChanged();
-}
-
 void Grid::ReadProperties(Properties& properties)
 {
     LayoutGroup::ReadProperties(properties);

@@ -6,10 +6,6 @@
 namespace rummage {
 
 class Grid final : public LayoutGroup {
-public:
-    /// 0 is as many as fit.
-    void setColumns(int columns);
-
 private:
     void ReadProperties(Properties& properties) override;
     float MeasureChildren(Axis axis, float width) const override;
@@ -20,6 +16,7 @@ private:
     Vec2 Extent(glm::ivec2 cells) const;
 
     Vec2 m_cell{100};
+    /// 0 is as many as fit.
     int m_columns = 0;
 };
 

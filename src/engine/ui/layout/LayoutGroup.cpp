@@ -6,24 +6,6 @@
 
 namespace rummage {
 
-void LayoutGroup::setSpacing(float spacing)
-{
-    m_spacing = Vec2(spacing);
-    OnChildrenChanged();
-}
-
-void LayoutGroup::setPadding(Insets padding)
-{
-    m_padding = padding;
-    OnChildrenChanged();
-}
-
-void LayoutGroup::setAlignment(Vec2 alignment)
-{
-    m_alignment = alignment;
-    OnChildrenChanged();
-}
-
 void LayoutGroup::ReadProperties(Properties& properties)
 {
     properties.Read("spacing", m_spacing);

@@ -8,11 +8,7 @@ namespace rummage {
 class LayoutGroup : public UiComponent {
 public:
     Vec2 spacing() const { return m_spacing; }
-    void setSpacing(float spacing);
     const Insets& padding() const { return m_padding; }
-    void setPadding(Insets padding);
-    /// The fraction of its rectangle towards which the children gather.
-    void setAlignment(Vec2 alignment);
 
 protected:
     void ReadProperties(Properties& properties) override;
@@ -36,6 +32,7 @@ private:
     void Arrange();
 
     Vec2 m_spacing{0};
+    /// The fraction of its rectangle towards which the children gather.
     Vec2 m_alignment{0.5f};
     Insets m_padding;
     bool m_isReversed = false;
