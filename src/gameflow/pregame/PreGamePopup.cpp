@@ -97,6 +97,7 @@ void PreGamePopup::RefreshTitle()
 
 void PreGamePopup::OnUpdate()
 {
+    m_boosters->setSuperBoosterSilent(m_tutorials->tutorial() != nullptr);
     if (m_frame->isActive() && !m_boosters->isOverlayShowing() && !m_tutorials->tutorial())
         ClickOnBackKey();
 }
