@@ -26,7 +26,8 @@ void AddLightningBolts(Board& board, int count)
     const auto bolts = ItemManager::instance().GetPropertiesByType(ItemType::LIGHTNING_BOLT);
     if (count > 0 && bolts.empty())
         return Log::Error("[GameScreen] The catalogue has no lightning bolt");
-    for (int i = 0; i < std::min(count, Board::MAX_ITEMS); ++i) {
+    // A remote reward can be any size, and a revive may be bought again and again.
+    for (int i = 0, fitting = board.Fitting(count); i < fitting; ++i) {
         if (Item* bolt = board.AddItem(bolts.front()->id, Board::ItemPlacement::RANDOM))
             VisualEffectManager::Play("collect", bolt->object());
     }

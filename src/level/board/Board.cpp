@@ -159,6 +159,12 @@ void Board::Clear()
     m_items.clear();
 }
 
+int Board::Fitting(int wanted) const
+{
+    constexpr int ALWAYS_FITTING = 3;
+    return std::min(wanted, std::max(MAX_ITEMS - count(), ALWAYS_FITTING));
+}
+
 Item* Board::AddItem(const ItemGenerationParams& params, ItemPlacement placement)
 {
     Item* item = CreateItem(params);

@@ -57,6 +57,8 @@ public:
     /// A mystery box counts as what it hides.
     int count() const;
     bool full() const { return count() >= MAX_ITEMS; }
+    /// Of `wanted` items given in play, those that may come: what fits under the cap, though a triple always may.
+    int Fitting(int wanted) const;
 
     Object& itemContainer() const { return *m_itemContainer; }
     /// Null when the set has none.

@@ -85,6 +85,17 @@ TEST_F(BoardTest, AnAssistedShuffleBringsGoalItemsDownOnTop)
         EXPECT_GT(apple->object().position().y, 1.2f);
 }
 
+TEST_F(BoardTest, ItemsGivenInPlayStopAtTheCapSaveForATriple)
+{
+    const struct {
+        int onBoard, wanted, fitting;
+    } cases[] = {{0, INT32_MAX, 306}, {300, 2, 2}, {300, INT32_MAX, 6}, {306, 2, 2}, {306, 1000, 3}, {300, -5, -5}};
+    for (const auto& [onBoard, wanted, fitting] : cases) {
+        LoadHeap(onBoard);
+        EXPECT_EQ(board->Fitting(wanted), fitting) << onBoard << " on the board, " << wanted << " wanted";
+    }
+}
+
 TEST_F(BoardTest, ASavedBoardComesBackWithoutWhatTheCatalogueLacks)
 {
     board->Load({.items = {{"new_apple"}, {"noSuchItem"}}});
