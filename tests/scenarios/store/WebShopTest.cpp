@@ -1,13 +1,41 @@
 #include "analytics/AnalyticsManager.h"
 #include "engine/Application.h"
+#include "engine/io/Files.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "server/InProcessTransport.h"
 #include "store/vip/VIPManager.h"
 #include "store/webshop/WebShopManager.h"
 #include "tests/scenarios/store/StoreTest.h"
 
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
 namespace rummage {
 namespace {
+
+struct Ending {
+    int status;
+    std::string output;
+};
+
+/// Runs rummage-drive to its end with these commands on `folder`.
+Ending RunSecondGame(const std::filesystem::path& folder, std::string_view commands)
+{
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rummage-drive");
+    const std::string line
+        = fmt::format("printf '{}' | '{}' --data-dir '{}' 2>&1", commands, program.string(), folder.string());
+    FILE* pipe = popen(line.c_str(), "r");
+    Ending ending{-1, ""};
+    char block[4096];
+    while (const size_t count = std::fread(block, 1, sizeof block, pipe))
+        ending.output.append(block, count);
+    const int status = pclose(pipe);
+    ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ending;
+}
 
 class WebShop : public StoreTest {
 protected:
@@ -54,6 +82,26 @@ TEST_F(WebShop, APurchaseArrivesWhenThePlayerComesBack)
     game->Home();
     EXPECT_EQ(Coins(), before + 1100);
     EXPECT_EQ(Profile::instance().webShop().previousPurchases.size(), 1u);
+}
+
+TEST_F(WebShop, ASecondGameOnTheFolderIsRefusedAndThePurchaseStays)
+{
+    Start();
+    const int before = Coins();
+    const auto savedBefore = Files::ReadAt(game->dataDir() / Profile::ENCRYPTED_FILE_NAME);
+
+    const Ending second = RunSecondGame(game->dataDir(), "home\\nplay\\nwin\\nhome\\n");
+    EXPECT_NE(second.status, 0);
+    EXPECT_THAT(second.output, testing::HasSubstr("in use by another process"));
+    EXPECT_EQ(std::ranges::count(second.output, '\n'), 1) << second.output;
+    EXPECT_EQ(Files::ReadAt(game->dataDir() / Profile::ENCRYPTED_FILE_NAME), savedBefore);
+
+    BuyInBrowser("web_coins_small");
+    ComeBack();
+    Confirm("purchaseFeedback");
+    game->Restart();
+    game->Home();
+    EXPECT_EQ(Coins(), before + 1100);
 }
 
 TEST_F(WebShop, TheGameGoesOnWhenNoBrowserOpens)
