@@ -1,8 +1,10 @@
 #include "analytics/AnalyticsManager.h"
+#include "backend/server/ServerPaths.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "server/InProcessTransport.h"
+#include "server/Routes.h"
 #include "store/vip/VIPManager.h"
 #include "store/webshop/WebShopManager.h"
 #include "tests/scenarios/store/StoreTest.h"
@@ -128,6 +130,45 @@ TEST_F(WebShop, AGiftThatIsFetchedTwiceIsGrantedOnce)
     game->Until("purchaseFeedback");
     EXPECT_EQ(game->TextOf("purchaseFeedback/Title"), "Free gift!");
     EXPECT_EQ(Coins(), before + 25);
+}
+
+TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
+{
+    Start();
+    const int before = Coins();
+    auto transaction
+        = [id = 0](std::string_view provider, std::string_view status, const char* amount, int coins) mutable {
+              return Json::Parse(fmt::format(R"({{"internal_transaction_id": {}, "provider_transaction_id": "{}",
+            "status": "{}", "total": {{"amount": {}, "currency": "USD"}},
+            "items": [{{"id": "coins", "quantity": {}}}]}})",
+                  ++id, provider, status, amount, coins));
+          };
+    const Json list = Json::Array({
+        transaction("paid", "completed", "4.99", 500),
+        transaction("paid", "completed", "4.99", 500),
+        transaction("paid", "pending", "4.99", 500),
+        transaction("taking", "pending", "1.99", -1'000'000),
+        transaction("negative", "pending", "-5", 100),
+        transaction("text", "pending", "\"4.99\"", 100),
+        transaction("huge", "pending", "1e308", 100),
+        transaction("gift", "pending", "0", 25),
+        transaction("gift", "pending", "0", 25),
+    });
+    game->network().setInterceptor([&](std::string_view path) -> std::optional<HttpResponse> {
+        if (path != ServerPath::WEB_SHOP_TRANSACTIONS)
+            return std::nullopt;
+        const server::Response reply = server::Envelope(list);
+        return HttpResponse{reply.status, reply.body};
+    });
+    for (int start = 0; start < 2; ++start) {
+        game->Restart();
+        game->Home();
+        EXPECT_EQ(Coins(), before + 500 + 25);
+    }
+    std::vector<std::string> recorded;
+    for (const WebShopPurchaseData& purchase : Profile::instance().webShop().previousPurchases)
+        recorded.push_back(purchase.transactionId);
+    EXPECT_EQ(recorded, (std::vector<std::string>{"paid", "taking"}));
 }
 
 TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)
