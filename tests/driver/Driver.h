@@ -73,7 +73,8 @@ public:
     /// Game seconds after which a wait fails.
     static constexpr float PATIENCE = 60;
 
-    /// Starts the game; no frame has run yet.
+    /// Starts the game; no frame has run yet. Throws FolderInUse, having changed nothing, when another game holds
+    /// the data folder.
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
@@ -162,7 +163,10 @@ public:
     const std::filesystem::path& dataDir() const { return m_options.dataDir; }
 
 private:
-    void Start(DateTime now);
+    /// Ends any run, and holds the data folder for a new one.
+    void MakeEngine(DateTime now);
+    /// Starts the game in the new run.
+    void Start();
     /// What the options set of the device and its stand-ins, for each start before the game loads.
     void SetUpDevice();
     /// The exchanges of the transport's log from `seen` on, each described by `describe`; null leaves one out.
