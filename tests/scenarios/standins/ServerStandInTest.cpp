@@ -55,13 +55,13 @@ TEST(ServerStandIn, AScriptedReplyAnswersItsPathAndIsListedWithItsRequest)
 
 TEST(ServerStandIn, AServerValueIsSetByNameFromTheDriver)
 {
+    EXPECT_THROW(Driver({.serverValues = {{"versionManifest", "{"}}}), DriverError);
     Driver game({.serverValues = {{"versionManifest", MANIFEST}}});
     EXPECT_EQ(game.network().server().Handle({"GET", "/kelvara/live/versions.json"}).body, MANIFEST);
     Command(game, R"(server-value versionManifest {"versions":{}})");
     EXPECT_EQ(game.network().server().Handle({"GET", "/kelvara/live/versions.json"}).body, R"({"versions":{}})");
     EXPECT_EQ(
         RunCommand(game, "server-value leagueRoll 3")["error"], "server-value: there is no server value leagueRoll");
-    EXPECT_THROW(Driver({.serverValues = {{"versionManifest", "{"}}}), DriverError);
 }
 
 } // namespace
