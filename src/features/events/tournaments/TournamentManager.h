@@ -4,6 +4,8 @@
 
 #include "app/FeatureManagerBase.h"
 #include "engine/core/Event.h"
+#include "features/events/common/RankCache.h"
+#include "features/events/common/Standings.h"
 #include "features/events/tournaments/TournamentBot.h"
 #include "features/events/tournaments/TournamentRules.h"
 #include "profile/records/Reward.h"
@@ -16,16 +18,7 @@ namespace rummage {
 
 class ProfileTournament;
 
-/// A row of the leaderboard.
-struct TournamentPlayer {
-    std::string name;
-    int score = 0;
-    int rank = 0;
-    bool isUser = false;
-    int avatarId = 0;
-};
-
-class TournamentManager : public FeatureManagerBase {
+class TournamentManager : public FeatureManagerBase, public Standings {
 public:
     enum class Status {
         LOCKED,
@@ -75,10 +68,10 @@ public:
 
     // Standings
 
-    /// Best first, without the bots that have yet to start. Empty while offline.
-    std::vector<TournamentPlayer> GetPlayers() const;
-    /// The final rank while OVER; 0 when there are no standings.
-    int GetUserRank() const;
+    /// Best first, without the bots that have yet to start, each with the prize of its place. Empty while offline.
+    std::vector<StandingsRow> GetPlayers() const override;
+    /// The final rank while OVER; 0 when there are no standings. Unless forced, it may be RankCache::INTERVAL old.
+    int GetUserRank(bool force) const;
     /// Null for a place that wins nothing.
     const RankReward* GetRankReward(int rank) const;
     /// A fresh roll of that place's table.
@@ -140,6 +133,7 @@ private:
     Status m_lastOnlineStatus = Status::LOCKED;
     DateTime m_nextEventStart;
     std::vector<TournamentBot> m_bots;
+    mutable RankCache m_rank;
 };
 
 } // namespace rummage

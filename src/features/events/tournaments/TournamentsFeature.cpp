@@ -10,8 +10,6 @@
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
 #include "features/events/tournaments/star/StarTournamentStartedPopup.h"
-#include "features/events/tournaments/windows/TournamentBoard.h"
-#include "features/events/tournaments/windows/TournamentListElement.h"
 #include "features/events/tournaments/winstreak/WinStreakButton.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
@@ -116,7 +114,6 @@ void InstallWinStreak(Scene& scene)
 
 void InstallTournaments(Scene& scene)
 {
-    Components::Register<TournamentBoard, TournamentListElement>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
     InstallCrownRush(scene);

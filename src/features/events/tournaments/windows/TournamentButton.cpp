@@ -92,7 +92,7 @@ void TournamentButton::UpdateRankPlacement()
 {
     m_shownRank.reset();
     if (m_tournament->hasStandings() && m_tournament->entry().score > 0) {
-        m_shownRank = m_tournament->GetUserRank();
+        m_shownRank = m_tournament->GetUserRank(true);
         Bind<Text>("RankText")->setText(std::to_string(int64_t{*m_shownRank} + 1));
     }
     Bind("Rank")->setActive(m_shownRank.has_value());
@@ -104,7 +104,7 @@ void TournamentButton::Animate()
     if (collected() <= 0 || !isLive() || m_tournament->status() != Status::ACTIVE || wasJustUnlocked)
         return UpdateRankPlacement();
     Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));
-    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank() < *m_shownRank;
+    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank(true) < *m_shownRank;
     if (!hasClimbed)
         UpdateRankPlacement();
     mainAnimator()->Play(collectState() + (hasClimbed ? "AndRankUpdate" : ""));
