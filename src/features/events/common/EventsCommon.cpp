@@ -2,6 +2,7 @@
 
 #include "engine/templates/Components.h"
 #include "features/events/common/Countdown.h"
+#include "features/events/common/EventStartedPopup.h"
 #include "features/events/common/StandingsBoard.h"
 #include "features/events/common/StandingsListElement.h"
 
@@ -9,7 +10,7 @@ namespace rummage {
 
 void InstallEventsCommon(Scene&)
 {
-    Components::Register<Countdown, StandingsBoard, StandingsListElement>();
+    Components::Register<Countdown, EventStartedPopup, StandingsBoard, StandingsListElement>();
 }
 
 } // namespace rummage

@@ -1,5 +1,6 @@
 #include "features/events/tournaments/windows/TournamentButton.h"
 
+#include "app/NamedManager.h"
 #include "app/windows/PopupManager.h"
 #include "backend/server/ServerManager.h"
 #include "base/Clock.h"
@@ -26,9 +27,11 @@ bool HasNickname()
 
 } // namespace
 
-TournamentButton::TournamentButton(TournamentManager& tournament, EButtonsPriority identity)
-    : EventButton(identity, PLACEMENT::LEFT), m_tournament(tournament)
+void TournamentButton::ReadProperties(Properties& properties)
 {
+    m_tournament = ReadManager<TournamentManager>(properties);
+    if (m_tournament)
+        setIdentity(m_tournament->rules().buttonPriority);
 }
 
 void TournamentButton::Init()
