@@ -2,8 +2,8 @@
 // the back key is "ButtonConfirm". Its template names the event: <EventStartedPopup manager="WinStreakManager">.
 #pragma once
 
-#include "app/FeatureManagerBase.h"
 #include "app/windows/Popup.h"
+#include "backend/FeatureManagerBase.h"
 
 namespace rummage {
 
