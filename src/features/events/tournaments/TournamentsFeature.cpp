@@ -4,11 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Checked.h"
-#include "features/events/tournaments/crownrush/CrownRushFeature.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushHooks.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
+#include "features/events/tournaments/winstreak/CrownRushProgressWinStreak.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
 #include "features/events/tournaments/winstreak/WinStreakScreen.h"
@@ -98,8 +99,11 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
 void InstallWinStreak(Scene& scene)
 {
     Components::Register<WinStreakProgressBarWins, WinStreakScreen>();
+    Components::Register<CrownRushProgressWinStreakElement>();
     auto& streak = scene.AddManager<WinStreakManager>();
     PlugIn(streak);
+    CrownRushHooks::fourthCrown.Fill(streak, &WinStreakManager::IsWinStreakKnownAsActive);
+    CrownRushHooks::highRewardsTest.Fill(streak, &WinStreakManager::crownHighRewardsTestActive);
     PreGameHooks::cards.Fill("winStreak", "CrownRushProgressWinStreak");
     GameScreenHooks::startedFeatures.Fill("winStreak", streak, &WinStreakManager::IsWinStreakKnownAsActive);
     GameScreenHooks::earnings.Fill(streak.rules().earningsKey, PointsEarned);
@@ -114,7 +118,6 @@ void InstallTournaments(Scene& scene)
     Components::Register<TournamentButton>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
-    InstallCrownRush(scene);
 }
 
 } // namespace rummage
