@@ -39,7 +39,7 @@ float ProgressBefore(int unseenStars)
 
 } // namespace
 
-StarTournamentButton::StarTournamentButton() : TournamentButton(Stars(), EButtonsPriority::STAR_TOURNAMENT) { }
+StarTournamentButton::StarTournamentButton() : TournamentButton(Stars()) { }
 
 void StarTournamentButton::Init()
 {

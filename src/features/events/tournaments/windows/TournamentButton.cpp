@@ -26,10 +26,7 @@ bool HasNickname()
 
 } // namespace
 
-TournamentButton::TournamentButton(TournamentManager& tournament, EButtonsPriority identity)
-    : EventButton(identity, PLACEMENT::LEFT), m_tournament(tournament)
-{
-}
+TournamentButton::TournamentButton(TournamentManager& tournament) : m_tournament(tournament) { }
 
 void TournamentButton::Init()
 {

@@ -27,7 +27,7 @@ public:
     bool animating() const override;
 
 protected:
-    TournamentButton(TournamentManager& tournament, EButtonsPriority identity);
+    explicit TournamentButton(TournamentManager& tournament);
 
     /// What the level just played has added to the score, until the buttons have counted up.
     int collected() const;

@@ -8,7 +8,7 @@ namespace rummage {
 
 class WinStreakButton : public TournamentButton {
 public:
-    WinStreakButton() : TournamentButton(WinStreakManager::instance(), EButtonsPriority::WIN_STREAK) { }
+    WinStreakButton() : TournamentButton(WinStreakManager::instance()) { }
 };
 
 } // namespace rummage
