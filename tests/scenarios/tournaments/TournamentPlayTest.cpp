@@ -1,5 +1,5 @@
 #include "economy/rewards/RewardManager.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "tests/scenarios/tournaments/TournamentTest.h"
 
 #include <gmock/gmock.h>

@@ -4,14 +4,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Checked.h"
-#include "features/events/tournaments/crownrush/CrownRushFeature.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushHooks.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
 #include "features/events/tournaments/star/StarTournamentStartedPopup.h"
 #include "features/events/tournaments/windows/TournamentBoard.h"
 #include "features/events/tournaments/windows/TournamentListElement.h"
+#include "features/events/tournaments/winstreak/CrownRushProgressWinStreak.h"
 #include "features/events/tournaments/winstreak/WinStreakButton.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
@@ -103,8 +104,11 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
 void InstallWinStreak(Scene& scene)
 {
     Components::Register<WinStreakButton, WinStreakProgressBarWins, WinStreakScreen, WinStreakStartedPopup>();
+    Components::Register<CrownRushProgressWinStreakElement>();
     auto& streak = scene.AddManager<WinStreakManager>();
     PlugIn(streak);
+    CrownRushHooks::fourthCrown.Fill(streak, &WinStreakManager::IsWinStreakKnownAsActive);
+    CrownRushHooks::highRewardsTest.Fill(streak, &WinStreakManager::crownHighRewardsTestActive);
     PreGameHooks::cards.Fill("winStreak", "CrownRushProgressWinStreak");
     GameScreenHooks::startedFeatures.Fill("winStreak", streak, &WinStreakManager::IsWinStreakKnownAsActive);
     GameScreenHooks::earnings.Fill(streak.rules().earningsKey, PointsEarned);
@@ -119,7 +123,6 @@ void InstallTournaments(Scene& scene)
     Components::Register<TournamentBoard, TournamentListElement>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
-    InstallCrownRush(scene);
 }
 
 } // namespace rummage
