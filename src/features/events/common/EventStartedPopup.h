@@ -2,8 +2,8 @@
 // the back key is "ButtonConfirm". A subclass only names its event.
 #pragma once
 
-#include "app/FeatureManagerBase.h"
 #include "app/windows/Popup.h"
+#include "backend/FeatureManagerBase.h"
 
 namespace rummage {
 

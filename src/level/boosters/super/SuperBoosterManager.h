@@ -2,7 +2,7 @@
 // While the bonus is active, every standard level starts with extra junk and a meteor (SuperBoosterBoost).
 #pragma once
 
-#include "app/FeatureManagerBase.h"
+#include "backend/FeatureManagerBase.h"
 
 namespace rummage {
 

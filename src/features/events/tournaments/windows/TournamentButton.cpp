@@ -2,9 +2,9 @@
 
 #include "app/windows/PopupManager.h"
 #include "backend/server/ServerManager.h"
-#include "base/Clock.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
+#include "engine/values/Checked.h"
 #include "features/events/tournaments/TournamentManager.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
@@ -43,14 +43,15 @@ std::optional<bool> TournamentButton::isEventOn() const
 {
     if (!m_tournament->isEnabled())
         return false;
-    if (m_tournament->status() == Status::OFFLINE || !Clock::isReady())
+    if (m_tournament->status() == Status::OFFLINE || !m_tournament->isOnline())
         return {};
     return m_tournament->hasStandings() || m_tournament->shouldShowButtonLocked();
 }
 
 int TournamentButton::unlockLevel() const
 {
-    return m_tournament->minimumLevel();
+    // The panel counts its buttons' unlock levels as saved levels, from 0.
+    return ClampToInt(int64_t{m_tournament->unlockLevel()} - 1);
 }
 
 std::optional<TimeSpan> TournamentButton::timeLeft() const
@@ -100,7 +101,7 @@ void TournamentButton::UpdateRankPlacement()
 
 void TournamentButton::Animate()
 {
-    const bool wasJustUnlocked = Profile::instance().progress().savedLevel <= m_tournament->minimumLevel();
+    const bool wasJustUnlocked = int64_t{Profile::instance().progress().savedLevel} + 1 <= m_tournament->unlockLevel();
     if (collected() <= 0 || !isLive() || m_tournament->status() != Status::ACTIVE || wasJustUnlocked)
         return UpdateRankPlacement();
     Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));

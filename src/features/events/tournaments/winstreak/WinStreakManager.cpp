@@ -75,7 +75,7 @@ void WinStreakManager::ClearProgress()
 void WinStreakManager::OnConfigChanged()
 {
     // A new schedule replaces the running tournament, but never one whose reward is waiting.
-    if (!isUnlocked() || !Clock::isReady() || hasEndedWithScore() || GetNextEventTiming().endTime == entry().endTime)
+    if (!isUnlocked() || !isOnline() || hasEndedWithScore() || GetNextEventTiming().endTime == entry().endTime)
         return RefreshStatus();
     StartTournamentIfOpen();
     Profile::Save();
