@@ -22,8 +22,8 @@ constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
 class InactivePayersSaleButton : public RecurringSaleButton {
 public:
     InactivePayersSaleButton()
-        : RecurringSaleButton(EButtonsPriority::INACTIVE_PAYERS_SALE, InactivePayersSaleManager::instance(),
-            InactivePayersSaleManager::OnStatusChanged, NAMES.overlay)
+        : RecurringSaleButton(
+            EButtonsPriority::INACTIVE_PAYERS_SALE, InactivePayersSaleManager::instance(), NAMES.overlay)
     {
     }
 
@@ -39,7 +39,7 @@ void InstallInactivePayersSale(Scene& scene)
     Components::Register<InactivePayersSaleButton>();
 
     auto& sale = scene.AddManager<InactivePayersSaleManager>();
-    FillRecurringSaleSlots(sale, InactivePayersSaleManager::OnStatusChanged, NAMES);
+    FillRecurringSaleSlots(sale, NAMES);
     StoreHooks::offers.Fill(NAMES.slot,
         {.sells = InactivePayersSaleManager::IsInactivePayersProduct,
             .context = [&sale] { return sale.AsEngineAnalytics(); }});

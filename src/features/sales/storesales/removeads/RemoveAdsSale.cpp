@@ -27,8 +27,7 @@ bool IsRemoveAdsProduct(const std::string& productId)
 class RemoveAdsSaleButton : public RecurringSaleButton {
 public:
     RemoveAdsSaleButton()
-        : RecurringSaleButton(EButtonsPriority::REMOVE_ADS_SALE, RemoveAdsSaleManager::instance(),
-            RemoveAdsSaleManager::OnStatusChanged, NAMES.overlay)
+        : RecurringSaleButton(EButtonsPriority::REMOVE_ADS_SALE, RemoveAdsSaleManager::instance(), NAMES.overlay)
     {
     }
 };
@@ -38,7 +37,7 @@ void InstallRemoveAdsSale(Scene& scene)
     Components::Register<RemoveAdsSaleButton>();
 
     auto& sale = scene.AddManager<RemoveAdsSaleManager>();
-    FillRecurringSaleSlots(sale, RemoveAdsSaleManager::OnStatusChanged, NAMES);
+    FillRecurringSaleSlots(sale, NAMES);
     StoreHooks::offers.Fill(
         NAMES.slot, {.sells = IsRemoveAdsProduct, .context = [&sale] { return sale.AsEngineAnalytics(); }});
     StoreHooks::showsNoAdsButton.Fill(RemoveAdsManager::ShouldShowMapButton);
