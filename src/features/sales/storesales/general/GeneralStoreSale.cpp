@@ -50,7 +50,7 @@ public:
     {
         CoinSaleButton::Init();
         Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
-        SeasonalStoreSaleManager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        SeasonalStoreSaleManager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
     }
 
 private:

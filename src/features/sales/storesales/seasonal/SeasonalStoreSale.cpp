@@ -26,12 +26,12 @@ class SeasonalStoreSaleButton : public CoinSaleButton {
 public:
     SeasonalStoreSaleButton() : CoinSaleButton(EButtonsPriority::SEASONAL_STORE_SALE) { }
 
-    int unlockLevel() const override { return Manager::minimumLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(Manager::instance().buttonUnlockLevel()); }
 
     void Init() override
     {
         CoinSaleButton::Init();
-        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        Manager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
     }
 
     void RefreshOnShow() override
