@@ -77,6 +77,8 @@ protected:
     virtual bool keepsWhileOffline(Status) const { return false; }
     /// What an unlocked feature is while the clock is lost: OFFLINE, unless its rule knows better without a clock.
     virtual Status statusWhileOffline() const { return Status::OFFLINE; }
+    /// Whether a LOCKED feature waits for `TryToUnlock`, rather than being asked again each frame.
+    virtual bool waitsWhileLocked() const { return true; }
     /// Whether `TryToUnlock` may unlock it: at its unlock level, and with a subscriber to show that.
     virtual bool isReadyToUnlock() const { return hasReachedUnlockLevel() && OnUnlocked.hasSubscribers(); }
     /// Whether the refresh of `TryToUnlock` is forced.
@@ -93,11 +95,15 @@ protected:
             RefreshStatus();
     }
 
-    /// Polls once a frame; a LOCKED feature waits for `TryToUnlock`. An override adds what else it does each frame.
+    /// Polls once a frame; a LOCKED feature waits for `TryToUnlock` unless it is asked again each frame. An override
+    /// adds what else it does each frame.
     void Update() override
     {
-        if (m_status == Status::LOCKED)
+        if (m_status == Status::LOCKED) {
+            if (!waitsWhileLocked())
+                RefreshStatus();
             return;
+        }
         if (!isOnline()) {
             if (!keepsWhileOffline(m_status))
                 SetStatus(statusWhileOffline());
