@@ -95,10 +95,12 @@ protected:
             RefreshStatus();
     }
 
-    /// Polls once a frame; a LOCKED feature waits for `TryToUnlock` unless it is asked again each frame. An override
-    /// adds what else it does each frame.
+    /// Polls once a frame from Init on; a LOCKED feature waits for `TryToUnlock` unless it is asked again each frame.
+    /// An override adds what else it does each frame.
     void Update() override
     {
+        if (!m_initialized)
+            return;
         if (m_status == Status::LOCKED) {
             if (!waitsWhileLocked())
                 RefreshStatus();

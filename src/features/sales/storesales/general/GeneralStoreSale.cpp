@@ -44,12 +44,12 @@ class GeneralStoreSaleButton : public CoinSaleButton {
 public:
     GeneralStoreSaleButton() : CoinSaleButton(EButtonsPriority::GENERAL_STORE_SALE) { }
 
-    int unlockLevel() const override { return Manager::unlockLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(Manager::instance().unlockLevel()); }
 
     void Init() override
     {
         CoinSaleButton::Init();
-        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        Manager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
         SeasonalStoreSaleManager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
     }
 
