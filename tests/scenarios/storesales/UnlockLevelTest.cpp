@@ -36,8 +36,8 @@ const Sale SALES[] = {
         [] { return InactivePayersSaleManager::instance().status() != RecurringSaleManager::Status::LOCKED; }},
     {"generalStoreSale", MINIMUM_LEVEL,
         [] { return GeneralStoreSaleManager::instance().status() != GeneralStoreSaleManager::Status::LOCKED; }},
-    {"flashSale", MINIMUM_LEVEL, [] { return FlashSaleManager::instance().state() != FlashSaleManager::State::LOCKED; },
-        "FlashSaleButton"},
+    {"flashSale", MINIMUM_LEVEL,
+        [] { return FlashSaleManager::instance().status() != FlashSaleManager::Status::LOCKED; }, "FlashSaleButton"},
     // Its bonus is for everyone, as each check finds it on; the level locks only its button, tried alone below.
     {"seasonalStoreSale", MINIMUM_LEVEL},
     // Its level counts from 0.
