@@ -7,8 +7,10 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Json.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rummage {
 
@@ -18,7 +20,7 @@ class FeatureManagerBase : public ManagerBase {
 public:
     /// The configuration key "<prefix>.enabled"; true for a feature without a prefix.
     virtual bool isEnabled() const;
-    /// Enabled, and `hasReachedUnlockLevel`.
+    /// Enabled, and `hasReachedUnlockLevel`. A feature whose rule leaves the switch out answers the latter alone.
     virtual bool isUnlocked() const;
     /// Strictly between its dates, by the server's clock.
     virtual bool isOngoing() const;
@@ -27,8 +29,8 @@ public:
 
     /// The level from which it is unlocked, as the player sees level numbers: counted from 1, so that 5 means "from
     /// the fifth level on". Configuration writes unlock levels this way too ("<prefix>.minimumLevel"), while the
-    /// profile's `savedLevel` counts won levels from 0; `hasReachedUnlockLevel` is the one place that converts. -1,
-    /// for a feature without a prefix, unlocks it from the first level.
+    /// profile's `savedLevel` counts won levels from 0, and `hasReachedUnlockLevel` compares the two. 0 when the key
+    /// is missing; -1, for a feature without a prefix: from the first level either way.
     virtual int unlockLevel() const;
     /// The next level to play, `savedLevel` + 1, is at least `unlockLevel`.
     bool hasReachedUnlockLevel() const;
@@ -46,7 +48,7 @@ public:
     virtual bool hasRewardsPending() const { return false; }
     /// It will act in the home screen's chain of automatic popups.
     virtual bool isGoingToShowPopup() const { return false; }
-    /// Higher goes first where automatic popups are ranked.
+    /// Its rank among automatic popups where a host ranks them; 0 unless its rule gives one.
     virtual int popupPriority() const { return 0; }
     /// True when it has taken its turn to show its automatic popup, marking that in the profile.
     virtual bool HandlePopup() { return false; }
@@ -73,9 +75,26 @@ protected:
     /// A cloud sync has replaced the whole profile; `success` is false when the sync failed after that.
     virtual void OnProfileRestored(bool /*success*/) { }
 
+    // The rhythms of automatic popups, for a feature's own rule to combine. Each takes what the feature recorded when
+    // its popup last showed.
+
+    /// Once a run: true the first time that it is asked in this run of the game, false after that.
+    bool TakeFirstOfRun() { return !std::exchange(m_askedThisRun, true); }
+    /// Once a day: `last` and `now` lie on different calendar days. Both come from one clock, the device's
+    /// (`Clock::now`) or UTC, as the feature's rule says.
+    static bool IsAnotherDay(DateTime last, DateTime now) { return last.date() != now.date(); }
+    /// Once a window: it last showed before the window that began at `windowStart`.
+    static bool IsFirstOfWindow(DateTime last, DateTime windowStart) { return last < windowStart; }
+    /// Every N levels: `savedLevel` is at least `levels` above `lastLevel`, both saved levels counted from 0.
+    static bool HaveLevelsPassed(int savedLevel, int lastLevel, int levels)
+    {
+        return int64_t{savedLevel} >= int64_t{lastLevel} + levels;
+    }
+
 private:
     std::string m_prefix;
     std::string m_unlockKey;
+    bool m_askedThisRun = false;
 };
 
 } // namespace rummage

@@ -27,6 +27,7 @@ constexpr TournamentRules RULES{
     .earningsKey = "winStreakCurrency",
     .winKey = "winStreakCurrency",
     .button = "WinStreakButton",
+    .buttonPriority = EButtonsPriority::WIN_STREAK,
     .trophyOverlay = "RewardOverlayWinStreakTrophy",
     .startedPopup = "winStreakStarted",
     .screen = "winStreakScreen",
