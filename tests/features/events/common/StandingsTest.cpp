@@ -65,6 +65,11 @@ TEST_F(RankCacheTest, AnUnforcedReadKeepsThePlaceForThirtySeconds)
     EXPECT_EQ(cache.Get(false, calculate), 2);
     Time::Skip(2);
     EXPECT_EQ(cache.Get(false, calculate), 7);
+
+    // A device clock set back an hour would otherwise keep that place for the hour.
+    rank = 1;
+    Time::Skip(-3600);
+    EXPECT_EQ(cache.Get(false, calculate), 1);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace rummage {
 namespace {
 
 constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
-    .button = "InactivePayersSaleButton",
+    .button = {"InactivePayersSaleButton", PLACEMENT::RIGHT, "INACTIVE_PAYERS_SALE"},
     .overlay = "InactivePayersSaleOverlay",
     .banner = "InactivePayersSaleBanner",
     .page = "inactive players",
@@ -21,11 +21,7 @@ constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
 
 class InactivePayersSaleButton : public RecurringSaleButton {
 public:
-    InactivePayersSaleButton()
-        : RecurringSaleButton(
-            EButtonsPriority::INACTIVE_PAYERS_SALE, InactivePayersSaleManager::instance(), NAMES.overlay)
-    {
-    }
+    InactivePayersSaleButton() : RecurringSaleButton(InactivePayersSaleManager::instance(), NAMES.overlay) { }
 
     void Init() override
     {
