@@ -13,7 +13,7 @@ using Tournaments = TournamentTest;
 std::vector<std::pair<std::string, int>> Standings(const TournamentManager& tournament)
 {
     std::vector<std::pair<std::string, int>> rows;
-    for (const TournamentPlayer& player : tournament.GetPlayers())
+    for (const StandingsRow& player : tournament.GetPlayers())
         rows.emplace_back(player.isUser ? "" : player.name, player.score);
     return rows;
 }

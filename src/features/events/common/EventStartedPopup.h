@@ -1,5 +1,5 @@
 // Announces a running event and counts its time down in a <CountdownPill/>. Only "ButtonPlay" closes it uncancelled;
-// the back key is "ButtonConfirm". A subclass only names its event.
+// the back key is "ButtonConfirm". Its template names the event: <EventStartedPopup manager="WinStreakManager">.
 #pragma once
 
 #include "app/windows/Popup.h"
@@ -8,10 +8,8 @@
 namespace rummage {
 
 class EventStartedPopup : public Popup {
-protected:
-    explicit EventStartedPopup(const FeatureManagerBase& event) : m_event(event) { }
-
 private:
+    void ReadProperties(Properties& properties) override;
     void OnShow(const Params& params) override;
     void OnUpdate() override { ClickOnBackKey("ButtonConfirm"); }
     void OnButtonClicked(const std::string& name) override { Close(name != "ButtonPlay"); }

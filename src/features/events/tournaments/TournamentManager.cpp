@@ -5,7 +5,6 @@
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/values/Checked.h"
-#include "engine/values/Strings.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -17,17 +16,6 @@
 #include <algorithm>
 
 namespace rummage {
-namespace {
-
-/// The higher score; at equal scores the user, then by name.
-bool IsAhead(const TournamentPlayer& a, const TournamentPlayer& b)
-{
-    if (a.score != b.score)
-        return a.score > b.score;
-    return a.isUser != b.isUser ? a.isUser : ToUpper(a.name) < ToUpper(b.name);
-}
-
-} // namespace
 
 void TournamentManager::Init()
 {
@@ -243,36 +231,38 @@ void TournamentManager::CalculateBots()
     m_bots = TournamentBot::Generate(m_rules.bots, savedWindow(), config.GetValue(Key("botCount"), 0), leagueStars);
 }
 
-std::vector<TournamentPlayer> TournamentManager::GetPlayers() const
+std::vector<StandingsRow> TournamentManager::GetPlayers() const
 {
     if (!isOnline())
         return {};
     const ProfileServer& account = Profile::instance().server();
-    std::vector<TournamentPlayer> players{
+    std::vector<StandingsRow> players{
         {.name = account.nickname, .score = entry().score, .isUser = true, .avatarId = account.avatarId()}};
     const DateTime now = Clock::utcNow();
     for (const TournamentBot& bot : m_bots) {
         if (const int score = bot.GetScore(savedWindow(), now, entry().playerJoinTime); score > 0)
             players.push_back({.name = bot.name, .score = score, .avatarId = bot.avatarId});
     }
-    std::ranges::stable_sort(players, IsAhead);
-    for (int rank = 0; TournamentPlayer & player : players)
-        player.rank = rank++;
+    RankRows(players);
+    for (StandingsRow& player : players) {
+        if (const RankReward* place = GetRankReward(player.rank)) {
+            player.prizeTable = place->table;
+            player.prizePart = place->partsName;
+        }
+    }
     return players;
 }
 
-int TournamentManager::GetUserRank() const
+int TournamentManager::GetUserRank(bool force) const
 {
     if (status() == Status::OVER)
         return entry().finalRank;
-    return status() == Status::ACTIVE ? CalculateUserRank() : 0;
+    return status() == Status::ACTIVE ? m_rank.Get(force, [this] { return CalculateUserRank(); }) : 0;
 }
 
 int TournamentManager::CalculateUserRank() const
 {
-    const std::vector<TournamentPlayer> players = GetPlayers();
-    const auto user = std::ranges::find(players, true, &TournamentPlayer::isUser);
-    return user == players.end() ? -1 : user->rank;
+    return UserRankIn(GetPlayers()).value_or(-1);
 }
 
 const RankReward* TournamentManager::GetRankReward(int rank) const

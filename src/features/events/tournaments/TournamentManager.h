@@ -4,6 +4,8 @@
 
 #include "backend/TimedFeatureManager.h"
 #include "engine/core/Event.h"
+#include "features/events/common/RankCache.h"
+#include "features/events/common/Standings.h"
 #include "features/events/tournaments/TournamentBot.h"
 #include "features/events/tournaments/TournamentRules.h"
 #include "profile/records/Reward.h"
@@ -16,15 +18,6 @@ namespace rummage {
 
 class ProfileTournament;
 
-/// A row of the leaderboard.
-struct TournamentPlayer {
-    std::string name;
-    int score = 0;
-    int rank = 0;
-    bool isUser = false;
-    int avatarId = 0;
-};
-
 /// The status of either tournament, with the numbers that its rules give.
 enum class TournamentStatus {
     LOCKED = 0,
@@ -35,7 +28,7 @@ enum class TournamentStatus {
     OFFLINE = 5,
 };
 
-class TournamentManager : public TimedFeatureManager<TournamentStatus> {
+class TournamentManager : public TimedFeatureManager<TournamentStatus>, public Standings {
 public:
     static constexpr int HOURS_DURATION = 48;
     static constexpr int MAX_LEAGUES = 5;
@@ -65,10 +58,10 @@ public:
 
     // Standings
 
-    /// Best first, without the bots that have yet to start. Empty while offline.
-    std::vector<TournamentPlayer> GetPlayers() const;
-    /// The final rank while OVER; 0 when there are no standings.
-    int GetUserRank() const;
+    /// Best first, without the bots that have yet to start, each with the prize of its place. Empty while offline.
+    std::vector<StandingsRow> GetPlayers() const override;
+    /// The final rank while OVER; 0 when there are no standings. Unless forced, it may be RankCache::INTERVAL old.
+    int GetUserRank(bool force) const;
     /// Null for a place that wins nothing.
     const RankReward* GetRankReward(int rank) const;
     /// A fresh roll of that place's table.
@@ -129,6 +122,7 @@ private:
     const TournamentRules& m_rules;
     DateTime m_nextEventStart;
     std::vector<TournamentBot> m_bots;
+    mutable RankCache m_rank;
 };
 
 } // namespace rummage

@@ -9,15 +9,10 @@
 #include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
-#include "features/events/tournaments/star/StarTournamentStartedPopup.h"
-#include "features/events/tournaments/windows/TournamentBoard.h"
-#include "features/events/tournaments/windows/TournamentListElement.h"
 #include "features/events/tournaments/winstreak/CrownRushProgressWinStreak.h"
-#include "features/events/tournaments/winstreak/WinStreakButton.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
 #include "features/events/tournaments/winstreak/WinStreakScreen.h"
-#include "features/events/tournaments/winstreak/WinStreakStartedPopup.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
@@ -66,7 +61,7 @@ int StarsEarned(const StarTournamentManager& stars, const LevelOutcome& outcome)
 
 void InstallStarTournament(Scene& scene)
 {
-    Components::Register<StarTournamentButton, StarTournamentScreen, StarTournamentStartedPopup>();
+    Components::Register<StarTournamentButton, StarTournamentScreen>();
     auto& stars = scene.AddManager<StarTournamentManager>();
     PlugIn(stars);
     GameScreenHooks::earnings.Fill(stars.rules().earningsKey, stars, StarsEarned);
@@ -103,7 +98,7 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
 
 void InstallWinStreak(Scene& scene)
 {
-    Components::Register<WinStreakButton, WinStreakProgressBarWins, WinStreakScreen, WinStreakStartedPopup>();
+    Components::Register<WinStreakProgressBarWins, WinStreakScreen>();
     Components::Register<CrownRushProgressWinStreakElement>();
     auto& streak = scene.AddManager<WinStreakManager>();
     PlugIn(streak);
@@ -120,7 +115,7 @@ void InstallWinStreak(Scene& scene)
 
 void InstallTournaments(Scene& scene)
 {
-    Components::Register<TournamentBoard, TournamentListElement>();
+    Components::Register<TournamentButton>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
 }

@@ -24,7 +24,7 @@ constexpr TournamentRules RULES{
     .analyticsName = "starsTournament",
     .earningsKey = "tournamentStarsAwarded",
     .winKey = "stars",
-    .button = "StarTournamentButton",
+    .button = {"StarTournamentButton", PLACEMENT::LEFT, "STAR_TOURNAMENT"},
     .trophyOverlay = "RewardOverlayStarTournamentTrophy",
     .startedPopup = "starTournamentStarted",
     .screen = "starTournamentScreen",

@@ -1,5 +1,6 @@
 #include "features/events/tournaments/windows/TournamentButton.h"
 
+#include "app/NamedManager.h"
 #include "app/windows/PopupManager.h"
 #include "backend/server/ServerManager.h"
 #include "engine/animation/Animator.h"
@@ -26,9 +27,9 @@ bool HasNickname()
 
 } // namespace
 
-TournamentButton::TournamentButton(TournamentManager& tournament, EButtonsPriority identity)
-    : EventButton(identity, PLACEMENT::LEFT), m_tournament(tournament)
+void TournamentButton::ReadProperties(Properties& properties)
 {
+    m_tournament = ReadManager<TournamentManager>(properties);
 }
 
 void TournamentButton::Init()
@@ -93,7 +94,7 @@ void TournamentButton::UpdateRankPlacement()
 {
     m_shownRank.reset();
     if (m_tournament->hasStandings() && m_tournament->entry().score > 0) {
-        m_shownRank = m_tournament->GetUserRank();
+        m_shownRank = m_tournament->GetUserRank(true);
         Bind<Text>("RankText")->setText(std::to_string(int64_t{*m_shownRank} + 1));
     }
     Bind("Rank")->setActive(m_shownRank.has_value());
@@ -105,7 +106,7 @@ void TournamentButton::Animate()
     if (collected() <= 0 || !isLive() || m_tournament->status() != Status::ACTIVE || wasJustUnlocked)
         return UpdateRankPlacement();
     Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));
-    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank() < *m_shownRank;
+    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank(true) < *m_shownRank;
     if (!hasClimbed)
         UpdateRankPlacement();
     mainAnimator()->Play(collectState() + (hasClimbed ? "AndRankUpdate" : ""));

@@ -26,7 +26,7 @@ constexpr TournamentRules RULES{
     .analyticsName = "winStreak",
     .earningsKey = "winStreakCurrency",
     .winKey = "winStreakCurrency",
-    .button = "WinStreakButton",
+    .button = {"WinStreakButton", PLACEMENT::LEFT, "WIN_STREAK"},
     .trophyOverlay = "RewardOverlayWinStreakTrophy",
     .startedPopup = "winStreakStarted",
     .screen = "winStreakScreen",
