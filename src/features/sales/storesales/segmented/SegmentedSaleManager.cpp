@@ -180,8 +180,7 @@ bool SegmentedSaleManager::IsGoingToShowPopup() const
     const int64_t levelsSinceUnlock = int64_t{level} + 1 - entry.data.minimumLevel;
     const int interval = entry.data.autoOpenPopupEveryXLevel;
     const bool isDueByLevel = interval != 0 && entry.lastLevelPopupShown != level && levelsSinceUnlock % interval == 0;
-    const bool isDueToday
-        = entry.data.autoOpenPopupEveryDay && entry.lastDatePopupShown.date() != Clock::utcNow().date();
+    const bool isDueToday = entry.data.autoOpenPopupEveryDay && IsAnotherDay(entry.lastDatePopupShown, Clock::utcNow());
     return isDueByLevel || isDueToday;
 }
 
