@@ -22,6 +22,7 @@
 #include "segmentation/SegmentationModule.h"
 #include "social/SocialModule.h"
 #include "store/StoreModule.h"
+#include "tools/ToolsModule.h"
 
 namespace rummage {
 namespace {
@@ -49,6 +50,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallCrownRush,
     InstallTournaments,
     InstallReporting,
+    InstallTools,
 };
 
 } // namespace
