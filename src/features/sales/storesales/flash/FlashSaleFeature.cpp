@@ -56,12 +56,12 @@ void InstallFlashSale(Scene& scene)
     auto& manager = scene.AddManager<FlashSaleManager>();
     LevelHooks::unlocks.Fill("flashSale", manager, &FlashSaleManager::TryToUnlock);
 
-    HomeHooks::buttons.Fill("flashSale", "FlashSaleButton");
+    HomeHooks::buttons.Fill("flashSale", {"FlashSaleButton", PLACEMENT::RIGHT, "FLASH_SALE"});
     HomeHooks::pendingPopups.Fill("flashSale", manager, &FlashSaleManager::IsGoingToShowPopup);
     HomeHooks::autoPopups.Fill("flashSale", manager, OpenIfDue);
 
     SaleElements::sources.Fill("flashSale", manager, Elements);
-    SaleElements::RefreshOn(FlashSaleManager::OnStateChanged, manager);
+    SaleElements::RefreshOn(manager.OnStatusChanged, manager);
     StoreHooks::offers.Fill("flashSale", StoreOffer(manager));
     ReviveHooks::sales.Fill("flashSale",
         {.reviveType = FlashSaleManager::REVIVE_TYPE,

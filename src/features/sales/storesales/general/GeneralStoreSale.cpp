@@ -42,15 +42,13 @@ std::optional<CoinSale::Limit> PurchaseLimit()
 
 class GeneralStoreSaleButton : public CoinSaleButton {
 public:
-    GeneralStoreSaleButton() : CoinSaleButton(EButtonsPriority::GENERAL_STORE_SALE) { }
-
-    int unlockLevel() const override { return Manager::unlockLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(Manager::instance().unlockLevel()); }
 
     void Init() override
     {
         CoinSaleButton::Init();
-        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
-        SeasonalStoreSaleManager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        Manager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        SeasonalStoreSaleManager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
     }
 
 private:
@@ -70,7 +68,7 @@ void InstallGeneralStoreSale(Scene& scene)
 
     auto& sale = scene.AddManager<Manager>();
     LevelHooks::unlocks.Fill("generalStoreSale", sale, &Manager::TryToUnlock);
-    HomeHooks::buttons.Fill("generalStoreSale", "GeneralStoreSaleButton");
+    HomeHooks::buttons.Fill("generalStoreSale", {"GeneralStoreSaleButton", PLACEMENT::RIGHT, "GENERAL_STORE_SALE"});
     HomeHooks::pendingPopups.Fill("generalStoreSale", sale, &Manager::IsGoingToShowSalePopup);
     HomeHooks::autoPopups.Fill("generalStoreSale", sale, AnnounceIfDue);
     HomeHooks::storeSales.Fill("generalStoreSale", sale, TabBadge);

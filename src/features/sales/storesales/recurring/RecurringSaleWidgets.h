@@ -3,6 +3,7 @@
 
 #include "features/sales/storesales/recurring/RecurringSaleManager.h"
 #include "features/sales/storesales/widgets/SaleButton.h"
+#include "home/HomeHooks.h"
 
 namespace rummage {
 
@@ -11,7 +12,7 @@ class HomePanel;
 /// The names by which one such sale is known. All are literals.
 struct RecurringSaleNames {
     std::string_view slot; ///< In every list of hooks.
-    std::string_view button;
+    HomeButton button;
     std::string_view overlay;
     std::string_view banner;
     std::string_view page;
@@ -23,12 +24,11 @@ public:
     void Init() override;
     void RefreshOnShow() override;
     void OnClicked() override;
-    int unlockLevel() const override { return m_sale.minimumLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(m_sale.unlockLevel()); }
     bool forceHideNotification() const override { return m_sale.IsGoingToShowPopup(); }
 
 protected:
-    RecurringSaleButton(
-        EButtonsPriority identity, RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay);
+    RecurringSaleButton(RecurringSaleManager& sale, std::string_view overlay);
 
 private:
     Status status() const override;
@@ -37,11 +37,10 @@ private:
     std::string discountText() const override;
 
     RecurringSaleManager& m_sale;
-    Event<>& m_onStatusChanged;
     std::string_view m_overlay;
 };
 
 /// Fills the sale's slots in the level, the home screen, the carousels and the revive offers.
-void FillRecurringSaleSlots(RecurringSaleManager& sale, Event<>& onStatusChanged, const RecurringSaleNames& names);
+void FillRecurringSaleSlots(RecurringSaleManager& sale, const RecurringSaleNames& names);
 
 } // namespace rummage

@@ -11,7 +11,7 @@ namespace rummage {
 namespace {
 
 constexpr RecurringSaleNames NAMES{.slot = "removeAdsSale",
-    .button = "RemoveAdsSaleButton",
+    .button = {"RemoveAdsSaleButton", PLACEMENT::RIGHT, "REMOVE_ADS_SALE"},
     .overlay = "RemoveAdsSaleOverlay",
     .banner = "RemoveAdsSaleBanner",
     .page = "remove ads",
@@ -26,11 +26,7 @@ bool IsRemoveAdsProduct(const std::string& productId)
 
 class RemoveAdsSaleButton : public RecurringSaleButton {
 public:
-    RemoveAdsSaleButton()
-        : RecurringSaleButton(EButtonsPriority::REMOVE_ADS_SALE, RemoveAdsSaleManager::instance(),
-            RemoveAdsSaleManager::OnStatusChanged, NAMES.overlay)
-    {
-    }
+    RemoveAdsSaleButton() : RecurringSaleButton(RemoveAdsSaleManager::instance(), NAMES.overlay) { }
 };
 
 void InstallRemoveAdsSale(Scene& scene)
@@ -38,7 +34,7 @@ void InstallRemoveAdsSale(Scene& scene)
     Components::Register<RemoveAdsSaleButton>();
 
     auto& sale = scene.AddManager<RemoveAdsSaleManager>();
-    FillRecurringSaleSlots(sale, RemoveAdsSaleManager::OnStatusChanged, NAMES);
+    FillRecurringSaleSlots(sale, NAMES);
     StoreHooks::offers.Fill(
         NAMES.slot, {.sells = IsRemoveAdsProduct, .context = [&sale] { return sale.AsEngineAnalytics(); }});
     StoreHooks::showsNoAdsButton.Fill(RemoveAdsManager::ShouldShowMapButton);

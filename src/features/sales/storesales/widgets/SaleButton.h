@@ -22,8 +22,6 @@ public:
     void Refresh() override;
 
 protected:
-    explicit SaleButton(EButtonsPriority identity) : HomePanelButtonBase(identity, PLACEMENT::RIGHT) { }
-
     virtual Status status() const = 0;
     /// Asked only while ACTIVE and unlocked, as are `label` and `discountText`.
     virtual std::optional<TimeSpan> countdown() const { return {}; }
@@ -36,6 +34,8 @@ protected:
 
     /// Refreshes it, and has the panel sort its buttons.
     void OnSaleChanged();
+    /// A sale's unlock level, counted as the player sees levels, in the panel's count of saved levels from 0.
+    static int SavedLevelOf(int unlockLevel);
 
 private:
     bool isRunning() const { return status() == Status::ACTIVE && !isLocked(); }
