@@ -1,4 +1,5 @@
-// The tester's gestures on the heads-up display. Each acts only while the screen is idle and the debug menu is unlocked.
+// The tester's gestures on the heads-up display. Each acts only while the screen is idle and the debug menu is
+// unlocked.
 #include "analytics/DebugUnlock.h"
 #include "app/widgets/gestures/LongPressDetector.h"
 #include "app/widgets/gestures/MultiTapDetector.h"

@@ -38,8 +38,8 @@ bool Matches(const DebugPopupBase& page, std::string_view text)
 {
     if (ToLower(page.title()).find(text) != std::string::npos)
         return true;
-    return std::ranges::any_of(
-        page.keywords(), [text](const std::string& keyword) { return ToLower(keyword).find(text) != std::string::npos; });
+    return std::ranges::any_of(page.keywords(),
+        [text](const std::string& keyword) { return ToLower(keyword).find(text) != std::string::npos; });
 }
 
 } // namespace
@@ -98,10 +98,11 @@ void DebugMainPopup::Open(const DebugPage& page)
     // The menu's own window owns the answer: this page is dropped as soon as the entry's page covers it.
     const Popup::ClosedCallback close = m_closeCallback;
     PopupManager::instance().Show("debugEntry",
-        {*m_contentContainer, [close](bool canceled) {
-             if (canceled)
-                 close(true, {});
-         }},
+        {*m_contentContainer,
+            [close](bool canceled) {
+                if (canceled)
+                    close(true, {});
+            }},
         {{"content", page}});
 }
 

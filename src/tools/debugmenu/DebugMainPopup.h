@@ -33,8 +33,8 @@ private:
         bool isBottom;
     };
 
-    void AddEntry(Object& parent, DebugPage page, char32_t icon, DebugEntryControl::Color color, bool isTop,
-        bool isBottom);
+    void AddEntry(
+        Object& parent, DebugPage page, char32_t icon, DebugEntryControl::Color color, bool isTop, bool isBottom);
     void Open(const DebugPage& page);
 
     std::vector<Entry> m_entries;

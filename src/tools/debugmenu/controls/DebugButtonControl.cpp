@@ -10,7 +10,8 @@ constexpr Color TEXT_COLORS[] = {Rgb(0x0884FC), Rgb(0xFF375F)};
 
 } // namespace
 
-DebugButtonControl& DebugButtonControl::Create(Object& parent, const std::string& title, OnClick onClick, Options options)
+DebugButtonControl& DebugButtonControl::Create(
+    Object& parent, const std::string& title, OnClick onClick, Options options)
 {
     auto& row = Make<DebugButtonControl>(parent, "DebugButtonControl", title);
     row.m_onClick = std::move(onClick);

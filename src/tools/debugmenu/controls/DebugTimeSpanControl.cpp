@@ -13,8 +13,8 @@ struct Unit {
     TimeSpan length;
 };
 
-constexpr Unit UNITS[] = {
-    {"Day", TimeSpan::FromDays(1)}, {"Hour", TimeSpan::FromHours(1)}, {"Minute", TimeSpan::FromMinutes(1)}};
+constexpr Unit UNITS[]
+    = {{"Day", TimeSpan::FromDays(1)}, {"Hour", TimeSpan::FromHours(1)}, {"Minute", TimeSpan::FromMinutes(1)}};
 
 } // namespace
 

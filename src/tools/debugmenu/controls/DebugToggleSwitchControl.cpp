@@ -5,8 +5,8 @@
 
 namespace rummage {
 
-DebugToggleSwitchControl& DebugToggleSwitchControl::Create(Object& parent, const std::string& title,
-    GetValue getValue, SetValue setValue, IsEnabled isEnabled, bool isTop, bool isBottom)
+DebugToggleSwitchControl& DebugToggleSwitchControl::Create(Object& parent, const std::string& title, GetValue getValue,
+    SetValue setValue, IsEnabled isEnabled, bool isTop, bool isBottom)
 {
     auto& row = Make<DebugToggleSwitchControl>(parent, "DebugToggleSwitchControl", title);
     row.m_getValue = std::move(getValue);

@@ -15,8 +15,8 @@ struct StepButton {
     int step;
 };
 
-constexpr StepButton STEP_BUTTONS[] = {
-    {"MinusTenButton", -10}, {"MinusOneButton", -1}, {"PlusOneButton", 1}, {"PlusTenButton", 10}};
+constexpr StepButton STEP_BUTTONS[]
+    = {{"MinusTenButton", -10}, {"MinusOneButton", -1}, {"PlusOneButton", 1}, {"PlusTenButton", 10}};
 
 } // namespace
 
@@ -33,8 +33,9 @@ DebugValueControl& DebugValueControl::Create(
     row.m_field = row.Bind<InputField>("InputField");
     row.m_field->OnEndEdit.Subscribe(&row, &DebugValueControl::OnEndEdit);
     for (const StepButton& button : STEP_BUTTONS) {
-        row.Bind<RepeatingButton>(button.name)->OnRepeated.Subscribe(
-            &row, [&row, step = button.step](int count) { row.Step(step * count); });
+        row.Bind<RepeatingButton>(button.name)->OnRepeated.Subscribe(&row, [&row, step = button.step](int count) {
+            row.Step(step * count);
+        });
     }
     row.Bind<Button>("ResetButton")->OnClick.Subscribe(&row, &DebugValueControl::Reset);
     row.SetCorners(options.isTop, options.isBottom);
@@ -45,7 +46,8 @@ DebugValueControl& DebugValueControl::Create(
 DebugValueControl& DebugValueControl::Create(
     Object& parent, const std::string& title, GetValue getValue, SetValue setValue, bool isTop, bool isBottom)
 {
-    return Create(parent, title, std::move(getValue), std::move(setValue), Options{.isTop = isTop, .isBottom = isBottom});
+    return Create(
+        parent, title, std::move(getValue), std::move(setValue), Options{.isTop = isTop, .isBottom = isBottom});
 }
 
 void DebugValueControl::Refresh()

@@ -19,12 +19,14 @@ OnlineTimeManager& Clock()
 
 void DebugTimePopup::CreateControls(Object& parent)
 {
-    DebugLabelControl::Create(parent, "Time Source", [] { return Clock().ready() ? "Server" : "Device"; }, true);
+    DebugLabelControl::Create(
+        parent, "Time Source", [] { return Clock().ready() ? "Server" : "Device"; }, true);
     DebugLabelControl::Create(parent, "UTC", [] { return Clock().utcNow().ToString(FORMAT); });
-    DebugLabelControl::Create(parent, "Local", [] { return Clock().now().ToString(FORMAT); }, false, true);
+    DebugLabelControl::Create(
+        parent, "Local", [] { return Clock().now().ToString(FORMAT); }, false, true);
     DebugSpacerControl::Create(parent);
-    DebugTimeSpanControl::Create(parent, "Offset", [] { return Clock().offset(); },
-        [](TimeSpan offset) { Clock().setOffset(offset); },
+    DebugTimeSpanControl::Create(
+        parent, "Offset", [] { return Clock().offset(); }, [](TimeSpan offset) { Clock().setOffset(offset); },
         {.resetValue = [] { Clock().setOffset(TimeSpan::ZERO); }, .isTop = true, .isBottom = true});
 }
 
