@@ -2,18 +2,12 @@
 #pragma once
 
 #include "engine/values/TimeSpan.h"
-#include "tools/debugmenu/controls/DebugControl.h"
+#include "tools/debugmenu/controls/DebugBoundedControl.h"
 
 namespace rummage {
 
-class Text;
-
-class DebugTimeSpanControl : public DebugControl {
+class DebugTimeSpanControl : public DebugBoundedControl<TimeSpan> {
 public:
-    using GetValue = std::function<TimeSpan()>;
-    using SetValue = std::function<void(TimeSpan)>;
-    using ResetValue = std::function<void()>;
-
     /// The range of a row that names none.
     static constexpr int DEFAULT_RANGE_DAYS = 365;
 
@@ -28,17 +22,9 @@ public:
     static DebugTimeSpanControl& Create(
         Object& parent, const std::string& title, GetValue getValue, SetValue setValue, Options options);
 
-    void Refresh() override;
-
 private:
-    void Step(TimeSpan delta);
-    void Reset();
+    void Show() override;
 
-    GetValue m_getValue;
-    SetValue m_setValue;
-    ResetValue m_resetValue;
-    TimeSpan m_minValue;
-    TimeSpan m_maxValue;
     Ref<Text> m_days;
     Ref<Text> m_hours;
     Ref<Text> m_minutes;

@@ -1,11 +1,10 @@
 #include "tools/debugmenu/controls/DebugValueControl.h"
 
 #include "app/widgets/gestures/RepeatingButton.h"
-#include "engine/graphics/Text.h"
 #include "engine/ui/controls/InputField.h"
 
-#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace rummage {
 namespace {
@@ -18,18 +17,18 @@ struct StepButton {
 constexpr StepButton STEP_BUTTONS[]
     = {{"MinusTenButton", -10}, {"MinusOneButton", -1}, {"PlusOneButton", 1}, {"PlusTenButton", 10}};
 
+int Narrowed(int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 DebugValueControl& DebugValueControl::Create(
     Object& parent, const std::string& title, GetValue getValue, SetValue setValue, Options options)
 {
     auto& row = Make<DebugValueControl>(parent, "DebugValueControl", title);
-    row.m_getValue = std::move(getValue);
-    row.m_setValue = std::move(setValue);
-    row.m_resetValue = std::move(options.resetValue);
-    row.m_minValue = options.minValue;
-    row.m_maxValue = options.maxValue;
-    row.Bind<Text>("Title")->setText(title);
     row.m_field = row.Bind<InputField>("InputField");
     row.m_field->OnEndEdit.Subscribe(&row, &DebugValueControl::OnEndEdit);
     for (const StepButton& button : STEP_BUTTONS) {
@@ -37,7 +36,8 @@ DebugValueControl& DebugValueControl::Create(
             row.Step(step * count);
         });
     }
-    row.Bind<Button>("ResetButton")->OnClick.Subscribe(&row, &DebugValueControl::Reset);
+    row.Init(title, std::move(getValue), std::move(setValue), std::move(options.resetValue),
+        {options.minValue, options.maxValue});
     row.SetCorners(options.isTop, options.isBottom);
     row.Show();
     return row;
@@ -58,32 +58,15 @@ void DebugValueControl::Refresh()
 
 void DebugValueControl::Step(int delta)
 {
-    const int64_t value = int64_t(m_getValue()) + delta;
-    Store(static_cast<int>(std::clamp<int64_t>(value, m_minValue, m_maxValue)));
-}
-
-void DebugValueControl::Reset()
-{
-    if (m_resetValue)
-        m_resetValue();
-    else
-        m_setValue(0);
-    Show();
+    Store(Narrowed(int64_t(m_getValue()) + delta));
 }
 
 void DebugValueControl::OnEndEdit(const std::string& text)
 {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return;
-    Store(static_cast<int>(std::clamp<int64_t>(value, m_minValue, m_maxValue)));
-}
-
-void DebugValueControl::Store(int value)
-{
-    m_setValue(value);
-    Show();
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size())
+        Store(Narrowed(value));
 }
 
 void DebugValueControl::Show()

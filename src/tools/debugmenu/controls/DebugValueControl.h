@@ -1,18 +1,14 @@
 // A whole number with steps of one and ten, a field to type it into and a reset; every value is clamped to a range.
 #pragma once
 
-#include "tools/debugmenu/controls/DebugControl.h"
+#include "tools/debugmenu/controls/DebugBoundedControl.h"
 
 namespace rummage {
 
 class InputField;
 
-class DebugValueControl : public DebugControl {
+class DebugValueControl : public DebugBoundedControl<int> {
 public:
-    using GetValue = std::function<int()>;
-    using SetValue = std::function<void(int)>;
-    using ResetValue = std::function<void()>;
-
     static constexpr int DEFAULT_MAX_VALUE = 999999;
 
     struct Options {
@@ -33,16 +29,9 @@ public:
 
 private:
     void Step(int delta);
-    void Reset();
     void OnEndEdit(const std::string& text);
-    void Store(int value);
-    void Show();
+    void Show() override;
 
-    GetValue m_getValue;
-    SetValue m_setValue;
-    ResetValue m_resetValue;
-    int m_minValue = 0;
-    int m_maxValue = DEFAULT_MAX_VALUE;
     Ref<InputField> m_field;
 };
 
