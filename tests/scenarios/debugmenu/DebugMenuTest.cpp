@@ -1,6 +1,5 @@
 #include "analytics/DebugUnlock.h"
 #include "backend/OnlineTimeManager.h"
-#include "engine/ui/pointer/Input.h"
 #include "game/PlayerStats.h"
 #include "segmentation/EngineRemoteConfig.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
@@ -10,28 +9,6 @@ namespace {
 
 class DebugMenuTest : public GameScreenTest {
 protected:
-    /// A finger held on that object of the top window, or of the game screen when no popup is open.
-    void Hold(std::string_view name, float seconds = 1.5f)
-    {
-        const Vec2 point = PointOn(name);
-        Input::FingerDown(point);
-        game().Wait(seconds);
-        Input::FingerUp(point);
-        game().Step(2);
-    }
-
-    void DoubleTap(std::string_view name)
-    {
-        const Vec2 point = PointOn(name);
-        for (int tap = 0; tap < 2; ++tap) {
-            Input::FingerDown(point);
-            game().Step();
-            Input::FingerUp(point);
-            game().Step();
-        }
-        game().Step(2);
-    }
-
     std::vector<std::string> Popups() const { return PopupManager::instance().stack().names(); }
 
     /// The entries that the root page shows.
@@ -45,22 +22,12 @@ protected:
         return shown;
     }
 
-private:
-    static Vec2 PointOn(std::string_view name)
-    {
-        Popup* popup = PopupManager::instance().GetCurrentPopup();
-        Object* target = (popup ? popup->object() : screen().object()).Find(name);
-        const auto point = target ? Input::ReachablePoint(*target) : std::nullopt;
-        if (!point)
-            throw std::runtime_error("nothing to press of the name " + std::string(name));
-        return *point;
-    }
 };
 
 TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
 {
     StartAt(5);
-    DoubleTap("Goals");
+    game().DoubleTap("Goals");
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(EngineRemoteConfig::UserAttributes()["cheatsEnabled"].asBool());
     EXPECT_FALSE(CollectPlayerStats(0).Has("cheatsEnabled"));
@@ -72,7 +39,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     EXPECT_TRUE(CollectPlayerStats(0)["cheatsEnabled"].asBool());
 
     // In the level: the goals' double tap pauses it under the root page, and closing resumes it.
-    DoubleTap("Goals");
+    game().DoubleTap("Goals");
     game().Until("debug");
     EXPECT_TRUE(level().paused());
     game().Tap("CloseButton");
@@ -81,7 +48,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     // The pause title, and from there a page and back to a fresh root.
     game().Tap("PauseButton");
     game().Until("pause");
-    Hold("Title");
+    game().LongPress("Title", 1.5f);
     game().Until("debug");
     game().Tap("SearchInputField");
     game().Type("  TIME ");
@@ -132,17 +99,17 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
 TEST_F(DebugMenuTest, LongPressesOnTimerAndGoalsEndTheLevelOnlyWhileUnlocked)
 {
     StartAt(5);
-    Hold("Goals");
-    Hold("TimerContainer");
+    game().LongPress("Goals", 1.5f);
+    game().LongPress("TimerContainer", 1.5f);
     EXPECT_EQ(level().state(), Level::State::GAME_ON);
 
     DebugUnlock::setUnlocked(true);
-    Hold("Goals");
+    game().LongPress("Goals", 1.5f);
     game().WaitFor("the victory", [] { return level().state() == Level::State::VICTORY; });
 
     StartAt(5);
     DebugUnlock::setUnlocked(true);
-    Hold("TimerContainer");
+    game().LongPress("TimerContainer", 1.5f);
     game().WaitFor("the time-up", [] { return level().state() == Level::State::DEFEAT_TIME_UP; });
 }
 
