@@ -21,7 +21,6 @@ protected:
         }
         return shown;
     }
-
 };
 
 TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
