@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/events/races/noloss/NoLossRaceManager.h"
 #include "gameflow/GameScreenHooks.h"
 #include "level/LevelHooks.h"
 
@@ -18,11 +19,21 @@ void InstallFirstTryChallenge(Scene& scene)
     GameScreenHooks::levelLost.Fill("firstTryChallenge", [&challenge] { challenge.OnLevelLost(false); });
 }
 
+// The no-loss race
+
+void InstallNoLossRace(Scene& scene)
+{
+    auto& race = scene.AddManager<NoLossRaceManager>();
+    LevelHooks::unlocks.Fill("noLossRace", race, &NoLossRaceManager::TryToUnlock);
+    GameScreenHooks::levelLost.Fill("noLossRace", race, &NoLossRaceManager::OnLevelLost);
+}
+
 } // namespace
 
 void InstallRaces(Scene& scene)
 {
     InstallFirstTryChallenge(scene);
+    InstallNoLossRace(scene);
 }
 
 } // namespace rummage

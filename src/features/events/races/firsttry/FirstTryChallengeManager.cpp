@@ -152,7 +152,7 @@ void FirstTryChallengeManager::Lock()
     SetStatus(Status::LOCKED);
 }
 
-void FirstTryChallengeManager::RefreshOnline()
+void FirstTryChallengeManager::RefreshOnline(bool /*force*/)
 {
     const DateTime now = Clock::utcNow();
     m_nextCheck = now.AddSeconds(CHECK_EVENT_INTERVAL);

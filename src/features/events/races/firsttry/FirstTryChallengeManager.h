@@ -142,7 +142,7 @@ private:
     bool isRefreshDue() const override;
     /// Wipes the stored slot and run.
     void Lock() override;
-    void RefreshOnline() override;
+    void RefreshOnline(bool force) override;
     void OnProfileRestored(bool success) override;
 
     bool hasSlot() const;

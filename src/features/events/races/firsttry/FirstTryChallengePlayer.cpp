@@ -1,10 +1,10 @@
 #include "features/events/races/firsttry/FirstTryChallengePlayer.h"
 
 #include "engine/values/Checked.h"
+#include "features/events/races/WeightedDraw.h"
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 
 namespace rummage::FirstTryBots {
 namespace {
@@ -37,25 +37,11 @@ int DrawLosingLevel(Random& random, std::map<int, int>& perLevel, double cap, in
 
 } // namespace
 
-int DrawByWeight(Random& random, const std::vector<float>& weights)
-{
-    if (weights.empty())
-        return 0;
-    const float draw = random.Range(0.f, std::accumulate(weights.begin(), weights.end(), 0.f));
-    float sum = 0;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        sum += weights[i];
-        if (draw <= sum)
-            return static_cast<int>(i);
-    }
-    return 0;
-}
-
 std::vector<FirstTryChallengePlayer> Draw(
     Random& random, const std::vector<float>& winnersPerWeight, const Looks& looks, int count, int levels)
 {
     std::vector<FirstTryChallengePlayer> bots;
-    const int winners = DrawByWeight(random, winnersPerWeight);
+    const int winners = DrawIndexByWeight(random, winnersPerWeight);
     for (int i = 0; i < winners; ++i)
         bots.push_back(DrawBot(random, looks, levels));
     const int losers = std::max(count - winners, 0);

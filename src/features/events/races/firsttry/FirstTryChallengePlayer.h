@@ -35,9 +35,6 @@ struct Looks {
     std::vector<int> frameIds;
 };
 
-/// The index of `weights` that `random` draws, each index as likely as its weight; 0 for an empty list.
-int DrawByWeight(Random& random, const std::vector<float>& weights);
-
 /// `count` bots, of which a number drawn by `winnersPerWeight` clear all `levels`, the rest spread over the levels
 /// before. Sorted, the winners last. The order of the draws is part of every running challenge.
 std::vector<FirstTryChallengePlayer> Draw(
