@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Time.h"
@@ -60,11 +61,22 @@ bool IsAwaitingServer()
 /// US dollars for one unit, as the options give it or at the game's own rate.
 Decimal DollarsPerUnit(const DriverOptions& options)
 {
+    if (options.dollarsPerUnit < 0)
+        throw DriverError(fmt::format("{} dollars are no rate for {}", options.dollarsPerUnit, options.currency));
     const Decimal dollars = options.dollarsPerUnit > 0 ? Decimal::FromDouble(options.dollarsPerUnit)
                                                        : CurrencyConverter::Convert(1, options.currency);
     if (dollars <= 0)
         throw DriverError(fmt::format("the game knows no currency {}", options.currency));
     return dollars;
+}
+
+void LayOver(const std::filesystem::path& overlay)
+{
+    try {
+        Assets::Overlay(overlay);
+    } catch (const std::invalid_argument& failure) {
+        throw DriverError(fmt::format("the overlay is refused: {}", failure.what()));
+    }
 }
 
 /// A body as JSON where it is JSON or a game-server reply, as text where it is short, and else by its size.
@@ -198,7 +210,7 @@ void Driver::SetUpDevice()
     if (!m_options.appVersion.empty())
         Device::current().appVersion = m_options.appVersion;
     if (!m_options.dataOverlay.empty())
-        Assets::Overlay(m_options.dataOverlay);
+        LayOver(m_options.dataOverlay);
     for (const auto& [name, value] : m_options.faults)
         rummage::SetFault(name, value);
     Notifications::launch() = std::exchange(m_options.notification, std::nullopt);
@@ -391,7 +403,7 @@ Json Driver::TakeEvents()
 
 Json Driver::TakeRequests()
 {
-    return TakeExchanges(m_requestsSeen, [](const server::InProcessTransport::Exchange& exchange) {
+    return TakeExchanges(m_unreadRequests, "requests", [](const server::InProcessTransport::Exchange& exchange) {
         const HttpRequest& request = exchange.request;
         if (!request.url.starts_with(ServerAddresses::gameServer()) || request.method != "POST")
             return Json();
@@ -402,7 +414,7 @@ Json Driver::TakeRequests()
 
 Json Driver::TakeHttp()
 {
-    return TakeExchanges(m_httpSeen, [](const server::InProcessTransport::Exchange& exchange) {
+    return TakeExchanges(m_unreadHttp, "http", [](const server::InProcessTransport::Exchange& exchange) {
         Json description = Json::Object({{"method", exchange.request.method}, {"url", exchange.request.url}});
         if (!exchange.request.body.empty())
             description.Set("body", DescribeBody(exchange.request.body));
@@ -411,21 +423,30 @@ Json Driver::TakeHttp()
     });
 }
 
-Json Driver::TakeExchanges(
-    size_t& seen, const std::function<Json(const server::InProcessTransport::Exchange&)>& describe)
+void Driver::CollectExchanges()
+{
+    for (UnreadExchanges* unread : {&m_unreadRequests, &m_unreadHttp}) {
+        std::ranges::copy(m_transport->log(), std::back_inserter(unread->exchanges));
+        for (; unread->exchanges.size() > MAX_UNREAD_REQUESTS; ++unread->dropped)
+            unread->exchanges.pop_front();
+    }
+    m_transport->ClearLog();
+}
+
+Json Driver::TakeExchanges(UnreadExchanges& unread, std::string_view reader,
+    const std::function<Json(const server::InProcessTransport::Exchange&)>& describe)
 {
     // Over real sockets nothing here sees them, and an empty list would pass for none sent.
     if (!m_options.serverUrl.empty())
         throw DriverError("seen only with the server in process, not with --server");
-    const auto& log = m_transport->log();
+    CollectExchanges();
+    if (unread.dropped > 0)
+        Log::Warning(
+            "[Driver] The oldest {} requests were dropped unread from `{}`", std::exchange(unread.dropped, 0), reader);
     Json exchanges = Json::Array();
-    for (seen = std::min(seen, log.size()); seen < log.size(); ++seen) {
-        if (Json description = describe(log[seen]); !description.isNull())
+    for (const server::InProcessTransport::Exchange& exchange : std::exchange(unread.exchanges, {})) {
+        if (Json description = describe(exchange); !description.isNull())
             exchanges.Add(std::move(description));
-    }
-    if (m_requestsSeen == log.size() && m_httpSeen == log.size()) {
-        m_transport->ClearLog();
-        m_requestsSeen = m_httpSeen = 0;
     }
     return exchanges;
 }

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 
 using namespace rummage;
@@ -69,8 +70,12 @@ void AddOptions(CLI::App& app, DriverOptions& options)
         [&](auto& text) {
             const size_t equals = text.find('=');
             options.currency = ToUpper(text.substr(0, equals));
-            if (equals != text.npos)
-                options.dollarsPerUnit = Require(ParseDouble(text.substr(equals + 1)), text, "CODE=DOLLARS");
+            if (equals != text.npos) {
+                const auto dollars = ParseDouble(text.substr(equals + 1));
+                options.dollarsPerUnit
+                    = Require(dollars && std::isfinite(*dollars) && *dollars > 0 ? dollars : std::nullopt, text,
+                        "CODE=DOLLARS, with a rate above 0");
+            }
         });
     app.add_option("--app-version", options.appVersion, "The version of the game that runs (default: the built one)");
     add("--manifest", "A file that the server in process serves as the version manifest",
