@@ -4,6 +4,7 @@
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "app/windows/transitions/Fader.h"
+#include "backend/Version.h"
 #include "backend/server/ServerAddresses.h"
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerReply.h"
@@ -70,6 +71,13 @@ Decimal DollarsPerUnit(const DriverOptions& options)
     return dollars;
 }
 
+const std::string& CheckedVersion(const std::string& version)
+{
+    if (!Version::Parse(version))
+        throw DriverError(fmt::format("{} is no version of the game, as 1.2.0", version));
+    return version;
+}
+
 void LayOver(const std::filesystem::path& overlay)
 {
     try {
@@ -100,23 +108,30 @@ Json DescribeReply(const HttpResponse& reply)
     return description;
 }
 
+/// Sets `json` to the value where that is a T.
+template <class T>
+bool TakeIfA(const std::any& value, std::optional<Json>& json)
+{
+    const T* plain = std::any_cast<T>(&value);
+    if (plain)
+        json = Json(*plain);
+    return plain != nullptr;
+}
+
+/// The value where it is one of `Plain`; none otherwise.
+template <class... Plain>
+std::optional<Json> AsPlain(const std::any& value)
+{
+    std::optional<Json> json;
+    (TakeIfA<Plain>(value, json) || ...);
+    return json;
+}
+
 /// The value where it is of a plain type, and else the name of its type.
 Json DescribeValue(const std::any& value)
 {
-    if (const auto* flag = std::any_cast<bool>(&value))
-        return *flag;
-    if (const auto* number = std::any_cast<int>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<int64_t>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<float>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<double>(&value))
-        return *number;
-    if (const auto* text = std::any_cast<std::string>(&value))
-        return *text;
-    if (const auto* json = std::any_cast<Json>(&value))
-        return *json;
+    if (auto json = AsPlain<bool, int, int64_t, float, double, std::string, Json>(value))
+        return *std::move(json);
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(value.type().name(), nullptr, nullptr, &status), &std::free);
@@ -208,7 +223,7 @@ void Driver::SetUpDevice()
 {
     TestStore::currency() = {m_options.currency, DollarsPerUnit(m_options)};
     if (!m_options.appVersion.empty())
-        Device::current().appVersion = m_options.appVersion;
+        Device::current().appVersion = CheckedVersion(m_options.appVersion);
     if (!m_options.dataOverlay.empty())
         LayOver(m_options.dataOverlay);
     for (const auto& [name, value] : m_options.faults)

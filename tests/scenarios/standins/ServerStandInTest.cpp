@@ -22,6 +22,7 @@ TEST(ServerStandIn, TheManifestGivenTellsTheVersionSetForTheRunToUpdate)
         EXPECT_EQ(FindListed(sent, "url", "/user/gettoken")["body"]["game_build"], version);
         EXPECT_EQ(Command(game, "http")["requests"], Json::Array()) << "each request is listed once";
     }
+    EXPECT_THROW(Driver({.appVersion = "one"}), DriverError);
 }
 
 TEST(ServerStandIn, AScriptedReplyAnswersItsPathAndIsListedWithItsRequest)
