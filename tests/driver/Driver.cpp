@@ -233,6 +233,8 @@ void Driver::SetUpDevice()
 
 void Driver::MakeEngine(DateTime now)
 {
+    if (m_engine)
+        KeepAdsCalls();
     m_engine.reset();
     // A device does not repeat its random numbers from one start to the next.
     m_engine.emplace(EngineOptions{.dataDir = dataDir(),
@@ -466,9 +468,17 @@ Json Driver::TakeExchanges(UnreadExchanges& unread, std::string_view reader,
     return exchanges;
 }
 
+void Driver::KeepAdsCalls()
+{
+    const Json calls = AdsCalls::Take();
+    for (const Json& call : calls.items())
+        m_adsCalls.Add(call);
+}
+
 Json Driver::TakeAdsCalls()
 {
-    return AdsCalls::Take();
+    KeepAdsCalls();
+    return std::exchange(m_adsCalls, Json::Array());
 }
 
 } // namespace rummage

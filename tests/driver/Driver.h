@@ -180,6 +180,8 @@ private:
         std::deque<server::InProcessTransport::Exchange> exchanges;
         size_t dropped = 0;
     };
+    /// Moves the ads calls of this run to m_adsCalls, which outlives it.
+    void KeepAdsCalls();
     /// Moves the transport's log into each reader's unread exchanges, so that the log stays short.
     void CollectExchanges();
     /// The unread exchanges of one reader, each described by `describe`; null leaves one out.
@@ -202,6 +204,8 @@ private:
     std::optional<Engine> m_engine;
     Tracked m_subscriptions;
     Json m_events = Json::Array();
+    /// Ads calls of runs that have ended, not yet taken.
+    Json m_adsCalls = Json::Array();
     Random m_random;
     int m_starts = 0;
     /// For TakeRequests and TakeHttp, so that each lists every request once whichever of them is called.
