@@ -216,11 +216,12 @@ std::optional<float> WebShopManager::TryProcessTransactions()
     Json ids = Json::Array();
     const bool isSaved = SaveAsOne([&] {
         for (const WebShopTransaction& transaction : std::exchange(m_transactionsToProcess, {})) {
-            // Accepting one that is not granted would tell the server that the player has it.
-            if (!transaction.isPayable)
+            const bool isNew = !WasGranted(transaction);
+            // Accepting one that was never granted would tell the server that the player has it.
+            if (isNew && !transaction.isPayable)
                 continue;
             ids.Add(transaction.internalId);
-            if (WasGranted(transaction))
+            if (!isNew)
                 continue;
             m_grantedIds.insert(transaction.internalId);
             rewards.insert(rewards.end(), transaction.rewards.begin(), transaction.rewards.end());
