@@ -191,11 +191,13 @@ void WebShopManager::OnTransactions(const ServerReply& reply)
     m_gettingTransactions = false;
     if (!reply.isSuccess())
         return;
+    // A set, for a reply may list many thousands.
+    std::set<int> waiting;
+    for (const WebShopTransaction& transaction : m_transactionsToProcess)
+        waiting.insert(transaction.internalId);
     for (const Json& json : reply.data.items()) {
         WebShopTransaction transaction = WebShopTransaction::Parse(json);
-        const bool isWaiting
-            = std::ranges::count(m_transactionsToProcess, transaction.internalId, &WebShopTransaction::internalId);
-        if (json.isObject() && !isWaiting)
+        if (json.isObject() && waiting.insert(transaction.internalId).second)
             m_transactionsToProcess.push_back(std::move(transaction));
     }
 }
