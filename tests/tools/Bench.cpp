@@ -296,19 +296,26 @@ double StartUpMs(const Json& remote)
     });
 }
 
+/// The best time of a start with `input` less the best time of one with `none`, over the benchmark's iterations.
+double AddedMs(
+    benchmark::State& state, const std::function<double(const Json&)>& startMs, const Json& none, const Json& input)
+{
+    double bare = DBL_MAX;
+    double loaded = DBL_MAX;
+    for (auto _ : state) {
+        bare = std::min(bare, startMs(none));
+        loaded = std::min(loaded, startMs(input));
+    }
+    return loaded - bare;
+}
+
 void RemoteParameters(benchmark::State& state)
 {
     constexpr int PARAMETERS = 100'000;
     Json remote = Json::Object();
     for (int i = 0; i < PARAMETERS; ++i)
         remote.Set(fmt::format("parameter{}", i), fmt::format("value of parameter {}", i));
-    double bare = DBL_MAX;
-    double loaded = DBL_MAX;
-    for (auto _ : state) {
-        bare = std::min(bare, StartUpMs(Json::Object()));
-        loaded = std::min(loaded, StartUpMs(remote));
-    }
-    state.counters["remote_params_ms"] = loaded - bare;
+    state.counters["remote_params_ms"] = AddedMs(state, StartUpMs, Json::Object(), remote);
 }
 BENCHMARK(RemoteParameters)->Iterations(3);
 
@@ -333,13 +340,7 @@ void WebShopList(benchmark::State& state)
             game.Home();
         });
     };
-    double bare = DBL_MAX;
-    double listed = DBL_MAX;
-    for (auto _ : state) {
-        bare = std::min(bare, startMs(Json::Array()));
-        listed = std::min(listed, startMs(list));
-    }
-    state.counters["web_shop_list_ms"] = listed - bare;
+    state.counters["web_shop_list_ms"] = AddedMs(state, startMs, Json::Array(), list);
 }
 BENCHMARK(WebShopList)->Iterations(2);
 
