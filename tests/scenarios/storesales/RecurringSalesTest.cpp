@@ -142,6 +142,25 @@ TEST(InactivePayersSale, KeepsItsButtonWithoutTheClockAndEndsWithThePurchase)
     EXPECT_FALSE(game.IsVisible("InactivePayersSaleButton"));
 }
 
+TEST(RecurringSales, WithoutTheClockOneWhomASaleIsNotForIsNotKeptWaitingForIt)
+{
+    // A never-paying player is no candidate for the lapsed payers' sale, clock or not.
+    Driver game({.profile = PlayerAtLevel(34)});
+    game.Home();
+    OnlineTimeManager::instance().cheatForceOffline = true;
+    game.Step(2);
+    EXPECT_EQ(InactivePayersSaleManager::instance().status(), RecurringSaleManager::Status::NON_ACTIVE);
+    const RemoveAdsSaleManager& sale = RemoveAdsSaleManager::instance();
+    EXPECT_EQ(sale.status(), RecurringSaleManager::Status::OFFLINE);
+    EXPECT_TRUE(game.IsVisible("RemoveAdsSaleButton")) << "it stays while the clock is lost";
+
+    RemoveAdsSaleManager::MarkPurchased();
+    game.Step(2);
+    EXPECT_EQ(sale.status(), RecurringSaleManager::Status::NON_ACTIVE);
+    EXPECT_FALSE(game.IsVisible("RemoveAdsSaleButton")) << "bought, it goes at once";
+    OnlineTimeManager::instance().cheatForceOffline = false;
+}
+
 TEST(RecurringSaleButtons, TakeTheirCountdownAndBadgeFromTheCurrentSegmentedSale)
 {
     struct Row {
