@@ -128,12 +128,10 @@ TEST(InactivePayersSale, KeepsItsButtonWithoutTheClockAndEndsWithThePurchase)
 {
     Driver game({.profile = Payer(40)});
     game.Home();
-    OnlineTimeManager::instance().cheatForceOffline = true;
-    game.Step(2);
+    SetClockKnown(game, false);
     EXPECT_EQ(InactivePayersSaleManager::instance().status(), RecurringSaleManager::Status::OFFLINE);
     EXPECT_TRUE(game.IsVisible("InactivePayersSaleButton"));
-    OnlineTimeManager::instance().cheatForceOffline = false;
-    game.Step(2);
+    SetClockKnown(game, true);
 
     game.Tap("InactivePayersSaleButton");
     BuyFromOverlay(game, "InactivePayersSaleOverlay");
@@ -147,8 +145,7 @@ TEST(RecurringSales, WithoutTheClockOneWhomASaleIsNotForIsNotKeptWaitingForIt)
     // A never-paying player is no candidate for the lapsed payers' sale, clock or not.
     Driver game({.profile = PlayerAtLevel(34)});
     game.Home();
-    OnlineTimeManager::instance().cheatForceOffline = true;
-    game.Step(2);
+    SetClockKnown(game, false);
     EXPECT_EQ(InactivePayersSaleManager::instance().status(), RecurringSaleManager::Status::NON_ACTIVE);
     const RemoveAdsSaleManager& sale = RemoveAdsSaleManager::instance();
     EXPECT_EQ(sale.status(), RecurringSaleManager::Status::OFFLINE);
@@ -158,7 +155,7 @@ TEST(RecurringSales, WithoutTheClockOneWhomASaleIsNotForIsNotKeptWaitingForIt)
     game.Step(2);
     EXPECT_EQ(sale.status(), RecurringSaleManager::Status::NON_ACTIVE);
     EXPECT_FALSE(game.IsVisible("RemoveAdsSaleButton")) << "bought, it goes at once";
-    OnlineTimeManager::instance().cheatForceOffline = false;
+    SetClockKnown(game, true);
 }
 
 TEST(RecurringSaleButtons, TakeTheirCountdownAndBadgeFromTheCurrentSegmentedSale)
