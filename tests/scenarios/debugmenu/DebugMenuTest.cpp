@@ -1,6 +1,8 @@
 #include "analytics/DebugUnlock.h"
 #include "backend/OnlineTimeManager.h"
 #include "game/PlayerStats.h"
+#include "profile/account/ProfileDeepLinkRewards.h"
+#include "profile/core/ProfileVersionUpdate.h"
 #include "segmentation/EngineRemoteConfig.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
@@ -49,6 +51,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     game().Until("pause");
     game().LongPress("Title", 1.5f);
     game().Until("debug");
+    const std::vector<std::string> everyEntry = ShownEntries();
     game().Tap("SearchInputField");
     game().Type("  TIME ");
     game().Step(2);
@@ -62,7 +65,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     EXPECT_EQ(game().TextOf("DayText"), "1 d");
     game().Back();
     game().Until("debug");
-    EXPECT_EQ(ShownEntries().size(), 1u) << "a fresh root shows every entry";
+    EXPECT_EQ(ShownEntries(), everyEntry) << "a fresh root shows every entry";
     EXPECT_EQ(game().TextOf("SearchInputField/Text"), "");
 
     // Close on a page closes both windows, down to the pause popup.
@@ -110,6 +113,40 @@ TEST_F(DebugMenuTest, LongPressesOnTimerAndGoalsEndTheLevelOnlyWhileUnlocked)
     DebugUnlock::setUnlocked(true);
     game().LongPress("TimerContainer", 1.5f);
     game().WaitFor("the time-up", [] { return level().state() == Level::State::DEFEAT_TIME_UP; });
+}
+
+TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesItsOwnRow)
+{
+    StartAt(5);
+    Profile::instance().deeplinkrewards().linksRewarded = {"summer_gift", "spring_sale", "friend"};
+    PopupManager::instance().Show("debug");
+    game().Until("debug");
+    game().Tap("Deep Links");
+    game().Until("debugEntry");
+    EXPECT_EQ(game().TextOf("3 Links Rewarded"), "3 LINKS REWARDED");
+    EXPECT_TRUE(game().IsVisible("Summer Gift"));
+    game().Tap("Reset");
+    game().Step(2);
+    EXPECT_TRUE(game().IsVisible("No Deep Links Rewarded"));
+    EXPECT_FALSE(game().IsVisible("Summer Gift"));
+    EXPECT_TRUE(game().SavedProfile()["deepLinkRewards"]["linksRewarded"].items().empty());
+
+    game().Back();
+    game().Until("debug");
+    game().Tap("Version Update");
+    game().Until("debugEntry");
+    game().Tap("Simulate Mandatory Update");
+    game().Step();
+    EXPECT_EQ(game().TextOf("Result/Value"), "Mandatory Update");
+    game().Tap("Reset");
+    game().Step();
+    EXPECT_EQ(game().TextOf("Result/Value"), "None");
+    EXPECT_EQ(game().TextOf("Checked Version/Value"), "None");
+    EXPECT_EQ(game().TextOf("Last Checked/Value"), "-");
+    game().Tap("SetButton");
+    const DateTime set = Profile::instance().versionUpdate().lastNewItemsPopupShown;
+    EXPECT_LE(DateTime::Now() - set, TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(game().IsVisible("ActiveContainer"));
 }
 
 } // namespace
