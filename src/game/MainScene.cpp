@@ -21,6 +21,7 @@
 #include "segmentation/SegmentationModule.h"
 #include "social/SocialModule.h"
 #include "store/StoreModule.h"
+#include "tools/ToolsModule.h"
 
 namespace rummage {
 namespace {
@@ -47,6 +48,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallEventsCommon,
     InstallTournaments,
     InstallReporting,
+    InstallTools,
 };
 
 } // namespace

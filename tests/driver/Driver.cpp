@@ -31,6 +31,7 @@
 #include "profile/sales/ProfileStoreOffers.h"
 #include "server/InProcessTransport.h"
 #include "tests/driver/Player.h"
+#include "tools/leveleditor/model/LevelEditorFolder.h"
 
 #include <thread>
 
@@ -213,6 +214,9 @@ void Driver::Restart()
 void Driver::Show(std::string_view id)
 {
     WaitFor("the game to load", [this] { return !top().empty(); });
+    // The editor writes level files: here, those of a copy.
+    if (id == "levelEditor" && !std::filesystem::exists(dataDir() / "levels"))
+        LevelEditorFolder::UseCopyIn(dataDir() / "levels");
     const auto screens = ScreenManager::instance().stack().listedNames();
     if (std::ranges::find(screens, id) != screens.end()) {
         ScreenManager::instance().SetScreen(id);

@@ -80,6 +80,8 @@ public:
     void TapAt(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to);
     void Back();
+    /// A key by the name that Input gives it, "ctrl+" before it for a press with Control held: "ctrl+s".
+    void PressKey(std::string_view key);
     void Type(std::string_view text);
     bool CanTap(std::string_view name) const;
     /// Seeded random inputs, mostly on live controls and items.

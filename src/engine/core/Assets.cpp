@@ -107,4 +107,14 @@ void Mount(const fs::path& root)
     Scan(root, *s_withMounts);
 }
 
+void Overlay(const fs::path& root)
+{
+    Index overlay;
+    Scan(root, overlay);
+    if (!s_withMounts.existing())
+        *s_withMounts = BuiltIn();
+    for (auto& [name, paths] : overlay)
+        (*s_withMounts)[name] = std::move(paths);
+}
+
 } // namespace rummage::Assets

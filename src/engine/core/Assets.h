@@ -29,4 +29,7 @@ std::vector<std::string> List(std::string_view folder);
 /// Adds the module folders under `root` to the index until this run ends. Tests bring their fixtures this way.
 void Mount(const std::filesystem::path& root);
 
+/// As Mount, but each of its files takes the place of the files of the same name rather than joining them.
+void Overlay(const std::filesystem::path& root);
+
 } // namespace rummage::Assets

@@ -1,0 +1,40 @@
+#include "tools/leveleditor/popups/LevelEditorSelectItemElement.h"
+
+#include "engine/graphics/Image.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "level/items/ItemManager.h"
+#include "tools/leveleditor/sections/ItemPack.h"
+
+namespace rummage {
+
+Ref<LevelEditorSelectItemElement> LevelEditorSelectItemElement::Create(
+    Object& parent, const std::string& id, ClickCallback clickCallback, std::vector<std::string> tags)
+{
+    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
+    if (!object)
+        return nullptr;
+    object->setName(id);
+    auto& element = object->Add<LevelEditorSelectItemElement>();
+    element.Init(id, std::move(clickCallback), std::move(tags));
+    return element;
+}
+
+void LevelEditorSelectItemElement::Init(
+    const std::string& id, ClickCallback clickCallback, std::vector<std::string> tags)
+{
+    m_itemID = id;
+    m_clickCallback = std::move(clickCallback);
+    m_tags = std::move(tags);
+    Bind<TextGraphic>("Text")->setText(ItemPack::LabelOf(id));
+    if (const ItemProperties* item = ItemManager::instance().GetProperties(id)) {
+        Bind<Image>("Image")->setPicture(item->portrait);
+        m_pack = ItemPack::GetPack(id);
+        ItemPack::ShowBadge(id, *Bind<TextGraphic>("PackText"), *Bind<Graphic>("PackBackground"));
+    }
+    for (Button* button : object().GetAllInChildren<Button>())
+        button->OnClick.Subscribe(this, [this] { m_clickCallback(m_itemID); });
+}
+
+} // namespace rummage
