@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "level/data/LevelManager.h"
+#include "level/items/ItemManager.h"
 
 #include <algorithm>
 
@@ -62,12 +63,33 @@ bool Copy(std::string_view from, std::string_view to)
     return Write(to, *text);
 }
 
+bool WriteBuiltIn(std::string_view name, std::string_view text)
+{
+    const auto found = Assets::Locate(name);
+    if (found.size() != 1) {
+        Log::Warning("[LevelEditor] Not writing \"{}\": the game has no one file of that name", name);
+        return false;
+    }
+    try {
+        Files::WriteAt(found.front(), text);
+        return true;
+    } catch (const FileError& error) {
+        Log::Warning("[LevelEditor] Cannot write {}: {}", found.front().string(), error.what());
+        return false;
+    }
+}
+
 void UseCopyIn(const fs::path& folder)
 {
     const fs::path root = Root();
     const fs::path copy = folder / "level" / root.filename();
     fs::create_directories(copy);
     fs::copy(root, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const auto catalogue = Assets::Locate(ItemManager::PATH);
+    if (!catalogue.empty()) {
+        fs::create_directories(folder / "level" / "JSON");
+        fs::copy_file(catalogue.front(), folder / "level" / ItemManager::PATH, fs::copy_options::overwrite_existing);
+    }
     Assets::Overlay(folder);
 }
 

@@ -19,8 +19,12 @@ bool Write(std::string_view name, std::string_view text);
 /// Replaces `to` by a copy of `from`. False, with a warning logged, as for Write.
 bool Copy(std::string_view from, std::string_view to);
 
-/// For tests and the driver: copies the folder into `folder`, and the game reads and the editor writes the copy
-/// until the run ends.
+/// Replaces a built-in file that the game already has, such as the item catalogue "JSON/Items.json", where the game
+/// reads it. False, with a warning logged, when there is no such file or the write fails.
+bool WriteBuiltIn(std::string_view name, std::string_view text);
+
+/// For tests and the driver: copies the folder and the item catalogue into `folder`, and the game reads and the
+/// editor writes the copies until the run ends.
 void UseCopyIn(const std::filesystem::path& folder);
 
 } // namespace rummage::LevelEditorFolder

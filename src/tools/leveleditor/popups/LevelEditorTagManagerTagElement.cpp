@@ -1,0 +1,31 @@
+#include "tools/leveleditor/popups/LevelEditorTagManagerTagElement.h"
+
+#include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
+namespace rummage {
+
+Ref<LevelEditorTagManagerTagElement> LevelEditorTagManagerTagElement::Create(
+    Object& parent, const std::string& tag, Callback<const std::string&> clickCallback)
+{
+    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
+    if (!object)
+        return nullptr;
+    object->setName(tag);
+    auto& element = object->Add<LevelEditorTagManagerTagElement>();
+    element.m_tagID = tag;
+    element.m_clickCallback = std::move(clickCallback);
+    element.Bind<TextGraphic>("Text")->setText(tag);
+    element.m_button = object->Get<Button>();
+    element.m_button->OnClick.Subscribe(&element, [&element] { element.m_clickCallback(element.m_tagID); });
+    return element;
+}
+
+void LevelEditorTagManagerTagElement::setSelected(bool selected)
+{
+    m_selected = selected;
+    m_button->setInteractable(!selected);
+}
+
+} // namespace rummage
