@@ -8,6 +8,7 @@
 #include "backend/server/ServerManager.h"
 #include "base/Clock.h"
 #include "config/Config.h"
+#include "engine/core/Assets.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
@@ -37,6 +38,9 @@
 
 namespace rummage {
 namespace {
+
+/// In the data folder.
+constexpr const char* LEVELS_COPY = "levels";
 
 std::chrono::system_clock::time_point ToTimePoint(DateTime date)
 {
@@ -122,6 +126,9 @@ void Driver::Start(DateTime now)
         .systemLanguage = m_options.language,
         .launchUrl = std::exchange(m_options.link, "")});
     Display::Resize(m_options.size);
+    // The level editor's copy of the level files, once it has made one, is what this device plays.
+    if (std::filesystem::exists(dataDir() / LEVELS_COPY))
+        Assets::Overlay(dataDir() / LEVELS_COPY);
     if (m_options.serverUrl.empty())
         Http::setTransport(m_transport);
     else if (!ServerAddresses::UseServer(m_options.serverUrl))
@@ -215,8 +222,8 @@ void Driver::Show(std::string_view id)
 {
     WaitFor("the game to load", [this] { return !top().empty(); });
     // The editor writes level files: here, those of a copy.
-    if (id == "levelEditor" && !std::filesystem::exists(dataDir() / "levels"))
-        LevelEditorFolder::UseCopyIn(dataDir() / "levels");
+    if (id == "levelEditor" && !std::filesystem::exists(dataDir() / LEVELS_COPY))
+        LevelEditorFolder::UseCopyIn(dataDir() / LEVELS_COPY);
     const auto screens = ScreenManager::instance().stack().listedNames();
     if (std::ranges::find(screens, id) != screens.end()) {
         ScreenManager::instance().SetScreen(id);
