@@ -2,17 +2,137 @@
 
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
 namespace rummage::server {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* HOST = "127.0.0.1";
-constexpr size_t WORKER_THREADS = 4;
+/// How long a connection may stay silent, or unable to take more of the answer.
+constexpr int WAIT_MS = 3000;
+/// How soon a worker notices that the server stops.
+constexpr int STOP_CHECK_MS = 100;
+
+void GetAddress(int (*get)(int, sockaddr*, socklen_t*), socket_t socket, std::string& ip, int& port)
+{
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    char text[INET_ADDRSTRLEN] = "";
+    if (get(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+        inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+        port = ntohs(address.sin_port);
+    }
+    ip = text;
+}
+
+/// A connection that must send its whole request within one time limit, and take its whole answer within another,
+/// so that a client that trickles a byte at a time cannot keep a worker for longer than that.
+class TimedStream final : public httplib::Stream {
+public:
+    /// `listener` is the server's listening socket, which it closes when it stops.
+    TimedStream(socket_t socket, const std::atomic<socket_t>& listener)
+        : m_socket(socket), m_listener(listener), m_deadline(Clock::now() + LoopbackServer::EXCHANGE_LIMIT)
+    {
+    }
+
+    bool is_readable() const override { return m_at < m_end || Wait(POLLIN); }
+
+    bool is_writable() const override
+    {
+        StartAnswer();
+        return Wait(POLLOUT);
+    }
+
+    ssize_t read(char* into, size_t size) override
+    {
+        if (m_at == m_end) {
+            if (!Wait(POLLIN))
+                return -1;
+            const ssize_t count = recv(m_socket, m_buffer, sizeof m_buffer, 0);
+            if (count <= 0)
+                return count;
+            m_at = 0;
+            m_end = static_cast<size_t>(count);
+        }
+        const size_t count = std::min(size, m_end - m_at);
+        std::memcpy(into, m_buffer + m_at, count);
+        m_at += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* from, size_t size) override
+    {
+        return is_writable() ? send(m_socket, from, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        GetAddress(getpeername, m_socket, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        GetAddress(getsockname, m_socket, ip, port);
+    }
+
+    socket_t socket() const override { return m_socket; }
+
+private:
+    /// The answer has a time limit of its own, from its first byte on.
+    void StartAnswer() const
+    {
+        if (!m_isAnswering)
+            m_deadline = Clock::now() + LoopbackServer::EXCHANGE_LIMIT;
+        m_isAnswering = true;
+    }
+
+    /// Whether the socket is ready for `event` before the wait or the time limit runs out, or the server stops.
+    bool Wait(short event) const
+    {
+        const auto end = std::min(m_deadline, Clock::now() + std::chrono::milliseconds(WAIT_MS));
+        pollfd watch{m_socket, event, 0};
+        for (auto now = Clock::now(); now < end && m_listener != INVALID_SOCKET; now = Clock::now()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            const int ready = poll(&watch, 1, static_cast<int>(std::clamp<int64_t>(left, 1, STOP_CHECK_MS)));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+
+    socket_t m_socket;
+    const std::atomic<socket_t>& m_listener;
+    mutable Clock::time_point m_deadline;
+    mutable bool m_isAnswering = false;
+    char m_buffer[4096];
+    size_t m_at = 0;
+    size_t m_end = 0;
+};
+
+/// Serves each connection through a TimedStream, one request a connection.
+class TimedServer final : public httplib::Server {
+    bool process_and_close_socket(socket_t socket) override
+    {
+        TimedStream stream(socket, svr_sock_);
+        bool isClosed = false;
+        const bool isAnswered = process_request(stream, true, isClosed, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return isAnswered;
+    }
+};
 
 void Answer(GameServer& server, const httplib::Request& in, std::string body, httplib::Response& out)
 {
@@ -47,17 +167,14 @@ httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& in, 
 } // namespace
 
 struct LoopbackServer::Listener {
-    httplib::Server http;
+    TimedServer http;
     std::thread thread;
 };
 
 LoopbackServer::LoopbackServer(GameServer& server, int port) : m_listener(std::make_unique<Listener>())
 {
     httplib::Server& http = m_listener->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-    // An idle connection would hold a worker, and hold up the end of the game.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(1);
+    http.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     http.set_tcp_nodelay(true);
     http.set_payload_max_length(GameServer::MAX_BODY_BYTES);
     // The library's default lets a second server bind the same port and take half of the requests.

@@ -2,6 +2,8 @@
 // The game starts one inside itself when it is given no server; rummage-server is one alone.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,12 @@ class GameServer;
 
 class LoopbackServer {
 public:
+    /// Connections served at once; more wait their turn.
+    static constexpr size_t WORKERS = 16;
+    /// How long a client has to send its whole request, and again to take the whole answer. A worker that serves a
+    /// slow or silent client is free again after that.
+    static constexpr std::chrono::seconds EXCHANGE_LIMIT{5};
+
     /// Answers as soon as it is constructed. Port 0 takes a free one. Throws when the port cannot be had.
     /// `server` must outlive this object.
     explicit LoopbackServer(GameServer& server, int port = 0);

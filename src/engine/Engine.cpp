@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/graphics/GraphicsModule.h"
+#include "engine/io/FolderLock.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -47,10 +48,12 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
 {
     if (existing() != this)
         throw std::logic_error("an engine is running already");
+    if (!m_options.dataDir.empty()) {
+        std::filesystem::create_directories(m_options.dataDir);
+        m_folderLock = std::make_unique<FolderLock>(m_options.dataDir);
+    }
     KeepFreedMemory();
     PerRunBase::ResetAll();
-    if (!m_options.dataDir.empty())
-        std::filesystem::create_directories(m_options.dataDir);
     Display::Resize(m_options.screenSize);
     m_scene = std::make_unique<Scene>();
     RegisterComponents();

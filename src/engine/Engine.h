@@ -1,5 +1,6 @@
 // One run of the game: the scene, the clocks and the frame. It needs no window; whoever owns it calls Frame.
-// Destroying it ends every PerRun value, so another can be made in the same process.
+// Destroying it ends every PerRun value, so another can be made in the same process. It holds its data folder against
+// every other run, in this process or another, until it goes.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -13,10 +14,11 @@
 
 namespace rummage {
 
+class FolderLock;
 class Scene;
 
 struct EngineOptions {
-    /// Where the save file and all else that outlives a run is kept.
+    /// Where the save file and all else that outlives a run is kept; empty for none.
     std::filesystem::path dataDir;
     /// Starts the shared random generator.
     uint64_t seed = 1;
@@ -34,6 +36,7 @@ struct EngineOptions {
 
 class Engine : public Singleton<Engine> {
 public:
+    /// Throws FolderInUse, having changed nothing, when another run holds the data folder.
     explicit Engine(EngineOptions options);
     ~Engine();
 
@@ -45,6 +48,7 @@ public:
 
 private:
     EngineOptions m_options;
+    std::unique_ptr<FolderLock> m_folderLock; ///< Let go last, after the scene's final saves.
     std::unique_ptr<Scene> m_scene;
 };
 

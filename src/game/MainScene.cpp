@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
+#include "features/events/crowns/CrownRushFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
 #include "features/services/accounts/AccountsFeature.h"
@@ -46,6 +47,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallDeepLinks,
     InstallInvites,
     InstallEventsCommon,
+    InstallCrownRush,
     InstallTournaments,
     InstallReporting,
     InstallTools,

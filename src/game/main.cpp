@@ -3,6 +3,7 @@
 #include "engine/Settings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/io/FolderLock.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
 #include "game/Game.h"
@@ -63,10 +64,11 @@ try {
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
 
+    // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
+    Engine engine(std::move(options));
     AudioDevice::HushLibraries();
     if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
         return 1;
-    Engine engine(std::move(options));
 
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
@@ -91,6 +93,11 @@ try {
     StartGame(engine.scene());
     RunDesktopLoop(engine);
     return 0;
+} catch (const FolderInUse& refusal) {
+    const std::string message = fmt::format("Rummage is already running on {}.", refusal.folder.string());
+    Log::Warning("{}", message);
+    Video::ShowMessage("Rummage", message);
+    return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     return 1;

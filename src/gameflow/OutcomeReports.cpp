@@ -1,7 +1,7 @@
 #include "gameflow/OutcomeReports.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/FeatureManagerBase.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/managers/InitializationManager.h"
 #include "config/Config.h"
 #include "engine/values/Checked.h"

@@ -1,6 +1,6 @@
 // The automatic popup chain, and the rows of it that belong to no feature.
-#include "app/FeatureManagerBase.h"
 #include "app/windows/PopupManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "base/managers/InitializationManager.h"
 #include "config/Config.h"

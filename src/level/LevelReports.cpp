@@ -2,7 +2,7 @@
 #include "level/Level.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/FeatureManagerBase.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "base/Utils.h"
 #include "base/managers/InitializationManager.h"

@@ -96,7 +96,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
         m_options.dataDir = m_temporary.path();
     if (m_options.serverDatabase.empty())
         m_options.serverDatabase = dataDir() / "server.db";
-    std::filesystem::create_directories(dataDir());
+    // The folder is held before anything in it changes, so a driver refused there harms no game that runs on it.
+    MakeEngine(m_options.now);
     if (!m_options.profile.isNull())
         Files::WriteAt(dataDir() / Profile::ENCRYPTED_FILE_NAME, Profile::EncryptData(m_options.profile.Dump()));
     if (!m_options.remote.isNull())
@@ -111,12 +112,12 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
         if (journal == EngineServices::JOURNAL && line["call"] == "RecordEvent")
             m_events.Add(Json::Object({{"name", line["name"]}, {"params", line["params"]}}));
     });
-    Start(m_options.now);
+    Start();
 }
 
 Driver::~Driver() = default;
 
-void Driver::Start(DateTime now)
+void Driver::MakeEngine(DateTime now)
 {
     m_engine.reset();
     // A device does not repeat its random numbers from one start to the next.
@@ -125,6 +126,10 @@ void Driver::Start(DateTime now)
         .simulatedNow = ToTimePoint(now),
         .systemLanguage = m_options.language,
         .launchUrl = std::exchange(m_options.link, "")});
+}
+
+void Driver::Start()
+{
     Display::Resize(m_options.size);
     // The level editor's copy of the level files, once it has made one, is what this device plays.
     if (std::filesystem::exists(dataDir() / LEVELS_COPY))
@@ -215,7 +220,8 @@ void Driver::Resume()
 
 void Driver::Restart()
 {
-    Start(DateTime::UtcNow());
+    MakeEngine(DateTime::UtcNow());
+    Start();
 }
 
 void Driver::Show(std::string_view id)

@@ -58,7 +58,8 @@ public:
     /// Game seconds after which a wait fails.
     static constexpr float PATIENCE = 60;
 
-    /// Starts the game; no frame has run yet.
+    /// Starts the game; no frame has run yet. Throws FolderInUse, having changed nothing, when another game holds
+    /// the data folder.
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
@@ -134,7 +135,10 @@ public:
     const std::filesystem::path& dataDir() const { return m_options.dataDir; }
 
 private:
-    void Start(DateTime now);
+    /// Ends any run, and holds the data folder for a new one.
+    void MakeEngine(DateTime now);
+    /// Starts the game in the new run.
+    void Start();
     /// Topmost first.
     std::vector<Object*> FindVisible(std::string_view name) const;
     /// The canvas point at which a finger touches the topmost of them that it can.

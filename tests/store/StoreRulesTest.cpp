@@ -3,6 +3,7 @@
 #include "store/purchases/CurrencyConverter.h"
 #include "store/webshop/WebShopTransaction.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace rummage {
@@ -66,6 +67,27 @@ TEST(WebShopTransaction, ReadsUnitsAndKeepsBothPrices)
     EXPECT_EQ(transaction.record.coinsPurchased, 500);
     EXPECT_EQ(transaction.record.price, Decimal(10));
     EXPECT_EQ(transaction.record.originalPrice, Decimal(5));
+}
+
+TEST(WebShopTransaction, LeavesOutWhatNoPurchaseCouldGive)
+{
+    const auto parse = [](std::string_view amount, std::string_view quantity) {
+        return WebShopTransaction::Parse(Json::Parse(fmt::format(
+            R"({{"total": {{"amount": {}}}, "items": [{{"id": "coins", "quantity": {}}}, {{"id": "magnet", "quantity": 3}}]}})",
+            amount, quantity)));
+    };
+    for (const char* amount : {"0", "4.99", "10000000"})
+        EXPECT_TRUE(parse(amount, "1").isPayable) << amount;
+    for (const char* amount : {"-5", "-0.01", "\"4.99\"", "1e308", "null", "true", "{}"})
+        EXPECT_FALSE(parse(amount, "1").isPayable) << amount;
+
+    using enum Reward::Type;
+    for (const char* quantity : {"-1000000", "0", "0.5", "100001", "1e308", "\"500\"", "null"}) {
+        const WebShopTransaction transaction = parse("4.99", quantity);
+        EXPECT_EQ(transaction.rewards, (std::vector<Reward>{{MAGNET, 3}})) << quantity;
+        EXPECT_EQ(transaction.record.coinsPurchased, 0) << quantity;
+    }
+    EXPECT_EQ(parse("4.99", "100000").rewards.front(), (Reward{COIN, 100'000}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "level/data/LevelProperties.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfilePurchases.h"
+#include "segmentation/RemoteConfigManager.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
 #include "tests/driver/Driver.h"
@@ -281,6 +282,33 @@ void Save(benchmark::State& state)
     }) / SAVES;
 }
 BENCHMARK(Save)->Iterations(30);
+
+/// A new player's start, up to the home screen with the remote parameters applied.
+double StartUpMs(const Json& remote)
+{
+    std::optional<Driver> game;
+    return TimeOf(CpuMs, [&] {
+        game.emplace(DriverOptions{.remote = remote});
+        game->WaitFor("the remote parameters", [] { return RemoteConfigManager::instance().isLoaded(); });
+        game->Home();
+    });
+}
+
+void RemoteParameters(benchmark::State& state)
+{
+    constexpr int PARAMETERS = 100'000;
+    Json remote = Json::Object();
+    for (int i = 0; i < PARAMETERS; ++i)
+        remote.Set(fmt::format("parameter{}", i), fmt::format("value of parameter {}", i));
+    double bare = DBL_MAX;
+    double loaded = DBL_MAX;
+    for (auto _ : state) {
+        bare = std::min(bare, StartUpMs(Json::Object()));
+        loaded = std::min(loaded, StartUpMs(remote));
+    }
+    state.counters["remote_params_ms"] = loaded - bare;
+}
+BENCHMARK(RemoteParameters)->Iterations(3);
 
 class FigurePrinter : public benchmark::BenchmarkReporter {
     bool ReportContext(const Context&) override { return true; }

@@ -1,6 +1,7 @@
 #include "engine/io/Compression.h"
 
 #define ZLIB_CONST
+#include <fmt/core.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -51,9 +52,9 @@ Source SourceOf(std::string_view bytes)
 }
 
 /// The archive takes a share of the source.
-zip_t* OpenSource(const Source& source, int flags)
+zip_t* OpenSource(const Source& source, int flags, zip_error_t* error = nullptr)
 {
-    zip_t* archive = source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr;
+    zip_t* archive = source ? zip_open_from_source(source.get(), flags, error) : nullptr;
     if (archive)
         zip_source_keep(source.get());
     return archive;
@@ -67,7 +68,20 @@ bool AddEntry(zip_t* archive, const ZipArchive::Entry& entry, const std::string&
         return false;
     source.release();
     return zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, Z_BEST_COMPRESSION) == 0
-        && (password.empty() || zip_file_set_encryption(archive, index, ZIP_EM_AES_256, password.c_str()) == 0);
+        && (password.empty() || zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
+}
+
+/// Tells the caller, if it asked, what went wrong, and answers nothing.
+std::nullopt_t Fail(std::string* failure, std::string text)
+{
+    if (failure)
+        *failure = std::move(text);
+    return std::nullopt;
+}
+
+std::nullopt_t Fail(std::string* failure, std::string_view what, zip_error_t* error)
+{
+    return Fail(failure, fmt::format("{}: {}", what, zip_error_strerror(error)));
 }
 
 } // namespace
@@ -90,10 +104,15 @@ std::optional<std::string> Compression::Gunzip(std::string_view bytes, size_t li
     return unpacked;
 }
 
-std::optional<ZipArchive> ZipArchive::Open(std::string_view bytes, const std::string& password)
+std::optional<ZipArchive> ZipArchive::Open(std::string_view bytes, const std::string& password, std::string* failure)
 {
     const auto copy = std::make_shared<const std::string>(bytes);
-    zip_t* archive = bytes.empty() ? nullptr : OpenSource(SourceOf(*copy), ZIP_RDONLY);
+    zip_error_t error;
+    zip_error_init_with_code(&error, ZIP_ER_NOZIP);
+    zip_t* archive = bytes.empty() ? nullptr : OpenSource(SourceOf(*copy), ZIP_RDONLY, &error);
+    if (!archive)
+        Fail(failure, "the archive", &error);
+    zip_error_fini(&error);
     if (!archive)
         return std::nullopt;
     if (!password.empty())
@@ -131,13 +150,21 @@ std::vector<std::string> ZipArchive::names() const
     return names;
 }
 
-std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limit) const
+std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limit, std::string* failure) const
 {
+    const std::string entry = fmt::format("entry '{}'", name);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         zip_fopen(m_archive.get(), name.c_str(), 0), zip_fclose);
     if (!file)
-        return std::nullopt;
-    return ReadAll([&](char* block) { return zip_fread(file.get(), block, BLOCK); }, limit);
+        return Fail(failure, entry, zip_get_error(m_archive.get()));
+    auto bytes = ReadAll([&](char* block) { return zip_fread(file.get(), block, BLOCK); }, limit);
+    if (bytes)
+        return bytes;
+    zip_error_t* error = zip_file_get_error(file.get());
+    // With no error of the library's own, the reading stopped at the limit.
+    if (zip_error_code_zip(error) == ZIP_ER_OK)
+        return Fail(failure, fmt::format("{}: longer than {} bytes", entry, limit));
+    return Fail(failure, entry, error);
 }
 
 } // namespace rummage

@@ -28,15 +28,18 @@ public:
         std::string bytes;
     };
 
-    /// None when the bytes are no archive. A wrong password shows only in Read.
-    static std::optional<ZipArchive> Open(std::string_view bytes, const std::string& password = {});
+    /// None when the bytes are no archive, and then `failure`, if given, says why. A wrong password shows only in Read.
+    static std::optional<ZipArchive> Open(
+        std::string_view bytes, const std::string& password = {}, std::string* failure = nullptr);
     /// The bytes of a new archive of at least one entry, enciphered unless the password is empty. Throws on failure.
+    /// The cipher is the classic one of the format, since the common unzip tools open no other.
     static std::string Pack(const std::vector<Entry>& entries, const std::string& password = {});
 
     /// Every entry, folders included, in archive order.
     std::vector<std::string> names() const;
-    /// None when the entry is missing, damaged, locked or longer than `limit`.
-    std::optional<std::string> Read(const std::string& name, size_t limit = Compression::DEFAULT_LIMIT) const;
+    /// None when the entry is missing, damaged, locked or longer than `limit`; `failure`, if given, then says which.
+    std::optional<std::string> Read(
+        const std::string& name, size_t limit = Compression::DEFAULT_LIMIT, std::string* failure = nullptr) const;
 
 private:
     ZipArchive() = default;

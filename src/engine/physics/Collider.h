@@ -42,7 +42,7 @@ public:
     Layer layer() const;
     void setLayer(Layer layer);
 
-    /// 0 is ice. Those of two colliders multiply.
+    /// A coefficient without unit: 0 is ice, and a collider starts at 0.7. Those of two colliders multiply.
     void setFriction(float friction);
 
     /// The world's box around it.

@@ -22,12 +22,14 @@ public:
     void setShape(ColliderShape shape);
     Layer layer() const { return m_layer; }
     void setLayer(Layer layer);
+    /// As Collider::setFriction: a coefficient without unit.
     void setFriction(float friction);
     bool isDynamic() const { return m_dynamic; }
     void setDynamic(bool dynamic);
     bool usesGravity() const { return m_usesGravity; }
     void setUseGravity(bool use);
     void setVerticalOnly(bool isOn);
+    /// As RigidBody::setConstantForce: world units a second squared, on a mass of 1.
     void setConstantForce(Vec3 force);
 
     Vec3 velocity() const;

@@ -19,13 +19,15 @@ public:
     /// Lets it rise and fall, but neither slide nor turn.
     void setVerticalOnly(bool isOn);
 
+    /// World units a second.
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);
     /// Radians a second about its direction.
     Vec3 angularVelocity() const;
     void setAngularVelocity(Vec3 velocity);
 
-    /// Acts on it until it is set to zero.
+    /// In world units a second squared, which on its mass of 1 is also its acceleration: -Physics::GRAVITY cancels
+    /// gravity. Acts on it until it is set to zero.
     void setConstantForce(Vec3 force);
 
     /// Pushes it away from `center` for one step, with a force that fades to nothing at `radius`.

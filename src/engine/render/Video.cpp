@@ -78,6 +78,11 @@ bool OpenOffscreen()
     return Create("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
+void ShowMessage(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), s_window);
+}
+
 bool isOpen()
 {
     return s_window != nullptr;

@@ -18,6 +18,9 @@ bool OpenOffscreen();
 
 bool isOpen();
 
+/// A box with one message and an OK button, over the window when one is open. Without a display it shows nothing.
+void ShowMessage(const std::string& title, const std::string& message);
+
 /// The window's size in pixels.
 Size size();
 

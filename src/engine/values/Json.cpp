@@ -10,7 +10,6 @@
 namespace rummage {
 
 using Items = std::vector<Json>;
-using Members = std::vector<Json::Member>;
 
 Json::Json() = default;
 Json::Json(const Json&) = default;
@@ -181,7 +180,7 @@ std::span<const Json> Json::items() const
 std::span<const Json::Member> Json::members() const
 {
     const auto* members = std::get_if<Members>(&m_value);
-    return members ? *members : std::span<const Member>();
+    return members ? members->all() : std::span<const Member>();
 }
 
 size_t Json::size() const
@@ -196,11 +195,9 @@ bool Json::Has(std::string_view key) const
 
 const Json& Json::operator[](std::string_view key) const
 {
-    for (const Member& member : members()) {
-        if (member.key == key)
-            return member.value;
-    }
-    return missing();
+    const auto* members = std::get_if<Members>(&m_value);
+    const Json* member = members ? members->Find(key) : nullptr;
+    return member ? *member : missing();
 }
 
 const Json& Json::operator[](size_t index) const
@@ -216,6 +213,9 @@ Json& Json::Set(std::string_view key, Json value)
 
 Json& Json::SetAll(const Json& other)
 {
+    // Into nothing, it comes to a copy: one pass where the remote parameters are a hundred thousand.
+    if (other.isObject() && !other.empty() && (!isObject() || empty()))
+        return *this = other;
     // A copy, because `other` may be a child of this object, which moves as the object grows.
     const Json source = other;
     for (const auto& [key, value] : source.members())
@@ -235,13 +235,7 @@ Json& Json::Edit(std::string_view key)
 {
     if (!isObject())
         m_value = Members();
-    auto& members = std::get<Members>(m_value);
-    // Most objects are small records, which would otherwise move three times as they fill.
-    constexpr size_t FIRST_CAPACITY = 8;
-    if (members.empty())
-        members.reserve(FIRST_CAPACITY);
-    const auto found = std::ranges::find(members, key, &Member::key);
-    return found != members.end() ? found->value : members.emplace_back(Member{std::string(key), {}}).value;
+    return std::get<Members>(m_value).Edit(key);
 }
 
 Json& Json::Edit(size_t index)
@@ -254,7 +248,7 @@ Json& Json::Edit(size_t index)
 bool Json::Remove(std::string_view key)
 {
     auto* members = std::get_if<Members>(&m_value);
-    return members && std::erase_if(*members, [doomed = std::string(key)](const Member& m) { return m.key == doomed; });
+    return members && members->Remove(key);
 }
 
 bool Json::operator==(const Json& other) const

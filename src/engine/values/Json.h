@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -134,10 +135,37 @@ private:
     friend class JsonWriter;
     struct Missing { };
 
+    /// An object's members in document order. A large one also keeps their places by name, so that filling or
+    /// reading one of a hundred thousand members costs no more than in a small record.
+    class Members {
+    public:
+        Members();
+        Members(const Members& other);
+        Members(Members&& other) noexcept;
+        Members& operator=(const Members& other);
+        Members& operator=(Members&& other) noexcept;
+        ~Members();
+
+        std::span<const Member> all() const;
+        /// Null when there is no member of that name.
+        const Json* Find(std::string_view key) const;
+        /// The member of that name, added last as null if need be.
+        Json& Edit(std::string_view key);
+        bool Remove(std::string_view key);
+
+    private:
+        struct Index;
+
+        std::optional<size_t> PlaceOf(std::string_view key) const;
+
+        std::vector<Member> m_list;
+        /// Only for an object of INDEXED_FROM members or more.
+        std::unique_ptr<Index> m_index;
+    };
+
     static const Json& missing();
 
-    std::variant<std::nullptr_t, Missing, bool, int64_t, double, std::string, std::vector<Json>, std::vector<Member>>
-        m_value;
+    std::variant<std::nullptr_t, Missing, bool, int64_t, double, std::string, std::vector<Json>, Members> m_value;
 };
 
 struct Json::Member {

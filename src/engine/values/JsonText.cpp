@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace rummage {
 
@@ -49,13 +48,9 @@ public:
     }
 
 private:
-    /// Up to this many members, a search for a repeated key is quicker than an index.
-    static constexpr size_t SMALL_OBJECT = 32;
-
     struct Container {
         Json value;
         std::string key;
-        std::unordered_map<std::string, size_t> places;
     };
 
     bool Open(Json container)
@@ -82,21 +77,8 @@ private:
         else if (m_open.back().value.isArray())
             m_open.back().value.Add(std::move(value));
         else
-            MemberFor(m_open.back()) = std::move(value);
+            m_open.back().value.Edit(m_open.back().key) = std::move(value);
         return true;
-    }
-
-    static Json& MemberFor(Container& object)
-    {
-        auto& members = std::get<std::vector<Json::Member>>(object.value.m_value);
-        if (members.size() < SMALL_OBJECT)
-            return object.value.Edit(object.key);
-        for (size_t i = object.places.size(); i < members.size(); ++i)
-            object.places.emplace(members[i].key, i);
-        const auto [place, isNew] = object.places.emplace(object.key, members.size());
-        if (isNew)
-            members.push_back({object.key, {}});
-        return members[place->second].value;
     }
 
     std::vector<Container> m_open;

@@ -13,13 +13,13 @@ namespace rummage {
 void PreGameSuperBoosterElement::Refresh()
 {
     const SuperBoosterManager& manager = SuperBoosterManager::instance();
-    if (!manager.isFeatureEnabled())
+    if (!manager.isEnabled())
         return SetState(State::DISABLED);
 
     const int wins = Profile::instance().superBooster().winsCounter;
     const int target = manager.levelsTargetToActivate();
     Bind<Text>("LockedText")
-        ->setText(StringManager::FormatString("preGamePopupLockedLevelFormat", int64_t{manager.minimumLevel()} + 1));
+        ->setText(StringManager::FormatString("preGamePopupLockedLevelFormat", manager.unlockLevel()));
     Bind<Text>("SuperBoosterAmountText")->setText(Format("{0}/{1}", wins, target));
     Bind<Graphic>("ProgressBar/Fill")
         ->setFillAmount(target > 0 ? std::min(static_cast<float>(wins) / static_cast<float>(target), 1.f) : 1);

@@ -48,7 +48,7 @@ public:
     /// Whether today's dot counts as seen.
     virtual bool forceHideNotification() const { return false; }
     virtual bool interactWhileOffline() const { return false; }
-    virtual int priority() const { return GetButtonPriority(m_identity); }
+    virtual int priority() const { return m_identity ? GetButtonPriority(*m_identity) : NO_BUTTON_PRIORITY; }
 
     /// Once: an override calls this first, then binds its own children.
     virtual void Init();
@@ -87,6 +87,9 @@ protected:
     HomePanelButtonBase(EButtonsPriority identity, PLACEMENT placement) : m_identity(identity), m_placement(placement)
     {
     }
+    /// For a button that learns from its template whose it is, and then calls setIdentity.
+    explicit HomePanelButtonBase(PLACEMENT placement) : m_placement(placement) { }
+    void setIdentity(EButtonsPriority identity) { m_identity = identity; }
 
     HomePanel& panel() const;
     /// On "AnimationContainer"; null without one.
@@ -104,7 +107,7 @@ protected:
 private:
     void RefreshLabel();
 
-    EButtonsPriority m_identity;
+    std::optional<EButtonsPriority> m_identity;
     PLACEMENT m_placement;
     bool m_isForceHide = false;
     bool m_lastIsOnline = false;

@@ -18,6 +18,8 @@ public:
     using Items = std::vector<Item*>;
 
     static constexpr int SLOT_COUNT = 7;
+    /// From the centre of one slot to the next along the tray's x axis, in the tray's own units: its template scales
+    /// them to the world.
     static constexpr float SLOT_DX = 0.82f;
     static constexpr int ITEMS_PER_MATCH = 3;
 

@@ -39,22 +39,29 @@ ProfileRemoteLevels& StoredBundle()
 }
 
 /// The bundle's copy of a built-in file.
-std::optional<std::string> ReadFromBundle(std::string_view builtInPath)
+std::optional<std::string> ReadFromBundle(std::string_view builtInPath, std::string* failure = nullptr)
 {
     const std::string entry(builtInPath.substr(FOLDER.size()));
-    return ZipUtils::GetFileFromZip(LevelManager::GetBundleFilePath(), entry, Settings::BUNDLE_PASSWORD);
+    return ZipUtils::GetFileFromZip(LevelManager::GetBundleFilePath(), entry, Settings::BUNDLE_PASSWORD, failure);
 }
 
-/// None unless the bundle file holds a catalogue that can be played.
-std::optional<LevelCatalogue> LoadRemoteLevelsData()
+/// None unless the bundle file holds a catalogue that can be played; `failure`, if given, then says what is wrong.
+std::optional<LevelCatalogue> LoadRemoteLevelsData(std::string* failure = nullptr)
 {
-    try {
-        auto bundle = LevelCatalogue::FromJson(Json::Parse(ReadFromBundle(LevelManager::PATH).value_or("")));
-        if (bundle.count > 0 && !bundle.finalLoop.empty())
-            return bundle;
-    } catch (const JsonError& error) {
-        Log::Info("The level bundle has no catalogue: {}", error.what());
+    std::string why;
+    if (const auto text = ReadFromBundle(LevelManager::PATH, &why)) {
+        try {
+            auto bundle = LevelCatalogue::FromJson(Json::Parse(*text));
+            if (bundle.count > 0 && !bundle.finalLoop.empty())
+                return bundle;
+            why = "its catalogue has no levels or no final loop";
+        } catch (const JsonError& error) {
+            why = fmt::format("its catalogue is no JSON: {}", error.what());
+        }
     }
+    Log::Info("The level bundle cannot be used: {}", why);
+    if (failure)
+        *failure = std::move(why);
     return std::nullopt;
 }
 
@@ -236,13 +243,17 @@ void LevelManager::LoadRemoteBundle(const std::string& remoteBundleUrl)
 
 void LevelManager::OnBundleDownloaded(const std::string& url, bool succeeded)
 {
-    auto bundle = succeeded ? LoadRemoteLevelsData() : std::nullopt;
+    std::string failure;
+    auto bundle = succeeded ? LoadRemoteLevelsData(&failure) : std::nullopt;
     if (!bundle) {
         DropBundle();
         EventSink::ReportWarning("invalidRemoteBundle",
-            fmt::format(
-                "[LevelManager] Failed to download remote level bundle from '{0}'. Falling back to embedded levels.",
-                url));
+            succeeded ? fmt::format("[LevelManager] The remote level bundle from '{0}' was downloaded but cannot be "
+                                    "used: {1}. Falling back to embedded levels.",
+                url, failure)
+                      : fmt::format("[LevelManager] Failed to download remote level bundle from '{0}'. Falling back "
+                                    "to embedded levels.",
+                          url));
         return;
     }
     StoredBundle().url = url;

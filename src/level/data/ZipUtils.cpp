@@ -14,10 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<ZipArchive> Open(const fs::path& zipFile, const std::string& password)
+std::optional<ZipArchive> Open(const fs::path& zipFile, const std::string& password, std::string* failure = nullptr)
 {
     const auto bytes = Files::ReadAt(zipFile);
-    return bytes ? ZipArchive::Open(*bytes, password) : std::nullopt;
+    if (!bytes && failure)
+        *failure = "the archive cannot be read";
+    return bytes ? ZipArchive::Open(*bytes, password, failure) : std::nullopt;
 }
 
 /// Answers what went wrong, if anything.
@@ -67,10 +69,12 @@ void DownloadAndSaveFile(
 }
 
 std::optional<std::string> GetFileFromZip(
-    const fs::path& zipFile, const std::string& fileInZip, const std::string& password)
+    const fs::path& zipFile, const std::string& fileInZip, const std::string& password, std::string* failure)
 {
-    const auto archive = Open(zipFile, password);
-    auto text = archive ? archive->Read(fileInZip) : std::nullopt;
+    const auto archive = Open(zipFile, password, failure);
+    auto text = archive ? archive->Read(fileInZip, Compression::DEFAULT_LIMIT, failure) : std::nullopt;
+    if (text && text->empty() && failure)
+        *failure = fmt::format("entry '{}' is empty", fileInZip);
     return text && !text->empty() ? text : std::nullopt;
 }
 

@@ -16,9 +16,10 @@ namespace rummage::ZipUtils {
 void DownloadAndSaveFile(const Owner& owner, std::string_view url, const std::filesystem::path& targetFile,
     std::function<void(bool)> onComplete);
 
-/// None for an empty entry, and on any failure.
-std::optional<std::string> GetFileFromZip(
-    const std::filesystem::path& zipFile, const std::string& fileInZip, const std::string& password);
+/// None for an empty entry, and on any failure, which `failure`, if given, then describes: the archive, the entry
+/// or the password.
+std::optional<std::string> GetFileFromZip(const std::filesystem::path& zipFile, const std::string& fileInZip,
+    const std::string& password, std::string* failure = nullptr);
 /// 0 on any failure.
 int GetFileCount(const std::filesystem::path& zipFile, const std::string& password);
 

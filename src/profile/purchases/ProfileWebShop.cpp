@@ -2,6 +2,8 @@
 
 #include "profile/Fields.h"
 
+#include <algorithm>
+
 namespace rummage {
 
 void WebShopPurchaseData::List(Fields& fields)
@@ -26,6 +28,7 @@ void ProfileWebShop::List(Fields& fields)
     fields.Add("triggeredFromMainScreenAmount", triggeredFromMainScreenAmount);
     fields.Add("triggeredFromGameScreenAmount", triggeredFromGameScreenAmount);
     fields.Add("lastTimeFreeGiftClaimed", lastTimeFreeGiftClaimed);
+    fields.Add("freeGiftTransactionIds", freeGiftTransactionIds);
 }
 
 float ProfileWebShop::ltv() const
@@ -34,6 +37,12 @@ float ProfileWebShop::ltv() const
     for (const WebShopPurchaseData& purchase : previousPurchases)
         sum += purchase.originalPrice;
     return sum.ToFloat();
+}
+
+bool ProfileWebShop::WasGranted(std::string_view transactionId) const
+{
+    return std::ranges::count(previousPurchases, transactionId, &WebShopPurchaseData::transactionId) > 0
+        || std::ranges::count(freeGiftTransactionIds, transactionId) > 0;
 }
 
 } // namespace rummage

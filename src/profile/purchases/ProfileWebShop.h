@@ -34,9 +34,13 @@ public:
     int triggeredFromMainScreenAmount = 0;
     int triggeredFromGameScreenAmount = 0;
     DateTime lastTimeFreeGiftClaimed;
+    /// The transaction ids of the free gifts granted, which are not purchases to record but are granted once too.
+    std::vector<std::string> freeGiftTransactionIds;
 
     /// Lifetime value: US dollars spent in the web shop.
     float ltv() const;
+    /// Whether a purchase or gift of that transaction id has been granted.
+    bool WasGranted(std::string_view transactionId) const;
 
 private:
     void List(Fields& fields) override;

@@ -91,6 +91,7 @@ void Record(const WebShopTransaction& transaction)
 {
     if (transaction.isGift()) {
         Saved().lastTimeFreeGiftClaimed = Clock::utcNow();
+        Saved().freeGiftTransactionIds.push_back(transaction.record.transactionId);
         return ReportGift(transaction);
     }
     Saved().previousPurchases.push_back(transaction.record);
@@ -201,9 +202,8 @@ void WebShopManager::OnTransactions(const ServerReply& reply)
 
 bool WebShopManager::WasGranted(const WebShopTransaction& transaction) const
 {
-    const bool isRecorded = std::ranges::count(
-        Saved().previousPurchases, transaction.record.transactionId, &WebShopPurchaseData::transactionId);
-    return m_grantedIds.contains(transaction.internalId) || (transaction.status == "pending" && isRecorded);
+    // Whatever the server calls its status: a transaction that it lists again is paid once.
+    return m_grantedIds.contains(transaction.internalId) || Saved().WasGranted(transaction.record.transactionId);
 }
 
 std::optional<float> WebShopManager::TryProcessTransactions()
@@ -216,8 +216,9 @@ std::optional<float> WebShopManager::TryProcessTransactions()
     Json ids = Json::Array();
     const bool isSaved = SaveAsOne([&] {
         for (const WebShopTransaction& transaction : std::exchange(m_transactionsToProcess, {})) {
+            // One that is never to be granted is accepted too, or the server would list it at every start.
             ids.Add(transaction.internalId);
-            if (WasGranted(transaction))
+            if (!transaction.isPayable || WasGranted(transaction))
                 continue;
             m_grantedIds.insert(transaction.internalId);
             rewards.insert(rewards.end(), transaction.rewards.begin(), transaction.rewards.end());

@@ -1,8 +1,11 @@
 #include "store/webshop/WebShopTransaction.h"
 
-#include "engine/values/Checked.h"
+#include "engine/core/Log.h"
 #include "engine/values/Json.h"
 #include "store/purchases/CurrencyConverter.h"
+
+#include <cmath>
+#include <optional>
 
 namespace rummage {
 namespace {
@@ -12,9 +15,25 @@ using enum Reward::Type;
 constexpr char POSTFIX_MINUTES = 'M';
 constexpr char POSTFIX_HOURS = 'H';
 
-/// An item's id is a kind of reward, with an optional unit. Without one, unlimited lives are in hours.
-Reward ParseItem(const Json& item)
+/// Far more of a thing than any pack holds: a larger quantity is a server's fault, not a purchase.
+constexpr double MOST_OF_AN_ITEM = 100'000;
+/// Above what any pack costs in any currency.
+constexpr double HIGHEST_PRICE = 10'000'000;
+
+bool IsWithin(const Json& number, double lowest, double highest)
 {
+    const double value = number.asDouble();
+    return number.isNumber() && std::isfinite(value) && value >= lowest && value <= highest;
+}
+
+/// An item's id is a kind of reward, with an optional unit. Without one, unlimited lives are in hours.
+std::optional<Reward> ParseItem(const Json& item, std::string_view transactionId)
+{
+    if (!IsWithin(item["quantity"], 1, MOST_OF_AN_ITEM)) {
+        Log::Warning("[WebShop] Transaction {} lists {} of {}; that item is skipped", transactionId,
+            item["quantity"].Dump(), item["id"].Dump());
+        return std::nullopt;
+    }
     std::string id = item["id"].asString();
     const bool hasHours = id.ends_with(POSTFIX_HOURS);
     const bool hasUnit = hasHours || id.ends_with(POSTFIX_MINUTES);
@@ -25,7 +44,7 @@ Reward ParseItem(const Json& item)
     const bool isTimed = type == UNLIMITED_LIFE || type == DOUBLE_WEEKLY || type == UNLIMITED_EXTRA_TIME
         || type == UNLIMITED_SUPER_LIGHTNING;
     const bool isInHours = hasUnit ? hasHours && isTimed : type == UNLIMITED_LIFE;
-    return {type, ClampToInt(int64_t{item["quantity"].asInt()} * (isInHours ? 60 : 1))};
+    return Reward{type, item["quantity"].asInt() * (isInHours ? 60 : 1)};
 }
 
 } // namespace
@@ -34,20 +53,28 @@ WebShopTransaction WebShopTransaction::Parse(const Json& json)
 {
     WebShopTransaction transaction;
     transaction.internalId = json["internal_transaction_id"].asInt();
-    transaction.status = json["status"].asString();
 
     WebShopPurchaseData& record = transaction.record;
     record.date = DateTime::Parse(json["created_at"].asString()).value_or(DateTime::MIN);
     record.transactionId = json["provider_transaction_id"].asString();
     record.product = json["product_id"].asString();
-    record.price = Decimal::FromDouble(json["total"]["amount"].asDouble());
+    const Json& amount = json["total"]["amount"];
+    transaction.isPayable = IsWithin(amount, 0, HIGHEST_PRICE);
+    if (!transaction.isPayable) {
+        Log::Warning("[WebShop] Transaction {} costs {}; it is skipped", record.transactionId, amount.Dump());
+        return transaction;
+    }
+    record.price = Decimal::FromDouble(amount.asDouble());
     record.currency = json["total"]["currency"].asString();
     record.originalPrice = CurrencyConverter::Convert(record.price, record.currency);
 
     for (const Json& item : json["items"].items()) {
-        const Reward& reward = transaction.rewards.emplace_back(ParseItem(item));
-        if (reward.type == COIN)
-            record.coinsPurchased = reward.amount;
+        const std::optional<Reward> reward = ParseItem(item, record.transactionId);
+        if (!reward)
+            continue;
+        transaction.rewards.push_back(*reward);
+        if (reward->type == COIN)
+            record.coinsPurchased = reward->amount;
     }
     return transaction;
 }

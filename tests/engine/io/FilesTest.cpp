@@ -1,7 +1,10 @@
 #include "engine/io/Files.h"
 
+#include "engine/io/FolderLock.h"
 #include "engine/io/Preferences.h"
 #include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
 
 namespace rummage {
 
@@ -13,7 +16,10 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse)
     Files::SimulateFullDisk(true);
     EXPECT_THROW(Files::Write("save.dat", "new and longer"), FileError);
     EXPECT_EQ(Files::Read("save.dat"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir()), {}), 1);
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(dataDir()))
+        names.push_back(file.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("save.dat", FolderLock::FILE_NAME));
 }
 
 TEST_F(FilesTest, NamesStayInTheDataFolder)

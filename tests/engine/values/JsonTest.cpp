@@ -74,6 +74,36 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue)
     }
 }
 
+// Large objects are indexed by name: the index must follow every change and every copy.
+TEST(Json, ALargeObjectKeepsItsOrderThroughChangesAndCopies)
+{
+    constexpr int COUNT = 1000;
+    Json json = Json::Object();
+    for (int i = 0; i < COUNT; ++i)
+        json.Set("k" + std::to_string(i), i);
+    json.Set("k5", "five");
+    EXPECT_TRUE(json.Remove("k3"));
+    EXPECT_FALSE(json.Remove("k3"));
+    json.Set("k3", 3);
+    Json copy = json;
+    copy.Remove("k0");
+    copy.Set("k7", 70);
+    json.Remove(json.members()[COUNT - 3].key);
+
+    EXPECT_EQ(json.size(), COUNT - 1);
+    EXPECT_EQ(json.members()[5].key, "k6");
+    EXPECT_EQ(json.members().back().key, "k3");
+    EXPECT_EQ(json["k4"], 4);
+    EXPECT_EQ(json["k5"], "five");
+    EXPECT_EQ(json["k7"], 7);
+    EXPECT_FALSE(json.Has("k998"));
+    EXPECT_EQ(json["k999"], 999);
+    EXPECT_EQ(copy.members()[0].key, "k1");
+    EXPECT_EQ(copy["k7"], 70);
+    EXPECT_EQ(copy["k998"], 998);
+    EXPECT_EQ(Json::Parse(json.Dump()).Dump(), json.Dump());
+}
+
 TEST(Json, MayBeAssignedItsOwnChild)
 {
     Json json = Json::Parse(R"({"data":{"list":[1,2]}})");

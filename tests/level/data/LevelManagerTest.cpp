@@ -1,6 +1,7 @@
 #include "base/EventSink.h"
 #include "engine/Settings.h"
 #include "engine/io/Compression.h"
+#include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "level/data/ZipUtils.h"
@@ -14,6 +15,7 @@ namespace {
 
 using enum LevelDifficulty;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string SPRING = "https://levels.example/spring.zip";
@@ -52,8 +54,10 @@ protected:
     {
         Http::setTransport(host);
         EventSink::OnEvent.Subscribe(&root(), [this](const std::string& name, const Json& parameters) {
-            if (name == "warning")
+            if (name == "warning") {
                 warnings.push_back(parameters["warningType"].asString());
+                warningTexts.push_back(parameters["warningInfo"].asString());
+            }
         });
     }
 
@@ -82,6 +86,7 @@ protected:
 
     std::shared_ptr<FileHost> host = std::make_shared<FileHost>();
     std::vector<std::string> warnings;
+    std::vector<std::string> warningTexts;
 };
 
 TEST(LevelCatalogueTest, TheLoopTakesEachComplexitysLevelsInTurn)
@@ -202,21 +207,53 @@ TEST_F(LevelManagerTest, ANewOrEmptyAddressTakesTheBundleOutOfUseAtOnce)
     EXPECT_THAT(warnings, IsEmpty());
 }
 
+/// CATALOGUE alone, packed by another tool with the bundle password and the AES-256 cipher.
+const std::string AES_BUNDLE
+    = "UEsDBDMAAQBjAFRjLVH705/tTQAAADEAAAALAAsATGV2ZWxzLmpzb24BmQcAAgBBRQMAAOGVZMBwoc1A2zTBUuoI/Mivgbpl"
+      "eZEK6cda/QjxiOS1JPeUVYPe7zEKt0QBLjMvhsZoLDkJcZb+SmN7gAO7JRmuZxaWcoWfEwO12ajvUEsBAj8DMwABAGMAVGMt"
+      "UfvTn+1NAAAAMQAAAAsACwAAAAAAAAAAALaBAAAAAExldmVscy5qc29uAZkHAAIAQUUDAABQSwUGAAAAAAEAAQBEAAAAgQAA"
+      "AAAA";
+
+TEST_F(LevelManagerTest, ABundleOfTheAesCipherIsUsed)
+{
+    host->files[SUMMER] = Crypto::Base64Decode(AES_BUNDLE).value();
+    Download(SUMMER);
+    EXPECT_EQ(levels().count(), 4);
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
 {
+    std::string damaged = Crypto::Base64Decode(AES_BUNDLE).value();
+    damaged[75] ^= 1;
+    host->files["damaged"] = damaged;
     Publish("locked", {{"Levels.json", CATALOGUE}}, "another-password");
     Publish("no loop", {{"Levels.json", R"({"count": 4})"}});
     Publish("no catalogue", {{"Normal/Level0001.json", LevelOf(11)}});
+    Publish("no json", {{"Levels.json", "{"}});
     host->files["no zip"] = "<html>";
 
+    const struct {
+        const char* url;
+        const char* failure;
+    } cases[] = {
+        {"damaged", "was downloaded but cannot be used: entry 'Levels.json': CRC error."},
+        {"locked", "was downloaded but cannot be used: entry 'Levels.json': Wrong password provided."},
+        {"no loop", "was downloaded but cannot be used: its catalogue has no levels or no final loop."},
+        {"no catalogue", "was downloaded but cannot be used: entry 'Levels.json': No such file."},
+        {"no json", "was downloaded but cannot be used: its catalogue is no JSON: "},
+        {"no zip", "was downloaded but cannot be used: the archive: Not a zip archive."},
+        {"missing", "Failed to download remote level bundle from 'missing'."},
+    };
     const ExpectedErrors errors;
-    for (const char* url : {"locked", "no loop", "no catalogue", "no zip", "missing"}) {
+    for (const auto& [url, failure] : cases) {
         SCOPED_TRACE(url);
         Download(SPRING);
         Download(url);
         EXPECT_TRUE(IsBuiltIn(0));
         EXPECT_EQ(profile().remoteLevels().url, "");
         EXPECT_THAT(std::exchange(warnings, {}), ElementsAre("invalidRemoteBundle"));
+        EXPECT_THAT(std::exchange(warningTexts, {}), ElementsAre(HasSubstr(failure)));
     }
     EXPECT_THAT(errors.all(), ElementsAre("ZipFilesLoader DownloadAndExtractZip url:missing error:HTTP 404"));
 }
@@ -229,6 +266,12 @@ TEST_F(LevelManagerTest, APackedFolderIsABundle)
     ZipUtils::CompressFolder(Files::Path("set.zip"), Settings::BUNDLE_PASSWORD, Files::Path("set/"), {".bak"});
     EXPECT_EQ(ZipUtils::GetFileCount(Files::Path("set.zip"), ""), 2);
     EXPECT_FALSE(ZipUtils::GetFileFromZip(Files::Path("set.zip"), "Levels.json", ""));
+    // What the common unzip tools take: version 2.0 to extract, an enciphered entry, and deflate, not the AES method.
+    const std::string header = Files::Read("set.zip")->substr(0, 10);
+    EXPECT_EQ(header.substr(0, 4), "PK\3\4");
+    EXPECT_EQ(header[4], 20);
+    EXPECT_EQ(header[6] & 1, 1);
+    EXPECT_EQ(header[8], 8);
 
     host->files[SUMMER] = *Files::Read("set.zip");
     Download(SUMMER);

@@ -1,5 +1,5 @@
 #include "backend/cloud/SaveProgressManager.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
@@ -116,6 +116,17 @@ TEST_F(CrownRushTest, TheFourthCrownComesAndGoesWithTheTournament)
     game().Wait(2);
     game().Home();
     EXPECT_EQ(savedCrowns(), 3);
+}
+
+TEST_F(CrownRushTest, TheTournamentsTestGivesTheFourthCrownItsOtherPrize)
+{
+    Launch(40, Json::Object({{"winStreak.crownHighRewardsTestActive", true}}), DateTime(2026, 12, 17, 12, 0, 0));
+    game().Play();
+    WinAndGoHome();
+    crowns().CheatSetLevel(4);
+    EXPECT_EQ(crowns().currentLevel(), 4);
+    EXPECT_EQ(PlayAndCountDrop(), Prize(4, 3));
+    EXPECT_EQ(crowns().GetPrize(3).lightningBoltAmount, 2);
 }
 
 TEST_F(CrownRushTest, ACloudRestoreBringsItsOwnCrowns)

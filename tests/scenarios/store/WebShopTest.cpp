@@ -1,13 +1,43 @@
 #include "analytics/AnalyticsManager.h"
+#include "backend/server/ServerPaths.h"
 #include "engine/Application.h"
+#include "engine/io/Files.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "server/InProcessTransport.h"
+#include "server/Routes.h"
 #include "store/vip/VIPManager.h"
 #include "store/webshop/WebShopManager.h"
 #include "tests/scenarios/store/StoreTest.h"
 
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
 namespace rummage {
 namespace {
+
+struct Ending {
+    int status;
+    std::string output;
+};
+
+/// Runs rummage-drive to its end with these commands on `folder`.
+Ending RunSecondGame(const std::filesystem::path& folder, std::string_view commands)
+{
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rummage-drive");
+    const std::string line
+        = fmt::format("printf '{}' | '{}' --data-dir '{}' 2>&1", commands, program.string(), folder.string());
+    FILE* pipe = popen(line.c_str(), "r");
+    Ending ending{-1, ""};
+    char block[4096];
+    while (const size_t count = std::fread(block, 1, sizeof block, pipe))
+        ending.output.append(block, count);
+    const int status = pclose(pipe);
+    ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ending;
+}
 
 class WebShop : public StoreTest {
 protected:
@@ -56,6 +86,26 @@ TEST_F(WebShop, APurchaseArrivesWhenThePlayerComesBack)
     EXPECT_EQ(Profile::instance().webShop().previousPurchases.size(), 1u);
 }
 
+TEST_F(WebShop, ASecondGameOnTheFolderIsRefusedAndThePurchaseStays)
+{
+    Start();
+    const int before = Coins();
+    const auto savedBefore = Files::ReadAt(game->dataDir() / Profile::ENCRYPTED_FILE_NAME);
+
+    const Ending second = RunSecondGame(game->dataDir(), "home\\nplay\\nwin\\nhome\\n");
+    EXPECT_NE(second.status, 0);
+    EXPECT_THAT(second.output, testing::HasSubstr("in use by another process"));
+    EXPECT_EQ(std::ranges::count(second.output, '\n'), 1) << second.output;
+    EXPECT_EQ(Files::ReadAt(game->dataDir() / Profile::ENCRYPTED_FILE_NAME), savedBefore);
+
+    BuyInBrowser("web_coins_small");
+    ComeBack();
+    Confirm("purchaseFeedback");
+    game->Restart();
+    game->Home();
+    EXPECT_EQ(Coins(), before + 1100);
+}
+
 TEST_F(WebShop, TheGameGoesOnWhenNoBrowserOpens)
 {
     Start();
@@ -80,6 +130,45 @@ TEST_F(WebShop, AGiftThatIsFetchedTwiceIsGrantedOnce)
     game->Until("purchaseFeedback");
     EXPECT_EQ(game->TextOf("purchaseFeedback/Title"), "Free gift!");
     EXPECT_EQ(Coins(), before + 25);
+}
+
+TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
+{
+    Start();
+    const int before = Coins();
+    auto transaction
+        = [id = 0](std::string_view provider, std::string_view status, const char* amount, int coins) mutable {
+              return Json::Parse(fmt::format(R"({{"internal_transaction_id": {}, "provider_transaction_id": "{}",
+            "status": "{}", "total": {{"amount": {}, "currency": "USD"}},
+            "items": [{{"id": "coins", "quantity": {}}}]}})",
+                  ++id, provider, status, amount, coins));
+          };
+    const Json list = Json::Array({
+        transaction("paid", "completed", "4.99", 500),
+        transaction("paid", "completed", "4.99", 500),
+        transaction("paid", "pending", "4.99", 500),
+        transaction("taking", "pending", "1.99", -1'000'000),
+        transaction("negative", "pending", "-5", 100),
+        transaction("text", "pending", "\"4.99\"", 100),
+        transaction("huge", "pending", "1e308", 100),
+        transaction("gift", "pending", "0", 25),
+        transaction("gift", "pending", "0", 25),
+    });
+    game->network().setInterceptor([&](std::string_view path) -> std::optional<HttpResponse> {
+        if (path != ServerPath::WEB_SHOP_TRANSACTIONS)
+            return std::nullopt;
+        const server::Response reply = server::Envelope(list);
+        return HttpResponse{reply.status, reply.body};
+    });
+    for (int start = 0; start < 2; ++start) {
+        game->Restart();
+        game->Home();
+        EXPECT_EQ(Coins(), before + 500 + 25);
+    }
+    std::vector<std::string> recorded;
+    for (const WebShopPurchaseData& purchase : Profile::instance().webShop().previousPurchases)
+        recorded.push_back(purchase.transactionId);
+    EXPECT_EQ(recorded, (std::vector<std::string>{"paid", "taking"}));
 }
 
 TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)

@@ -1,5 +1,5 @@
 #include "economy/rewards/RewardManager.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "tests/scenarios/tournaments/TournamentTest.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +31,7 @@ protected:
         WinALevel();
         game().Home();
         EXPECT_GT(tournament().entry().score, 0);
-        EXPECT_EQ(game().TextOf(button + "/RankText"), std::to_string(tournament().GetUserRank() + 1));
+        EXPECT_EQ(game().TextOf(button + "/RankText"), std::to_string(tournament().GetUserRank(true) + 1));
         EXPECT_THAT(TakeActions(), ElementsAre("started", "joined"));
 
         // Above every bot, which in a league of no stars ends with what it entered the board with.
@@ -125,7 +125,7 @@ TEST_F(TournamentPlay, ALateJoinAgainstNoBotsIsFirstAndItsStarsAreReportedOnce)
     game().TakeEvents();
     WinALevel();
     ASSERT_GT(stars().entry().score, 0);
-    EXPECT_EQ(stars().GetUserRank(), 0);
+    EXPECT_EQ(stars().GetUserRank(true), 0);
 
     const Json events = game().TakeEvents();
     Json reports = Json::Object({});

@@ -1,4 +1,5 @@
 #include "config/Config.h"
+#include "profile/core/ProfileProgress.h"
 #include "tests/scenarios/tournaments/TournamentTest.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +13,7 @@ using Tournaments = TournamentTest;
 std::vector<std::pair<std::string, int>> Standings(const TournamentManager& tournament)
 {
     std::vector<std::pair<std::string, int>> rows;
-    for (const TournamentPlayer& player : tournament.GetPlayers())
+    for (const StandingsRow& player : tournament.GetPlayers())
         rows.emplace_back(player.isUser ? "" : player.name, player.score);
     return rows;
 }
@@ -131,6 +132,19 @@ TEST_F(Tournaments, AWinStreakThatANewScheduleHidesIsStillPaidWhenItEnds)
     game().Skip(4 * HOUR);
     game().WaitFor("the end", [] { return streak().status() == Status::OVER; });
     EXPECT_EQ(streak().entry().finalScore, 5);
+}
+
+TEST_F(Tournaments, OnlyItsOwnConfigurationKeysMakeATournamentLookAgain)
+{
+    Launch(MONDAY);
+    ASSERT_EQ(stars().status(), Status::ACTIVE);
+    // Below the unlock level, a second look locks it: that shows whether a change made it look.
+    Profile::instance().progress().savedLevel = 0;
+    Config::instance().SetValue("passes.starTournamentTarget", 5);
+    Config::instance().SetValue("starTournamentPlus.enabled", true);
+    EXPECT_EQ(stars().status(), Status::ACTIVE);
+    Config::instance().Set("starTournament.botCount", 30);
+    EXPECT_EQ(stars().status(), Status::LOCKED);
 }
 
 } // namespace

@@ -1,17 +1,15 @@
 // Announces a running event and counts its time down in a <CountdownPill/>. Only "ButtonPlay" closes it uncancelled;
-// the back key is "ButtonConfirm". A subclass only names its event.
+// the back key is "ButtonConfirm". Its template names the event: <EventStartedPopup manager="WinStreakManager">.
 #pragma once
 
-#include "app/FeatureManagerBase.h"
 #include "app/windows/Popup.h"
+#include "backend/FeatureManagerBase.h"
 
 namespace rummage {
 
 class EventStartedPopup : public Popup {
-protected:
-    explicit EventStartedPopup(const FeatureManagerBase& event) : m_event(event) { }
-
 private:
+    void ReadProperties(Properties& properties) override;
     void OnShow(const Params& params) override;
     void OnUpdate() override { ClickOnBackKey("ButtonConfirm"); }
     void OnButtonClicked(const std::string& name) override { Close(name != "ButtonPlay"); }

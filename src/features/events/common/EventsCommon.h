@@ -1,5 +1,5 @@
-// What timed events share: weekly windows, seeded bots, the countdown, and the bases of their windows.
-// "Adding an event" in ARCHITECTURE.md says how they fit together.
+// What timed events share: weekly windows, seeded bots, standings and their board, the countdown, the bases of their
+// windows. "Adding an event" in ARCHITECTURE.md says how they fit together.
 #pragma once
 
 namespace rummage {

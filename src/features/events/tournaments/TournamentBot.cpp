@@ -62,13 +62,12 @@ int RoundScore(double score)
 std::vector<TournamentBot> TournamentBot::Generate(const BotRules& rules, TimingData window, int count, int leagueStars)
 {
     Random random = Bots::SeededFor(window.startTime);
-    std::vector<TournamentBot> bots;
-    for (std::string& name : Bots::GetBotNames(random, count)) {
-        bots.push_back(Draw(random, rules, Count(bots), window.length(), leagueStars));
-        bots.back().name = std::move(name);
-    }
-    random.Shuffle(bots);
-    return bots;
+    const std::vector<std::string> names = Bots::GetBotNames(random, count);
+    return Bots::DrawField(random, Count(names), [&](Random& drawn, int index) {
+        TournamentBot bot = Draw(drawn, rules, index, window.length(), leagueStars);
+        bot.name = At(names, index);
+        return bot;
+    });
 }
 
 int TournamentBot::JoinTimeGroup(TimingData window, DateTime join)

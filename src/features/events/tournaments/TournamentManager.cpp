@@ -1,12 +1,10 @@
 #include "features/events/tournaments/TournamentManager.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/values/Checked.h"
-#include "engine/values/Strings.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -18,54 +16,16 @@
 #include <algorithm>
 
 namespace rummage {
-namespace {
-
-/// The higher score; at equal scores the user, then by name.
-bool IsAhead(const TournamentPlayer& a, const TournamentPlayer& b)
-{
-    if (a.score != b.score)
-        return a.score > b.score;
-    return a.isUser != b.isUser ? a.isUser : ToUpper(a.name) < ToUpper(b.name);
-}
-
-} // namespace
 
 void TournamentManager::Init()
 {
-    m_status = m_lastOnlineStatus = isUnlocked() ? Status::OFFLINE : Status::LOCKED;
+    StartStatus();
     Level::OnVictory.Subscribe(this, &TournamentManager::OnVictory);
-    SaveProgressManager::OnSyncFinished.Subscribe(this, [this](bool success, const auto& result) {
-        if (success && result.isDataRestored && !TryToUnlock())
-            RefreshStatus();
-    });
-    Config::OnEntryChanged.Subscribe(this, [this](const std::string& key) {
-        if (key.find(m_rules.id) != std::string::npos)
-            OnConfigChanged();
-    });
+    ListenForChanges();
     m_initialized = true;
 }
 
 // Configuration and schedule
-
-std::string TournamentManager::Key(std::string_view name) const
-{
-    return fmt::format("{}.{}", m_rules.id, name);
-}
-
-bool TournamentManager::isEnabled() const
-{
-    return Config::instance().GetValue(Key("enabled"), false);
-}
-
-bool TournamentManager::isUnlocked() const
-{
-    return isEnabled() && Profile::instance().progress().savedLevel >= minimumLevel();
-}
-
-int TournamentManager::minimumLevel() const
-{
-    return ClampToInt(Config::instance().GetValue(Key("minimumLevel"), 0) - int64_t{1});
-}
 
 TimeSpan TournamentManager::closingTime() const
 {
@@ -81,7 +41,7 @@ TimingData TournamentManager::WeeklyWindow(DayOfWeek day, DateTime now) const
 
 TimingData TournamentManager::GetNextEventTiming() const
 {
-    return Clock::isReady() ? WindowAt(Clock::utcNow()) : TimingData();
+    return isOnline() ? WindowAt(Clock::utcNow()) : TimingData();
 }
 
 TimingData TournamentManager::savedWindow() const
@@ -101,7 +61,7 @@ bool TournamentManager::hasEndedWithScore() const
 
 bool TournamentManager::shouldShowButtonLocked() const
 {
-    if (m_status != Status::LOCKED || !Clock::isReady())
+    if (status() != Status::LOCKED || !isOnline())
         return false;
     const TimingData window = GetNextEventTiming();
     return TimingData{window.startTime, window.endTime - closingTime()}.Contains(Clock::utcNow());
@@ -109,30 +69,20 @@ bool TournamentManager::shouldShowButtonLocked() const
 
 TimeSpan TournamentManager::timeRemaining() const
 {
-    return m_status == Status::ACTIVE ? std::max(TimeSpan::ZERO, entry().endTime - Clock::utcNow()) : TimeSpan::ZERO;
+    return status() == Status::ACTIVE ? std::max(TimeSpan::ZERO, entry().endTime - Clock::utcNow()) : TimeSpan::ZERO;
 }
 
 std::optional<TimeSpan> TournamentManager::timeLeft() const
 {
-    return m_status == Status::ACTIVE ? std::optional(timeRemaining()) : std::nullopt;
+    return status() == Status::ACTIVE ? std::optional(timeRemaining()) : std::nullopt;
 }
 
 // Status
 
-void TournamentManager::Update()
-{
-    if (m_status == Status::LOCKED)
-        return;
-    if (Clock::isReady() && isRefreshDue())
-        RefreshStatus();
-    else if (!Clock::isReady() && m_status != Status::FORCE_LOCKED)
-        SetStatus(Status::OFFLINE);
-}
-
 bool TournamentManager::isRefreshDue() const
 {
     const DateTime now = Clock::utcNow();
-    switch (m_status) {
+    switch (status()) {
     case Status::LOCKED: return false;
     case Status::FORCE_LOCKED: return now > entry().endTime;
     case Status::NO_EVENT_AVAILABLE: return now > m_nextEventStart || hasEndedWithScore();
@@ -143,24 +93,16 @@ bool TournamentManager::isRefreshDue() const
     return false;
 }
 
-bool TournamentManager::TryToUnlock()
+void TournamentManager::Lock()
 {
-    if (m_status != Status::LOCKED || Profile::instance().progress().savedLevel < minimumLevel()
-        || !OnUnlocked.hasSubscribers())
-        return false;
-    RefreshStatus();
-    OnUnlocked.Raise();
-    return m_status != Status::LOCKED;
+    entry().Reset();
+    SetStatus(Status::LOCKED);
+    Profile::Save();
 }
 
-void TournamentManager::RefreshStatus()
+void TournamentManager::RefreshOnline()
 {
-    if (!isUnlocked()) {
-        entry().Reset();
-        SetStatus(Status::LOCKED);
-    } else if (!Clock::isReady()) {
-        return SetStatus(Status::OFFLINE);
-    } else if (entry().endTime == DateTime::MIN) {
+    if (entry().endTime == DateTime::MIN) {
         StartTournamentIfOpen();
     } else if (isInLastXHoursOfEvent()) {
         SetStatus(Status::FORCE_LOCKED);
@@ -178,14 +120,6 @@ void TournamentManager::RefreshStatus()
         StartTournamentIfOpen();
     }
     Profile::Save();
-}
-
-void TournamentManager::SetStatus(Status status)
-{
-    if (status != Status::OFFLINE)
-        m_lastOnlineStatus = status;
-    if (std::exchange(m_status, status) != status)
-        OnStatusChanged.Raise();
 }
 
 // Starting and ending
@@ -259,14 +193,14 @@ void TournamentManager::ResetTournament()
 
 bool TournamentManager::countsWins() const
 {
-    return m_status == Status::ACTIVE && entry().showedPopupForFirstUnlocked;
+    return status() == Status::ACTIVE && entry().showedPopupForFirstUnlocked;
 }
 
 void TournamentManager::OnVictory(const Level& level)
 {
     if (!countsWins())
         return;
-    const bool joins = entry().score == 0 && Clock::isReady();
+    const bool joins = entry().score == 0 && isOnline();
     if (joins)
         Join();
     const int amount = ScoreOf(level);
@@ -297,36 +231,38 @@ void TournamentManager::CalculateBots()
     m_bots = TournamentBot::Generate(m_rules.bots, savedWindow(), config.GetValue(Key("botCount"), 0), leagueStars);
 }
 
-std::vector<TournamentPlayer> TournamentManager::GetPlayers() const
+std::vector<StandingsRow> TournamentManager::GetPlayers() const
 {
-    if (!Clock::isReady())
+    if (!isOnline())
         return {};
     const ProfileServer& account = Profile::instance().server();
-    std::vector<TournamentPlayer> players{
+    std::vector<StandingsRow> players{
         {.name = account.nickname, .score = entry().score, .isUser = true, .avatarId = account.avatarId()}};
     const DateTime now = Clock::utcNow();
     for (const TournamentBot& bot : m_bots) {
         if (const int score = bot.GetScore(savedWindow(), now, entry().playerJoinTime); score > 0)
             players.push_back({.name = bot.name, .score = score, .avatarId = bot.avatarId});
     }
-    std::ranges::stable_sort(players, IsAhead);
-    for (int rank = 0; TournamentPlayer & player : players)
-        player.rank = rank++;
+    RankRows(players);
+    for (StandingsRow& player : players) {
+        if (const RankReward* place = GetRankReward(player.rank)) {
+            player.prizeTable = place->table;
+            player.prizePart = place->partsName;
+        }
+    }
     return players;
 }
 
-int TournamentManager::GetUserRank() const
+int TournamentManager::GetUserRank(bool force) const
 {
-    if (m_status == Status::OVER)
+    if (status() == Status::OVER)
         return entry().finalRank;
-    return m_status == Status::ACTIVE ? CalculateUserRank() : 0;
+    return status() == Status::ACTIVE ? m_rank.Get(force, [this] { return CalculateUserRank(); }) : 0;
 }
 
 int TournamentManager::CalculateUserRank() const
 {
-    const std::vector<TournamentPlayer> players = GetPlayers();
-    const auto user = std::ranges::find(players, true, &TournamentPlayer::isUser);
-    return user == players.end() ? -1 : user->rank;
+    return UserRankIn(GetPlayers()).value_or(-1);
 }
 
 const RankReward* TournamentManager::GetRankReward(int rank) const
@@ -347,7 +283,7 @@ bool TournamentManager::IsGoingToShowPopup(int amount) const
 {
     if (!isUnlocked() || !hasStandings())
         return false;
-    return m_status == Status::OVER || !entry().showedPopupForFirstUnlocked
+    return status() == Status::OVER || !entry().showedPopupForFirstUnlocked
         || (amount > 0 && !entry().showedPopupForFirstWin) || hasRewardsPending();
 }
 

@@ -2,8 +2,10 @@
 // A subclass gives the schedule and scores a won level. All that lasts is in the save entry; ranks count from 0.
 #pragma once
 
-#include "app/FeatureManagerBase.h"
+#include "backend/TimedFeatureManager.h"
 #include "engine/core/Event.h"
+#include "features/events/common/RankCache.h"
+#include "features/events/common/Standings.h"
 #include "features/events/tournaments/TournamentBot.h"
 #include "features/events/tournaments/TournamentRules.h"
 #include "profile/records/Reward.h"
@@ -16,35 +18,24 @@ namespace rummage {
 
 class ProfileTournament;
 
-/// A row of the leaderboard.
-struct TournamentPlayer {
-    std::string name;
-    int score = 0;
-    int rank = 0;
-    bool isUser = false;
-    int avatarId = 0;
+/// The status of either tournament, with the numbers that its rules give.
+enum class TournamentStatus {
+    LOCKED = 0,
+    FORCE_LOCKED = 1, ///< Running, but too near its end for a player who has not scored.
+    NO_EVENT_AVAILABLE = 2,
+    ACTIVE = 3,
+    OVER = 4, ///< Ended with a score, and waiting to be claimed.
+    OFFLINE = 5,
 };
 
-class TournamentManager : public FeatureManagerBase {
+class TournamentManager : public TimedFeatureManager<TournamentStatus>, public Standings {
 public:
-    enum class Status {
-        LOCKED,
-        FORCE_LOCKED, ///< Running, but too near its end for a player who has not scored.
-        NO_EVENT_AVAILABLE,
-        ACTIVE,
-        OVER, ///< Ended with a score, and waiting to be claimed.
-        OFFLINE,
-    };
-
     static constexpr int HOURS_DURATION = 48;
     static constexpr int MAX_LEAGUES = 5;
     /// A final rank below the first moves the player up a league; one from the second on, down.
     static constexpr int LEAGUE_PROMOTION_RANK_THRESHOLD = 15;
     static constexpr int LEAGUE_DEMOTION_RANK_THRESHOLD = 26;
 
-    Event<> OnStatusChanged;
-    /// Nothing unlocks until this has a subscriber.
-    Event<> OnUnlocked;
     /// Once, as a tournament ends with a score: the league and the rank counted from 1, and the score between them.
     Event<int, int, int> OnCompleted;
 
@@ -54,13 +45,8 @@ public:
     // Status
 
     void Init() override;
-    Status status() const { return m_status; }
     /// ACTIVE or OVER: there is a leaderboard to look at.
-    bool hasStandings() const { return m_status == Status::ACTIVE || m_status == Status::OVER; }
-    bool isEnabled() const override;
-    bool isUnlocked() const override;
-    /// The saved level, counted from 0, at which it unlocks.
-    int minimumLevel() const;
+    bool hasStandings() const { return status() == Status::ACTIVE || status() == Status::OVER; }
     /// Locked by level while a tournament could be joined.
     bool shouldShowButtonLocked() const;
     /// Zero unless it is ACTIVE.
@@ -69,16 +55,13 @@ public:
     std::optional<TimeSpan> timeLeft() const;
     /// The window that is open, or else the next; unset dates while offline.
     TimingData GetNextEventTiming() const;
-    bool TryToUnlock() override;
-    /// Derives the status from the clock and the save entry, starting or ending a tournament where that is due.
-    void RefreshStatus();
 
     // Standings
 
-    /// Best first, without the bots that have yet to start. Empty while offline.
-    std::vector<TournamentPlayer> GetPlayers() const;
-    /// The final rank while OVER; 0 when there are no standings.
-    int GetUserRank() const;
+    /// Best first, without the bots that have yet to start, each with the prize of its place. Empty while offline.
+    std::vector<StandingsRow> GetPlayers() const override;
+    /// The final rank while OVER; 0 when there are no standings. Unless forced, it may be RankCache::INTERVAL old.
+    int GetUserRank(bool force) const;
     /// Null for a place that wins nothing.
     const RankReward* GetRankReward(int rank) const;
     /// A fresh roll of that place's table.
@@ -95,7 +78,10 @@ public:
     void MarkAutoPopupShown(int amount);
 
 protected:
-    explicit TournamentManager(const TournamentRules& rules) : m_rules(rules) { }
+    explicit TournamentManager(const TournamentRules& rules)
+        : TimedFeatureManager(std::string(rules.id)), m_rules(rules)
+    {
+    }
 
     virtual TimingData WindowAt(DateTime now) const = 0;
     /// What a won level adds to the score.
@@ -103,30 +89,28 @@ protected:
     virtual void OnScored(int /*amount*/) { }
     /// An override clears its own share of what belongs to one tournament.
     virtual void ClearProgress();
-    /// One of its configuration keys has changed.
-    virtual void OnConfigChanged() { RefreshStatus(); }
 
-    /// Its configuration key of that name.
-    std::string Key(std::string_view name) const;
     TimingData WeeklyWindow(DayOfWeek day, DateTime now) const;
     /// ACTIVE, and opened once from the home screen.
     bool countsWins() const;
     /// The saved tournament is owed its final rank and reward.
     bool hasEndedWithScore() const;
-    /// The last status other than OFFLINE, if there has been one.
-    Status lastOnlineStatus() const { return m_lastOnlineStatus; }
     /// Starts the tournament whose window is open, in place of the saved one; NO_EVENT_AVAILABLE if there is none.
     void StartTournamentIfOpen();
     /// The analytics event "tournament", with `details` after the league.
     void Report(std::string_view action, const Json& details = {}) const;
 
 private:
-    void Update() override;
-    bool isRefreshDue() const;
+    bool isRefreshDue() const override;
+    /// A player shut out of the last hours stays so while the clock is lost.
+    bool keepsWhileOffline(Status status) const override { return status == Status::FORCE_LOCKED; }
+    /// Resets the save entry.
+    void Lock() override;
+    /// Starts or ends a tournament where that is due.
+    void RefreshOnline() override;
     bool isInLastXHoursOfEvent() const;
     TimingData savedWindow() const;
     TimeSpan closingTime() const;
-    void SetStatus(Status status);
     void ResetTournament();
     void CalculateLeague();
     void CalculateBots();
@@ -136,10 +120,9 @@ private:
     void Join();
 
     const TournamentRules& m_rules;
-    Status m_status = Status::LOCKED;
-    Status m_lastOnlineStatus = Status::LOCKED;
     DateTime m_nextEventStart;
     std::vector<TournamentBot> m_bots;
+    mutable RankCache m_rank;
 };
 
 } // namespace rummage

@@ -1,6 +1,8 @@
 // What is fixed about a tournament and sets it apart from the other. Its tuning is in the configuration.
 #pragma once
 
+#include "home/buttons/ButtonsPriority.h"
+
 #include <span>
 #include <string_view>
 
@@ -31,6 +33,7 @@ struct TournamentRules {
     std::string_view winKey;
     /// Templates.
     std::string_view button;
+    EButtonsPriority buttonPriority;
     std::string_view trophyOverlay;
     /// Windows.
     std::string_view startedPopup;

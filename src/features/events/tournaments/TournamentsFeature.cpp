@@ -4,19 +4,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Checked.h"
-#include "features/events/tournaments/crownrush/CrownRushFeature.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushHooks.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/tournaments/star/StarTournamentButton.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/star/StarTournamentScreen.h"
-#include "features/events/tournaments/star/StarTournamentStartedPopup.h"
-#include "features/events/tournaments/windows/TournamentBoard.h"
-#include "features/events/tournaments/windows/TournamentListElement.h"
-#include "features/events/tournaments/winstreak/WinStreakButton.h"
+#include "features/events/tournaments/winstreak/CrownRushProgressWinStreak.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
 #include "features/events/tournaments/winstreak/WinStreakScreen.h"
-#include "features/events/tournaments/winstreak/WinStreakStartedPopup.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
@@ -65,7 +61,7 @@ int StarsEarned(const StarTournamentManager& stars, const LevelOutcome& outcome)
 
 void InstallStarTournament(Scene& scene)
 {
-    Components::Register<StarTournamentButton, StarTournamentScreen, StarTournamentStartedPopup>();
+    Components::Register<StarTournamentButton, StarTournamentScreen>();
     auto& stars = scene.AddManager<StarTournamentManager>();
     PlugIn(stars);
     GameScreenHooks::earnings.Fill(stars.rules().earningsKey, stars, StarsEarned);
@@ -102,9 +98,12 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
 
 void InstallWinStreak(Scene& scene)
 {
-    Components::Register<WinStreakButton, WinStreakProgressBarWins, WinStreakScreen, WinStreakStartedPopup>();
+    Components::Register<WinStreakProgressBarWins, WinStreakScreen>();
+    Components::Register<CrownRushProgressWinStreakElement>();
     auto& streak = scene.AddManager<WinStreakManager>();
     PlugIn(streak);
+    CrownRushHooks::fourthCrown.Fill(streak, &WinStreakManager::IsWinStreakKnownAsActive);
+    CrownRushHooks::highRewardsTest.Fill(streak, &WinStreakManager::crownHighRewardsTestActive);
     PreGameHooks::cards.Fill("winStreak", "CrownRushProgressWinStreak");
     GameScreenHooks::startedFeatures.Fill("winStreak", streak, &WinStreakManager::IsWinStreakKnownAsActive);
     GameScreenHooks::earnings.Fill(streak.rules().earningsKey, PointsEarned);
@@ -116,10 +115,9 @@ void InstallWinStreak(Scene& scene)
 
 void InstallTournaments(Scene& scene)
 {
-    Components::Register<TournamentBoard, TournamentListElement>();
+    Components::Register<TournamentButton>();
     InstallStarTournament(scene);
     InstallWinStreak(scene);
-    InstallCrownRush(scene);
 }
 
 } // namespace rummage

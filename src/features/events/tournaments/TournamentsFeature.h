@@ -1,4 +1,4 @@
-// The league tournaments and crown rush: all that the rest of the game knows of them.
+// The league tournaments: all that the rest of the game knows of them.
 #pragma once
 
 namespace rummage {

@@ -45,19 +45,9 @@ void SuperBoosterManager::OnDisable()
     Level::OnVictory.Unsubscribe(this);
 }
 
-bool SuperBoosterManager::isFeatureEnabled() const
+int SuperBoosterManager::unlockLevel() const
 {
-    return Config::instance().GetValue("superBooster.enabled", false);
-}
-
-int SuperBoosterManager::minimumLevel() const
-{
-    return std::max(Config::instance().GetValue("superBooster.minimumLevel", 0), 0) - 1;
-}
-
-bool SuperBoosterManager::isUnlocked() const
-{
-    return isFeatureEnabled() && Profile::instance().progress().savedLevel >= minimumLevel();
+    return std::max(FeatureManagerBase::unlockLevel(), 0);
 }
 
 int SuperBoosterManager::levelsTargetToActivate() const

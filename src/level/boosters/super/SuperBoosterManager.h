@@ -2,7 +2,7 @@
 // While the bonus is active, every standard level starts with extra junk and a meteor (SuperBoosterBoost).
 #pragma once
 
-#include "app/FeatureManagerBase.h"
+#include "backend/FeatureManagerBase.h"
 
 namespace rummage {
 
@@ -11,10 +11,10 @@ public:
     /// A counted level that the last run left unfinished is lost.
     void Init() override;
 
-    bool isFeatureEnabled() const;
-    /// Counted from 0.
-    int minimumLevel() const;
-    bool isUnlocked() const override;
+    SuperBoosterManager() : FeatureManagerBase("superBooster") { }
+
+    /// "superBooster.minimumLevel", never below 0.
+    int unlockLevel() const override;
     int levelsTargetToActivate() const;
     int itemsToDestroy() const;
     /// Whether every loss ends the count, and not only one with the bonus active.

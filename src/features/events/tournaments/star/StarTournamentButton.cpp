@@ -39,8 +39,6 @@ float ProgressBefore(int unseenStars)
 
 } // namespace
 
-StarTournamentButton::StarTournamentButton() : TournamentButton(Stars(), EButtonsPriority::STAR_TOURNAMENT) { }
-
 void StarTournamentButton::Init()
 {
     TournamentButton::Init();

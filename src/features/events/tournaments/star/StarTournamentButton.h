@@ -7,8 +7,6 @@ namespace rummage {
 
 class StarTournamentButton : public TournamentButton {
 public:
-    StarTournamentButton();
-
     void Init() override;
     void Refresh() override;
     void Open(bool isAutoPopup) override;

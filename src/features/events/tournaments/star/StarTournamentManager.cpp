@@ -25,6 +25,7 @@ constexpr TournamentRules RULES{
     .earningsKey = "tournamentStarsAwarded",
     .winKey = "stars",
     .button = "StarTournamentButton",
+    .buttonPriority = EButtonsPriority::STAR_TOURNAMENT,
     .trophyOverlay = "RewardOverlayStarTournamentTrophy",
     .startedPopup = "starTournamentStarted",
     .screen = "starTournamentScreen",

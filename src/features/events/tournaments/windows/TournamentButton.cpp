@@ -1,10 +1,11 @@
 #include "features/events/tournaments/windows/TournamentButton.h"
 
+#include "app/NamedManager.h"
 #include "app/windows/PopupManager.h"
 #include "backend/server/ServerManager.h"
-#include "base/Clock.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
+#include "engine/values/Checked.h"
 #include "features/events/tournaments/TournamentManager.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
@@ -26,9 +27,11 @@ bool HasNickname()
 
 } // namespace
 
-TournamentButton::TournamentButton(TournamentManager& tournament, EButtonsPriority identity)
-    : EventButton(identity, PLACEMENT::LEFT), m_tournament(tournament)
+void TournamentButton::ReadProperties(Properties& properties)
 {
+    m_tournament = ReadManager<TournamentManager>(properties);
+    if (m_tournament)
+        setIdentity(m_tournament->rules().buttonPriority);
 }
 
 void TournamentButton::Init()
@@ -43,14 +46,15 @@ std::optional<bool> TournamentButton::isEventOn() const
 {
     if (!m_tournament->isEnabled())
         return false;
-    if (m_tournament->status() == Status::OFFLINE || !Clock::isReady())
+    if (m_tournament->status() == Status::OFFLINE || !m_tournament->isOnline())
         return {};
     return m_tournament->hasStandings() || m_tournament->shouldShowButtonLocked();
 }
 
 int TournamentButton::unlockLevel() const
 {
-    return m_tournament->minimumLevel();
+    // The panel counts its buttons' unlock levels as saved levels, from 0.
+    return ClampToInt(int64_t{m_tournament->unlockLevel()} - 1);
 }
 
 std::optional<TimeSpan> TournamentButton::timeLeft() const
@@ -92,7 +96,7 @@ void TournamentButton::UpdateRankPlacement()
 {
     m_shownRank.reset();
     if (m_tournament->hasStandings() && m_tournament->entry().score > 0) {
-        m_shownRank = m_tournament->GetUserRank();
+        m_shownRank = m_tournament->GetUserRank(true);
         Bind<Text>("RankText")->setText(std::to_string(int64_t{*m_shownRank} + 1));
     }
     Bind("Rank")->setActive(m_shownRank.has_value());
@@ -100,11 +104,11 @@ void TournamentButton::UpdateRankPlacement()
 
 void TournamentButton::Animate()
 {
-    const bool wasJustUnlocked = Profile::instance().progress().savedLevel <= m_tournament->minimumLevel();
+    const bool wasJustUnlocked = int64_t{Profile::instance().progress().savedLevel} + 1 <= m_tournament->unlockLevel();
     if (collected() <= 0 || !isLive() || m_tournament->status() != Status::ACTIVE || wasJustUnlocked)
         return UpdateRankPlacement();
     Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));
-    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank() < *m_shownRank;
+    const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank(true) < *m_shownRank;
     if (!hasClimbed)
         UpdateRankPlacement();
     mainAnimator()->Play(collectState() + (hasClimbed ? "AndRankUpdate" : ""));

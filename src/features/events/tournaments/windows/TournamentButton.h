@@ -1,5 +1,5 @@
 // A tournament's home button: the time left and the player's rank. After a won level the score flies into it, and a
-// better rank appears as it lands.
+// better rank appears as it lands. Its template names the tournament, as manager="WinStreakManager".
 #pragma once
 
 #include "features/events/common/EventButton.h"
@@ -13,6 +13,8 @@ class TournamentManager;
 
 class TournamentButton : public EventButton {
 public:
+    TournamentButton() : EventButton(PLACEMENT::LEFT) { }
+
     void Init() override;
     void Refresh() override;
     void RefreshOnShow() override;
@@ -27,7 +29,7 @@ public:
     bool animating() const override;
 
 protected:
-    TournamentButton(TournamentManager& tournament, EButtonsPriority identity);
+    void ReadProperties(Properties& properties) override;
 
     /// What the level just played has added to the score, until the buttons have counted up.
     int collected() const;

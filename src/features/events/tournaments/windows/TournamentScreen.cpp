@@ -2,8 +2,8 @@
 
 #include "app/strings/StringManager.h"
 #include "features/events/common/Countdown.h"
+#include "features/events/common/StandingsBoard.h"
 #include "features/events/tournaments/TournamentManager.h"
-#include "features/events/tournaments/windows/TournamentBoard.h"
 #include "profile/events/ProfileTournaments.h"
 
 namespace rummage {
@@ -25,7 +25,7 @@ bool& TournamentScreen::showedTutorial()
 
 void TournamentScreen::RefreshVisual()
 {
-    Bind<TournamentBoard>("Leaderboard")->Show(*m_tournament);
+    Bind<StandingsBoard>("Leaderboard")->Show(*m_tournament);
     const bool isOver = m_tournament->status() == Status::OVER;
     Bind("PlayButton")->setActive(!isOver);
     Bind("ContinueButton")->setActive(isOver);
@@ -50,7 +50,7 @@ void TournamentScreen::OnArrived()
 
 void TournamentScreen::HandleEventOver()
 {
-    const int rank = m_tournament->GetUserRank();
+    const int rank = m_tournament->GetUserRank(true);
     const RankReward* place = m_tournament->GetRankReward(rank);
     PlayReward(
         m_tournament->rules().trophyOverlay, place ? place->partsName : "", m_tournament->GetReward(rank),

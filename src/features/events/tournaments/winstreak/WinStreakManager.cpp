@@ -27,6 +27,7 @@ constexpr TournamentRules RULES{
     .earningsKey = "winStreakCurrency",
     .winKey = "winStreakCurrency",
     .button = "WinStreakButton",
+    .buttonPriority = EButtonsPriority::WIN_STREAK,
     .trophyOverlay = "RewardOverlayWinStreakTrophy",
     .startedPopup = "winStreakStarted",
     .screen = "winStreakScreen",
@@ -75,7 +76,7 @@ void WinStreakManager::ClearProgress()
 void WinStreakManager::OnConfigChanged()
 {
     // A new schedule replaces the running tournament, but never one whose reward is waiting.
-    if (!isUnlocked() || !Clock::isReady() || hasEndedWithScore() || GetNextEventTiming().endTime == entry().endTime)
+    if (!isUnlocked() || !isOnline() || hasEndedWithScore() || GetNextEventTiming().endTime == entry().endTime)
         return RefreshStatus();
     StartTournamentIfOpen();
     Profile::Save();

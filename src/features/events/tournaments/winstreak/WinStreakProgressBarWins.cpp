@@ -1,7 +1,7 @@
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
 
 #include "engine/values/Checked.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 
 #include <fmt/core.h>

@@ -1,6 +1,6 @@
 #include "features/events/tournaments/winstreak/WinStreakScreen.h"
 
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
 #include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
 

@@ -1,12 +1,12 @@
-#include "features/events/tournaments/crownrush/CrownRushFeature.h"
+#include "features/events/crowns/CrownRushFeature.h"
 
 #include "analytics/AnalyticsHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
-#include "features/events/tournaments/crownrush/CrownRush.h"
-#include "features/events/tournaments/crownrush/CrownRushCards.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
-#include "features/events/tournaments/winstreak/WinStreakManager.h"
+#include "features/events/crowns/CrownRush.h"
+#include "features/events/crowns/CrownRushCards.h"
+#include "features/events/crowns/CrownRushHooks.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "home/HomeHooks.h"
@@ -45,7 +45,7 @@ std::optional<LostProgress> CrownsAtStake(const CrownRushManager& crowns)
     if (!crowns.CanCollect() || crowns.currentLevel() == 0)
         return {};
     // The tournament's bar tells of the same loss.
-    if (WinStreakManager::instance().IsWinStreakKnownAsActive())
+    if (CrownRushHooks::fourthCrown())
         return LostProgress{};
     const int tier = std::min(crowns.currentLevel(), CrownRushManager::MAX_LEVELS_NORMAL);
     const auto pose = [tier](Object& illustration) {
@@ -85,7 +85,7 @@ StepAnswer IntroduceIfDue(CrownRushManager& crowns, HomePanel& panel)
 
 void InstallCrownRush(Scene& scene)
 {
-    Components::Register<CrownRushProgressElement, CrownRushProgressItemElement, CrownRushProgressWinStreakElement>();
+    Components::Register<CrownRushProgressElement, CrownRushProgressItemElement>();
     auto& crowns = scene.AddManager<CrownRushManager>();
     auto& drop = crowns.object().Add<CrownRush>();
 

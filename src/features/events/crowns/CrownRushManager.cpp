@@ -1,8 +1,7 @@
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 
-#include "backend/cloud/SaveProgressManager.h"
 #include "config/Config.h"
-#include "features/events/tournaments/winstreak/WinStreakManager.h"
+#include "features/events/crowns/CrownRushHooks.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
@@ -25,10 +24,7 @@ void CrownRushManager::Init()
 {
     Level::OnStarted.Subscribe(this, &CrownRushManager::OnLevelStarted);
     Level::OnVictory.Subscribe(this, &CrownRushManager::OnVictory);
-    SaveProgressManager::OnSyncFinished.Subscribe(this, [this](bool, const SaveProgressManager::SyncResult& result) {
-        if (result.isDataRestored)
-            LoadLevel();
-    });
+    ListenForChanges();
     LoadLevel();
     m_initialized = true;
 }
@@ -46,21 +42,6 @@ void CrownRushManager::SaveLevel(int level)
     Profile::Save();
 }
 
-bool CrownRushManager::isOn() const
-{
-    return Config::instance().GetValue("crownRush.enabled", false);
-}
-
-int CrownRushManager::unlockLevel() const
-{
-    return Config::instance().GetValue("crownRush.unlockLevel", 0);
-}
-
-bool CrownRushManager::isActive() const
-{
-    return isOn() && Progress().savedLevel + 1 >= unlockLevel();
-}
-
 bool CrownRushManager::CanCollect() const
 {
     return isActive() && Progress().crownRushIntroShown;
@@ -68,13 +49,12 @@ bool CrownRushManager::CanCollect() const
 
 int CrownRushManager::maxNumOfLevels() const
 {
-    return WinStreakManager::instance().IsWinStreakKnownAsActive() ? MAX_LEVELS_WIN_STREAK : MAX_LEVELS_NORMAL;
+    return CrownRushHooks::fourthCrown() ? MAX_LEVELS_WIN_STREAK : MAX_LEVELS_NORMAL;
 }
 
 CrownRushPrizeConfig CrownRushManager::GetPrize(int crownLevel) const
 {
-    const bool isTest
-        = crownLevel == MAX_LEVELS_WIN_STREAK && WinStreakManager::instance().crownHighRewardsTestActive();
+    const bool isTest = crownLevel == MAX_LEVELS_WIN_STREAK && CrownRushHooks::highRewardsTest();
     const std::string key = fmt::format("crownRush.prizes.crown{}{}.", crownLevel, isTest ? "Test" : "");
     return {Config::instance().GetValue(key + "lightningBolt", 0), Config::instance().GetValue(key + "clock", 0)};
 }

@@ -1,9 +1,10 @@
-// The scrolling leaderboard, the piece <TournamentLeaderboard/>. While the user's row is out of view, a copy of it is
-// pinned to the nearer edge; a tap on either edits the nickname.
+// The scrolling board of a feature's standings, on the piece that gives it "ScrollView" and the pinned rows
+// "UserElementTop" and "UserElementBottom". While the user's row is out of view, a copy of it is pinned to the nearer
+// edge; a tap on either edits the nickname.
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "features/events/tournaments/TournamentManager.h"
+#include "features/events/common/Standings.h"
 
 #include <optional>
 #include <vector>
@@ -11,12 +12,11 @@
 namespace rummage {
 
 class RecyclingList;
-class TournamentListElement;
 
-class TournamentBoard : public Component {
+class StandingsBoard : public Component {
 public:
     /// The standings of this moment, which stay as they are until the next call.
-    void Show(const TournamentManager& tournament);
+    void Show(const Standings& standings);
 
 private:
     void OnCreate() override;
@@ -26,8 +26,7 @@ private:
     void FillAll();
     void RefreshUserNickName();
 
-    Ref<const TournamentManager> m_tournament;
-    std::vector<TournamentPlayer> m_players;
+    std::vector<StandingsRow> m_players;
     std::optional<int> m_userIndex;
     Ref<RecyclingList> m_list;
     Ref<Object> m_userElementTop;

@@ -1,13 +1,11 @@
-#include "features/events/tournaments/crownrush/CrownRushCards.h"
+#include "features/events/crowns/CrownRushCards.h"
 
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Surface.h"
 #include "engine/graphics/Text.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
-#include "features/events/tournaments/winstreak/WinStreakManager.h"
-#include "features/events/tournaments/winstreak/WinStreakProgressBarWins.h"
+#include "features/events/crowns/CrownRushManager.h"
 
 #include <fmt/core.h>
 
@@ -99,13 +97,6 @@ void CrownRushProgressItemElement::setSelected(bool selected)
 {
     Bind("Selected")->setActive(selected);
     Bind("UnSelected")->setActive(!selected);
-}
-
-void CrownRushProgressWinStreakElement::OnShow()
-{
-    setActive(WinStreakManager::instance().IsWinStreakKnownAsActive());
-    if (isActive())
-        object().GetInChildren<WinStreakProgressBarWins>()->Refresh();
 }
 
 } // namespace rummage

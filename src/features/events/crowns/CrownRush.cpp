@@ -1,8 +1,8 @@
-#include "features/events/tournaments/crownrush/CrownRush.h"
+#include "features/events/crowns/CrownRush.h"
 
 #include "app/audio/HapticsManager.h"
 #include "engine/core/Log.h"
-#include "features/events/tournaments/crownrush/CrownRushManager.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/items/Item.h"

@@ -1,4 +1,4 @@
-// The crowns in the pre-game popup: the progress strip with its panel of prizes, and the tournament's wins bar.
+// The crowns in the pre-game popup: the progress strip with its panel of prizes.
 #pragma once
 
 #include "gameflow/pregame/PreGameHooks.h"
@@ -28,12 +28,6 @@ class CrownRushProgressItemElement : public Component {
 public:
     void Init(const CrownRushPrizeConfig& prize);
     void setSelected(bool selected);
-};
-
-/// Shown while the win-streak tournament runs.
-class CrownRushProgressWinStreakElement : public PreGameCard {
-public:
-    void OnShow() override;
 };
 
 } // namespace rummage

@@ -2,7 +2,7 @@
 // which prizes drop onto its board (CrownRush) and what its win scores in the win-streak tournament.
 #pragma once
 
-#include "base/managers/ManagerBase.h"
+#include "backend/FeatureManagerBase.h"
 #include "engine/core/Event.h"
 
 #include <optional>
@@ -16,7 +16,8 @@ struct CrownRushPrizeConfig {
     int clockAmount = 0;
 };
 
-class CrownRushManager : public ManagerBase, public Singleton<CrownRushManager> {
+/// Not timed: it has no window and no status, only the switch and the unlock level of its configuration.
+class CrownRushManager : public FeatureManagerBase, public Singleton<CrownRushManager> {
 public:
     static constexpr int MAX_LEVELS_NORMAL = 3;
     static constexpr int MAX_LEVELS_WIN_STREAK = 4;
@@ -24,12 +25,14 @@ public:
     /// After every counted victory, at the cap too, with the crown level.
     static inline Event<int> OnCrownLevelUp;
 
+    CrownRushManager() : FeatureManagerBase("crownRush", "unlockLevel") { }
+
     void Init() override;
 
-    bool isOn() const;
-    /// A level number, counted from 1.
-    int unlockLevel() const;
-    bool isActive() const;
+    /// "crownRush.enabled".
+    bool isOn() const { return isEnabled(); }
+    /// On, and the player has reached "crownRush.unlockLevel".
+    bool isActive() const { return isUnlocked(); }
     /// Whether levels move the crown level: it is active and has been introduced.
     bool CanCollect() const;
     int maxNumOfLevels() const;
@@ -55,6 +58,7 @@ public:
     void CheatSetLevel(int level);
 
 private:
+    void OnProfileRestored(bool /*success*/) override { LoadLevel(); }
     void OnLevelStarted(Level& level);
     void OnVictory(Level& level);
     bool Counts(const Level& level) const;

@@ -1,12 +1,14 @@
-#include "features/events/tournaments/windows/TournamentListElement.h"
+#include "features/events/common/StandingsListElement.h"
 
 #include "app/strings/StringManager.h"
 #include "backend/server/ServerManager.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/TooltipRewards.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/values/Checked.h"
+#include "social/avatars/AvatarManager.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
 namespace rummage {
@@ -16,18 +18,16 @@ constexpr std::string_view MEDALS[] = {"RankBackgroundFirst", "RankBackgroundSec
 
 } // namespace
 
-void TournamentListElement::OnCreate()
+void StandingsListElement::OnCreate()
 {
     m_rewardContainer = Bind<RectTransform>("RewardContainer");
     m_toast = Bind<TooltipRewards>("Toast");
-    Bind<Button>("RewardContainer")->OnClick.Subscribe(this, &TournamentListElement::ShowRewards);
+    Bind<Button>("RewardContainer")->OnClick.Subscribe(this, &StandingsListElement::ShowRewards);
     Bind<Button>("BackgroundPlayer")->OnClick.Subscribe(this, [this] { OnUserClicked.Raise(); });
 }
 
-void TournamentListElement::Show(
-    const TournamentManager& tournament, const TournamentPlayer& player, RectTransform& visibleArea)
+void StandingsListElement::Show(const StandingsRow& player, RectTransform& visibleArea)
 {
-    m_tournament = tournament;
     m_player = player;
     m_visibleArea = visibleArea;
     m_toast->Stop();
@@ -46,19 +46,19 @@ void TournamentListElement::Show(
     Bind<PlayerAvatarElement>("PlayerAvatar")
         ->Init(player.isUser ? avatars.GetPlayerPictureInfo() : avatars.GetProfilePictureInfo(player.avatarId));
 
-    const RankReward* prize = tournament.GetRankReward(player.rank);
-    m_rewardContainer->setActive(prize != nullptr);
+    const bool hasPrize = !player.prizeTable.empty();
+    m_rewardContainer->setActive(hasPrize);
     for (Object* icon : m_rewardContainer->object().children())
-        icon->setActive(prize && icon->name() == prize->partsName);
+        icon->setActive(hasPrize && icon->name() == player.prizePart);
 }
 
-void TournamentListElement::ShowRewards()
+void StandingsListElement::ShowRewards()
 {
-    m_toast->Init(m_tournament->GetReward(m_player.rank));
+    m_toast->Init(RewardManager::instance().GetRewards(m_player.prizeTable));
     m_toast->Animate();
 }
 
-void TournamentListElement::Update()
+void StandingsListElement::Update()
 {
     if (!m_toast->isPlaying())
         return;

@@ -1,13 +1,11 @@
-#include "features/events/tournaments/windows/TournamentBoard.h"
+#include "features/events/common/StandingsBoard.h"
 
 #include "app/windows/PopupManager.h"
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/values/Checked.h"
-#include "features/events/tournaments/windows/TournamentListElement.h"
+#include "features/events/common/StandingsListElement.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
-
-#include <algorithm>
 
 namespace rummage {
 namespace {
@@ -28,39 +26,37 @@ Side SideOf(const RecyclingList& list, int index)
 
 } // namespace
 
-void TournamentBoard::OnCreate()
+void StandingsBoard::OnCreate()
 {
     m_list = Bind<RecyclingList>("ScrollView");
-    m_list->OnCellCreated.Subscribe(this, &TournamentBoard::Listen);
-    m_list->OnSetCell.Subscribe(this, &TournamentBoard::Fill);
+    m_list->OnCellCreated.Subscribe(this, &StandingsBoard::Listen);
+    m_list->OnSetCell.Subscribe(this, &StandingsBoard::Fill);
     m_userElementTop = Bind("UserElementTop");
     m_userElementBottom = Bind("UserElementBottom");
     Listen(*m_userElementTop);
     Listen(*m_userElementBottom);
 }
 
-void TournamentBoard::Listen(Object& row)
+void StandingsBoard::Listen(Object& row)
 {
-    row.Get<TournamentListElement>()->OnUserClicked.Subscribe(this, [this] {
-        PopupManager::instance().Show("nickname", {this, &TournamentBoard::RefreshUserNickName});
+    row.Get<StandingsListElement>()->OnUserClicked.Subscribe(this, [this] {
+        PopupManager::instance().Show("nickname", {this, &StandingsBoard::RefreshUserNickName});
     });
 }
 
-void TournamentBoard::Show(const TournamentManager& tournament)
+void StandingsBoard::Show(const Standings& standings)
 {
-    m_tournament = tournament;
-    m_players = tournament.GetPlayers();
-    const auto user = std::ranges::find(m_players, true, &TournamentPlayer::isUser);
-    m_userIndex = user == m_players.end() ? std::nullopt : std::optional(user->rank);
+    m_players = standings.GetPlayers();
+    m_userIndex = UserRankIn(m_players);
     FillAll();
 }
 
-void TournamentBoard::Fill(Object& row, int index)
+void StandingsBoard::Fill(Object& row, int index)
 {
-    row.Get<TournamentListElement>()->Show(*m_tournament, At(m_players, index), m_list->viewport());
+    row.Get<StandingsListElement>()->Show(At(m_players, index), m_list->viewport());
 }
 
-void TournamentBoard::FillAll()
+void StandingsBoard::FillAll()
 {
     m_list->Reload(Count(m_players));
     if (m_userIndex) {
@@ -69,13 +65,13 @@ void TournamentBoard::FillAll()
     }
 }
 
-void TournamentBoard::RefreshUserNickName()
+void StandingsBoard::RefreshUserNickName()
 {
     At(m_players, m_userIndex.value()).name = Profile::instance().server().nickname;
     FillAll();
 }
 
-void TournamentBoard::Update()
+void StandingsBoard::Update()
 {
     const Side side = m_userIndex ? SideOf(*m_list, *m_userIndex) : Side::IN_VIEW;
     m_userElementTop->setActive(side == Side::ABOVE);

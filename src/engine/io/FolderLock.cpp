@@ -1,0 +1,45 @@
+#include "engine/io/FolderLock.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace rummage {
+
+FolderInUse::FolderInUse(const std::filesystem::path& folder)
+    : FileError(fmt::format("{} is in use by another process", folder.string())), folder(folder)
+{
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / FILE_NAME;
+    // flock, unlike fcntl's locks, belongs to the open file, so a second holder in the same process is refused too,
+    // and closing some other descriptor of the file lets nothing go.
+    m_descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_descriptor < 0) {
+        Log::Warning("Cannot lock {}: {}", file.string(), std::strerror(errno));
+        return;
+    }
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int error = errno;
+    close(m_descriptor);
+    if (error == EWOULDBLOCK)
+        throw FolderInUse(folder);
+    Log::Warning("Cannot lock {}: {}", file.string(), std::strerror(error));
+    m_descriptor = -1;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+} // namespace rummage
