@@ -18,10 +18,7 @@ class LevelEditorTest : public testing::Test {
 protected:
     void SetUp() override { game.Show("levelEditor"); }
 
-    LevelEditorScreen& screen() const
-    {
-        return *ScreenManager::instance().GetScreen<LevelEditorScreen>("levelEditor");
-    }
+    LevelEditorScreen& screen() const { return *ScreenManager::instance().GetScreen<LevelEditorScreen>("levelEditor"); }
     LevelEditor& editor() const { return screen().editor(); }
 
     /// Counted from 0.

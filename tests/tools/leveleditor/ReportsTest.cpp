@@ -24,8 +24,9 @@ TEST_F(Reports, ListEveryLevelInBothVariantsWithItsSpecialElements)
 {
     const auto a = Lines(LevelEditorLevelReport::ReportA());
     ASSERT_EQ(a.size(), 1 + 2 * LevelManager::instance().count());
-    EXPECT_EQ(a[0], "Level,Difficulty,Duration,Badge,Assist,Ease,Shape,Total Goal Items,Total Board Items,Goal Items,"
-                    "Board Items,Special");
+    EXPECT_EQ(a[0],
+        "Level,Difficulty,Duration,Badge,Assist,Ease,Shape,Total Goal Items,Total Board Items,Goal Items,"
+        "Board Items,Special");
     // Level 230: boxes in goals and board, a clock and a bolt.
     EXPECT_EQ(a[1 + 2 * 229],
         "230,normal,255,extreme,-15,4,,99,137,brick die new_duck diamond ring potion,blueBrick redDie pinkDuck "
@@ -52,9 +53,11 @@ TEST_F(Reports, ListEveryLevelInBothVariantsWithItsSpecialElements)
 TEST_F(Reports, CountTheLevelsThatUseAnItemAndMeasureIt)
 {
     const auto lines = Lines(LevelEditorItemReport::Report());
-    EXPECT_EQ(lines[0], "Item,Type,Level Count,First Level,Levels,Tag Level Count,Tag Levels,Total Count,Bounding "
-                        "Volume,Aspect Ratio");
-    const auto bolt = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("lightningBolt,"); });
+    EXPECT_EQ(lines[0],
+        "Item,Type,Level Count,First Level,Levels,Tag Level Count,Tag Levels,Total Count,Bounding "
+        "Volume,Aspect Ratio");
+    const auto bolt
+        = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("lightningBolt,"); });
     ASSERT_NE(bolt, lines.end());
     EXPECT_THAT(*bolt, StartsWith("lightningBolt,lightningBolt,"));
     EXPECT_GT(LevelEditorItemReport::GetBoundingVolume("book"), 0);

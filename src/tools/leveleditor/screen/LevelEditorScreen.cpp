@@ -16,7 +16,7 @@
 #include "tools/leveleditor/model/LevelEditor.h"
 #include "tools/leveleditor/model/LevelEditorCursor.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
-#include "tools/leveleditor/popups/LevelEditorValidatorIssue.h"
+#include "tools/leveleditor/popups/levels/LevelEditorValidatorIssue.h"
 #include "tools/leveleditor/reports/LevelEditorItemReport.h"
 #include "tools/leveleditor/reports/LevelEditorLevelReport.h"
 #include "tools/leveleditor/screen/LevelEditorComplexityButton.h"

@@ -1,7 +1,7 @@
-#include "tools/leveleditor/popups/LevelEditorErrorsPopup.h"
+#include "tools/leveleditor/popups/levels/LevelEditorErrorsPopup.h"
 
 #include "engine/ui/controls/ScrollView.h"
-#include "tools/leveleditor/popups/LevelEditorValidatorIssue.h"
+#include "tools/leveleditor/popups/levels/LevelEditorValidatorIssue.h"
 
 namespace rummage {
 

@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorItemBrowserPopup.h"
+#include "tools/leveleditor/popups/items/LevelEditorItemBrowserPopup.h"
 
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/values/Strings.h"
 #include "level/items/ItemManager.h"
-#include "tools/leveleditor/popups/LevelEditorSelectItemElement.h"
-#include "tools/leveleditor/popups/LevelEditorSelectLevelPopup.h"
+#include "tools/leveleditor/popups/items/LevelEditorSelectItemElement.h"
+#include "tools/leveleditor/popups/levels/LevelEditorSelectLevelPopup.h"
 
 #include <fmt/core.h>
 

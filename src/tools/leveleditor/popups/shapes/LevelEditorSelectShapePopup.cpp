@@ -1,7 +1,7 @@
-#include "tools/leveleditor/popups/LevelEditorSelectShapePopup.h"
+#include "tools/leveleditor/popups/shapes/LevelEditorSelectShapePopup.h"
 
 #include "level/board/shapes/ShapeManager.h"
-#include "tools/leveleditor/popups/LevelEditorSelectShapeElement.h"
+#include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeElement.h"
 
 namespace rummage {
 

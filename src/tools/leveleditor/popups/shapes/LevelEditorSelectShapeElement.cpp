@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorSelectShapeElement.h"
+#include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeElement.h"
 
 #include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"

@@ -1,7 +1,7 @@
-#include "tools/leveleditor/popups/LevelEditorSelectShapeAreaPopup.h"
+#include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeAreaPopup.h"
 
 #include "engine/ui/pointer/Input.h"
-#include "tools/leveleditor/popups/SelectShapeAreaControl.h"
+#include "tools/leveleditor/popups/shapes/SelectShapeAreaControl.h"
 
 namespace rummage {
 

@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/ShapeAreaView.h"
+#include "tools/leveleditor/popups/shapes/ShapeAreaView.h"
 
 #include "engine/render/Painter.h"
 

@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorValidatorIssue.h"
+#include "tools/leveleditor/popups/levels/LevelEditorValidatorIssue.h"
 
 #include "base/Utils.h"
 #include "engine/templates/Templates.h"

@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorSelectLevelPopup.h"
+#include "tools/leveleditor/popups/levels/LevelEditorSelectLevelPopup.h"
 
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
-#include "tools/leveleditor/popups/SelectShapeAreaControl.h"
+#include "tools/leveleditor/popups/shapes/SelectShapeAreaControl.h"
 
 #include "engine/ui/Graphic.h"
 #include "level/board/shapes/Area.h"
 #include "level/board/shapes/ShapeManager.h"
-#include "tools/leveleditor/popups/ShapeAreaView.h"
+#include "tools/leveleditor/popups/shapes/ShapeAreaView.h"
 
 namespace rummage {
 namespace {

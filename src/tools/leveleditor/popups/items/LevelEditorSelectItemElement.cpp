@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorSelectItemElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorSelectItemElement.h"
 
 #include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"
@@ -8,6 +8,12 @@
 #include "tools/leveleditor/sections/ItemPack.h"
 
 namespace rummage {
+namespace {
+
+/// What the random item of a tag shows; the random item of any kind keeps the template's picture.
+constexpr const char* TAG_PICTURE = "emoji:🏷️";
+
+} // namespace
 
 Ref<LevelEditorSelectItemElement> LevelEditorSelectItemElement::Create(
     Object& parent, const std::string& id, ClickCallback clickCallback, std::vector<std::string> tags)
@@ -28,7 +34,11 @@ void LevelEditorSelectItemElement::Init(
     m_clickCallback = std::move(clickCallback);
     m_tags = std::move(tags);
     Bind<TextGraphic>("Text")->setText(ItemPack::LabelOf(id));
-    if (const ItemProperties* item = ItemManager::instance().GetProperties(id)) {
+    const ItemProperties* item = ItemManager::instance().GetProperties(id);
+    Bind("PackBackground")->setActive(item != nullptr);
+    if (id.starts_with(PRE_TAG))
+        Bind<Image>("Image")->setPicture(TAG_PICTURE);
+    if (item) {
         Bind<Image>("Image")->setPicture(item->portrait);
         m_pack = ItemPack::GetPack(id);
         ItemPack::ShowBadge(id, *Bind<TextGraphic>("PackText"), *Bind<Graphic>("PackBackground"));

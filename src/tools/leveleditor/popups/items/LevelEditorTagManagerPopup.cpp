@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorTagManagerPopup.h"
+#include "tools/leveleditor/popups/items/LevelEditorTagManagerPopup.h"
 
 #include "app/windows/PopupManager.h"
 #include "base/JSONUtils.h"
@@ -6,8 +6,8 @@
 #include "level/items/ItemManager.h"
 #include "level/items/ItemProperties.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
-#include "tools/leveleditor/popups/LevelEditorTagManagerItemElement.h"
-#include "tools/leveleditor/popups/LevelEditorTagManagerTagElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorTagManagerItemElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorTagManagerTagElement.h"
 
 #include <algorithm>
 
@@ -31,7 +31,8 @@ void SetTags(Json& record, const std::vector<std::string>& tags)
 void LevelEditorTagManagerPopup::OnShow(const Params&)
 {
     m_records.clear();
-    for (const Json& record : JSONUtils::LoadResource(ItemManager::PATH)["items"].items())
+    const Json catalogue = JSONUtils::LoadResource(ItemManager::PATH);
+    for (const Json& record : catalogue["items"].items())
         m_records.push_back(record);
     m_tags = ItemManager::instance().GetTagsKeys();
     m_selected = m_tags.empty() ? "" : m_tags.front();

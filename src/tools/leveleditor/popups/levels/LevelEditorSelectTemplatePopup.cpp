@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorSelectTemplatePopup.h"
+#include "tools/leveleditor/popups/levels/LevelEditorSelectTemplatePopup.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/values/Random.h"

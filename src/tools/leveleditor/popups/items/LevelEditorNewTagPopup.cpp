@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorNewTagPopup.h"
+#include "tools/leveleditor/popups/items/LevelEditorNewTagPopup.h"
 
 #include "engine/ui/controls/InputField.h"
 #include "engine/values/Strings.h"

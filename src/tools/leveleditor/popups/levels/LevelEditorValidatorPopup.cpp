@@ -1,9 +1,9 @@
-#include "tools/leveleditor/popups/LevelEditorValidatorPopup.h"
+#include "tools/leveleditor/popups/levels/LevelEditorValidatorPopup.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "level/data/LevelValidator.h"
-#include "tools/leveleditor/popups/LevelEditorValidatorIssue.h"
+#include "tools/leveleditor/popups/levels/LevelEditorValidatorIssue.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorTagManagerItemElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorTagManagerItemElement.h"
 
 #include "app/windows/PopupManager.h"
 #include "engine/graphics/Image.h"

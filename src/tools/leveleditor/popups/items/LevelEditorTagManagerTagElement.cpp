@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorTagManagerTagElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorTagManagerTagElement.h"
 
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"

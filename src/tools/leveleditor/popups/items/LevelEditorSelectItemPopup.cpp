@@ -1,10 +1,10 @@
-#include "tools/leveleditor/popups/LevelEditorSelectItemPopup.h"
+#include "tools/leveleditor/popups/items/LevelEditorSelectItemPopup.h"
 
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/values/Strings.h"
 #include "level/items/ItemManager.h"
-#include "tools/leveleditor/popups/LevelEditorSelectItemElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorSelectItemElement.h"
 #include "tools/leveleditor/sections/ItemPack.h"
 
 namespace rummage {

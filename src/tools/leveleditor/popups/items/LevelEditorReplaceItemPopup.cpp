@@ -1,4 +1,4 @@
-#include "tools/leveleditor/popups/LevelEditorReplaceItemPopup.h"
+#include "tools/leveleditor/popups/items/LevelEditorReplaceItemPopup.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -6,7 +6,7 @@
 #include "level/items/ItemManager.h"
 #include "profile/Profile.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
-#include "tools/leveleditor/popups/LevelEditorSelectItemElement.h"
+#include "tools/leveleditor/popups/items/LevelEditorSelectItemElement.h"
 
 #include <fmt/core.h>
 
