@@ -1,10 +1,10 @@
 #include "tools/leveleditor/popups/items/LevelEditorSelectItemElement.h"
 
 #include "engine/graphics/Image.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "level/items/ItemManager.h"
+#include "tools/leveleditor/popups/LevelEditorElement.h"
 #include "tools/leveleditor/sections/ItemPack.h"
 
 namespace rummage {
@@ -18,12 +18,9 @@ constexpr const char* TAG_PICTURE = "emoji:🏷️";
 Ref<LevelEditorSelectItemElement> LevelEditorSelectItemElement::Create(
     Object& parent, const std::string& id, ClickCallback clickCallback, std::vector<std::string> tags)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
-    if (!object)
-        return nullptr;
-    object->setName(id);
-    auto& element = object->Add<LevelEditorSelectItemElement>();
-    element.Init(id, std::move(clickCallback), std::move(tags));
+    auto* element = MakeElement<LevelEditorSelectItemElement>(parent, id);
+    if (element)
+        element->Init(id, std::move(clickCallback), std::move(tags));
     return element;
 }
 

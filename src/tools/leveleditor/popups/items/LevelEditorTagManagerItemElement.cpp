@@ -2,21 +2,20 @@
 
 #include "app/windows/PopupManager.h"
 #include "engine/graphics/Image.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "level/items/ItemManager.h"
+#include "tools/leveleditor/popups/LevelEditorElement.h"
 
 namespace rummage {
 
 Ref<LevelEditorTagManagerItemElement> LevelEditorTagManagerItemElement::Create(Object& parent, const std::string& id,
     Callback<const std::string&, const std::string&> changed, Callback<const std::string&> removed)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
-    if (!object)
+    auto* made = MakeElement<LevelEditorTagManagerItemElement>(parent, id);
+    if (!made)
         return nullptr;
-    object->setName(id);
-    auto& element = object->Add<LevelEditorTagManagerItemElement>();
+    auto& element = *made;
     element.m_valueChangeCallback = std::move(changed);
     element.m_removeCallback = std::move(removed);
     element.setId(id);

@@ -1,23 +1,22 @@
 #include "tools/leveleditor/popups/items/LevelEditorTagManagerTagElement.h"
 
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "tools/leveleditor/popups/LevelEditorElement.h"
 
 namespace rummage {
 
 Ref<LevelEditorTagManagerTagElement> LevelEditorTagManagerTagElement::Create(
     Object& parent, const std::string& tag, Callback<const std::string&> clickCallback)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
-    if (!object)
+    auto* made = MakeElement<LevelEditorTagManagerTagElement>(parent, tag);
+    if (!made)
         return nullptr;
-    object->setName(tag);
-    auto& element = object->Add<LevelEditorTagManagerTagElement>();
+    auto& element = *made;
     element.m_tagID = tag;
     element.m_clickCallback = std::move(clickCallback);
     element.Bind<TextGraphic>("Text")->setText(tag);
-    element.m_button = object->Get<Button>();
+    element.m_button = element.object().Get<Button>();
     element.m_button->OnClick.Subscribe(&element, [&element] { element.m_clickCallback(element.m_tagID); });
     return element;
 }

@@ -1,10 +1,10 @@
 #include "tools/leveleditor/popups/levels/LevelEditorValidatorIssue.h"
 
 #include "base/Utils.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/values/Strings.h"
+#include "tools/leveleditor/popups/LevelEditorElement.h"
 
 #include <fmt/core.h>
 
@@ -13,11 +13,9 @@ namespace rummage {
 Ref<LevelEditorValidatorIssue> LevelEditorValidatorIssue::Create(
     Object& parent, const LevelEditorIssue& issue, ClickCallback click)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
-    if (!object)
-        return nullptr;
-    auto& row = object->Add<LevelEditorValidatorIssue>();
-    row.Init(issue, std::move(click));
+    auto* row = MakeElement<LevelEditorValidatorIssue>(parent, TitleOf(issue));
+    if (row)
+        row->Init(issue, std::move(click));
     return row;
 }
 

@@ -1,22 +1,19 @@
 #include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeElement.h"
 
 #include "engine/graphics/Image.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "level/board/shapes/ShapeManager.h"
+#include "tools/leveleditor/popups/LevelEditorElement.h"
 
 namespace rummage {
 
 Ref<LevelEditorSelectShapeElement> LevelEditorSelectShapeElement::Create(
     Object& parent, const std::string& id, ClickCallback clickCallback)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
-    if (!object)
-        return nullptr;
-    object->setName(id.empty() ? "none" : id);
-    auto& element = object->Add<LevelEditorSelectShapeElement>();
-    element.Init(id, std::move(clickCallback));
+    auto* element = MakeElement<LevelEditorSelectShapeElement>(parent, id.empty() ? "none" : id);
+    if (element)
+        element->Init(id, std::move(clickCallback));
     return element;
 }
 
