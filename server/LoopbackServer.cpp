@@ -72,7 +72,8 @@ public:
 
     ssize_t write(const char* from, size_t size) override
     {
-        return is_writable() ? send(m_socket, from, size, MSG_NOSIGNAL) : -1;
+        // What fits now: a blocking send would wait for a client that reads slowly, past every limit.
+        return is_writable() ? send(m_socket, from, size, MSG_NOSIGNAL | MSG_DONTWAIT) : -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override

@@ -7,6 +7,7 @@
 #include "app/widgets/WidgetsModule.h"
 #include "app/windows/GenericPopup.h"
 #include "app/windows/PopupManager.h"
+#include "app/windows/SaveNotice.h"
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "app/windows/transitions/FadeZoomAnimation.h"
@@ -20,7 +21,8 @@ namespace {
 
 void InstallWindows(Scene& scene)
 {
-    Components::Register<ScreenManager, PopupManager, BusyOverlay, Fader, FadeZoomAnimation, GenericPopup>();
+    Components::Register<ScreenManager, PopupManager, BusyOverlay, SaveNotice, Fader, FadeZoomAnimation,
+        GenericPopup>();
     Templates::Instantiate("Windows", scene.root());
     scene.AddManager<TimeScalerManager>();
 }

@@ -3,12 +3,68 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace rummage {
+namespace {
+
+// Every list and order is constructed before main or by a test, and none changes what it holds, so these are no
+// state of a run and outlive PerRun's resets.
+std::vector<const SlotNames*>& Lists()
+{
+    static std::vector<const SlotNames*> lists;
+    return lists;
+}
+
+std::vector<const SlotOrder*>& Orders()
+{
+    static std::vector<const SlotOrder*> orders;
+    return orders;
+}
+
+bool CheckDoubles(std::string_view listName, std::vector<std::string_view> names)
+{
+    std::ranges::sort(names);
+    bool isSound = true;
+    for (auto twice = std::ranges::adjacent_find(names); twice != names.end();
+         twice = std::adjacent_find(twice + 1, names.end())) {
+        Log::Error("[SlotList] {} declares the slot \"{}\" twice", listName, *twice);
+        isSound = false;
+    }
+    return isSound;
+}
+
+} // namespace
 
 SlotNames::SlotNames(std::string_view listName, std::initializer_list<std::string_view> order)
     : m_listName(listName), m_order(order)
 {
+    Lists().push_back(this);
+}
+
+SlotNames::~SlotNames()
+{
+    std::erase(Lists(), this);
+}
+
+bool SlotNames::CheckAll()
+{
+    bool isSound = true;
+    for (const SlotNames* list : Lists())
+        isSound &= CheckDoubles(list->m_listName, list->m_order);
+    for (const SlotOrder* order : Orders()) {
+        for (const std::string_view name : order->Undeclared()) {
+            Log::Error("[SlotList] {} names \"{}\", which {} does not declare", order->orderName(), name,
+                order->list().listName());
+            isSound = false;
+        }
+    }
+    return isSound;
+}
+
+bool SlotNames::Declares(std::string_view slot) const
+{
+    return std::ranges::find(m_order, slot) != m_order.end();
 }
 
 std::optional<size_t> SlotNames::IndexOf(std::string_view slot) const
@@ -18,6 +74,24 @@ std::optional<size_t> SlotNames::IndexOf(std::string_view slot) const
         return found - m_order.begin();
     Log::Error("[SlotList] {} has no slot \"{}\"", m_listName, slot);
     return std::nullopt;
+}
+
+SlotOrder::SlotOrder(const SlotNames& list, std::string_view orderName, std::initializer_list<std::string_view> names)
+    : m_list(list), m_orderName(orderName), m_names(names)
+{
+    Orders().push_back(this);
+}
+
+SlotOrder::~SlotOrder()
+{
+    std::erase(Orders(), this);
+}
+
+std::vector<std::string_view> SlotOrder::Undeclared() const
+{
+    std::vector<std::string_view> undeclared;
+    std::ranges::copy_if(m_names, std::back_inserter(undeclared), [this](auto name) { return !m_list.Declares(name); });
+    return undeclared;
 }
 
 void SlotNames::ReportTaken(std::string_view slot) const

@@ -1,9 +1,12 @@
 // How a lower module calls the ones above it. The host writes its order as a list of slot names; features fill
-// slots when they are installed. An empty slot does nothing, and what is filled lasts for one run.
+// slots when they are installed. An empty slot does nothing, and what is filled lasts for one run. A host that calls
+// on the same slots in other orders as well writes each as a SlotOrder, or as a SlotSet when it only asks whether a
+// slot is among them; SlotNames::CheckAll holds every name of those to a slot that the list declares.
 //
 //     inline SlotList<bool()> unlocks {"LevelHooks::unlocks", {"starTournament", "crownRush"}};
 //     unlocks.Fill("crownRush", crowns, &CrownRushManager::TryToUnlock);
 //     unlocks.CallAll();
+//     inline const SlotOrder afterWins{unlocks, "afterWins", {"crownRush", "starTournament", "crownRush"}};
 #pragma once
 
 #include "engine/core/PerRun.h"
@@ -11,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -18,8 +22,22 @@
 namespace rummage {
 
 class SlotNames {
+public:
+    /// Logs an error for each name of a SlotOrder or SlotSet that its list does not declare, and for each name that a
+    /// list declares twice. Run once every module is installed, so that a misspelt name fails at start-up rather than
+    /// silently dropping a call. True when there was none.
+    static bool CheckAll();
+
+    SlotNames(const SlotNames&) = delete;
+    SlotNames& operator=(const SlotNames&) = delete;
+
+    std::string_view listName() const { return m_listName; }
+    /// Whether `slot` is one of its names; nothing is logged.
+    bool Declares(std::string_view slot) const;
+
 protected:
     SlotNames(std::string_view listName, std::initializer_list<std::string_view> order);
+    ~SlotNames();
 
     /// The slot's place in the order. A name that is not in it is a logged error.
     std::optional<size_t> IndexOf(std::string_view slot) const;
@@ -42,7 +60,7 @@ struct SlotValue<Result(Args...)> {
 
 /// T is a function's signature, or a record of several things that a feature supplies together.
 template <class T>
-class SlotList : SlotNames {
+class SlotList : public SlotNames {
 public:
     using Value = typename SlotValue<T>::Type;
     struct Filled {
@@ -122,6 +140,42 @@ public:
 
 private:
     PerRun<std::vector<Filled>> m_filled;
+};
+
+/// Another order of a host over the slots of a list, in which a slot may come more than once.
+class SlotOrder {
+public:
+    SlotOrder(const SlotNames& list, std::string_view orderName, std::initializer_list<std::string_view> names);
+    ~SlotOrder();
+    SlotOrder(const SlotOrder&) = delete;
+    SlotOrder& operator=(const SlotOrder&) = delete;
+
+    auto begin() const { return m_names.begin(); }
+    auto end() const { return m_names.end(); }
+
+    /// The names that its list does not declare.
+    std::vector<std::string_view> Undeclared() const;
+    const SlotNames& list() const { return m_list; }
+    std::string_view orderName() const { return m_orderName; }
+
+private:
+    const SlotNames& m_list;
+    std::string_view m_orderName;
+    std::vector<std::string_view> m_names;
+};
+
+/// Slots of a list that a host only asks about: whether a slot is among them.
+class SlotSet : public SlotOrder {
+public:
+    SlotSet(const SlotNames& list, std::string_view setName, std::initializer_list<std::string_view> names)
+        : SlotOrder(list, setName, names), m_names(names)
+    {
+    }
+
+    bool contains(std::string_view slot) const { return m_names.contains(slot); }
+
+private:
+    std::set<std::string_view, std::less<>> m_names;
 };
 
 /// A list of one slot, for a single call upward.

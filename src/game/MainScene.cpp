@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsModule.h"
 #include "app/AppModule.h"
 #include "backend/BackendModule.h"
+#include "base/SlotList.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
 #include "features/events/chests/ChestsFeature.h"
@@ -60,6 +61,8 @@ void MainScene::InstallMore()
     constexpr int MODULES_PER_FRAME = 12;
     for (int i = 0; i < MODULES_PER_FRAME && !isDone(); ++i)
         MODULES[m_installed++](Scene::instance());
+    if (isDone())
+        SlotNames::CheckAll();
 }
 
 bool MainScene::isDone() const

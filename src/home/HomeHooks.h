@@ -1,7 +1,7 @@
 // Everything by which a feature appears on the home screen. Each list is one of the screen's fixed orders, written out
 // whole; a feature fills its slots when it is installed, and reaches back through HomePanel's public operations.
 //
-//     HomeHooks::buttons.Fill("winStreak", "WinStreakButton");
+//     HomeHooks::buttons.Fill("winStreak", {"WinStreakButton", PLACEMENT::LEFT, "WIN_STREAK"});
 //     HomeHooks::screenMoves.Fill("winStreak", {.screen = "winStreakScreen"});
 //     HomeHooks::pendingPopups.Fill("winStreak", streak, &WinStreakManager::IsGoingToShowPopup);
 //     HomeHooks::autoPopups.Fill("winStreak", streak, OpenIfDue); // bool OpenIfDue(WinStreakManager&, HomePanel&)
@@ -11,6 +11,7 @@
 #include "base/SlotList.h"
 #include "engine/core/Ref.h"
 #include "home/AnimationItem.h"
+#include "home/buttons/ButtonsPriority.h"
 
 #include <functional>
 #include <optional>
@@ -51,6 +52,15 @@ struct ScreenMove {
     std::function<bool()> beforeOpening{};
 };
 
+/// All that a feature says of its side button. What the button itself answers, its class on the template's root says.
+struct HomeButton {
+    /// With a HomePanelButtonBase on its root.
+    std::string_view templateName{};
+    PLACEMENT placement = PLACEMENT::LEFT;
+    /// The name of its priority, such as "WIN_STREAK": see ButtonsPriority.h.
+    std::string_view priority{};
+};
+
 /// A tab of the main screen.
 struct MainTab {
     /// Makes the panel under its page, which fills the screen behind the top and navigation bars. Init follows.
@@ -74,9 +84,9 @@ namespace HomeHooks {
 
 // clang-format off
 
-/// The template of each side button, with a HomePanelButtonBase on its root, in the order of their making.
-/// HomeButtonOrders.h has the orders in which they are refreshed, count up and are asked for gifts.
-inline SlotList<std::string_view> buttons{"HomeHooks::buttons", {
+/// The side buttons, in the order of their making. HomeButtonOrders.h has the orders in which they are refreshed,
+/// count up and are asked for gifts.
+inline SlotList<HomeButton> buttons{"HomeHooks::buttons", {
     "sale", "noAds", "levelChest", "levelPass", "levelPassLastChance", "seasonPass", "seasonPassLastChance",
     "starChest", "starRise", "pearlChallenge", "communityCollection", "teamChest", "starTournament", "winStreak",
     "endlessSale", "teamsSale", "pickOneSale", "dailyBonus", "cardsShuffle", "holidayChallenge", "pictureEvent",

@@ -64,7 +64,7 @@ AnimationItem HomePanel::CountUpStep()
         // A button that is hidden has no frames in which to finish.
         const auto isBusy = [](const HomePanelButtonBase* button) { return button->isLive() && button->animating(); };
         return m_seasonalEventHandler->animating()
-            || std::ranges::any_of(m_buttons.In(HomeButtonOrders::AWAITED), isBusy);
+            || std::ranges::any_of(m_buttons.Among(HomeButtonOrders::AWAITED), isBusy);
     };
     const auto complete = [this] {
         m_collected = {};

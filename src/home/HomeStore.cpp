@@ -21,8 +21,6 @@ namespace rummage {
 
 class NoAdsButton : public HomePanelButtonBase {
 public:
-    NoAdsButton() : HomePanelButtonBase(EButtonsPriority::NO_ADS, PLACEMENT::RIGHT) { }
-
     bool isFeatureActive() const override { return StoreHooks::showsNoAdsButton(); }
 
     void OnClicked() override
@@ -140,7 +138,7 @@ void InstallHomeStore()
         {.create = CreateStoreTab,
             .onScrolledTo = [](bool isSelected) { StoreTab().UserScrolledToPanel(isSelected); },
             .locksSwipe = [] { return StoreTab().content().isInSnapAnim(); }});
-    HomeHooks::buttons.Fill("noAds", "NoAdsButton");
+    HomeHooks::buttons.Fill("noAds", {"NoAdsButton", PLACEMENT::RIGHT, "NO_ADS"});
     HomeHooks::clickBlockers.Fill("purchaseLoading", PurchaseLoadingOverlay::showing);
 
     PlayPointsManager& points = PlayPointsManager::instance();

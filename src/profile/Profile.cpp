@@ -8,6 +8,8 @@
 #include "profile/ProfileEntry.h"
 #include "profile/SaveAsOne.h"
 
+#include <utility>
+
 namespace rummage {
 
 namespace {
@@ -90,8 +92,12 @@ void Profile::Save(bool encrypted)
     try {
         const std::string text = profile.m_document.DumpIndented();
         Files::Write(FileName(encrypted), encrypted ? EncryptData(text) : text);
+        if (std::exchange(profile.m_isUnsaved, false))
+            Log::Info("The profile is saved again");
     } catch (const std::exception& failure) {
-        Log::Warning("Could not save profile: {}", failure.what());
+        // A full disk fails every save until room is made, and the game saves after nearly every change.
+        if (!std::exchange(profile.m_isUnsaved, true))
+            Log::Warning("Could not save profile: {}", failure.what());
         success = false;
     }
     profile.OnPostSave.Raise(success);

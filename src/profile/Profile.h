@@ -47,7 +47,8 @@ public:
     RUMMAGE_PROFILE_ENTRIES(ACCESSOR)
 #undef ACCESSOR
 
-    /// Replaces the file in one step, so that a kill or a full disk leaves the one before. Never throws.
+    /// Replaces the file in one step, so that a kill or a full disk leaves the one before. Never throws. Of a run of
+    /// saves that cannot write, only the first logs.
     static void Save(bool encrypted = true);
 
     /// Reads the file, making it first if there is none. One that cannot be read is moved aside with ".bad" after
@@ -63,6 +64,13 @@ public:
     /// Loads each entry, and resets those that are missing or fail. Null changes nothing; anything else that is no
     /// object throws a JsonError, before any change.
     static void Deserialize(const Json& document);
+
+    /// True from a save that could not write the file until one that could: what changed since is only in memory,
+    /// and the next save writes it all.
+    bool isUnsaved() const
+    {
+        return m_isUnsaved;
+    }
 
     /// Tells the events raised by a load from the player's own changes.
     bool isDeserializing() const
@@ -88,6 +96,7 @@ private:
     std::vector<KeyedEntry> m_entries;
     Json m_document; ///< Each entry as it was last saved or loaded.
     bool m_isDeserializing = false;
+    bool m_isUnsaved = false;
 
 #define POINTER(Class, accessor, key) Class* m_##accessor = nullptr;
     RUMMAGE_PROFILE_ENTRIES(POINTER)

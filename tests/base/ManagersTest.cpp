@@ -67,5 +67,23 @@ TEST_F(ManagersTest, SlotsRunInTheHostsOrderAndLastOneRun)
     EXPECT_FALSE(steps.First(trail));
 }
 
+TEST_F(ManagersTest, TheStartUpCheckFindsEveryNameThatNoListDeclares)
+{
+    EXPECT_TRUE(SlotNames::CheckAll()) << "the orders of the modules linked here";
+
+    const SlotList<void()> steps{"steps", {"a", "b", "c", "b"}};
+    const SlotOrder again{steps, "again", {"c", "a", "c"}};
+    const SlotOrder misspelt{steps, "misspelt", {"a", "d"}};
+    const SlotSet awaited{steps, "awaited", {"b", "e"}};
+    ExpectedErrors errors;
+    EXPECT_FALSE(SlotNames::CheckAll());
+    EXPECT_EQ(errors.all().size(), 3u);
+    EXPECT_TRUE(errors.Contain("steps declares the slot \"b\" twice"));
+    EXPECT_TRUE(errors.Contain("misspelt names \"d\", which steps does not declare"));
+    EXPECT_TRUE(errors.Contain("awaited names \"e\""));
+    EXPECT_TRUE(awaited.contains("b"));
+    EXPECT_FALSE(awaited.contains("a"));
+}
+
 } // namespace
 } // namespace rummage

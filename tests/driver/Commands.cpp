@@ -1,5 +1,6 @@
 #include "tests/driver/Commands.h"
 
+#include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "tests/driver/Driver.h"
 
@@ -59,6 +60,13 @@ void Online(Call& call)
     call.driver.SetOnline(call.argument == "on");
 }
 
+void Disk(Call& call)
+{
+    if (call.argument != "full" && call.argument != "room")
+        throw DriverError("needs full or room");
+    Files::SimulateFullDisk(call.argument == "full");
+}
+
 struct Command {
     std::string_view name;
     /// Begins with what the command needs, in capitals, if it needs anything.
@@ -90,6 +98,7 @@ const Command COMMANDS[] = {
 
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},
+    {"disk", "full or room: whether the game's writes fail for want of space", Disk},
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},

@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "engine/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "profile/account/ProfileServer.h"
@@ -150,6 +151,32 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheFileBefore)
 
     Relaunch();
     EXPECT_EQ(profile().progress().savedLevel, 40);
+}
+
+TEST_F(SaveFileTest, SavesThatCannotWriteSayItOnceAndTheNextThatCanWritesAll)
+{
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::Redirect([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::WARNING)
+            warnings.emplace_back(line);
+    });
+    RecordResults(profile().OnPostSave);
+    Files::SimulateFullDisk(true);
+    for (int level = 41; level < 60; ++level) {
+        profile().progress().savedLevel = level;
+        Profile::Save();
+    }
+    EXPECT_TRUE(profile().isUnsaved());
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("No space left on device")));
+
+    Files::SimulateFullDisk(false);
+    Profile::Save();
+    Log::Redirect(previous);
+    EXPECT_FALSE(profile().isUnsaved());
+    std::vector<bool> results(19, false);
+    results.push_back(true);
+    EXPECT_EQ(m_results, results);
+    EXPECT_EQ(FileDocument()["progress"]["level"].asInt(), 59);
 }
 
 TEST_F(SaveFileTest, AnEntryThatFailsToSaveKeepsItsLastGoodObject)

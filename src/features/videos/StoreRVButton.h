@@ -8,8 +8,6 @@ namespace rummage {
 
 class StoreRVButton : public HomePanelButtonBase {
 public:
-    StoreRVButton() : HomePanelButtonBase(EButtonsPriority::STORE_RV, PLACEMENT::RIGHT) { }
-
     bool isFeatureActive() const override;
     int unlockLevel() const override;
     std::optional<TimeSpan> timeLeft() const override;

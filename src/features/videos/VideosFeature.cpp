@@ -31,7 +31,7 @@ void InstallVideos(Scene& scene)
 {
     Components::Register<BoostPackageOfferPopup, StoreRVButton>();
 
-    HomeHooks::buttons.Fill("storeRV", "StoreRVButton");
+    HomeHooks::buttons.Fill("storeRV", {"StoreRVButton", PLACEMENT::RIGHT, "STORE_RV"});
     HomeHooks::tabBadges.Fill("storeRV", StoreTabBadge);
 
     auto& offer = scene.AddManager<BoostPackageOfferManager>();

@@ -1,30 +1,22 @@
-// Who a home button is, which decides its place in its stack and its flag among the day's clicks.
+// The priorities of the home buttons, by name: a button's decides its place in its stack and its flag among the
+// day's clicks.
 #pragma once
 
 #include <limits>
+#include <string_view>
 
 namespace rummage {
 
 enum class PLACEMENT { LEFT, RIGHT, BOTTOM };
 
-// clang-format off
-enum class EButtonsPriority {
-    LEVEL_CHEST, LEVEL_PASS, PICTURE_EVENT, SEASON_PASS, FLASH_SALE, DECORATION_EVENT, COLORING_PAGE_EVENT,
-    CARDS_SHUFFLE, COMMUNITY_COLLECTION, LEVEL_PASS_LAST_CHANCE, SEASON_PASS_LAST_CHANCE, DAILY_BONUS_AVAILABLE,
-    STORE_RV, STAR_SALE, SEGMENTED_SALE, REMOVE_ADS_SALE, INACTIVE_PAYERS_SALE, SEASONAL_EVENT_SALE,
-    GENERAL_STORE_SALE, SEASONAL_STORE_SALE, CUSTOM_ENDLESS_SALE, CHAIN_SALE, ENDLESS_SALE, FOOD_TRUCK_SALE,
-    MIX_AND_MATCH_SALE, PICK_ONE_SALE, TEAMS_SALE, PICTURE_EVENT_DONE, DECORATION_EVENT_DONE,
-    INVITE_FRIENDS_DOUBLE_REWARDS, COLORING_PAGE_EVENT_DONE, SALE, INVITE_FRIENDS, NO_ADS, DAILY_BONUS_CLAIMED,
-    WEEKLY_EVENT_SALE, STAR_CHEST, STAR_RISE, WEB_SHOP, PEARL_CHALLENGE, JUICE_BAR, TEAM_CHEST, NO_LOSS_RACE,
-    STAR_TOURNAMENT, WIN_STREAK, PINATA_PARTY, FIRST_TRY_CHALLENGE, FIRST_TRY_CHALLENGE_WITH_COIN, HOLIDAY_CHALLENGE,
-    HOLIDAY_WARM_UP, COIN_CHALLENGE, GEM_CHALLENGE, TEAM_BATTLE, COMPLETE_TIER_SALE
-};
-// clang-format on
-
 /// Of a button that is not in the order: it comes last and has no notification dot.
 inline constexpr int NO_BUTTON_PRIORITY = std::numeric_limits<int>::max();
 
-/// Its place in the order, the smallest on top. Saved click flags are indexed by it.
-int GetButtonPriority(EButtonsPriority value);
+/// The place of the priority of that name, such as "WIN_STREAK", in the order, the smallest on top. Saved click flags
+/// are indexed by it.
+int GetButtonPriority(std::string_view name);
+
+/// Whether a button may take that name as its priority: one of the order's, or one of those that it leaves out.
+bool IsButtonPriority(std::string_view name);
 
 } // namespace rummage

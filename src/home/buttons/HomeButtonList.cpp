@@ -1,6 +1,7 @@
 #include "home/buttons/HomeButtonList.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "engine/core/Log.h"
 #include "engine/templates/Templates.h"
 #include "engine/values/Random.h"
 #include "home/HomeHooks.h"
@@ -28,14 +29,17 @@ int64_t SortKey(const HomePanelButtonBase& button)
 
 void HomeButtonList::Create(Object& panel)
 {
-    for (const auto& filled : HomeHooks::buttons) {
-        const auto button = Templates::Instantiate<HomePanelButtonBase>(filled.value, panel);
+    for (const auto& [index, slot, description] : HomeHooks::buttons) {
+        if (!IsButtonPriority(description.priority))
+            Log::Error("[HomeButtonList] The button \"{}\" has no priority \"{}\"", slot, description.priority);
+        const auto button = Templates::Instantiate<HomePanelButtonBase>(description.templateName, panel);
         if (!button)
             continue;
         button->setActive(false);
+        button->Describe(description);
         button->object().SetParent(*panel.Find(STACKS[static_cast<size_t>(button->placement())]));
         button->Init();
-        m_buttonsList.push_back({filled.name, button});
+        m_buttonsList.push_back({slot, button});
     }
     Sort();
 }
@@ -48,12 +52,22 @@ std::vector<HomePanelButtonBase*> HomeButtonList::all() const
     return buttons;
 }
 
-std::vector<HomePanelButtonBase*> HomeButtonList::In(Order order) const
+std::vector<HomePanelButtonBase*> HomeButtonList::In(const SlotOrder& order) const
 {
     std::vector<HomePanelButtonBase*> buttons;
     for (const std::string_view slot : order) {
         if (HomePanelButtonBase* button = InSlot(slot))
             buttons.push_back(button);
+    }
+    return buttons;
+}
+
+std::vector<HomePanelButtonBase*> HomeButtonList::Among(const SlotSet& slots) const
+{
+    std::vector<HomePanelButtonBase*> buttons;
+    for (const Entry& entry : m_buttonsList) {
+        if (slots.contains(entry.slot))
+            buttons.push_back(&*entry.button);
     }
     return buttons;
 }

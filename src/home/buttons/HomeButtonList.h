@@ -3,7 +3,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +10,11 @@ namespace rummage {
 
 class HomePanelButtonBase;
 class Object;
+class SlotOrder;
+class SlotSet;
 
 class HomeButtonList {
 public:
-    /// Names of slots of HomeHooks::buttons.
-    using Order = std::span<const std::string_view>;
-
     static constexpr int MAX_BUTTONS_PER_SIDE = 5;
     static constexpr int MAX_BUTTONS_PER_SIDE_WITH_BANNER = 4;
 
@@ -25,8 +23,10 @@ public:
 
     /// Sorted.
     std::vector<HomePanelButtonBase*> all() const;
-    /// Those that exist, in that order.
-    std::vector<HomePanelButtonBase*> In(Order order) const;
+    /// Those that exist, in that order of slots of HomeHooks::buttons.
+    std::vector<HomePanelButtonBase*> In(const SlotOrder& order) const;
+    /// Those that exist and whose slots are in the set, sorted.
+    std::vector<HomePanelButtonBase*> Among(const SlotSet& slots) const;
     /// Null for an empty slot.
     HomePanelButtonBase* InSlot(std::string_view slot) const;
     /// By the name of its object; null when there is none.

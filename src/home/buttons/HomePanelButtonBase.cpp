@@ -8,6 +8,7 @@
 #include "engine/graphics/Greyscale.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
+#include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileHomeButtons.h"
@@ -32,6 +33,12 @@ bool& ClickedFlag(int priority)
 }
 
 } // namespace
+
+void HomePanelButtonBase::Describe(const HomeButton& description)
+{
+    m_priority = description.priority;
+    m_placement = description.placement;
+}
 
 void HomePanelButtonBase::Init()
 {

@@ -2,10 +2,10 @@
 // and its daily notification dot; a subclass says when it is there and what a tap does.
 //
 //     <HomePanelButton name="WinStreakButton" with="WinStreakButton" icon="emoji:🔥" color="violet"/>
+//     HomeHooks::buttons.Fill("winStreak", {"WinStreakButton", PLACEMENT::LEFT, "WIN_STREAK"});
 //
 //     class WinStreakButton : public HomePanelButtonBase {
 //     public:
-//         WinStreakButton() : HomePanelButtonBase(EButtonsPriority::WIN_STREAK, PLACEMENT::LEFT) { }
 //         bool isFeatureActive() const override { … }
 //         std::optional<TimeSpan> timeLeft() const override { … }
 //         void Animate() override { PlayCollect(panel().collected("winStreakCurrency")); }
@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rummage {
 
@@ -27,6 +28,7 @@ class Animator;
 class Greyscale;
 class HomePanel;
 class Text;
+struct HomeButton;
 
 class HomePanelButtonBase : public Component {
 public:
@@ -48,7 +50,7 @@ public:
     /// Whether today's dot counts as seen.
     virtual bool forceHideNotification() const { return false; }
     virtual bool interactWhileOffline() const { return false; }
-    virtual int priority() const { return m_identity ? GetButtonPriority(*m_identity) : NO_BUTTON_PRIORITY; }
+    virtual int priority() const { return GetButtonPriority(m_priority); }
 
     /// Once: an override calls this first, then binds its own children.
     virtual void Init();
@@ -68,6 +70,8 @@ public:
 
     // What the base does
 
+    /// Takes the placement and priority that its feature gave it. Before Init.
+    void Describe(const HomeButton& description);
     PLACEMENT placement() const { return m_placement; }
     bool isLocked() const;
     /// Running, and unlocked or near enough to be shown locked. The side limit may still hide it.
@@ -84,13 +88,6 @@ public:
     void RaiseOnChanged() { OnChanged.Raise(*this); }
 
 protected:
-    HomePanelButtonBase(EButtonsPriority identity, PLACEMENT placement) : m_identity(identity), m_placement(placement)
-    {
-    }
-    /// For a button that learns from its template whose it is, and then calls setIdentity.
-    explicit HomePanelButtonBase(PLACEMENT placement) : m_placement(placement) { }
-    void setIdentity(EButtonsPriority identity) { m_identity = identity; }
-
     HomePanel& panel() const;
     /// On "AnimationContainer"; null without one.
     Animator* mainAnimator() const { return m_mainAnimator.get(); }
@@ -107,8 +104,9 @@ protected:
 private:
     void RefreshLabel();
 
-    std::optional<EButtonsPriority> m_identity;
-    PLACEMENT m_placement;
+    /// A literal of the feature's.
+    std::string_view m_priority;
+    PLACEMENT m_placement = PLACEMENT::LEFT;
     bool m_isForceHide = false;
     bool m_lastIsOnline = false;
     bool m_lastNotificationIconState = false;

@@ -1,4 +1,5 @@
 #include "ads/AdvertisingManager.h"
+#include "app/windows/SaveNotice.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
@@ -25,6 +26,31 @@ TEST(FirstLaunch, PlaysLevelOneByTapsAndGoesStraightOnToLevelTwo)
     EXPECT_EQ(game.TextOf("LevelTexts"), "Level 2");
     EXPECT_FALSE(game.IsVisible("LevelCompletePanel"));
     EXPECT_EQ(game.SavedProfile()["progress"]["level"], 1);
+}
+
+TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
+{
+    Driver game({.profile = PlayerAtLevel(7)});
+    game.Play();
+    Tracked owner;
+    Level::current()->OnVictory.Subscribe(owner, [](Level&) { Files::SimulateFullDisk(true); });
+    game.Win();
+    game.Wait(2);
+    EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
+    EXPECT_EQ(game.TextOf("SaveNotice/Banner"),
+        "Your progress can't be saved: this device is full. Free some space to keep it.");
+    game.Wait(SaveNotice::RETRY_SECONDS);
+    EXPECT_EQ(game.SavedProfile()["progress"]["level"], 6) << "nothing may pass for saved";
+    EXPECT_FALSE(game.IsVisible("SaveNotice/Banner"));
+    EXPECT_TRUE(game.IsVisible("SaveNotice/Badge")) << "the notice stays, folded away";
+
+    Files::SimulateFullDisk(false);
+    game.Wait(SaveNotice::RETRY_SECONDS);
+    EXPECT_EQ(game.SavedProfile()["progress"]["level"], 7);
+    EXPECT_FALSE(game.IsVisible("SaveNotice/Badge"));
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(Profile::instance().progress().savedLevel, 7);
 }
 
 TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)

@@ -4,18 +4,17 @@
 namespace rummage {
 namespace {
 
-using enum EButtonsPriority;
 using HomeButtons = HomeTest;
 
 TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 {
     Launch();
-    AddButton("juiceBar", JUICE_BAR);
-    AddButton("pearlChallenge", PEARL_CHALLENGE);
-    AddButton("noLossRace", NO_LOSS_RACE);
-    AddButton("pinataParty", PINATA_PARTY);
-    AddButton("decorationEvent", DECORATION_EVENT);
-    AddButton("starRise", STAR_RISE);
+    AddButton("juiceBar", "JUICE_BAR");
+    AddButton("pearlChallenge", "PEARL_CHALLENGE");
+    AddButton("noLossRace", "NO_LOSS_RACE");
+    AddButton("pinataParty", "PINATA_PARTY");
+    AddButton("decorationEvent", "DECORATION_EVENT");
+    AddButton("starRise", "STAR_RISE");
     game().Home();
     EXPECT_FALSE(game().IsVisible("juiceBar"));
     EXPECT_EQ(game().TextOf("starRise/Tag"), "1d 4h");
@@ -37,7 +36,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)
 {
     Launch();
-    AddButton("juiceBar", JUICE_BAR);
+    AddButton("juiceBar", "JUICE_BAR");
     game().Home();
     FakeButton& juiceBar = button("juiceBar");
 
@@ -68,7 +67,7 @@ TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)
 TEST_F(HomeButtons, AClickHidesTheDotUntilTheNextDay)
 {
     Launch();
-    AddButton("juiceBar", JUICE_BAR);
+    AddButton("juiceBar", "JUICE_BAR");
     game().Home();
     game().Tap("juiceBar");
     EXPECT_EQ(button("juiceBar").clicks, 1);
@@ -96,7 +95,7 @@ TEST_F(HomeButtons, NoAdsBuysItsProductThanksThePlayerAndGoes)
 TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
 {
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
-    AddButton("pearlChallenge", PEARL_CHALLENGE);
+    AddButton("pearlChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
     HomeHooks::pendingPopups.Fill("rateUs", [&](HomePanel&) { return isDue; });
     game().Home();

@@ -6,7 +6,6 @@
 #include "engine/core/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/templates/Components.h"
-#include "engine/templates/Properties.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -20,10 +19,7 @@ namespace rummage {
 /// A left-hand button whose answers a test sets.
 class FakeButton : public HomePanelButtonBase {
 public:
-    FakeButton() : HomePanelButtonBase(EButtonsPriority::SALE, PLACEMENT::LEFT) { }
-
     bool isFeatureActive() const override { return true; }
-    int priority() const override { return GetButtonPriority(static_cast<EButtonsPriority>(m_identity)); }
     int unlockLevel() const override { return unlocksAt; }
     std::optional<TimeSpan> timeLeft() const override { return TimeSpan::FromHours(28); }
     void Animate() override { PlayCollect(panel().collected("pearls")); }
@@ -31,11 +27,6 @@ public:
 
     int unlocksAt = 0;
     int clicks = 0;
-
-private:
-    void ReadProperties(Properties& properties) override { properties.Read("identity", m_identity); }
-
-    int m_identity = 0;
 };
 
 class HomeTest : public testing::Test {
@@ -51,16 +42,15 @@ protected:
         Components::Register<FakeButton>();
     }
 
-    /// The button's object and its template are named as the slot.
-    void AddButton(std::string_view slot, EButtonsPriority identity)
+    /// The button's object and its template are named as the slot. Both names are literals.
+    void AddButton(std::string_view slot, std::string_view priority)
     {
         const auto root = m_assets.path() / slot;
         std::filesystem::create_directories(root / "test/Templates");
         Files::WriteAt(root / "test/Templates" / fmt::format("{}.xml", slot),
-            fmt::format(R"(<HomePanelButton name="{}" with="FakeButton" icon="emoji:🏆" identity="{}"/>)", slot,
-                static_cast<int>(identity)));
+            fmt::format(R"(<HomePanelButton name="{}" with="FakeButton" icon="emoji:🏆"/>)", slot));
         Assets::Mount(root);
-        HomeHooks::buttons.Fill(slot, slot);
+        HomeHooks::buttons.Fill(slot, {slot, PLACEMENT::LEFT, priority});
     }
 
     /// As if coming back from another screen.

@@ -22,11 +22,6 @@ constexpr float STAR_FILLING_DELAY = 0.15f;
 
 } // namespace
 
-ChestButton::ChestButton(const Chest& chest, EButtonsPriority identity, PLACEMENT placement)
-    : HomePanelButtonBase(identity, placement), m_chest(chest)
-{
-}
-
 void ChestButton::Init()
 {
     HomePanelButtonBase::Init();
@@ -94,7 +89,7 @@ Coroutine ChestButton::ShineIfFull(std::string clip)
     co_await mainAnimator()->PlayToEnd(clip);
 }
 
-StarChestButton::StarChestButton() : ChestButton(STAR_CHEST, EButtonsPriority::STAR_CHEST, PLACEMENT::LEFT) { }
+StarChestButton::StarChestButton() : ChestButton(STAR_CHEST) { }
 
 bool StarChestButton::isGoingToShowPopupOrScreen() const
 {
@@ -154,7 +149,7 @@ Coroutine StarChestButton::FillStars(int stars)
     co_await ShineIfFull("StarChestIconCollectBtn");
 }
 
-LevelChestButton::LevelChestButton() : ChestButton(LEVEL_CHEST, EButtonsPriority::LEVEL_CHEST, PLACEMENT::RIGHT) { }
+LevelChestButton::LevelChestButton() : ChestButton(LEVEL_CHEST) { }
 
 int LevelChestButton::uncounted() const
 {

@@ -23,7 +23,7 @@ public:
     void OnClicked() override;
 
 protected:
-    ChestButton(const Chest& chest, EButtonsPriority identity, PLACEMENT placement);
+    explicit ChestButton(const Chest& chest) : m_chest(chest) { }
 
     /// The stars or levels that the intro has still to count up.
     virtual int uncounted() const = 0;

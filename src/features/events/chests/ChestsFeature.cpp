@@ -47,8 +47,8 @@ std::optional<AnimationItem> CountSurplusStars(HomePanel& panel)
 void InstallChests(Scene&)
 {
     Components::Register<StarChestButton, LevelChestButton, ChestObjectivePopup>();
-    HomeHooks::buttons.Fill("starChest", "StarChestButton");
-    HomeHooks::buttons.Fill("levelChest", "LevelChestButton");
+    HomeHooks::buttons.Fill("starChest", {"StarChestButton", PLACEMENT::LEFT, "STAR_CHEST"});
+    HomeHooks::buttons.Fill("levelChest", {"LevelChestButton", PLACEMENT::RIGHT, "LEVEL_CHEST"});
     HomeHooks::introRewards.Fill("levelChest", OpenLevelChest);
     HomeHooks::introRewards.Fill("starChest", OpenStarChest);
     HomeHooks::introRewards.Fill("surplusStars", CountSurplusStars);

@@ -18,8 +18,6 @@ public:
     bool isVisibleForAnimation() const override { return isActive() && isEventOn().has_value(); }
 
 protected:
-    using HomePanelButtonBase::HomePanelButtonBase;
-
     /// Whether the button belongs on the panel, locked or not; none while offline.
     virtual std::optional<bool> isEventOn() const = 0;
 

@@ -1,6 +1,5 @@
-// A row of a board: place, picture, name, score, and the prize of that place, which a tap spells out. A feature's row
-// piece puts it on its root, with the prizes that it shows as children of "RewardContainer", and it may be filled again
-// and again.
+// A row of a board: place, picture, name, score, and the prize of that place, which a tap spells out. It is the piece
+// <StandingsListElement/>, whose slot "prizes" takes a feature's prize pictures, and it may be filled again and again.
 #pragma once
 
 #include "engine/core/Event.h"

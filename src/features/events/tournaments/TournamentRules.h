@@ -1,7 +1,7 @@
 // What is fixed about a tournament and sets it apart from the other. Its tuning is in the configuration.
 #pragma once
 
-#include "home/buttons/ButtonsPriority.h"
+#include "home/HomeHooks.h"
 
 #include <span>
 #include <string_view>
@@ -31,9 +31,8 @@ struct TournamentRules {
     std::string_view earningsKey;
     /// The home screen's parameter that is above 0 after a win which counts as the first.
     std::string_view winKey;
-    /// Templates.
-    std::string_view button;
-    EButtonsPriority buttonPriority;
+    HomeButton button;
+    /// A template.
     std::string_view trophyOverlay;
     /// Windows.
     std::string_view startedPopup;

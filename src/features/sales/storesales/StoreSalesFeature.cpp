@@ -20,7 +20,7 @@ namespace rummage {
 void InstallStoreSales(Scene& scene)
 {
     Components::Register<SaleBanner, SaleHomePanelButton, SaleOverlay>();
-    HomeHooks::buttons.Fill("sale", "SaleHomePanelButton");
+    HomeHooks::buttons.Fill("sale", {"SaleHomePanelButton", PLACEMENT::RIGHT, "SALE"});
     InstallSaleCarousel();
     InstallSegmentedSales(scene);
     InstallFlashSale(scene);

@@ -30,8 +30,6 @@ bool HasNickname()
 void TournamentButton::ReadProperties(Properties& properties)
 {
     m_tournament = ReadManager<TournamentManager>(properties);
-    if (m_tournament)
-        setIdentity(m_tournament->rules().buttonPriority);
 }
 
 void TournamentButton::Init()

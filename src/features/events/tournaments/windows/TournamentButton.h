@@ -13,8 +13,6 @@ class TournamentManager;
 
 class TournamentButton : public EventButton {
 public:
-    TournamentButton() : EventButton(PLACEMENT::LEFT) { }
-
     void Init() override;
     void Refresh() override;
     void RefreshOnShow() override;

@@ -7,8 +7,6 @@ namespace rummage {
 
 class SaleHomePanelButton : public SaleButton {
 public:
-    SaleHomePanelButton() : SaleButton(EButtonsPriority::SALE) { }
-
     void OnClicked() override;
     int unlockLevel() const override;
     bool forceHideNotification() const override;

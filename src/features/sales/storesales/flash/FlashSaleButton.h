@@ -7,8 +7,6 @@ namespace rummage {
 
 class FlashSaleButton : public SaleButton {
 public:
-    FlashSaleButton() : SaleButton(EButtonsPriority::FLASH_SALE) { }
-
     void Init() override;
     void OnClicked() override;
     int unlockLevel() const override;

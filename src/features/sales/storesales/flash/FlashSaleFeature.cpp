@@ -56,7 +56,7 @@ void InstallFlashSale(Scene& scene)
     auto& manager = scene.AddManager<FlashSaleManager>();
     LevelHooks::unlocks.Fill("flashSale", manager, &FlashSaleManager::TryToUnlock);
 
-    HomeHooks::buttons.Fill("flashSale", "FlashSaleButton");
+    HomeHooks::buttons.Fill("flashSale", {"FlashSaleButton", PLACEMENT::RIGHT, "FLASH_SALE"});
     HomeHooks::pendingPopups.Fill("flashSale", manager, &FlashSaleManager::IsGoingToShowPopup);
     HomeHooks::autoPopups.Fill("flashSale", manager, OpenIfDue);
 

@@ -14,9 +14,6 @@ public:
         if (status() == Status::ACTIVE)
             panel().mainScreen().SetPanel(MainScreen::PanelType::STORE, true, name());
     }
-
-protected:
-    using SaleButton::SaleButton;
 };
 
 } // namespace rummage

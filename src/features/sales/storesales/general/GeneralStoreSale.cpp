@@ -42,8 +42,6 @@ std::optional<CoinSale::Limit> PurchaseLimit()
 
 class GeneralStoreSaleButton : public CoinSaleButton {
 public:
-    GeneralStoreSaleButton() : CoinSaleButton(EButtonsPriority::GENERAL_STORE_SALE) { }
-
     int unlockLevel() const override { return Manager::unlockLevel(); }
 
     void Init() override
@@ -70,7 +68,7 @@ void InstallGeneralStoreSale(Scene& scene)
 
     auto& sale = scene.AddManager<Manager>();
     LevelHooks::unlocks.Fill("generalStoreSale", sale, &Manager::TryToUnlock);
-    HomeHooks::buttons.Fill("generalStoreSale", "GeneralStoreSaleButton");
+    HomeHooks::buttons.Fill("generalStoreSale", {"GeneralStoreSaleButton", PLACEMENT::RIGHT, "GENERAL_STORE_SALE"});
     HomeHooks::pendingPopups.Fill("generalStoreSale", sale, &Manager::IsGoingToShowSalePopup);
     HomeHooks::autoPopups.Fill("generalStoreSale", sale, AnnounceIfDue);
     HomeHooks::storeSales.Fill("generalStoreSale", sale, TabBadge);

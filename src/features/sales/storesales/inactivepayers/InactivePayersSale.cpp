@@ -11,7 +11,7 @@ namespace rummage {
 namespace {
 
 constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
-    .button = "InactivePayersSaleButton",
+    .button = {"InactivePayersSaleButton", PLACEMENT::RIGHT, "INACTIVE_PAYERS_SALE"},
     .overlay = "InactivePayersSaleOverlay",
     .banner = "InactivePayersSaleBanner",
     .page = "inactive players",
@@ -22,8 +22,8 @@ constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
 class InactivePayersSaleButton : public RecurringSaleButton {
 public:
     InactivePayersSaleButton()
-        : RecurringSaleButton(EButtonsPriority::INACTIVE_PAYERS_SALE, InactivePayersSaleManager::instance(),
-            InactivePayersSaleManager::OnStatusChanged, NAMES.overlay)
+        : RecurringSaleButton(
+            InactivePayersSaleManager::instance(), InactivePayersSaleManager::OnStatusChanged, NAMES.overlay)
     {
     }
 

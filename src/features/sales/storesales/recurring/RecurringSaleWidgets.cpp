@@ -40,9 +40,8 @@ void OpenOverlay(HomePanel& panel, RecurringSaleManager& sale, std::string_view 
 
 } // namespace
 
-RecurringSaleButton::RecurringSaleButton(
-    EButtonsPriority identity, RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay)
-    : SaleButton(identity), m_sale(sale), m_onStatusChanged(onStatusChanged), m_overlay(overlay)
+RecurringSaleButton::RecurringSaleButton(RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay)
+    : m_sale(sale), m_onStatusChanged(onStatusChanged), m_overlay(overlay)
 {
 }
 

@@ -3,6 +3,7 @@
 
 #include "features/sales/storesales/recurring/RecurringSaleManager.h"
 #include "features/sales/storesales/widgets/SaleButton.h"
+#include "home/HomeHooks.h"
 
 namespace rummage {
 
@@ -11,7 +12,7 @@ class HomePanel;
 /// The names by which one such sale is known. All are literals.
 struct RecurringSaleNames {
     std::string_view slot; ///< In every list of hooks.
-    std::string_view button;
+    HomeButton button;
     std::string_view overlay;
     std::string_view banner;
     std::string_view page;
@@ -27,8 +28,7 @@ public:
     bool forceHideNotification() const override { return m_sale.IsGoingToShowPopup(); }
 
 protected:
-    RecurringSaleButton(
-        EButtonsPriority identity, RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay);
+    RecurringSaleButton(RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay);
 
 private:
     Status status() const override;

@@ -11,7 +11,7 @@ namespace rummage {
 namespace {
 
 constexpr RecurringSaleNames NAMES{.slot = "removeAdsSale",
-    .button = "RemoveAdsSaleButton",
+    .button = {"RemoveAdsSaleButton", PLACEMENT::RIGHT, "REMOVE_ADS_SALE"},
     .overlay = "RemoveAdsSaleOverlay",
     .banner = "RemoveAdsSaleBanner",
     .page = "remove ads",
@@ -27,8 +27,7 @@ bool IsRemoveAdsProduct(const std::string& productId)
 class RemoveAdsSaleButton : public RecurringSaleButton {
 public:
     RemoveAdsSaleButton()
-        : RecurringSaleButton(EButtonsPriority::REMOVE_ADS_SALE, RemoveAdsSaleManager::instance(),
-            RemoveAdsSaleManager::OnStatusChanged, NAMES.overlay)
+        : RecurringSaleButton(RemoveAdsSaleManager::instance(), RemoveAdsSaleManager::OnStatusChanged, NAMES.overlay)
     {
     }
 };

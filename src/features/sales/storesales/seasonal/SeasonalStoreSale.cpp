@@ -24,8 +24,6 @@ std::optional<StoreSaleBadge> TabBadge(Manager& sale)
 
 class SeasonalStoreSaleButton : public CoinSaleButton {
 public:
-    SeasonalStoreSaleButton() : CoinSaleButton(EButtonsPriority::SEASONAL_STORE_SALE) { }
-
     int unlockLevel() const override { return Manager::minimumLevel(); }
 
     void Init() override
@@ -61,7 +59,7 @@ void InstallSeasonalStoreSale(Scene& scene)
 
     auto& sale = scene.AddManager<Manager>();
     LevelHooks::unlocks.Fill("seasonalStoreSale", sale, &Manager::TryToUnlock);
-    HomeHooks::buttons.Fill("seasonalStoreSale", "SeasonalStoreSaleButton");
+    HomeHooks::buttons.Fill("seasonalStoreSale", {"SeasonalStoreSaleButton", PLACEMENT::RIGHT, "SEASONAL_STORE_SALE"});
     HomeHooks::storeSales.Fill("seasonalStoreSale", sale, TabBadge);
     StoreHooks::coinSales.Fill("seasonalStoreSale",
         {.contextKey = "isSeasonalStoreSaleActive",

@@ -7,8 +7,6 @@ namespace rummage {
 
 class SegmentedSaleButton : public SaleButton {
 public:
-    SegmentedSaleButton() : SaleButton(EButtonsPriority::SEGMENTED_SALE) { }
-
     void Init() override;
     void OnClicked() override;
     int unlockLevel() const override;

@@ -48,7 +48,7 @@ void InstallSegmentedSales(Scene& scene)
     auto& manager = scene.AddManager<SegmentedSaleManager>();
     LevelHooks::unlocks.Fill("segmentedSale", manager, &SegmentedSaleManager::ReInit);
 
-    HomeHooks::buttons.Fill("segmentedSale", "SegmentedSaleButton");
+    HomeHooks::buttons.Fill("segmentedSale", {"SegmentedSaleButton", PLACEMENT::RIGHT, "SEGMENTED_SALE"});
     HomeHooks::pendingPopups.Fill("segmentedSale", manager, &SegmentedSaleManager::IsGoingToShowPopup);
     HomeHooks::autoPopups.Fill("segmentedSale", manager, OpenIfDue);
 

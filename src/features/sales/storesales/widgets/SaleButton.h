@@ -22,8 +22,6 @@ public:
     void Refresh() override;
 
 protected:
-    explicit SaleButton(EButtonsPriority identity) : HomePanelButtonBase(identity, PLACEMENT::RIGHT) { }
-
     virtual Status status() const = 0;
     /// Asked only while ACTIVE and unlocked, as are `label` and `discountText`.
     virtual std::optional<TimeSpan> countdown() const { return {}; }

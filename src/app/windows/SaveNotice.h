@@ -1,0 +1,30 @@
+// The notice that the player's progress is not reaching the disk. It shows from a save that fails until one
+// succeeds: a banner that says why, which then folds into a small badge. Meanwhile it tries the save again every
+// little while, so that progress is kept as soon as room is made.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace rummage {
+
+class Animator;
+
+class SaveNotice : public Component {
+public:
+    /// Seconds between tries while saves fail, on unscaled time.
+    static constexpr float RETRY_SECONDS = 10;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void SetShown(bool isShown);
+    void Fold();
+
+    float m_sinceTry = 0;
+    bool m_isShown = false;
+    Ref<Animator> m_banner;
+    Ref<Animator> m_badge;
+};
+
+} // namespace rummage
