@@ -63,6 +63,11 @@ void FeatureManagerBase::ListenForChanges()
         if (key.starts_with(Key("")))
             OnConfigChanged();
     });
+    ListenForRestores();
+}
+
+void FeatureManagerBase::ListenForRestores()
+{
     SaveProgressManager::OnSyncFinished.Subscribe(
         this, [this](bool success, const SaveProgressManager::SyncResult& result) {
             if (result.isDataRestored)

@@ -66,9 +66,10 @@ protected:
 
     /// Its configuration key of that name: "<prefix>.<name>".
     std::string Key(std::string_view name) const;
-    /// From Init: calls `OnConfigChanged` for each of its keys that changes, and `OnProfileRestored` after each
-    /// cloud sync that replaced the profile.
+    /// From Init: calls `OnConfigChanged` for each of its keys that changes, and `ListenForRestores`.
     void ListenForChanges();
+    /// From Init: calls `OnProfileRestored` after each cloud sync that replaced the profile.
+    void ListenForRestores();
     /// One of its configuration keys has changed.
     virtual void OnConfigChanged() { }
     /// A cloud sync has replaced the whole profile; `success` is false when the sync failed after that.

@@ -6,7 +6,7 @@
 // class FlashSaleManager : public TimedFeatureManager<FlashSaleStatus>, public Singleton<FlashSaleManager> {
 //     FlashSaleManager() : TimedFeatureManager("flashSale") { }
 //     bool isRefreshDue() const override;
-//     void RefreshOnline() override;
+//     void RefreshOnline(bool force) override;
 // };
 #pragma once
 
@@ -33,27 +33,27 @@ public:
     /// while the clock is lost.
     Status lastOnlineStatus() const { return m_lastOnlineStatus; }
 
-    /// Once LOCKED and at its unlock level, whether enabled or not: derives the status and raises `OnUnlocked`.
-    /// True when it is no longer LOCKED.
+    /// Once LOCKED and `isReadyToUnlock`: derives the status and raises `OnUnlocked`. True when it is no longer
+    /// LOCKED.
     bool TryToUnlock() override
     {
-        if (m_status != Status::LOCKED || !hasReachedUnlockLevel() || !OnUnlocked.hasSubscribers())
+        if (m_status != Status::LOCKED || !isReadyToUnlock())
             return false;
-        RefreshStatus();
+        RefreshStatus(forcesRefreshOnUnlock());
         OnUnlocked.Raise();
         return m_status != Status::LOCKED;
     }
 
-    /// Derives the status: LOCKED through `Lock` while not unlocked, OFFLINE without the clock, and otherwise by
-    /// `RefreshOnline`.
-    void RefreshStatus()
+    /// Derives the status: LOCKED through `Lock` while not unlocked, `statusWhileOffline` without the clock, and
+    /// otherwise by `RefreshOnline`, which `force` has look again at once for what it otherwise looks for when due.
+    void RefreshStatus(bool force = false)
     {
         if (!isUnlocked())
             Lock();
         else if (!isOnline())
-            SetStatus(Status::OFFLINE);
+            SetStatus(statusWhileOffline());
         else
-            RefreshOnline();
+            RefreshOnline(force);
     }
 
 protected:
@@ -73,12 +73,20 @@ protected:
 
     /// With the clock known and a status other than LOCKED and OFFLINE: whether the status may have changed.
     virtual bool isRefreshDue() const = 0;
-    /// Whether this status stands while the clock is lost, rather than turning OFFLINE.
+    /// Whether this status stands while the clock is lost, rather than turning `statusWhileOffline`.
     virtual bool keepsWhileOffline(Status) const { return false; }
+    /// What an unlocked feature is while the clock is lost: OFFLINE, unless its rule knows better without a clock.
+    virtual Status statusWhileOffline() const { return Status::OFFLINE; }
+    /// Whether a LOCKED feature waits for `TryToUnlock`, rather than being asked again each frame.
+    virtual bool waitsWhileLocked() const { return true; }
+    /// Whether `TryToUnlock` may unlock it: at its unlock level, and with a subscriber to show that.
+    virtual bool isReadyToUnlock() const { return hasReachedUnlockLevel() && OnUnlocked.hasSubscribers(); }
+    /// Whether the refresh of `TryToUnlock` is forced.
+    virtual bool forcesRefreshOnUnlock() const { return false; }
     /// Sets the status while not unlocked. An override also clears what a locked feature must not keep.
     virtual void Lock() { SetStatus(Status::LOCKED); }
-    /// Sets the status from the clock and the save entry while unlocked and online.
-    virtual void RefreshOnline() = 0;
+    /// Sets the status from the clock and the save entry while unlocked and online; see `RefreshStatus` for `force`.
+    virtual void RefreshOnline(bool force) = 0;
 
     void OnConfigChanged() override { RefreshStatus(); }
     void OnProfileRestored(bool success) override
@@ -87,20 +95,26 @@ protected:
             RefreshStatus();
     }
 
-private:
-    /// Polls once a frame; a LOCKED feature waits for `TryToUnlock`.
+    /// Polls once a frame from Init on; a LOCKED feature waits for `TryToUnlock` unless it is asked again each frame.
+    /// An override adds what else it does each frame.
     void Update() override
     {
-        if (m_status == Status::LOCKED)
+        if (!m_initialized)
             return;
+        if (m_status == Status::LOCKED) {
+            if (!waitsWhileLocked())
+                RefreshStatus();
+            return;
+        }
         if (!isOnline()) {
             if (!keepsWhileOffline(m_status))
-                SetStatus(Status::OFFLINE);
+                SetStatus(statusWhileOffline());
         } else if (m_status == Status::OFFLINE || isRefreshDue()) {
             RefreshStatus();
         }
     }
 
+private:
     Status m_status = Status::LOCKED;
     Status m_lastOnlineStatus = Status::LOCKED;
 };

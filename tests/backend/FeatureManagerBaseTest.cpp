@@ -31,7 +31,7 @@ public:
 
 private:
     bool isRefreshDue() const override { return false; }
-    void RefreshOnline() override
+    void RefreshOnline(bool /*force*/) override
     {
         ++refreshes;
         SetStatus(Status::ACTIVE);

@@ -100,7 +100,7 @@ void TournamentManager::Lock()
     Profile::Save();
 }
 
-void TournamentManager::RefreshOnline()
+void TournamentManager::RefreshOnline(bool /*force*/)
 {
     if (entry().endTime == DateTime::MIN) {
         StartTournamentIfOpen();

@@ -107,7 +107,7 @@ private:
     /// Resets the save entry.
     void Lock() override;
     /// Starts or ends a tournament where that is due.
-    void RefreshOnline() override;
+    void RefreshOnline(bool force) override;
     bool isInLastXHoursOfEvent() const;
     TimingData savedWindow() const;
     TimeSpan closingTime() const;

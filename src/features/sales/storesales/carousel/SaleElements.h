@@ -1,7 +1,7 @@
 // How an offer gets a page in the carousels of the store and the loss popups.
 //
 //     SaleElements::sources.Fill("mySale", [](SalePlace) -> std::vector<SaleElement> { … });
-//     SaleElements::RefreshOn(MySaleManager::OnStatusChanged, manager);
+//     SaleElements::RefreshOn(manager.OnStatusChanged, manager);
 //
 // Its purchase is then the host's, so it also fills StoreHooks::offers and ReviveHooks::sales.
 #pragma once

@@ -9,7 +9,7 @@ namespace rummage {
 void FlashSaleButton::Init()
 {
     SaleButton::Init();
-    FlashSaleManager::OnStateChanged.Subscribe(this, &FlashSaleButton::OnSaleChanged);
+    FlashSaleManager::instance().OnStatusChanged.Subscribe(this, &FlashSaleButton::OnSaleChanged);
 }
 
 void FlashSaleButton::OnClicked()
@@ -23,7 +23,7 @@ void FlashSaleButton::OnClicked()
 
 int FlashSaleButton::unlockLevel() const
 {
-    return FlashSaleManager::minimumLevel();
+    return SavedLevelOf(FlashSaleManager::instance().unlockLevel());
 }
 
 bool FlashSaleButton::forceHideNotification() const
@@ -36,7 +36,7 @@ SaleButton::Status FlashSaleButton::status() const
     const FlashSaleManager& manager = FlashSaleManager::instance();
     if (visualPath().empty())
         return Status::HIDDEN;
-    if (manager.state() == FlashSaleManager::State::OFFLINE)
+    if (manager.status() == FlashSaleManager::Status::OFFLINE)
         return Status::OFFLINE;
     return manager.isStateActive() ? Status::ACTIVE : Status::HIDDEN;
 }

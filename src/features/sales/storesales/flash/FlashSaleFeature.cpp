@@ -61,7 +61,7 @@ void InstallFlashSale(Scene& scene)
     HomeHooks::autoPopups.Fill("flashSale", manager, OpenIfDue);
 
     SaleElements::sources.Fill("flashSale", manager, Elements);
-    SaleElements::RefreshOn(FlashSaleManager::OnStateChanged, manager);
+    SaleElements::RefreshOn(manager.OnStatusChanged, manager);
     StoreHooks::offers.Fill("flashSale", StoreOffer(manager));
     ReviveHooks::sales.Fill("flashSale",
         {.reviveType = FlashSaleManager::REVIVE_TYPE,

@@ -1,10 +1,8 @@
 #include "features/sales/storesales/flash/FlashSaleManager.h"
 
 #include "backend/OnlineTimeManager.h"
-#include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
-#include "config/Config.h"
 #include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 #include "features/sales/storesales/widgets/SaleOffer.h"
 #include "level/Level.h"
@@ -39,18 +37,12 @@ void FlashSaleManager::OnCreate()
 
 void FlashSaleManager::Init()
 {
-    m_state = isEnabled() ? State::OFFLINE : State::LOCKED;
+    StartStatus();
     Load();
-    SaveProgressManager::OnSyncFinished.Subscribe(
-        this, [this](bool success, const SaveProgressManager::SyncResult& result) {
-            if (!success || !result.isDataRestored)
-                return;
-            Load();
-            RefreshStatus(false);
-        });
+    ListenForRestores();
     OnlineTimeManager::OnSynchronized.Subscribe(this, [this] {
-        RefreshStatus(false);
-        CalculateCurrentSale();
+        RefreshStatus();
+        CalculateCurrentSale(status() == Status::LOCKED);
     });
     m_initialized = true;
 
@@ -60,21 +52,6 @@ void FlashSaleManager::Init()
             LoadRemote(std::move(*definition));
     };
     RemoteConfigManager::AddConsumer("flashSale", {this, takeRemote});
-}
-
-bool FlashSaleManager::isEnabled()
-{
-    return Config::instance().GetValue("flashSale.enabled", false);
-}
-
-int FlashSaleManager::minimumLevel()
-{
-    return std::max(Config::instance().GetValue("flashSale.minimumLevel", 0), 0) - 1;
-}
-
-bool FlashSaleManager::isUnlocked()
-{
-    return isEnabled() && SavedLevel() >= minimumLevel();
 }
 
 // The schedule
@@ -110,7 +87,7 @@ void FlashSaleManager::LoadRemote(std::string data)
     Load();
     RefreshStatus(true);
     if (isNew)
-        OnStateChanged.Raise();
+        OnStatusChanged.Raise();
 }
 
 void FlashSaleManager::LoadRemoteReset(bool reset)
@@ -129,49 +106,36 @@ const FlashSale* FlashSaleManager::currentSale() const
     return found == m_sales.end() ? nullptr : &*found;
 }
 
-// The state
+// The status
 
-void FlashSaleManager::Update()
+void FlashSaleManager::OnProfileRestored(bool success)
 {
-    if (m_initialized && m_state != State::LOCKED)
-        RefreshStatus(false);
-}
-
-void FlashSaleManager::TryToUnlock()
-{
-    if (m_state != State::LOCKED || !isEnabled())
+    if (!success)
         return;
-    if (Clock::isReady())
-        RefreshStatus(true);
-    else
-        SetState(State::OFFLINE);
+    Load();
+    RefreshStatus();
 }
 
-void FlashSaleManager::RefreshStatus(bool force)
+void FlashSaleManager::RefreshOnline(bool force)
 {
-    if (!isUnlocked())
-        return SetState(State::LOCKED);
-    if (!Clock::isReady() || !StoreManager::hasProducts())
-        return SetState(State::OFFLINE);
-
+    // While the refresh of an unlock has yet to look for a sale, the sale that a locked feature kept is ended.
+    const bool wasLocked = status() == Status::LOCKED;
     if (const Sale* sale = currentSale(); sale && (force || !sale->isActive()))
-        CalculateCurrentSale();
+        CalculateCurrentSale(wasLocked);
     // A device clock set back counts as due, or nothing would be looked for until it had caught up.
     const TimeSpan sinceCalculate = DateTime::UtcNow() - m_lastCalculate;
     const bool isDue = sinceCalculate > UPDATE_CALCULATE_INTERVAL || sinceCalculate < TimeSpan::ZERO;
     if (!currentSale() && (force || isDue)) {
-        if (m_state == State::LOCKED)
-            m_state = State::NON_ACTIVE;
         m_lastCalculate = DateTime::UtcNow();
-        CalculateCurrentSale();
+        CalculateCurrentSale(false);
     }
     const Sale* sale = currentSale();
-    SetState(sale && sale->isActive() ? State::ACTIVE : State::NON_ACTIVE);
+    SetState(sale && sale->isActive() ? Status::ACTIVE : Status::NON_ACTIVE);
 }
 
-void FlashSaleManager::CalculateCurrentSale()
+void FlashSaleManager::CalculateCurrentSale(bool isLocked)
 {
-    if (m_state == State::LOCKED)
+    if (isLocked)
         return Saved().SaleEnd();
     const Sale* current = currentSale();
     if (!Clock::isReady() || (current && current->isActive()))
@@ -190,13 +154,13 @@ void FlashSaleManager::CalculateCurrentSale()
     }
 }
 
-void FlashSaleManager::SetState(State state)
+void FlashSaleManager::SetState(Status state)
 {
-    if (state == m_state && m_announcedSaleId == Saved().currentSaleId)
-        return;
-    m_state = state;
-    m_announcedSaleId = Saved().currentSaleId;
-    OnStateChanged.Raise();
+    const bool isNewSale = std::exchange(m_announcedSaleId, Saved().currentSaleId) != Saved().currentSaleId;
+    const Status before = status();
+    SetStatus(state);
+    if (isNewSale && status() == before)
+        OnStatusChanged.Raise();
 }
 
 TimeSpan FlashSaleManager::timeRemaining() const
@@ -248,7 +212,7 @@ void FlashSaleManager::OnPurchaseComplete(bool success, const StoreProduct& prod
         Profile::Save();
     }
     if (m_initialized)
-        RefreshStatus(false);
+        RefreshStatus();
 }
 
 } // namespace rummage

@@ -2,9 +2,8 @@
 // One runs at a time. scripts/make-flash-sales writes the schedule.
 #pragma once
 
-#include "base/managers/ManagerBase.h"
-#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
+#include "features/sales/storesales/StoreSaleManager.h"
 #include "features/sales/storesales/flash/FlashSale.h"
 #include "store/StoreProduct.h"
 
@@ -12,10 +11,13 @@
 
 namespace rummage {
 
-class FlashSaleManager : public ManagerBase, public Singleton<FlashSaleManager> {
+enum class FlashSaleStatus { LOCKED, ACTIVE, NON_ACTIVE, OFFLINE };
+
+/// Its `OnStatusChanged` is raised also when one sale follows another with no pause, or the running one is defined
+/// anew.
+class FlashSaleManager : public StoreSaleManager<FlashSaleStatus>, public Singleton<FlashSaleManager> {
 public:
     using Sale = FlashSale;
-    enum class State { LOCKED, ACTIVE, NON_ACTIVE, OFFLINE };
 
     static constexpr std::string_view PATH = "JSON/FlashSaleEvents.json";
     static constexpr const char* SALE_NAME = "flashSale";
@@ -23,28 +25,20 @@ public:
     /// How often a new sale is looked for, on the device's clock.
     static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(60);
 
-    /// Also when one sale follows another with no pause, or the running one is defined anew.
-    static inline Event<> OnStateChanged;
-
+    FlashSaleManager() : StoreSaleManager("flashSale") { }
     void Init() override;
 
-    State state() const { return m_state; }
-    bool isStateActive() const { return m_state == State::ACTIVE; }
-    static bool isEnabled();
-    /// The saved level from which sales run.
-    static int minimumLevel();
-    static bool isUnlocked();
-    void TryToUnlock();
+    bool isStateActive() const { return status() == Status::ACTIVE; }
 
     /// Null for none. Good until the next remote definition arrives.
     const Sale* currentSale() const;
     /// Zero unless ACTIVE.
-    TimeSpan timeRemaining() const;
+    TimeSpan timeRemaining() const override;
     PurchaseContext AsEngineAnalytics() const;
 
     bool IsGoingToShowPopup() const;
     /// True when the overlay is due, which then counts as shown.
-    bool HandlePopup();
+    bool HandlePopup() override;
 
     /// Whether the last flash sale that was bought sold that product.
     bool IsRevive(const std::string& productId) const { return m_lastBoughtSaleProductId == productId; }
@@ -55,18 +49,22 @@ public:
 
 private:
     void OnCreate() override;
-    void Update() override;
+    /// Every frame, as a sale runs out or its purchase limit is reached.
+    bool isRefreshDue() const override { return true; }
+    bool forcesRefreshOnUnlock() const override { return true; }
+    void RefreshOnline(bool force) override;
+    void OnProfileRestored(bool success) override;
 
     void Load();
     void AddSales(const Json& definition);
-    void RefreshStatus(bool force);
-    void CalculateCurrentSale();
-    void SetState(State state);
+    /// Ends the current sale if it has run out, or whatever it is while `isLocked`, and starts the next available.
+    void CalculateCurrentSale(bool isLocked);
+    /// Sets the status, and announces a new current sale as a change too.
+    void SetState(Status state);
     void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
 
     std::vector<Sale> m_sales;
-    State m_state = State::LOCKED;
-    /// The current sale when OnStateChanged was last raised.
+    /// The current sale when OnStatusChanged was last raised.
     std::string m_announcedSaleId;
     DateTime m_lastCalculate;
     bool m_hasPlayedLevel = false;

@@ -42,13 +42,13 @@ std::optional<CoinSale::Limit> PurchaseLimit()
 
 class GeneralStoreSaleButton : public CoinSaleButton {
 public:
-    int unlockLevel() const override { return Manager::unlockLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(Manager::instance().unlockLevel()); }
 
     void Init() override
     {
         CoinSaleButton::Init();
-        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
-        SeasonalStoreSaleManager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        Manager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        SeasonalStoreSaleManager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 
 #include "app/TimeUtils.h"
-#include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
 #include "config/Config.h"
@@ -10,9 +9,7 @@
 #include "features/sales/storesales/general/CoinBonus.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileProgress.h"
 #include "segmentation/RemoteConfigManager.h"
-#include "store/StoreManager.h"
 
 #include <algorithm>
 
@@ -47,19 +44,21 @@ Entry ReadEntry(const Json& node)
 void GeneralStoreSaleManager::Init()
 {
     InitPreDefinedEvents();
-    setStatus(isEnabled() ? Status::OFFLINE : Status::LOCKED);
+    StartStatus();
     RemoteConfigManager::OnGameParametersReceived.Subscribe(this, [this] { RefreshStatus(false); });
     Config::OnLoaded.Subscribe(this, [this] { RefreshStatus(false); });
     Level::OnComplete.Subscribe(this, [this] { ++m_levelsPlayed; });
-    SaveProgressManager::OnSyncFinished.Subscribe(
-        this, [this](bool success, const SaveProgressManager::SyncResult& result) {
-            if (!success || !result.isDataRestored)
-                return;
-            TryToUnlock();
-            ResetCurrentSale();
-            RefreshStatus(true);
-        });
+    ListenForRestores();
     m_initialized = true;
+}
+
+void GeneralStoreSaleManager::OnProfileRestored(bool success)
+{
+    if (!success)
+        return;
+    TryToUnlock();
+    ResetCurrentSale();
+    RefreshStatus(true);
 }
 
 void GeneralStoreSaleManager::InitPreDefinedEvents()
@@ -91,16 +90,6 @@ bool GeneralStoreSaleManager::isConfigSaleEnabled()
 bool GeneralStoreSaleManager::isEnabled() const
 {
     return isConfigSaleEnabled() || std::ranges::any_of(m_preDefinedEvents, &Entry::enabled);
-}
-
-int GeneralStoreSaleManager::unlockLevel()
-{
-    return ClampToInt(int64_t{Config::instance().GetValue("generalStoreSale.minimumLevel", 0)} - 1);
-}
-
-bool GeneralStoreSaleManager::isUnlockedByLevel()
-{
-    return Profile::instance().progress().savedLevel >= unlockLevel();
 }
 
 int GeneralStoreSaleManager::currentSalePercentMoreCoins()
@@ -150,41 +139,17 @@ void GeneralStoreSaleManager::OnPurchase()
 
 void GeneralStoreSaleManager::Update()
 {
-    if (m_status != Status::OFFLINE)
+    if (m_initialized && status() != Status::OFFLINE)
         m_checkEventTimer += Time::deltaTime();
-    else if (!Clock::isReady())
-        return;
-    RefreshStatus(false);
+    StoreSaleManager::Update();
 }
 
-void GeneralStoreSaleManager::setStatus(Status status)
+void GeneralStoreSaleManager::RefreshOnline(bool force)
 {
-    if (std::exchange(m_status, status) != status)
-        OnStatusChanged.Raise();
-}
-
-void GeneralStoreSaleManager::RefreshStatus(bool force)
-{
-    if (!m_initialized)
-        return;
-    if (!isUnlocked())
-        return setStatus(Status::LOCKED);
-    if (!Clock::isReady() || !StoreManager::hasProducts())
-        return setStatus(Status::OFFLINE);
     if (force || m_checkEventTimer >= CHECK_EVENT_DURATION)
         CheckSale();
     const DateTime now = Clock::utcNow();
-    setStatus(Saved().startTime <= now && now <= Saved().endTime ? Status::ACTIVE : Status::OVER);
-}
-
-void GeneralStoreSaleManager::TryToUnlock()
-{
-    if (m_status != Status::LOCKED || !isEnabled())
-        return;
-    if (Clock::isReady())
-        RefreshStatus(true);
-    else
-        m_status = Status::OFFLINE;
+    SetStatus(Saved().startTime <= now && now <= Saved().endTime ? Status::ACTIVE : Status::OVER);
 }
 
 void GeneralStoreSaleManager::CheckSale()

@@ -2,9 +2,8 @@
 // A sale is personal: it starts when the game first finds one open, and then lasts its whole duration.
 #pragma once
 
-#include "base/managers/ManagerBase.h"
-#include "engine/core/Event.h"
 #include "engine/values/Json.h"
+#include "features/sales/storesales/StoreSaleManager.h"
 #include "features/sales/storesales/general/GeneralStoreSalePreDefinedEntry.h"
 #include "profile/sales/ProfileGeneralStoreSale.h"
 
@@ -14,9 +13,11 @@
 
 namespace rummage {
 
-class GeneralStoreSaleManager : public ManagerBase, public Singleton<GeneralStoreSaleManager> {
+enum class GeneralStoreSaleStatus { LOCKED, ACTIVE, OVER, OFFLINE };
+
+class GeneralStoreSaleManager : public StoreSaleManager<GeneralStoreSaleStatus>,
+                                public Singleton<GeneralStoreSaleManager> {
 public:
-    enum class Status { LOCKED, ACTIVE, OVER, OFFLINE };
     using ESaleType = GeneralStoreSaleType;
 
     /// A sale that could start now.
@@ -32,22 +33,18 @@ public:
     /// Seconds between two searches for a sale.
     static constexpr float CHECK_EVENT_DURATION = 5;
 
-    static inline Event<> OnStatusChanged;
-
+    GeneralStoreSaleManager() : StoreSaleManager("generalStoreSale") { }
     void Init() override;
 
-    Status status() const { return m_status; }
-    bool IsActive() const { return m_status == Status::ACTIVE; }
+    bool IsActive() const { return status() == Status::ACTIVE; }
+    /// The switch of the configured sale.
     static bool isConfigSaleEnabled();
-    bool isEnabled() const;
-    /// A saved level.
-    static int unlockLevel();
-    static bool isUnlockedByLevel();
-    bool isUnlocked() const { return isEnabled() && isUnlockedByLevel(); }
+    /// The configured sale or any weekly slot is switched on.
+    bool isEnabled() const override;
 
     static int currentSalePercentMoreCoins();
     static DateTime currentSaleEndTime();
-    TimeSpan timeRemaining() const;
+    TimeSpan timeRemaining() const override;
     static int GetCalculatedCoinsAmount(double coins);
     /// What a purchase with the bonus reports.
     Json analytics() const;
@@ -56,8 +53,6 @@ public:
     /// Counts a purchase from the store page against the limit.
     void OnPurchase();
 
-    void RefreshStatus(bool force);
-    void TryToUnlock();
     bool IsGoingToShowSalePopup() const;
     /// True once for each sale, when it is to be announced.
     bool HandleSalePopup();
@@ -68,14 +63,20 @@ public:
     static void ResetCurrentSale();
 
 private:
+    /// Counts the time to the next search for a sale while online, and polls.
     void Update() override;
-    void setStatus(Status status);
+    /// Every frame, as the status follows the saved sale's times.
+    bool isRefreshDue() const override { return true; }
+    /// A switch turned on unlocks it without a won level.
+    bool waitsWhileLocked() const override { return false; }
+    bool forcesRefreshOnUnlock() const override { return true; }
+    void RefreshOnline(bool force) override;
+    void OnProfileRestored(bool success) override;
     void InitPreDefinedEvents();
     void CheckSale();
     void TryStartNewSale() const;
     static void EndCurrentSale();
 
-    Status m_status = Status::LOCKED;
     std::vector<GeneralStoreSalePreDefinedEntry> m_preDefinedEvents;
     int m_levelsPlayed = 0;
     /// Starts run out, so that the first refresh searches.

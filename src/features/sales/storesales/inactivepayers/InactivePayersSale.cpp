@@ -21,11 +21,7 @@ constexpr RecurringSaleNames NAMES{.slot = "inactivePayersSale",
 
 class InactivePayersSaleButton : public RecurringSaleButton {
 public:
-    InactivePayersSaleButton()
-        : RecurringSaleButton(
-            InactivePayersSaleManager::instance(), InactivePayersSaleManager::OnStatusChanged, NAMES.overlay)
-    {
-    }
+    InactivePayersSaleButton() : RecurringSaleButton(InactivePayersSaleManager::instance(), NAMES.overlay) { }
 
     void Init() override
     {
@@ -39,7 +35,7 @@ void InstallInactivePayersSale(Scene& scene)
     Components::Register<InactivePayersSaleButton>();
 
     auto& sale = scene.AddManager<InactivePayersSaleManager>();
-    FillRecurringSaleSlots(sale, InactivePayersSaleManager::OnStatusChanged, NAMES);
+    FillRecurringSaleSlots(sale, NAMES);
     StoreHooks::offers.Fill(NAMES.slot,
         {.sells = InactivePayersSaleManager::IsInactivePayersProduct,
             .context = [&sale] { return sale.AsEngineAnalytics(); }});

@@ -2,7 +2,6 @@
 // product as a window opens; any purchase ends the window.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "features/sales/storesales/recurring/RecurringSaleManager.h"
 #include "profile/sales/ProfileStoreOffers.h"
 
@@ -13,8 +12,6 @@ public:
     using SaleType = InactivePayersSaleType;
 
     static constexpr std::string_view PRODUCT_ID_PREFIX = "inactivePayersSale";
-
-    static inline Event<> OnStatusChanged;
 
     InactivePayersSaleManager() : RecurringSaleManager("inactivePayersSale") { }
 
@@ -34,7 +31,6 @@ private:
     Status statusWhileDisabled() const override { return Status::LOCKED; }
     bool isCandidate() const override;
     void OpenWindow(DateTime now) override;
-    void RaiseOnStatusChanged() override { OnStatusChanged.Raise(); }
 };
 
 } // namespace rummage

@@ -2,8 +2,8 @@
 // The remove-ads and inactive-payers sales say who is eligible, what is sold and how a window opens.
 #pragma once
 
-#include "base/managers/ManagerBase.h"
 #include "engine/values/DateTime.h"
+#include "features/sales/storesales/StoreSaleManager.h"
 #include "store/StoreProduct.h"
 
 #include <string>
@@ -13,22 +13,18 @@ namespace rummage {
 
 class ProfileRecurringSale;
 
-class RecurringSaleManager : public ManagerBase {
-public:
-    enum class Status { ACTIVE, NON_ACTIVE, LOCKED, OFFLINE };
+enum class RecurringSaleStatus { ACTIVE, NON_ACTIVE, LOCKED, OFFLINE };
 
+class RecurringSaleManager : public StoreSaleManager<RecurringSaleStatus> {
+public:
     static constexpr TimeSpan PAUSE = TimeSpan::FromDays(7);
 
     void Init() override;
 
-    Status status() const { return m_status; }
-    bool IsActive() const { return m_status == Status::ACTIVE; }
-    bool isEnabled() const;
-    /// A saved level.
-    int minimumLevel() const;
+    bool IsActive() const { return status() == Status::ACTIVE; }
     /// Of the running or the last window; unset before the first.
     DateTime endTime() const;
-    TimeSpan timeRemaining() const;
+    TimeSpan timeRemaining() const override;
 
     /// Whether the player is one whom the sale is for.
     virtual bool canPurchase() const = 0;
@@ -42,14 +38,11 @@ public:
 
     bool IsGoingToShowPopup() const;
     /// True when the overlay is due, which it then records as shown.
-    bool HandlePopup();
-
-    void RefreshStatus(bool force);
-    void TryToUnlock();
+    bool HandlePopup() override;
 
 protected:
     /// `configKey` is the first word of the sale's configuration keys.
-    explicit RecurringSaleManager(std::string_view configKey);
+    explicit RecurringSaleManager(std::string configKey) : StoreSaleManager(std::move(configKey)) { }
 
     virtual ProfileRecurringSale& saved() const = 0;
     virtual Status statusWhileDisabled() const = 0;
@@ -57,19 +50,14 @@ protected:
     virtual bool isCandidate() const { return canPurchase(); }
     /// Writes a window that begins now into the profile.
     virtual void OpenWindow(DateTime now) = 0;
-    virtual void RaiseOnStatusChanged() = 0;
 
 private:
-    void Update() override;
-    void SetStatus(Status status);
-    Status CalculateStatus(bool force);
+    /// Every frame, as a window may open or the player stop being one whom the sale is for.
+    bool isRefreshDue() const override { return true; }
+    Status statusWhileOffline() const override { return isCandidate() ? Status::OFFLINE : Status::NON_ACTIVE; }
+    void Lock() override { SetStatus(isEnabled() ? Status::LOCKED : statusWhileDisabled()); }
+    void RefreshOnline(bool force) override;
     void CalculateCurrentSale();
-
-    std::string m_enabledKey;
-    std::string m_minimumLevelKey;
-    std::string m_everyXLevelKey;
-    std::string m_everyDayKey;
-    Status m_status = Status::NON_ACTIVE;
 };
 
 } // namespace rummage

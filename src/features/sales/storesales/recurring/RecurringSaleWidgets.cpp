@@ -40,15 +40,15 @@ void OpenOverlay(HomePanel& panel, RecurringSaleManager& sale, std::string_view 
 
 } // namespace
 
-RecurringSaleButton::RecurringSaleButton(RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay)
-    : m_sale(sale), m_onStatusChanged(onStatusChanged), m_overlay(overlay)
+RecurringSaleButton::RecurringSaleButton(RecurringSaleManager& sale, std::string_view overlay)
+    : m_sale(sale), m_overlay(overlay)
 {
 }
 
 void RecurringSaleButton::Init()
 {
     SaleButton::Init();
-    m_onStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+    m_sale.OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
 }
 
 void RecurringSaleButton::RefreshOnShow()
@@ -83,7 +83,7 @@ void RecurringSaleButton::OnClicked()
     OpenOverlay(panel(), m_sale, m_overlay, true);
 }
 
-void FillRecurringSaleSlots(RecurringSaleManager& sale, Event<>& onStatusChanged, const RecurringSaleNames& names)
+void FillRecurringSaleSlots(RecurringSaleManager& sale, const RecurringSaleNames& names)
 {
     LevelHooks::unlocks.Fill(names.slot, sale, &RecurringSaleManager::TryToUnlock);
 
@@ -101,7 +101,7 @@ void FillRecurringSaleSlots(RecurringSaleManager& sale, Event<>& onStatusChanged
             return {};
         return {{std::string(names.page), std::string(names.banner), std::make_shared<RecurringSaleOffer>(sale)}};
     });
-    SaleElements::RefreshOn(onStatusChanged, &sale);
+    SaleElements::RefreshOn(sale.OnStatusChanged, &sale);
 
     ReviveHooks::sales.Fill(names.slot,
         {.reviveType = std::string(names.reviveType),

@@ -24,11 +24,11 @@ public:
     void Init() override;
     void RefreshOnShow() override;
     void OnClicked() override;
-    int unlockLevel() const override { return m_sale.minimumLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(m_sale.unlockLevel()); }
     bool forceHideNotification() const override { return m_sale.IsGoingToShowPopup(); }
 
 protected:
-    RecurringSaleButton(RecurringSaleManager& sale, Event<>& onStatusChanged, std::string_view overlay);
+    RecurringSaleButton(RecurringSaleManager& sale, std::string_view overlay);
 
 private:
     Status status() const override;
@@ -37,11 +37,10 @@ private:
     std::string discountText() const override;
 
     RecurringSaleManager& m_sale;
-    Event<>& m_onStatusChanged;
     std::string_view m_overlay;
 };
 
 /// Fills the sale's slots in the level, the home screen, the carousels and the revive offers.
-void FillRecurringSaleSlots(RecurringSaleManager& sale, Event<>& onStatusChanged, const RecurringSaleNames& names);
+void FillRecurringSaleSlots(RecurringSaleManager& sale, const RecurringSaleNames& names);
 
 } // namespace rummage

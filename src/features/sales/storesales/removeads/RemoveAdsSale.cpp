@@ -26,10 +26,7 @@ bool IsRemoveAdsProduct(const std::string& productId)
 
 class RemoveAdsSaleButton : public RecurringSaleButton {
 public:
-    RemoveAdsSaleButton()
-        : RecurringSaleButton(RemoveAdsSaleManager::instance(), RemoveAdsSaleManager::OnStatusChanged, NAMES.overlay)
-    {
-    }
+    RemoveAdsSaleButton() : RecurringSaleButton(RemoveAdsSaleManager::instance(), NAMES.overlay) { }
 };
 
 void InstallRemoveAdsSale(Scene& scene)
@@ -37,7 +34,7 @@ void InstallRemoveAdsSale(Scene& scene)
     Components::Register<RemoveAdsSaleButton>();
 
     auto& sale = scene.AddManager<RemoveAdsSaleManager>();
-    FillRecurringSaleSlots(sale, RemoveAdsSaleManager::OnStatusChanged, NAMES);
+    FillRecurringSaleSlots(sale, NAMES);
     StoreHooks::offers.Fill(
         NAMES.slot, {.sells = IsRemoveAdsProduct, .context = [&sale] { return sale.AsEngineAnalytics(); }});
     StoreHooks::showsNoAdsButton.Fill(RemoveAdsManager::ShouldShowMapButton);

@@ -1,7 +1,6 @@
 #include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
 
 #include "ads/AdvertisingManager.h"
-#include "backend/cloud/SaveProgressManager.h"
 #include "profile/Profile.h"
 #include "profile/sales/ProfileStoreOffers.h"
 
@@ -9,13 +8,7 @@ namespace rummage {
 
 void RemoveAdsSaleManager::Init()
 {
-    SaveProgressManager::OnSyncFinished.Subscribe(
-        this, [this](bool success, const SaveProgressManager::SyncResult& result) {
-            if (!success || !result.isDataRestored)
-                return;
-            TryToUnlock();
-            RefreshStatus(true);
-        });
+    ListenForRestores();
     RecurringSaleManager::Init();
 }
 

@@ -1,7 +1,6 @@
 // The removal of ads at a discount, for 48 hours at a time, for players who still see ads and have never paid.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "features/sales/storesales/recurring/RecurringSaleManager.h"
 
 namespace rummage {
@@ -11,8 +10,6 @@ public:
     static constexpr const char* SALE_NAME = "removeAdsSale";
     static constexpr const char* PRODUCT_ID = "removeAdsSale";
     static constexpr TimeSpan DURATION = TimeSpan::FromHours(48);
-
-    static inline Event<> OnStatusChanged;
 
     RemoveAdsSaleManager() : RecurringSaleManager("removeAdsSale") { }
     void Init() override;
@@ -27,7 +24,6 @@ private:
     ProfileRecurringSale& saved() const override;
     Status statusWhileDisabled() const override { return Status::NON_ACTIVE; }
     void OpenWindow(DateTime now) override;
-    void RaiseOnStatusChanged() override { OnStatusChanged.Raise(); }
 };
 
 } // namespace rummage

@@ -24,12 +24,12 @@ std::optional<StoreSaleBadge> TabBadge(Manager& sale)
 
 class SeasonalStoreSaleButton : public CoinSaleButton {
 public:
-    int unlockLevel() const override { return Manager::minimumLevel(); }
+    int unlockLevel() const override { return SavedLevelOf(Manager::instance().buttonUnlockLevel()); }
 
     void Init() override
     {
         CoinSaleButton::Init();
-        Manager::OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
+        Manager::instance().OnStatusChanged.Subscribe(this, [this] { OnSaleChanged(); });
     }
 
     void RefreshOnShow() override

@@ -1,15 +1,11 @@
 #include "features/sales/storesales/seasonal/SeasonalStoreSaleManager.h"
 
 #include "app/TimeUtils.h"
-#include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "engine/core/Log.h"
 #include "features/sales/storesales/general/CoinBonus.h"
-#include "profile/Profile.h"
-#include "profile/core/ProfileProgress.h"
-#include "store/StoreManager.h"
 
 #include <algorithm>
 
@@ -31,17 +27,19 @@ bool SeasonalStoreSaleProperties::CheckTime() const
 
 void SeasonalStoreSaleManager::Init()
 {
-    m_status = isEnabled() ? Status::OFFLINE : Status::LOCKED;
+    StartStatus();
     Load();
     CalculateCurrentSale();
-    SaveProgressManager::OnSyncFinished.Subscribe(
-        this, [this](bool success, const SaveProgressManager::SyncResult& result) {
-            if (!success || !result.isDataRestored)
-                return;
-            TryToUnlock();
-            RefreshStatus(true);
-        });
+    ListenForRestores();
     m_initialized = true;
+}
+
+void SeasonalStoreSaleManager::OnProfileRestored(bool success)
+{
+    if (!success)
+        return;
+    TryToUnlock();
+    RefreshStatus(true);
 }
 
 void SeasonalStoreSaleManager::Load()
@@ -59,19 +57,9 @@ void SeasonalStoreSaleManager::Load()
     }
 }
 
-bool SeasonalStoreSaleManager::isEnabled()
+int SeasonalStoreSaleManager::buttonUnlockLevel() const
 {
-    return Config::instance().GetValue("seasonalStoreSale.enabled", false);
-}
-
-int SeasonalStoreSaleManager::minimumLevel()
-{
-    return ClampToInt(int64_t{Config::instance().GetValue("seasonalStoreSale.minimumLevel", 0)} - 1);
-}
-
-bool SeasonalStoreSaleManager::isUnlocked()
-{
-    return isEnabled() && Profile::instance().progress().savedLevel >= minimumLevel();
+    return Config::instance().GetValue(Key("minimumLevel"), 0);
 }
 
 int SeasonalStoreSaleManager::percentMoreCoins()
@@ -99,21 +87,9 @@ Json SeasonalStoreSaleManager::analytics() const
             {"saleEndTime", m_currentSale->endTime.ToIso8601()}, {"saleSeasonalName", m_currentSale->id}});
 }
 
-void SeasonalStoreSaleManager::Update()
-{
-    if (m_status != Status::LOCKED && (m_status != Status::OFFLINE || Clock::isReady()))
-        RefreshStatus(false);
-}
-
-void SeasonalStoreSaleManager::SetStatus(Status status)
-{
-    if (std::exchange(m_status, status) != status)
-        OnStatusChanged.Raise();
-}
-
 void SeasonalStoreSaleManager::CalculateCurrentSale()
 {
-    if (m_status == Status::LOCKED) {
+    if (status() == Status::LOCKED) {
         m_currentSale = nullptr;
     } else if (Clock::isReady() && !(m_currentSale && m_currentSale->CheckTime())) {
         const auto open = std::ranges::find_if(m_sales, &SeasonalStoreSaleProperties::CheckTime);
@@ -121,13 +97,8 @@ void SeasonalStoreSaleManager::CalculateCurrentSale()
     }
 }
 
-void SeasonalStoreSaleManager::RefreshStatus(bool force)
+void SeasonalStoreSaleManager::RefreshOnline(bool force)
 {
-    if (!isEnabled())
-        return SetStatus(Status::LOCKED);
-    if (!Clock::isReady() || !StoreManager::hasProducts())
-        return SetStatus(Status::OFFLINE);
-
     // A device clock set back counts as due, or nothing would be looked for until it had caught up.
     const TimeSpan sinceCalculate = DateTime::UtcNow() - m_lastCalculate;
     const bool isDue = sinceCalculate > UPDATE_CALCULATE_INTERVAL || sinceCalculate < TimeSpan::ZERO;
@@ -144,16 +115,6 @@ void SeasonalStoreSaleManager::RefreshStatus(bool force)
     if (force || now >= m_currentSale->endTime)
         CalculateCurrentSale();
     SetStatus(Status::NON_ACTIVE);
-}
-
-void SeasonalStoreSaleManager::TryToUnlock()
-{
-    if (m_status != Status::LOCKED || !isEnabled())
-        return;
-    if (Clock::isReady())
-        RefreshStatus(false);
-    else
-        SetStatus(Status::OFFLINE);
 }
 
 } // namespace rummage

@@ -2,10 +2,9 @@
 // It takes precedence over the general store sale. Nothing of it is saved.
 #pragma once
 
-#include "base/managers/ManagerBase.h"
-#include "engine/core/Event.h"
 #include "engine/values/DateTime.h"
 #include "engine/values/Json.h"
+#include "features/sales/storesales/StoreSaleManager.h"
 
 #include <string>
 #include <vector>
@@ -27,45 +26,42 @@ struct SeasonalStoreSaleProperties {
     std::string bottomBarIconPath;   ///< The picture on that button.
 };
 
-class SeasonalStoreSaleManager : public ManagerBase, public Singleton<SeasonalStoreSaleManager> {
-public:
-    enum class Status { LOCKED, ACTIVE, NON_ACTIVE, OFFLINE };
+enum class SeasonalStoreSaleStatus { LOCKED, ACTIVE, NON_ACTIVE, OFFLINE };
 
+class SeasonalStoreSaleManager : public StoreSaleManager<SeasonalStoreSaleStatus>,
+                                 public Singleton<SeasonalStoreSaleManager> {
+public:
     static constexpr std::string_view PATH = "JSON/SeasonalStoreSaleEvents.json";
     /// Between two searches for an open season, by the device's clock.
     static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(60);
 
-    static inline Event<> OnStatusChanged;
-
+    SeasonalStoreSaleManager() : StoreSaleManager("seasonalStoreSale") { }
     void Init() override;
 
-    Status status() const { return m_status; }
-    bool IsActive() const { return m_status == Status::ACTIVE; }
+    bool IsActive() const { return status() == Status::ACTIVE; }
     /// In file order.
     const std::vector<SeasonalStoreSaleProperties>& sales() const { return m_sales; }
     /// Never null while the sale is active.
     const SeasonalStoreSaleProperties* currentSale() const { return m_currentSale; }
 
-    static bool isEnabled();
-    /// A saved level. It locks the home button only: the bonus is for everyone.
-    static int minimumLevel();
-    static bool isUnlocked();
+    /// Its bonus is for everyone: the status follows its switch alone.
+    int unlockLevel() const override { return -1; }
+    /// Its "minimumLevel", which locks its home button only, as the player counts levels.
+    int buttonUnlockLevel() const;
     static int percentMoreCoins();
     static int GetCalculatedCoinsAmount(double coins);
-    TimeSpan timeRemaining() const;
+    TimeSpan timeRemaining() const override;
     /// What a purchase with the bonus reports.
     Json analytics() const;
 
-    void RefreshStatus(bool force);
-    void TryToUnlock();
-
 private:
-    void Update() override;
-    void SetStatus(Status status);
+    /// Every frame, as the season's window opens and closes by the clock.
+    bool isRefreshDue() const override { return true; }
+    void RefreshOnline(bool force) override;
+    void OnProfileRestored(bool success) override;
     void Load();
     void CalculateCurrentSale();
 
-    Status m_status = Status::LOCKED;
     std::vector<SeasonalStoreSaleProperties> m_sales;
     const SeasonalStoreSaleProperties* m_currentSale = nullptr;
     DateTime m_lastCalculate;

@@ -5,8 +5,8 @@
 #include "config/Config.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
 #include "profile/Profile.h"
-#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/sales/ProfileStoreOffers.h"
 #include "store/StoreManager.h"
@@ -69,7 +69,7 @@ void UnlimitedLivesSaleManager::Init()
 {
     for (int number = 1; number <= SALE_COUNT; ++number)
         LoadSale(fmt::format("unlimitedLivesSale.sales.sale{}", number));
-    m_status = isUnlocked() ? Status::OFFLINE : Status::LOCKED;
+    StartStatus();
     m_initialized = true;
 }
 
@@ -91,29 +91,19 @@ const UnlimitedLivesSaleManager::Sale* UnlimitedLivesSaleManager::playersSale() 
     return found == m_sales.end() ? nullptr : &found->second;
 }
 
-bool UnlimitedLivesSaleManager::isEnabled()
+int UnlimitedLivesSaleManager::unlockLevel() const
 {
-    return Config::instance().GetValue("unlimitedLivesSale.enabled", false);
-}
-
-int UnlimitedLivesSaleManager::minimumLevel()
-{
-    return Config::instance().GetValue("unlimitedLivesSale.minimumLevel", 0);
-}
-
-bool UnlimitedLivesSaleManager::isUnlocked()
-{
-    return isEnabled() && Profile::instance().progress().savedLevel >= minimumLevel();
+    return ClampToInt(int64_t{FeatureManagerBase::unlockLevel()} + 1);
 }
 
 bool UnlimitedLivesSaleManager::isActive() const
 {
-    return m_status == Status::ACTIVE && !Saved().isBought;
+    return status() == Status::ACTIVE && !Saved().isBought;
 }
 
 TimeSpan UnlimitedLivesSaleManager::timeRemaining() const
 {
-    return m_status == Status::ACTIVE ? TimeUtils::ClampTimeSpan(Saved().endTime - Clock::utcNow()) : TimeSpan::ZERO;
+    return status() == Status::ACTIVE ? TimeUtils::ClampTimeSpan(Saved().endTime - Clock::utcNow()) : TimeSpan::ZERO;
 }
 
 std::string UnlimitedLivesSaleManager::startDateID()
@@ -158,33 +148,17 @@ void UnlimitedLivesSaleManager::ClaimReward(const std::string& productId)
     RewardManager::instance().Claim(std::vector{reward}, "unlimitedLivesSale");
 }
 
-void UnlimitedLivesSaleManager::Update()
-{
-    if (m_initialized && (m_status != Status::OFFLINE || Clock::isReady()))
-        Refresh();
-}
-
-void UnlimitedLivesSaleManager::TryToUnlock()
-{
-    if (m_status == Status::LOCKED)
-        Refresh();
-}
-
-void UnlimitedLivesSaleManager::Refresh()
+void UnlimitedLivesSaleManager::RefreshOnline(bool /*force*/)
 {
     const DateTime now = Clock::utcNow();
-    if (!isUnlocked()) {
-        m_status = Status::LOCKED;
-    } else if (!Clock::isReady() || !StoreManager::hasProducts()) {
-        m_status = Status::OFFLINE;
-    } else if (Saved().endTime == DateTime::MIN) {
+    if (Saved().endTime == DateTime::MIN) {
         NewEvent();
     } else if (Saved().startTime <= now && now <= Saved().endTime) {
-        m_status = Status::ACTIVE;
+        SetStatus(Status::ACTIVE);
     } else {
         if (now > Saved().endTime)
             NewEvent();
-        m_status = Status::OVER;
+        SetStatus(Status::OVER);
     }
 }
 

@@ -2,9 +2,9 @@
 // what is bought; the popup that offers more lives shows and sells it.
 #pragma once
 
-#include "base/managers/ManagerBase.h"
 #include "config/SegmentTypes.h"
 #include "engine/values/DateTime.h"
+#include "features/sales/storesales/StoreSaleManager.h"
 #include "profile/records/Reward.h"
 #include "store/StoreProduct.h"
 
@@ -15,10 +15,11 @@
 
 namespace rummage {
 
-class UnlimitedLivesSaleManager : public ManagerBase, public Singleton<UnlimitedLivesSaleManager> {
-public:
-    enum class Status { LOCKED, ACTIVE, OVER, OFFLINE };
+enum class UnlimitedLivesSaleStatus { LOCKED, ACTIVE, OVER, OFFLINE };
 
+class UnlimitedLivesSaleManager : public StoreSaleManager<UnlimitedLivesSaleStatus>,
+                                  public Singleton<UnlimitedLivesSaleManager> {
+public:
     struct Sale {
         std::vector<DayOfWeek> daysOfWeek;
         int durationHours = 0;
@@ -28,16 +29,14 @@ public:
     /// Every window starts at this hour of server universal time.
     static constexpr int START_HOUR = 11;
 
+    UnlimitedLivesSaleManager() : StoreSaleManager("unlimitedLivesSale") { }
     void Init() override;
 
-    Status status() const { return m_status; }
-    static bool isEnabled();
-    /// Compared with the saved level as it stands: 10 unlocks the sale at the player's level 11.
-    static int minimumLevel();
-    static bool isUnlocked();
+    /// Its "minimumLevel" counts levels from 0, unlike the other sales': 10 unlocks it at the player's level 11.
+    int unlockLevel() const override;
     /// Running, and not yet bought in this window.
     bool isActive() const;
-    TimeSpan timeRemaining() const;
+    TimeSpan timeRemaining() const override;
     /// The ISO week and the year of the window's start: "072027".
     static std::string startDateID();
     static std::string GetSaleGroup();
@@ -51,17 +50,19 @@ public:
 
     /// Writes the running or the next window into the profile.
     void NewEvent() const;
-    void TryToUnlock();
 
 private:
     void OnCreate() override;
-    void Update() override;
+    /// Every frame, as its window opens and closes by the clock.
+    bool isRefreshDue() const override { return true; }
+    /// A switch turned on, or a restored profile further on, unlocks it without a won level; and a refresh that
+    /// computes its first window leaves its status to the next.
+    bool waitsWhileLocked() const override { return false; }
+    void RefreshOnline(bool force) override;
     static void ClaimReward(const std::string& productId);
-    void Refresh();
     void LoadSale(const std::string& key);
     const Sale* playersSale() const;
 
-    Status m_status = Status::LOCKED;
     std::map<HabitSegment, Sale> m_sales;
 };
 
