@@ -8,6 +8,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 namespace rummage::server {
 
@@ -27,6 +28,8 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, Clock clock)
 {
     for (auto add : {AddAccounts, AddPlayers, AddSignIn, AddCloudSave, AddReferrals, AddWebShop, AddSite})
         add(m_routes);
+    for (const auto& [name, value] : m_routes.values)
+        m_settings.values.emplace(name, value.defaultText);
     Database::Transaction transaction(m_db);
     for (const char* schema : m_routes.schemas)
         m_db.RunScript(schema);
@@ -44,7 +47,34 @@ void GameServer::setCountry(std::string code)
 void GameServer::setVersionManifest(std::string text)
 {
     std::scoped_lock lock(m_mutex);
-    m_settings.versionManifest = std::move(text);
+    m_settings.values.at("versionManifest") = std::move(text);
+}
+
+void GameServer::SetValue(std::string_view name, std::string jsonText)
+{
+    std::scoped_lock lock(m_mutex);
+    const auto value = m_settings.values.find(name);
+    if (value == m_settings.values.end())
+        throw std::invalid_argument(fmt::format("there is no server value {}", name));
+    if (!Json::TryParse(jsonText))
+        throw std::invalid_argument(fmt::format("the value of {} is no JSON: {}", name, jsonText));
+    value->second = std::move(jsonText);
+}
+
+void GameServer::SetValue(std::string_view assignment)
+{
+    const size_t equals = assignment.find('=');
+    if (equals == assignment.npos)
+        throw std::invalid_argument(fmt::format("{} is not NAME=JSON", assignment));
+    SetValue(assignment.substr(0, equals), std::string(assignment.substr(equals + 1)));
+}
+
+std::string GameServer::DescribeValues() const
+{
+    std::string text;
+    for (const auto& [name, value] : m_routes.values)
+        text += fmt::format("  {}: {} (default {})\n", name, value.meaning, value.defaultText);
+    return text;
 }
 
 void GameServer::SeedIds(int64_t seed)
@@ -97,7 +127,7 @@ Response GameServer::CallEndpoint(const Endpoint& endpoint, const Request& reque
     if (!body || !body->isObject())
         throw Refusal{Status::BAD_REQUEST, "the body must be a JSON object"};
 
-    Call call{*body, m_db, m_clock()};
+    Call call{*body, m_db, m_clock(), m_settings};
     if (!endpoint.isOpen) {
         call.token = call.Text("token");
         call.account = m_db.Number("SELECT account FROM tokens WHERE token = ?", {call.token});

@@ -29,8 +29,16 @@ public:
     /// The country that every player is told to be in.
     void setCountry(std::string code);
 
-    /// The text served as the version manifest. The default asks nobody to update.
+    /// The text served as the version manifest, which need not be JSON. The default asks nobody to update.
     void setVersionManifest(std::string text);
+
+    /// Sets a server value that an area declared. Throws std::invalid_argument, with nothing changed, for another
+    /// name or a text that is no JSON.
+    void SetValue(std::string_view name, std::string jsonText);
+    /// The same from "NAME=JSON", as command lines give it.
+    void SetValue(std::string_view assignment);
+    /// A line for each declared server value: its name, meaning and default.
+    std::string DescribeValues() const;
 
     /// For the driver only: tokens and ids follow from `seed`, and so can be guessed.
     void SeedIds(int64_t seed);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Time.h"
 
+#include <limits>
+
 namespace rummage::server {
 
 namespace {
@@ -24,13 +26,20 @@ void InProcessTransport::Send(HttpRequest request, HttpCallback done)
 {
     std::string path = TargetOf(request.url);
     path = GameServer::EndpointOf(path).value_or(path);
+    const auto scripted = m_scripts.find(path);
+    const ScriptedReply* script = scripted == m_scripts.end() ? nullptr : &scripted->second;
 
-    HeldReply reply{m_latency, Answer(request, path), std::move(done)};
-    if (request.timeout > 0 && m_latency > request.timeout) {
+    HeldReply reply{m_latency, Answer(request, path, script), std::move(done)};
+    if (script && m_isOnline) {
+        reply.secondsLeft += script->delay;
+        if (script->isSilent)
+            reply.secondsLeft = std::numeric_limits<float>::infinity();
+    }
+    if (request.timeout > 0 && reply.secondsLeft > request.timeout) {
         reply.secondsLeft = request.timeout;
         reply.response = {.error = "timed out"};
     }
-    m_log.push_back({std::move(path), std::move(request), reply.response.status});
+    m_log.push_back({std::move(path), std::move(request), reply.response.status, reply.response});
 
     if (reply.secondsLeft > 0)
         m_held.push_back(std::move(reply));
@@ -38,10 +47,20 @@ void InProcessTransport::Send(HttpRequest request, HttpCallback done)
         reply.done(reply.response);
 }
 
-HttpResponse InProcessTransport::Answer(const HttpRequest& request, std::string_view path)
+void InProcessTransport::ClearScript(std::string_view path)
+{
+    if (const auto found = m_scripts.find(path); found != m_scripts.end())
+        m_scripts.erase(found);
+}
+
+HttpResponse InProcessTransport::Answer(const HttpRequest& request, std::string_view path, const ScriptedReply* script)
 {
     if (!m_isOnline)
         return {.error = "offline"};
+    if (script && script->isSilent)
+        return {.error = "no answer"};
+    if (script && (script->status || script->body))
+        return {script->status.value_or(200), script->body.value_or("")};
     if (auto intercepted = m_interceptor ? m_interceptor(path) : std::nullopt)
         return *intercepted;
     Response response = m_server.Handle(

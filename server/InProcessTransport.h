@@ -5,6 +5,7 @@
 #include "engine/net/Http.h"
 #include "server/GameServer.h"
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,19 @@ public:
         std::string path; ///< For a game endpoint, the part below the game's id: "user/gettoken".
         HttpRequest request;
         int status;
+        /// What the game was answered, or is still to be answered while the reply is held back.
+        HttpResponse reply;
+    };
+
+    /// A test's answer to every request for one path. A status or a body replaces the server's reply, which then
+    /// has status 200 or an empty body for the one not given; with neither, the server answers.
+    struct ScriptedReply {
+        std::optional<int> status;
+        std::optional<std::string> body;
+        /// Seconds of frames that the reply is held back, on top of the latency.
+        float delay = 0;
+        /// No reply ever comes and the server never sees the request; one with a time-out fails when it runs out.
+        bool isSilent = false;
     };
 
     /// Answers in the server's place, or answers none to let the request through.
@@ -38,6 +52,12 @@ public:
     /// Holds later replies back for that many seconds of frames. The server still handles a request that times out.
     void setLatency(float seconds) { m_latency = seconds; }
     void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
+    /// Until it is scripted again or cleared. `path` is as in Exchange, or a whole target such as "/versions.json".
+    void Script(std::string path, ScriptedReply reply)
+    {
+        m_scripts.insert_or_assign(std::move(path), std::move(reply));
+    }
+    void ClearScript(std::string_view path);
 
     /// Every request so far, failed ones too, oldest first.
     const std::vector<Exchange>& log() const { return m_log; }
@@ -52,12 +72,13 @@ private:
         HttpCallback done;
     };
 
-    HttpResponse Answer(const HttpRequest& request, std::string_view path);
+    HttpResponse Answer(const HttpRequest& request, std::string_view path, const ScriptedReply* script);
 
     GameServer m_server;
     bool m_isOnline = true;
     float m_latency = 0;
     Interceptor m_interceptor;
+    std::map<std::string, ScriptedReply, std::less<>> m_scripts;
     std::vector<Exchange> m_log;
     std::vector<HeldReply> m_held;
 };

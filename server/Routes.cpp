@@ -5,7 +5,17 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 namespace rummage::server {
+
+const std::string& SiteSettings::Value(std::string_view name) const
+{
+    const auto value = values.find(name);
+    if (value == values.end())
+        throw std::logic_error(fmt::format("no area declares the server value {}", name));
+    return value->second;
+}
 
 std::string Call::Text(const char* key, size_t maxBytes) const
 {

@@ -15,10 +15,22 @@
 
 namespace rummage::server {
 
+/// A value of the world that one device cannot reach by play, which whoever runs the server may set.
+struct ServerValue {
+    /// JSON, as the area reads it when nobody has set it.
+    std::string defaultText;
+    /// One line for the help of the programs that set it.
+    std::string meaning;
+};
+
 /// What the operator of a server sets.
 struct SiteSettings {
     std::string country = "US";
-    std::string versionManifest = R"({"versions":{}})";
+    /// Every declared server value by name, as JSON text.
+    std::map<std::string, std::string, std::less<>> values;
+
+    /// The JSON text of a declared value; throws for a name that no area declared.
+    const std::string& Value(std::string_view name) const;
 };
 
 /// One request for a page.
@@ -41,6 +53,7 @@ struct Call {
     const Json& body;
     Database& db;
     DateTime now;
+    const SiteSettings& settings;
     std::string token;
     int64_t account = 0;
 };
@@ -55,6 +68,7 @@ struct Routes {
     std::vector<const char*> schemas;
     std::map<std::string, Endpoint> endpoints;               ///< By path below the game id.
     std::map<std::string, Response (*)(const Visit&)> pages; ///< By method, a blank and the path.
+    std::map<std::string, ServerValue> values;               ///< By name, which is camelCase.
 };
 
 void AddAccounts(Routes& routes);

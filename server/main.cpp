@@ -1,4 +1,5 @@
 // rummage-server: the local game server alone, so that several games (--server URL) share one world.
+#include "engine/io/Files.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
 
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
@@ -15,10 +17,16 @@ int main(int argc, char** argv)
     int port = 8470;
     std::string database = "rummage-server.db";
     std::string country = "US";
+    std::vector<std::string> values;
+    std::string manifest;
     CLI::App app("Rummage's local game server. It listens on the loopback interface only.");
     app.add_option("--port", port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     app.add_option("--database", database, "The file that holds the world")->capture_default_str();
     app.add_option("--country", country, "The country that every player is told to be in")->capture_default_str();
+    app.add_option("--value", values, "NAME=JSON sets a server value (listed below); repeatable")
+        ->allow_extra_args(false);
+    app.add_option("--manifest", manifest, "A file that is served as the version manifest");
+    app.footer("Server values:\n" + GameServer().DescribeValues());
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -31,6 +39,14 @@ int main(int argc, char** argv)
     try {
         GameServer server(database);
         server.setCountry(country);
+        for (const std::string& value : values)
+            server.SetValue(value);
+        if (!manifest.empty()) {
+            const auto text = rummage::Files::ReadAt(manifest);
+            if (!text)
+                throw std::runtime_error("cannot read " + manifest);
+            server.setVersionManifest(*text);
+        }
         LoopbackServer listener(server, port);
         fmt::print("{}\n", listener.url());
         std::fflush(stdout);

@@ -6,6 +6,8 @@ namespace rummage::server {
 
 namespace {
 
+constexpr const char* VERSION_MANIFEST = "versionManifest";
+
 constexpr const char* LEGAL_NOTICE = "<p>This is Rummage's local test server. It keeps your test account and saved "
                                      "progress on this computer and sends nothing anywhere.</p>";
 
@@ -16,7 +18,7 @@ Response Time(const Visit& visit)
 
 Response Versions(const Visit& visit)
 {
-    return {Status::OK, visit.settings.versionManifest, "application/json"};
+    return {Status::OK, visit.settings.Value(VERSION_MANIFEST), "application/json"};
 }
 
 Response Country(const Visit& visit)
@@ -32,6 +34,7 @@ void AddSite(Routes& routes)
 {
     routes.pages["GET /"] = Time;
     routes.pages["GET /kelvara/live/versions.json"] = Versions;
+    routes.values[VERSION_MANIFEST] = {R"({"versions":{}})", "The version manifest; the default asks nobody to update"};
     routes.pages["GET /country_corv"] = Country;
     for (std::string suffix : {"", "-jp"}) {
         routes.pages["GET /terms-of-service" + suffix]

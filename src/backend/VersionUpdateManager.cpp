@@ -3,7 +3,6 @@
 #include "backend/Version.h"
 #include "backend/server/ServerAddresses.h"
 #include "config/Config.h"
-#include "engine/Settings.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Time.h"
 #include "platform/Device.h"
@@ -33,9 +32,9 @@ bool MatchesRunningVersion(std::string_view rule)
 {
     for (const auto& [prefix, holds] : COMPARISONS) {
         if (rule.starts_with(prefix))
-            return holds(Version::Compare(Settings::APP_VERSION, rule.substr(prefix.size())));
+            return holds(Version::Compare(Device::current().appVersion, rule.substr(prefix.size())));
     }
-    return rule == Settings::APP_VERSION;
+    return rule == Device::current().appVersion;
 }
 
 VersionAction ActionFor(const Json& manifest)
@@ -65,7 +64,7 @@ bool HasPassed(DateTime since, TimeSpan interval)
 void VersionUpdateManager::Init()
 {
     ProfileVersionUpdate& stored = Stored();
-    if (stored.version != Settings::APP_VERSION) {
+    if (stored.version != Device::current().appVersion) {
         stored.checkTime = DateTime::MIN;
         stored.messageShownTime = DateTime::MIN;
         stored.result = Action::NONE;
@@ -97,7 +96,7 @@ void VersionUpdateManager::UpdateCompleted()
 
 bool VersionUpdateManager::HasVerdict(Action action)
 {
-    return Stored().result == action && Stored().version == Settings::APP_VERSION;
+    return Stored().result == action && Stored().version == Device::current().appVersion;
 }
 
 void VersionUpdateManager::SimulateSuggested()
@@ -109,7 +108,7 @@ void VersionUpdateManager::SimulateSuggested()
 void VersionUpdateManager::Simulate(Action action)
 {
     Stored().result = action;
-    Stored().version = Settings::APP_VERSION;
+    Stored().version = Device::current().appVersion;
     Profile::Save();
     SetState(State::DONE);
 }
@@ -142,10 +141,10 @@ bool VersionUpdateManager::ReadManifest(const std::string& text)
 
     ProfileVersionUpdate& stored = Stored();
     stored.result = ActionFor(*manifest);
-    if (stored.result == Action::NONE && Version::Compare(stored.version, Settings::APP_VERSION) < 0)
+    if (stored.result == Action::NONE && Version::Compare(stored.version, Device::current().appVersion) < 0)
         stored.updateCompleted = true;
     stored.checkTime = DateTime::Now();
-    stored.version = Settings::APP_VERSION;
+    stored.version = Device::current().appVersion;
     Profile::Save();
     return true;
 }

@@ -2,6 +2,8 @@
 // since sign-in and several other services exist only on phones.
 #pragma once
 
+#include "engine/Settings.h"
+
 #include <string>
 
 namespace rummage {
@@ -20,6 +22,8 @@ struct Device {
     std::string model = "Desktop stand-in";
     std::string localeCountry = "US"; ///< Empty when the locale names none.
     bool isInternetReachable = true;
+    /// The version of the game that runs, as the store installed it.
+    std::string appVersion = Settings::APP_VERSION;
 };
 
 } // namespace rummage

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
+#include "server/Routes.h"
 #include "tests/driver/Driver.h"
 
 #include <cctype>
@@ -53,6 +54,66 @@ void Drag(Call& call)
     call.driver.Drag({x1, y1}, {x2, y2});
 }
 
+/// The argument's first word and the rest; the rest may be empty.
+std::pair<std::string, std::string> SplitFirst(const std::string& argument)
+{
+    const size_t blank = argument.find(' ');
+    return {argument.substr(0, blank), blank == argument.npos ? "" : std::string(Trim(argument.substr(blank)))};
+}
+
+void LongPress(Call& call)
+{
+    constexpr float DEFAULT_SECONDS = 1.5f;
+    const size_t blank = call.argument.rfind(' ');
+    const auto seconds = blank == call.argument.npos ? std::nullopt : ParseFloat(call.argument.substr(blank + 1));
+    if (seconds && (*seconds < 0 || *seconds > Driver::PATIENCE))
+        throw DriverError("needs a number of seconds from 0 to 60");
+    call.driver.LongPress(seconds ? call.argument.substr(0, blank) : call.argument, seconds.value_or(DEFAULT_SECONDS));
+}
+
+Json ParseJson(std::string_view text)
+{
+    auto json = Json::TryParse(text);
+    if (!json)
+        throw DriverError(fmt::format("{} is no JSON", text));
+    return *std::move(json);
+}
+
+void Fault(Call& call)
+{
+    const auto [name, value] = SplitFirst(call.argument);
+    if (value.empty())
+        throw DriverError("needs a NAME and a VALUE");
+    call.driver.SetFault(name, value);
+}
+
+void ServerValue(Call& call)
+{
+    const auto [name, value] = SplitFirst(call.argument);
+    call.driver.SetServerValue(name, value);
+}
+
+void Reply(Call& call)
+{
+    const auto [path, text] = SplitFirst(call.argument);
+    if (text.empty())
+        return call.driver.network().ClearScript(path);
+    const Json script = ParseJson(text);
+    server::InProcessTransport::ScriptedReply reply{
+        .delay = script["delay"].asFloat(), .isSilent = script["silent"].asBool()};
+    if (script.Has("status"))
+        reply.status = script["status"].asInt();
+    if (script["body"].isString())
+        reply.body = script["body"].asString();
+    else if (script.Has("body"))
+        reply.body = script["body"].Dump();
+    if (script.Has("data"))
+        reply.body = server::Envelope(script["data"]).body;
+    if (reply.delay < 0 || reply.delay > Driver::PATIENCE)
+        throw DriverError("needs a delay of seconds from 0 to 60");
+    call.driver.network().Script(path, std::move(reply));
+}
+
 void Online(Call& call)
 {
     if (call.argument != "on" && call.argument != "off")
@@ -84,6 +145,8 @@ const Command COMMANDS[] = {
     {"wait", "SECONDS", [](Call& c) { c.driver.Wait(static_cast<float>(c.amount())); }},
     {"until", "ID: until that screen or popup is on top and takes input", [](Call& c) { c.driver.Until(c.argument); }},
     {"tap", "NAME or PATH, or X Y in pixels from the top left", Tap},
+    {"long-press", "NAME [SECONDS]: holds a finger on it, 1.5 seconds unless given", LongPress},
+    {"double-tap", "NAME: two quick taps on it", [](Call& c) { c.driver.DoubleTap(c.argument); }},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
     {"key", "NAME, or ctrl+NAME: a letter, digit or arrow (left, right, up, down)",
@@ -100,15 +163,29 @@ const Command COMMANDS[] = {
     {"online", "on or off", Online},
     {"disk", "full or room: whether the game's writes fail for want of space", Disk},
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
+    {"notify", "JSON: a notification tapped, or a push message received, as --notification",
+        [](Call& c) { c.driver.Notify(ParseNotification(c.argument)); }},
+    {"fault", "NAME VALUE: sets a fault of the stand-ins (listed below) from now on", Fault},
+    {"server-value", "NAME JSON: sets a server value (listed below) from now on", ServerValue},
+    {"reply",
+        "PATH [JSON]: the server in process answers PATH so, or as itself without JSON: "
+        R"({"status":503,"body":"text","data":{...},"delay":2,"silent":true}, each optional)",
+        Reply},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
     {"restart", "kills the game and starts it on the same data", [](Call& c) { c.driver.Restart(); }},
 
-    {"state", "screen, popups, level and saved profile", [](Call& c) { c.answer.SetAll(c.driver.State()); }},
+    {"state", "screen, popups, what the top window was shown with, level with its items, and saved profile",
+        [](Call& c) { c.answer.SetAll(c.driver.State()); }},
     {"events", "analytics events since the last call", [](Call& c) { c.answer.Set("events", c.driver.TakeEvents()); }},
-    {"requests", "server requests since the last call; not with --server",
+    {"requests", "game-server posts since the last call, with their replies; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
-    {"tree", "visible objects with rectangles and texts", [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
+    {"http", "every HTTP request since the last call, to any host, with its reply; not with --server",
+        [](Call& c) { c.answer.Set("requests", c.driver.TakeHttp()); }},
+    {"ads", "what the game asked of the ads since the last call: start, consent, placements",
+        [](Call& c) { c.answer.Set("calls", c.driver.TakeAdsCalls()); }},
+    {"tree", "visible objects with rectangles, texts and whether those read tags",
+        [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.Shot(c.argument); }},
     {"show", "ID: opens a screen or popup directly", [](Call& c) { c.driver.Show(c.argument); }},
 };
@@ -137,8 +214,20 @@ std::string DescribeCommands()
 {
     std::string text;
     for (const Command& command : COMMANDS)
-        text += fmt::format("  {:<10}{}\n", command.name, command.help);
+        text += fmt::format("  {:<14}{}\n", command.name, command.help);
     return text;
+}
+
+Notification ParseNotification(std::string_view text)
+{
+    const Json json = ParseJson(text);
+    const std::string kind = json["kind"].asString();
+    if (kind != "local" && kind != "push")
+        throw DriverError(R"(a notification needs "kind": "local" or "push")");
+    return {.kind = kind == "push" ? Notification::Kind::PUSH : Notification::Kind::LOCAL,
+        .id = json["id"].asString(),
+        .deepLink = json["link"].asString(),
+        .data = json["data"]};
 }
 
 } // namespace rummage

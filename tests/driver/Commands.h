@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/values/Json.h"
+#include "platform/Notifications.h"
 
 namespace rummage {
 
@@ -12,5 +13,8 @@ Json RunCommand(Driver& driver, std::string_view line);
 
 /// One line for each command.
 std::string DescribeCommands();
+
+/// {"kind": "local" or "push", "id": …, "link": …, "data": {…}}; all but the kind may be left out.
+Notification ParseNotification(std::string_view json);
 
 } // namespace rummage

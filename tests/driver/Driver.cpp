@@ -6,6 +6,7 @@
 #include "app/windows/transitions/Fader.h"
 #include "backend/server/ServerAddresses.h"
 #include "backend/server/ServerManager.h"
+#include "backend/server/ServerReply.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/Application.h"
@@ -19,9 +20,11 @@
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
+#include "platform/ads/TestAds.h"
 #include "platform/analytics/EngineServices.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/analytics/StandIn.h"
+#include "platform/store/TestStore.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
@@ -31,9 +34,15 @@
 #include "profile/economy/ProfilePacks.h"
 #include "profile/sales/ProfileStoreOffers.h"
 #include "server/InProcessTransport.h"
+#include "store/purchases/CurrencyConverter.h"
+#include "tests/driver/Faults.h"
 #include "tests/driver/Player.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
 
+#include <cxxabi.h>
+
+#include <any>
+#include <cstdlib>
 #include <thread>
 
 namespace rummage {
@@ -50,6 +59,72 @@ std::chrono::system_clock::time_point ToTimePoint(DateTime date)
 bool IsAwaitingServer()
 {
     return !Clock::isReady() || (ServerManager::IsAlive() && ServerManager::instance().activeRequests() > 0);
+}
+
+/// US dollars for one unit, as the options give it or at the game's own rate.
+Decimal DollarsPerUnit(const DriverOptions& options)
+{
+    const Decimal dollars = options.dollarsPerUnit > 0 ? Decimal::FromDouble(options.dollarsPerUnit)
+                                                       : CurrencyConverter::Convert(1, options.currency);
+    if (dollars <= 0)
+        throw DriverError(fmt::format("the game knows no currency {}", options.currency));
+    return dollars;
+}
+
+/// A body as JSON where it is JSON or a game-server reply, as text where it is short, and else by its size.
+Json DescribeBody(const std::string& body)
+{
+    constexpr size_t MAX_TEXT_BYTES = 4096;
+    if (auto json = Json::TryParse(body))
+        return *std::move(json);
+    if (auto json = Json::TryParse(ServerReply::Decode(200, body).text))
+        return *std::move(json);
+    return body.size() <= MAX_TEXT_BYTES ? Json(body) : Json(fmt::format("{} bytes", body.size()));
+}
+
+Json DescribeReply(const HttpResponse& reply)
+{
+    Json description = Json::Object({{"status", reply.status}});
+    if (!reply.error.empty())
+        description.Set("error", reply.error);
+    if (!reply.body.empty())
+        description.Set("body", DescribeBody(reply.body));
+    return description;
+}
+
+/// The value where it is of a plain type, and else the name of its type.
+Json DescribeValue(const std::any& value)
+{
+    if (const auto* flag = std::any_cast<bool>(&value))
+        return *flag;
+    if (const auto* number = std::any_cast<int>(&value))
+        return *number;
+    if (const auto* number = std::any_cast<int64_t>(&value))
+        return *number;
+    if (const auto* number = std::any_cast<float>(&value))
+        return *number;
+    if (const auto* number = std::any_cast<double>(&value))
+        return *number;
+    if (const auto* text = std::any_cast<std::string>(&value))
+        return *text;
+    if (const auto* json = std::any_cast<Json>(&value))
+        return *json;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(value.type().name(), nullptr, nullptr, &status), &std::free);
+    return fmt::format("<{}>", status == 0 ? name.get() : value.type().name());
+}
+
+/// What the window on top was shown with.
+Json DescribeShownParams()
+{
+    const Window* window = PopupManager::instance().GetCurrentPopup();
+    if (!window)
+        window = ScreenManager::instance().GetCurrentScreen();
+    Json params = Json::Object();
+    for (const Params::Entry& entry : window ? window->shownParams().entries() : std::span<const Params::Entry>())
+        params.Set(entry.key, DescribeValue(entry.value));
+    return params;
 }
 
 bool TakesInput(std::string_view id)
@@ -108,6 +183,10 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
     m_transport = std::make_shared<server::InProcessTransport>(m_options.serverDatabase, DateTime::UtcNow);
     m_transport->server().SeedIds(static_cast<int64_t>(m_options.seed) ^ past);
     m_transport->setCountry(m_options.country);
+    if (!m_options.versionManifest.empty())
+        m_transport->server().setVersionManifest(m_options.versionManifest);
+    for (const auto& [name, value] : m_options.serverValues)
+        SetServerValue(name, value);
     StandIn::OnWritten.Subscribe(m_subscriptions, [this](std::string_view journal, const Json& line) {
         if (journal == EngineServices::JOURNAL && line["call"] == "RecordEvent")
             m_events.Add(Json::Object({{"name", line["name"]}, {"params", line["params"]}}));
@@ -116,6 +195,18 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
 }
 
 Driver::~Driver() = default;
+
+void Driver::SetUpDevice()
+{
+    TestStore::currency() = {m_options.currency, DollarsPerUnit(m_options)};
+    if (!m_options.appVersion.empty())
+        Device::current().appVersion = m_options.appVersion;
+    if (!m_options.dataOverlay.empty())
+        Assets::Overlay(m_options.dataOverlay);
+    for (const auto& [name, value] : m_options.faults)
+        rummage::SetFault(name, value);
+    Notifications::launch() = std::exchange(m_options.notification, std::nullopt);
+}
 
 void Driver::MakeEngine(DateTime now)
 {
@@ -131,6 +222,7 @@ void Driver::MakeEngine(DateTime now)
 void Driver::Start()
 {
     Display::Resize(m_options.size);
+    SetUpDevice();
     // The level editor's copy of the level files, once it has made one, is what this device plays.
     if (std::filesystem::exists(dataDir() / LEVELS_COPY))
         Assets::Overlay(dataDir() / LEVELS_COPY);
@@ -207,6 +299,28 @@ void Driver::OpenLink(const std::string& link)
     Step();
 }
 
+void Driver::Notify(const Notification& notification)
+{
+    Notifications::OnReceived.Raise(notification);
+    Step();
+}
+
+void Driver::SetFault(const std::string& name, const std::string& value)
+{
+    rummage::SetFault(name, value);
+    m_options.faults[name] = value;
+}
+
+void Driver::SetServerValue(const std::string& name, const std::string& jsonText)
+{
+    try {
+        m_transport->server().SetValue(name, jsonText);
+    } catch (const std::invalid_argument& failure) {
+        throw DriverError(failure.what());
+    }
+    m_options.serverValues[name] = jsonText;
+}
+
 void Driver::Pause()
 {
     Application::setPaused(true);
@@ -262,6 +376,7 @@ Json Driver::State() const
     return Json::Object({
         {"screen", isLoaded ? ScreenManager::instance().currentScreenName() : ""},
         {"popups", isLoaded ? Json::ArrayOf(PopupManager::instance().stack().names()) : Json::Array()},
+        {"shownWith", isLoaded ? DescribeShownParams() : Json::Object()},
         {"level", Player::DescribeLevel()},
         {"profile", SavedProfile()},
     });
@@ -274,16 +389,48 @@ Json Driver::TakeEvents()
 
 Json Driver::TakeRequests()
 {
+    return TakeExchanges(m_requestsSeen, [](const server::InProcessTransport::Exchange& exchange) {
+        const HttpRequest& request = exchange.request;
+        if (!request.url.starts_with(ServerAddresses::gameServer()) || request.method != "POST")
+            return Json();
+        return Json::Object({{"path", exchange.path}, {"body", Json::TryParse(request.body).value_or(request.body)},
+            {"reply", DescribeReply(exchange.reply)}});
+    });
+}
+
+Json Driver::TakeHttp()
+{
+    return TakeExchanges(m_httpSeen, [](const server::InProcessTransport::Exchange& exchange) {
+        Json description = Json::Object({{"method", exchange.request.method}, {"url", exchange.request.url}});
+        if (!exchange.request.body.empty())
+            description.Set("body", DescribeBody(exchange.request.body));
+        description.Set("reply", DescribeReply(exchange.reply));
+        return description;
+    });
+}
+
+Json Driver::TakeExchanges(
+    size_t& seen, const std::function<Json(const server::InProcessTransport::Exchange&)>& describe)
+{
     // Over real sockets nothing here sees them, and an empty list would pass for none sent.
     if (!m_options.serverUrl.empty())
         throw DriverError("seen only with the server in process, not with --server");
-    Json requests = Json::Array();
-    for (const auto& [path, request, status] : m_transport->log()) {
-        if (request.url.starts_with(ServerAddresses::gameServer()) && request.method == "POST")
-            requests.Add(Json::Object({{"path", path}, {"body", Json::TryParse(request.body).value_or(request.body)}}));
+    const auto& log = m_transport->log();
+    Json exchanges = Json::Array();
+    for (seen = std::min(seen, log.size()); seen < log.size(); ++seen) {
+        if (Json description = describe(log[seen]); !description.isNull())
+            exchanges.Add(std::move(description));
     }
-    m_transport->ClearLog();
-    return requests;
+    if (m_requestsSeen == log.size() && m_httpSeen == log.size()) {
+        m_transport->ClearLog();
+        m_requestsSeen = m_httpSeen = 0;
+    }
+    return exchanges;
+}
+
+Json Driver::TakeAdsCalls()
+{
+    return TestAds::IsAlive() ? TestAds::instance().TakeCalls() : Json::Array();
 }
 
 } // namespace rummage

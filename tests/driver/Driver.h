@@ -7,17 +7,16 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
+#include "platform/Notifications.h"
+#include "server/InProcessTransport.h"
 #include "tests/support/TempDir.h"
 
 #include <functional>
+#include <map>
 
 namespace rummage {
 
 class Object;
-
-namespace server {
-class InProcessTransport;
-} // namespace server
 
 struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -46,6 +45,22 @@ struct DriverOptions {
     std::filesystem::path serverDatabase;
     /// A server over real sockets instead. Frames then wait for it, runs do not repeat, and `network` has no effect.
     std::string serverUrl;
+    /// The test store's currency, by its ISO code; it is converted at the game's own rate unless one is given.
+    std::string currency = "USD";
+    /// US dollars for one unit of the currency; 0 for the game's own rate.
+    double dollarsPerUnit = 0;
+    /// The version of the game that runs; empty for the one built.
+    std::string appVersion;
+    /// What the server in process serves as the version manifest; empty for its default.
+    std::string versionManifest;
+    /// Laid over the built-in data: a file here stands in for the one at the same path below assets/.
+    std::filesystem::path dataOverlay;
+    /// Faults of the stand-ins by name, as SetFault takes them, set again at each start.
+    std::map<std::string, std::string> faults;
+    /// The server in process's values by name, as JSON texts.
+    std::map<std::string, std::string> serverValues;
+    /// The notification that the game is opened with.
+    std::optional<Notification> notification;
 };
 
 /// The save document of a new player who has accepted the terms and whose next level is `level`, counted from 1.
@@ -79,6 +94,10 @@ public:
     /// The topmost visible object of that name or path ("Row3/BuyButton") that a finger can reach.
     void Tap(std::string_view name);
     void TapAt(Vec2 pixel);
+    /// Holds a finger on it for that many seconds of frames, then lifts it.
+    void LongPress(std::string_view name, float seconds);
+    /// Two taps, four frames apart.
+    void DoubleTap(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
     void Back();
     /// A key by the name that Input gives it, "ctrl+" before it for a press with Control held: "ctrl+s".
@@ -106,6 +125,12 @@ public:
     void SetOnline(bool online);
     /// Hands the running game a link.
     void OpenLink(const std::string& link);
+    /// A tap on a notification, or a push message, that reaches the running game.
+    void Notify(const Notification& notification);
+    /// Sets a fault of the stand-ins (see Faults.h), for this run and the starts after it.
+    void SetFault(const std::string& name, const std::string& value);
+    /// A server value in process (see GameServer::SetValue), from now on.
+    void SetServerValue(const std::string& name, const std::string& jsonText);
     void Pause();
     void Resume();
     /// Ends the game with no pause or quit event and starts it on the same data.
@@ -118,10 +143,15 @@ public:
     /// The saved file, deciphered.
     Json SavedProfile() const;
     Json State() const;
-    /// The analytics events and the game-server requests since the last call.
+    /// The analytics events since the last call.
     Json TakeEvents();
+    /// The game-server posts since the last call, each with its reply.
     Json TakeRequests();
-    /// The visible objects, with their rectangles and texts.
+    /// Every HTTP request since the last call, to any host, each with its reply.
+    Json TakeHttp();
+    /// What the game asked of the ads stand-in since the last call.
+    Json TakeAdsCalls();
+    /// The visible objects, with their rectangles, and with their texts and whether those read tags.
     Json Tree() const;
     /// The first text on or under the topmost visible object of that name.
     std::string TextOf(std::string_view name) const;
@@ -139,10 +169,16 @@ private:
     void MakeEngine(DateTime now);
     /// Starts the game in the new run.
     void Start();
+    /// What the options set of the device and its stand-ins, for each start before the game loads.
+    void SetUpDevice();
+    /// The exchanges of the transport's log from `seen` on, each described by `describe`; null leaves one out.
+    Json TakeExchanges(size_t& seen, const std::function<Json(const server::InProcessTransport::Exchange&)>& describe);
     /// Topmost first.
     std::vector<Object*> FindVisible(std::string_view name) const;
     /// The canvas point at which a finger touches the topmost of them that it can.
     std::optional<Vec2> Reach(std::string_view name) const;
+    /// The pixel of Reach; throws when nothing of that name is within reach.
+    Vec2 PixelOf(std::string_view name) const;
     /// Random pixels for Monkey: anywhere, on a live control, or on an item that can be picked up now.
     Vec2 RandomPixel();
     std::optional<Vec2> RandomControlPixel();
@@ -156,6 +192,9 @@ private:
     Json m_events = Json::Array();
     Random m_random;
     int m_starts = 0;
+    /// How much of the transport's log TakeRequests and TakeHttp have given.
+    size_t m_requestsSeen = 0;
+    size_t m_httpSeen = 0;
 };
 
 } // namespace rummage

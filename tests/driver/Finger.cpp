@@ -52,8 +52,10 @@ Json Describe(const Object& object, const RectTransform& transform)
     const glm::ivec2 size = glm::round((rect.max - rect.min) * Display::scale());
     Json description
         = Json::Object({{"path", object.path()}, {"rect", Json::Array({corner.x, corner.y, size.x, size.y})}});
-    if (const auto* label = object.Get<TextGraphic>())
+    if (const auto* label = object.Get<TextGraphic>()) {
         description.Set("text", label->text());
+        description.Set("readsTags", label->isRichText());
+    }
     return description;
 }
 
@@ -86,14 +88,19 @@ bool Driver::CanTap(std::string_view name) const
     return Reach(name).has_value();
 }
 
-void Driver::Tap(std::string_view name)
+Vec2 Driver::PixelOf(std::string_view name) const
 {
     const auto point = Reach(name);
     if (!point) {
         throw DriverError(fmt::format("\"{}\" is {}; \"{}\" is on top", name,
             IsVisible(name) ? "out of a finger's reach" : "not visible", top()));
     }
-    TapAt(Display::CanvasToPixel(*point));
+    return Display::CanvasToPixel(*point);
+}
+
+void Driver::Tap(std::string_view name)
+{
+    TapAt(PixelOf(name));
 }
 
 void Driver::TapAt(Vec2 pixel)
@@ -102,6 +109,26 @@ void Driver::TapAt(Vec2 pixel)
     Step(3);
     Input::FingerUp(Display::PixelToCanvas(pixel));
     Step(2);
+}
+
+void Driver::LongPress(std::string_view name, float seconds)
+{
+    const Vec2 pixel = PixelOf(name);
+    Input::FingerDown(Display::PixelToCanvas(pixel));
+    Wait(seconds);
+    Input::FingerUp(Display::PixelToCanvas(pixel));
+    Step(2);
+}
+
+void Driver::DoubleTap(std::string_view name)
+{
+    const Vec2 pixel = PixelOf(name);
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::FingerDown(Display::PixelToCanvas(pixel));
+        Step(2);
+        Input::FingerUp(Display::PixelToCanvas(pixel));
+        Step(2);
+    }
 }
 
 void Driver::Drag(Vec2 from, Vec2 to)

@@ -169,8 +169,11 @@ Json Player::DescribeLevel()
     Json goals = Json::Object();
     for (const GoalItem& goal : level->goals().items())
         goals.Set(goal.id, goals[goal.id].asInt() + goal.remaining);
+    const Json board = Json::ArrayOf(level->board().items(), [](const Item* item) {
+        return Json::Object({{"id", item->id()}, {"type", EnumName(item->type())}, {"scale", item->scale()}});
+    });
     return Json::Object({{"state", EnumName(level->state())}, {"timeRemaining", level->timeRemaining()},
-        {"items", level->board().count()}, {"tray", tray}, {"goals", goals}});
+        {"items", level->board().count()}, {"board", board}, {"tray", tray}, {"goals", goals}});
 }
 
 } // namespace rummage

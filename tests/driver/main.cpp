@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/values/Strings.h"
 #include "game/ScreenSize.h"
+#include "server/GameServer.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Faults.h"
 
 #include <CLI/CLI.hpp>
 
@@ -62,6 +65,45 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     app.add_option("--link", options.link, "The link that the game is opened with");
     app.add_option("--server-db", options.serverDatabase, "The local server's database, for devices that share one");
     app.add_option("--server", options.serverUrl, "The address of a rummage-server (default: one in process)");
+    add("--currency", "The test store's currency, as EUR, at the game's rate or at EUR=1.17 dollars a unit",
+        [&](auto& text) {
+            const size_t equals = text.find('=');
+            options.currency = text.substr(0, equals);
+            if (equals != text.npos)
+                options.dollarsPerUnit = Require(ParseDouble(text.substr(equals + 1)), text, "CODE=DOLLARS");
+        });
+    app.add_option("--app-version", options.appVersion, "The version of the game that runs (default: the built one)");
+    add("--manifest", "A file that the server in process serves as the version manifest",
+        [&](auto& file) { options.versionManifest = Require(Files::ReadAt(file), file, "a readable file"); });
+    app.add_option("--overlay", options.dataOverlay,
+           "A folder laid over assets/ for this run: its store/JSON/X.json stands in for assets/store/JSON/X.json")
+        ->check(CLI::ExistingDirectory);
+    app.add_option_function<std::vector<std::string>>(
+           "--fault",
+           [&](const auto& faults) {
+               for (const std::string& fault : faults) {
+                   const size_t equals = fault.find('=');
+                   options.faults[fault.substr(0, equals)] = equals == fault.npos ? "on" : fault.substr(equals + 1);
+               }
+           },
+           "NAME or NAME=VALUE sets a fault of the stand-ins (listed below) at every start; repeatable")
+        ->allow_extra_args(false);
+    app.add_option_function<std::vector<std::string>>(
+           "--server-value",
+           [&](const auto& values) {
+               for (const std::string& value : values) {
+                   const size_t equals = value.find('=');
+                   if (equals == value.npos)
+                       throw std::runtime_error(value + " is not NAME=JSON");
+                   options.serverValues[value.substr(0, equals)] = value.substr(equals + 1);
+               }
+           },
+           "NAME=JSON sets a value of the server in process (listed below); repeatable")
+        ->allow_extra_args(false);
+    add("--notification",
+        R"(The game is opened from a notification: {"kind":"local","id":"ComeBack01"} or )"
+        R"({"kind":"push","link":"rummage://gift/coins","data":{…}})",
+        [&](auto& json) { options.notification = ParseNotification(json); });
     app.add_flag_callback(
         "--verbose", [] { Log::setThreshold(Log::Level::INFO); }, "Log everything");
 }
@@ -71,7 +113,8 @@ void AddOptions(CLI::App& app, DriverOptions& options)
 int main(int argc, char** argv)
 try {
     CLI::App app("Plays Rummage with no window. It reads one command a line and answers each with a line of JSON.");
-    app.footer("Commands:\n" + DescribeCommands());
+    app.footer("Commands:\n" + DescribeCommands() + "\nFaults:\n" + DescribeFaults() + "\nServer values:\n"
+        + server::GameServer().DescribeValues());
     DriverOptions options;
     AddOptions(app, options);
     CLI11_PARSE(app, argc, argv);

@@ -261,6 +261,20 @@ TEST_F(GameServerTest, AShopIdChangesAccountOnlyWithTheKeyOfTheDeviceThatOwnsIt)
     EXPECT_THAT(delivered("MNPQ-RSTV-6789", {&ann, &bob}), ElementsAre(1, 0));
 }
 
+TEST_F(GameServerTest, AServerValueIsSetOnlyByItsNameAndAsJson)
+{
+    const auto manifest = [&] { return server.Handle({"GET", "/kelvara/live/versions.json"}).body; };
+    EXPECT_EQ(manifest(), R"({"versions":{}})");
+    EXPECT_THAT(server.DescribeValues(), HasSubstr("versionManifest: "));
+
+    const std::string rules = R"({"versions":{"<2.0":{"android":"mandatory"},"<1.0":{"android":"none"}}})";
+    server.SetValue("versionManifest=" + rules);
+    EXPECT_EQ(manifest(), rules);
+    for (const char* wrong : {"versionManifest", "versionManifest={", "holidaySum=5", "=1"})
+        EXPECT_THROW(server.SetValue(wrong), std::invalid_argument) << wrong;
+    EXPECT_EQ(manifest(), rules);
+}
+
 TEST(GameServerDurability, AnAcknowledgedSaveSurvivesAKill)
 {
     auto folder = std::filesystem::temp_directory_path() / fmt::format("rummage-server-test-{}", getpid());

@@ -1,7 +1,7 @@
 #include "analytics/attribution/ConversionData.h"
 
-#include "engine/Settings.h"
 #include "engine/values/Strings.h"
+#include "platform/Device.h"
 
 #include <span>
 
@@ -69,7 +69,7 @@ Json EventParameters(const Json& data)
             throw JsonError("the cost is not a number");
         parameters.Set("afAttrCostValue", *cents / 100).Set("afAttrCostCurrency", "USD");
     }
-    parameters.Set("clientVersion", Settings::APP_VERSION);
+    parameters.Set("clientVersion", Device::current().appVersion);
     return parameters;
 }
 

@@ -5,7 +5,7 @@
 #include "base/Clock.h"
 #include "base/Utils.h"
 #include "config/Config.h"
-#include "engine/Settings.h"
+#include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/album/ProfileCollection.h"
@@ -138,7 +138,7 @@ void AddCommonParams(Json& parameters, ParameterVariant variant)
 {
     Profile& profile = Profile::instance();
     const Rows rows{parameters};
-    rows.Add("clientVersion", Settings::APP_VERSION);
+    rows.Add("clientVersion", Device::current().appVersion);
     rows.Add("userLevel", int64_t(profile.progress().savedLevel) + 1);
     AddBalances(rows, profile);
     AddSegments(rows, profile, variant);

@@ -24,6 +24,8 @@ public:
     Params& Set(std::string key, std::any value);
 
     bool empty() const { return m_entries.empty(); }
+    /// In the order set.
+    const std::vector<Entry>& entries() const { return m_entries; }
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
     /// `fallback` when the key is missing; throws when its value is not exactly a T.

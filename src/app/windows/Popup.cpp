@@ -20,7 +20,7 @@ void Popup::Show(const ClosedCallback& callback, const Params& params, bool imme
     if (callback)
         m_callback = callback;
     setActive(true);
-    OnShow(params);
+    ShowWith(params);
     OnPopupShown.Raise(*this);
     SetDisplayState(immediate ? DisplayState::SHOWING : DisplayState::APPEARING);
 }

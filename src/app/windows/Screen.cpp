@@ -12,7 +12,7 @@ void Screen::Init()
 
 void Screen::Show(const Params& params)
 {
-    OnShow(params);
+    ShowWith(params);
     setActive(true);
     OnScreenShown.Raise(*this);
 }

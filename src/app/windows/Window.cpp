@@ -4,6 +4,12 @@
 
 namespace rummage {
 
+void Window::ShowWith(const Params& params)
+{
+    m_shownParams = params;
+    OnShow(params);
+}
+
 void Window::SetUp()
 {
     for (Button* button : object().GetAllInChildren<Button>())

@@ -16,6 +16,8 @@ public:
     void OnClick(const std::string& name);
     /// For a button made after the window was; those of its template are bound already.
     void AddButtonListener(Button& button, std::string name);
+    /// What it was last shown with.
+    const Params& shownParams() const { return m_shownParams; }
 
 protected:
     /// Once, when it is made: bind children here.
@@ -32,6 +34,11 @@ protected:
 
     /// Binds its buttons and calls OnInit.
     void SetUp();
+    /// Keeps the parameters and calls OnShow.
+    void ShowWith(const Params& params);
+
+private:
+    Params m_shownParams;
 };
 
 } // namespace rummage

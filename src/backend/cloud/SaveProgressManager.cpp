@@ -7,7 +7,6 @@
 #include "backend/server/ServerPaths.h"
 #include "base/EventSink.h"
 #include "config/Config.h"
-#include "engine/Settings.h"
 #include "engine/core/Log.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
@@ -304,7 +303,7 @@ void SaveProgressManager::DecideByLastUpdate(const ServerSyncData& server)
 
 bool SaveProgressManager::RefuseNewerVersion(const std::string& cloudVersion)
 {
-    const bool isNewer = Version::Compare(cloudVersion, Settings::APP_VERSION) > 0;
+    const bool isNewer = Version::Compare(cloudVersion, Device::current().appVersion) > 0;
     if (isNewer) {
         m_isVersionMismatch = true;
         SetState(State::ERROR);
@@ -371,7 +370,7 @@ void SaveProgressManager::Upload()
 {
     Request(ServerPath::SET_PROFILE_DATA, &SaveProgressManager::OnUploaded,
         Json::Object(
-            {{"blackbox", CloudPayload::Write(Profile::Serialize())}, {"last_version", Settings::APP_VERSION}}));
+            {{"blackbox", CloudPayload::Write(Profile::Serialize())}, {"last_version", Device::current().appVersion}}));
 }
 
 void SaveProgressManager::OnUploaded(const Json& data)
@@ -394,9 +393,9 @@ void SaveProgressManager::ReportEvent(std::string_view action, std::optional<int
 
 bool SaveProgressManager::HandleMismatchVersionPopup()
 {
-    if (!m_isVersionMismatch || Stored().lastVersionMismatchShown == Settings::APP_VERSION)
+    if (!m_isVersionMismatch || Stored().lastVersionMismatchShown == Device::current().appVersion)
         return false;
-    Stored().lastVersionMismatchShown = Settings::APP_VERSION;
+    Stored().lastVersionMismatchShown = Device::current().appVersion;
     Profile::Save();
     return true;
 }

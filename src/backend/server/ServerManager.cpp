@@ -70,7 +70,7 @@ Json DescribeClient()
 {
     return Json::Object({{"os_type", OperatingSystem::Name(Device::current())},
         {"os_version", OperatingSystem::Version(Device::current())}, {"cocos_engine", ENGINE_NAME},
-        {"game_build", Settings::APP_VERSION}});
+        {"game_build", Device::current().appVersion}});
 }
 
 std::string NicknameOrDefault()

@@ -24,7 +24,8 @@ std::string NameOf(std::string relative)
     return relative;
 }
 
-void Scan(const fs::path& root, Index& index)
+/// Every file under `root`, at any depth, sorted.
+std::vector<fs::path> FilesUnder(const fs::path& root)
 {
     std::vector<fs::path> files;
     std::error_code error;
@@ -35,21 +36,39 @@ void Scan(const fs::path& root, Index& index)
     if (error)
         Log::Error("[Assets] Cannot read {}: {}", root.string(), error.message());
     std::ranges::sort(files);
-    for (const fs::path& file : files)
+    return files;
+}
+
+void Scan(const fs::path& root, Index& index)
+{
+    for (const fs::path& file : FilesUnder(root))
         index[NameOf(file.lexically_relative(root).generic_string())].push_back(file);
+}
+
+const fs::path& BuiltInRoot()
+{
+    static const fs::path root = fs::weakly_canonical(fs::canonical("/proc/self/exe").parent_path() / "../assets");
+    return root;
 }
 
 const Index& BuiltIn()
 {
     static const Index index = [] {
         Index scanned;
-        Scan(fs::weakly_canonical(fs::canonical("/proc/self/exe").parent_path() / "../assets"), scanned);
+        Scan(BuiltInRoot(), scanned);
         return scanned;
     }();
     return index;
 }
 
 PerRun<Index> s_withMounts;
+
+Index& Mounted()
+{
+    if (!s_withMounts.existing())
+        *s_withMounts = BuiltIn();
+    return *s_withMounts;
+}
 
 const Index& Current()
 {
@@ -102,19 +121,20 @@ std::vector<std::string> List(std::string_view folder)
 
 void Mount(const fs::path& root)
 {
-    if (!s_withMounts.existing())
-        *s_withMounts = BuiltIn();
-    Scan(root, *s_withMounts);
+    Scan(root, Mounted());
 }
 
 void Overlay(const fs::path& root)
 {
-    Index overlay;
-    Scan(root, overlay);
-    if (!s_withMounts.existing())
-        *s_withMounts = BuiltIn();
-    for (auto& [name, paths] : overlay)
-        (*s_withMounts)[name] = std::move(paths);
+    for (const fs::path& file : FilesUnder(root)) {
+        const fs::path relative = file.lexically_relative(root);
+        std::vector<fs::path>& paths = Mounted()[NameOf(relative.generic_string())];
+        const auto replaced = std::ranges::find(paths, BuiltInRoot() / relative);
+        if (replaced == paths.end())
+            paths.push_back(file);
+        else
+            *replaced = file;
+    }
 }
 
 } // namespace rummage::Assets

@@ -29,7 +29,8 @@ std::vector<std::string> List(std::string_view folder);
 /// Adds the module folders under `root` to the index until this run ends. Tests bring their fixtures this way.
 void Mount(const std::filesystem::path& root);
 
-/// As Mount, but each of its files takes the place of the files of the same name rather than joining them.
+/// Until this run ends, a file under `root` stands in for the built-in file at the same path below assets/
+/// ("store/JSON/Catalogue.json"), or joins them where there is none.
 void Overlay(const std::filesystem::path& root);
 
 } // namespace rummage::Assets

@@ -20,6 +20,7 @@ public:
     void setText(std::string text) override;
 
     void setRichText(bool readsTags) override;
+    bool isRichText() const override { return m_readsTags; }
 
     /// The size of an em in canvas units, before any shrinking.
     float fontSize() const { return m_fontSize; }

@@ -52,6 +52,7 @@ public:
     virtual void setText(std::string text) = 0;
     /// When false, tags are shown as they stand, as they must be in whatever a player typed.
     virtual void setRichText(bool isRich) = 0;
+    virtual bool isRichText() const = 0;
 };
 
 } // namespace rummage

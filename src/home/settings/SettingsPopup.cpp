@@ -8,12 +8,12 @@
 #include "app/windows/PopupManager.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "engine/Application.h"
-#include "engine/Settings.h"
 #include "engine/graphics/Text.h"
 #include "engine/values/Strings.h"
 #include "gameflow/popups/SettingSwitches.h"
 #include "home/HomePanel.h"
 #include "home/updates/NewItems.h"
+#include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSegmentation.h"
 
@@ -67,7 +67,7 @@ void SettingsPopup::OnShow(const Params& params)
 
 void SettingsPopup::Refresh()
 {
-    Bind<Text>("VersionText")->setText(fmt::format("Ver. {0}", Settings::APP_VERSION));
+    Bind<Text>("VersionText")->setText(fmt::format("Ver. {0}", Device::current().appVersion));
     Bind<Text>("PlayerIDText")->setText(fmt::format("ID: {0}", PlayerID()));
     SettingSwitches::Refresh(*this);
     Bind("SaveProgressButton")->setActive(SaveProgressManager::showSettingsButton());

@@ -2,15 +2,17 @@
 // Call it on the main thread. It answers on a thread of its choosing, and never after the run has ended.
 #pragma once
 
+#include "engine/values/Enum.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace rummage {
 
-enum class DAdsMediation { AD_MOB, APP_LOVIN, IRON_SOURCE };
-enum class AdFormat { BANNERS = 1, INTERSTITIALS = 2, REWARDED_VIDEOS = 4 };
-enum class BannerPosition { TOP_LEFT, TOP_CENTER, TOP_RIGHT, CENTERED, BOTTOM_LEFT, BOTTOM_CENTER, BOTTOM_RIGHT };
+NAMED_ENUM(DAdsMediation, AD_MOB, APP_LOVIN, IRON_SOURCE);
+NAMED_ENUM(AdFormat, BANNERS = 1, INTERSTITIALS = 2, REWARDED_VIDEOS = 4);
+NAMED_ENUM(BannerPosition, TOP_LEFT, TOP_CENTER, TOP_RIGHT, CENTERED, BOTTOM_LEFT, BOTTOM_CENTER, BOTTOM_RIGHT);
 
 /// Sizes are in points; 0 sets no limit.
 struct BannerLayout {

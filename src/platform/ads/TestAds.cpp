@@ -36,8 +36,37 @@ TestAds::Faults& TestAds::faults()
     return *s_faults;
 }
 
-void TestAds::StartMediation(DAdsMediation, const std::string&, StartCallback callback)
+void TestAds::Note(std::string_view call, Json arguments)
 {
+    arguments.Set("call", call);
+    m_calls.Add(std::move(arguments));
+}
+
+void TestAds::SetGDPRDataProtection(bool consent)
+{
+    Note("SetGDPRDataProtection", Json::Object({{"consent", consent}}));
+    m_isPersonalised = consent;
+}
+
+void TestAds::SetCCPADataProtection(bool optedOut)
+{
+    Note("SetCCPADataProtection", Json::Object({{"optedOut", optedOut}}));
+    m_isPersonalised = !optedOut;
+}
+
+void TestAds::SetUserId(const std::string& userId)
+{
+    Note("SetUserId", Json::Object({{"userId", userId}}));
+}
+
+void TestAds::SetLoggingDebug(bool enabled)
+{
+    Note("SetLoggingDebug", Json::Object({{"enabled", enabled}}));
+}
+
+void TestAds::StartMediation(DAdsMediation mediation, const std::string&, StartCallback callback)
+{
+    Note("StartMediation", Json::Object({{"mediation", EnumName(mediation)}}));
     ++m_startCount;
     m_startCallback = std::move(callback);
     AfterUnscaled(0, [this] {
@@ -46,8 +75,9 @@ void TestAds::StartMediation(DAdsMediation, const std::string&, StartCallback ca
     });
 }
 
-void TestAds::CreateAd(const std::string& id, AdFormat format, const std::string&, EventCallback callback)
+void TestAds::CreateAd(const std::string& id, AdFormat format, const std::string& adUnitId, EventCallback callback)
 {
+    Note("CreateAd", Json::Object({{"id", id}, {"format", EnumName(format)}, {"adUnitId", adUnitId}}));
     m_ads[id] = {.format = format, .callback = std::move(callback)};
 }
 
@@ -64,6 +94,7 @@ bool TestAds::IsReady(const std::string& id) const
 
 bool TestAds::LoadAd(const std::string& id)
 {
+    Note("LoadAd", Json::Object({{"id", id}}));
     Ad* ad = FindAd(id);
     if (!ad || ad->loading)
         return ad != nullptr;
@@ -94,6 +125,7 @@ Object* TestAds::Open(const std::string& id, std::string_view templateName)
 
 bool TestAds::ShowAd(const std::string& id)
 {
+    Note("ShowAd", Json::Object({{"id", id}}));
     Ad* ad = FindAd(id);
     if (!ad)
         return false;
@@ -125,8 +157,11 @@ Coroutine TestAds::Play(std::string id, Ref<Object> view)
     view->Find("Finished")->setActive(true);
 }
 
-bool TestAds::ShowBanner(const std::string& id, const BannerLayout&)
+bool TestAds::ShowBanner(const std::string& id, const BannerLayout& layout)
 {
+    Note("ShowBanner",
+        Json::Object({{"id", id}, {"position", EnumName(layout.position)}, {"maxWidth", layout.maxWidth},
+            {"maxHeight", layout.maxHeight}}));
     if (!FindAd(id))
         return false;
     if (Object* view = Open(id, "TestBannerAd"))
@@ -136,6 +171,7 @@ bool TestAds::ShowBanner(const std::string& id, const BannerLayout&)
 
 bool TestAds::RemoveBanner(const std::string& id)
 {
+    Note("RemoveBanner", Json::Object({{"id", id}}));
     Close(id);
     return FindAd(id) != nullptr;
 }

@@ -26,6 +26,23 @@ constexpr int PURCHASE_STATE_DEFERRED = 4;
 constexpr int SUBSCRIPTION_DAYS = 30;
 
 PerRun<TestStore::Faults> s_faults;
+PerRun<TestStore::Currency> s_currency;
+
+/// The symbol that a store writes before the amount; a code it has none for is written out.
+std::string SymbolOf(const std::string& code)
+{
+    constexpr std::pair<std::string_view, std::string_view> SYMBOLS[]
+        = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"JPY", "¥"}, {"INR", "₹"}, {"BRL", "R$"}};
+    const auto found = std::ranges::find(SYMBOLS, code, &std::pair<std::string_view, std::string_view>::first);
+    return found == std::end(SYMBOLS) ? code + "\u00A0" : std::string(found->second);
+}
+
+/// Stores price to the cent, or to the whole unit where a unit is worth little.
+int DecimalPlaces(const TestStore::Currency& currency)
+{
+    constexpr double SMALL_UNIT_DOLLARS = 0.05;
+    return currency.dollars.ToDouble() < SMALL_UNIT_DOLLARS ? 0 : 2;
+}
 
 bool IsApple()
 {
@@ -48,6 +65,11 @@ StoreListing WithReceipt(StoreListing listing, const std::string& orderId, bool 
 TestStore::Faults& TestStore::faults()
 {
     return *s_faults;
+}
+
+TestStore::Currency& TestStore::currency()
+{
+    return *s_currency;
 }
 
 void TestStore::OnCreate()
@@ -112,9 +134,11 @@ StoreListing TestStore::MakeListing(const ProductRequest& request) const
     if (price.empty() || faults().unavailableProducts.contains(request.id))
         return listing;
 
-    listing.localizedPriceString = "$" + price;
-    listing.localizedPrice = Decimal::Parse(price).value_or(0);
-    listing.isoCurrencyCode = "USD";
+    const int places = DecimalPlaces(currency());
+    listing.localizedPrice = (Decimal::Parse(price).value_or(0) / currency().dollars).Round(places);
+    listing.localizedPriceString
+        = SymbolOf(currency().code) + fmt::format("{:.{}f}", listing.localizedPrice.ToDouble(), places);
+    listing.isoCurrencyCode = currency().code;
     listing.availableToPurchase = true;
     const auto order = std::ranges::find(m_orders, request.id, &Order::productId);
     return order != m_orders.end() && order->isFinished ? WithReceipt(listing, order->id, false) : listing;

@@ -31,6 +31,17 @@ public:
     /// What goes wrong in this run. It may be set before the game has loaded.
     static Faults& faults();
 
+    /// The currency that the sheet prices in; its prices are the dollar prices at this rate.
+    struct Currency {
+        /// ISO 4217, as "EUR".
+        std::string code = "USD";
+        /// US dollars for one unit of it.
+        Decimal dollars = 1;
+    };
+
+    /// The currency of this run's store. It may be set before the game has loaded.
+    static Currency& currency();
+
     void Initialize(Listener& listener, std::vector<ProductRequest> products) override;
     void InitiatePurchase(const std::string& productId) override;
     void RestoreTransactions(Callback<bool> onDone) override;

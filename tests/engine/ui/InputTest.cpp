@@ -14,6 +14,7 @@ public:
     const std::string& text() const override { return m_text; }
     void setText(std::string text) override { m_text = std::move(text); }
     void setRichText(bool) override { }
+    bool isRichText() const override { return false; }
     void Draw(Painter&) override { }
 
 private:

@@ -82,7 +82,8 @@ bool WriteBuiltIn(std::string_view name, std::string_view text)
 void UseCopyIn(const fs::path& folder)
 {
     const fs::path root = Root();
-    const fs::path copy = folder / "level" / root.filename();
+    // The copy lies at the same place below `folder` as the folder lies below the assets.
+    const fs::path copy = folder / root.parent_path().filename() / root.filename();
     fs::create_directories(copy);
     fs::copy(root, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const auto catalogue = Assets::Locate(ItemManager::PATH);

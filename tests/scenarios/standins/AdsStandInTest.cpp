@@ -1,0 +1,53 @@
+#include "tests/scenarios/standins/StandInsTest.h"
+
+namespace rummage {
+namespace {
+
+/// The names of the calls, in order.
+std::vector<std::string> Names(const Json& calls)
+{
+    std::vector<std::string> names;
+    for (const Json& call : calls.items())
+        names.push_back(call["call"].asString());
+    return names;
+}
+
+TEST(AdsStandIn, ListsTheDataProtectionBeforeTheStartAndThePlacementsAfterIt)
+{
+    for (const auto& [country, protection] :
+        {std::pair{"US", "SetCCPADataProtection"}, std::pair{"DE", "SetGDPRDataProtection"}}) {
+        Driver game({.profile = PlayerAtLevel(5), .country = country});
+        game.Home();
+        // The first start, which the consent form would otherwise hold back, comes before the country is known.
+        game.Restart();
+        game.Home();
+        const Json calls = Command(game, "ads")["calls"];
+        const std::vector<std::string> names = Names(calls);
+        const auto consent = std::ranges::find(names, protection);
+        const auto start = std::ranges::find(names, "StartMediation");
+        const auto placement = std::ranges::find(names, "CreateAd");
+        ASSERT_LT(consent, start) << country << ": " << calls.Dump();
+        ASSERT_LT(start, placement) << country;
+        EXPECT_EQ(calls[start - names.begin()]["mediation"], "APP_LOVIN");
+        EXPECT_EQ(std::ranges::count(names, "CreateAd"), 3);
+        EXPECT_EQ(Command(game, "ads")["calls"], Json::Array()) << "each call is listed once";
+    }
+}
+
+TEST(AdsStandIn, AFailedStartMakesNoPlacementUntilTheFaultIsSwitchedOff)
+{
+    Driver game({.profile = PlayerAtLevel(5), .faults = {{"ads.start", "on"}}});
+    game.Home();
+    std::vector<std::string> names = Names(Command(game, "ads")["calls"]);
+    EXPECT_EQ(std::ranges::count(names, "StartMediation"), 1);
+    EXPECT_EQ(std::ranges::count(names, "CreateAd"), 0);
+
+    Command(game, "fault ads.start off");
+    game.Wait(15);
+    names = Names(Command(game, "ads")["calls"]);
+    EXPECT_EQ(std::ranges::count(names, "StartMediation"), 1);
+    EXPECT_EQ(std::ranges::count(names, "CreateAd"), 3);
+}
+
+} // namespace
+} // namespace rummage
