@@ -35,9 +35,9 @@ int FeatureManagerBase::unlockLevel() const
     return m_prefix.empty() ? -1 : Config::instance().GetValue(m_unlockKey, 0);
 }
 
-bool FeatureManagerBase::hasReachedUnlockLevel() const
+bool FeatureManagerBase::HasReachedLevel(int level)
 {
-    return int64_t{Profile::instance().progress().savedLevel} + 1 >= unlockLevel();
+    return int64_t{Profile::instance().progress().savedLevel} + 1 >= level;
 }
 
 bool FeatureManagerBase::isOngoing() const

@@ -33,7 +33,9 @@ public:
     /// is missing; -1, for a feature without a prefix: from the first level either way.
     virtual int unlockLevel() const;
     /// The next level to play, `savedLevel` + 1, is at least `unlockLevel`.
-    bool hasReachedUnlockLevel() const;
+    bool hasReachedUnlockLevel() const { return HasReachedLevel(unlockLevel()); }
+    /// The next level to play is at least `level`, counted as `unlockLevel` is: for what unlocks within a feature.
+    static bool HasReachedLevel(int level);
 
     /// The first instant of its window (UTC); the smallest date when it has none.
     virtual DateTime startDate() const { return DateTime::MIN; }

@@ -1,5 +1,6 @@
 #include "tools/ToolsModule.h"
 
+#include "tools/debugmenu/DebugMenuModule.h"
 #include "tools/leveleditor/LevelEditorModule.h"
 
 namespace rummage {
@@ -7,6 +8,7 @@ namespace rummage {
 void InstallTools(Scene& scene)
 {
     InstallLevelEditor(scene);
+    InstallDebugMenu(scene);
 }
 
 } // namespace rummage

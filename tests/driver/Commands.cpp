@@ -1,5 +1,6 @@
 #include "tests/driver/Commands.h"
 
+#include "analytics/DebugUnlock.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "server/Routes.h"
@@ -52,6 +53,14 @@ void Drag(Call& call)
         throw DriverError("needs four numbers");
     const auto [x1, y1, x2, y2] = *points;
     call.driver.Drag({x1, y1}, {x2, y2});
+}
+
+/// The game has no other way yet to take a debug unlock code.
+void Unlock(Call& call)
+{
+    const std::string code = call.argument.empty() ? DebugUnlock::GetUnlockCode({}, true) : call.argument;
+    call.answer.Set("accepted", DebugUnlock::SubmitUnlockCode(code));
+    call.answer.Set("unlocked", DebugUnlock::unlocked());
 }
 
 /// The argument's first word and the rest; the rest may be empty.
@@ -162,6 +171,7 @@ const Command COMMANDS[] = {
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},
     {"disk", "full or room: whether the game's writes fail for want of space", Disk},
+    {"unlock", "submits a debug unlock code, as typed; the player's own without one", Unlock},
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
     {"notify", "JSON: a notification tapped, or a push message received, as --notification",
         [](Call& c) { c.driver.Notify(ParseNotification(c.argument)); }},

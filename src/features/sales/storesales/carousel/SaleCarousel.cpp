@@ -1,11 +1,10 @@
 #include "features/sales/storesales/carousel/SaleCarousel.h"
 
+#include "backend/FeatureManagerBase.h"
 #include "config/Config.h"
 #include "features/sales/storesales/carousel/SalesWrapper.h"
 #include "gameflow/revive/ReviveHooks.h"
 #include "gameflow/revive/ReviveOfferPopup.h"
-#include "profile/Profile.h"
-#include "profile/core/ProfileProgress.h"
 #include "store/StoreManager.h"
 #include "store/page/BeginnerBundle.h"
 
@@ -47,7 +46,7 @@ std::vector<SaleElement> BeginnerBundleElements(SalePlace place)
     const Config& config = Config::instance();
     const bool isActive = IsLossPopup(place) && config.GetValue("beginnersBundle.showInLostPopup", false)
         && StoreManager::FindProduct(ProductID::BEGINNER_BUNDLE) && !BeginnerBundle::wasPurchased()
-        && Profile::instance().progress().savedLevel >= int64_t{config.GetValue("beginnersBundle.minimumLevel", 0)} - 1;
+        && FeatureManagerBase::HasReachedLevel(config.GetValue("beginnersBundle.minimumLevel", 0));
     if (!isActive)
         return {};
     return {{"beginner bundle", "BeginnerBundleBanner", std::make_shared<BeginnerBundleOffer>()}};

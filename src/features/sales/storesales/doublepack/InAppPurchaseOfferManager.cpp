@@ -2,8 +2,8 @@
 
 #include "ads/AdvertisingManager.h"
 #include "app/windows/PopupManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "config/Config.h"
-#include "engine/values/Checked.h"
 #include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
@@ -12,16 +12,16 @@
 
 namespace rummage {
 
-int InAppPurchaseOfferManager::minimumLevel()
+int InAppPurchaseOfferManager::buttonUnlockLevel()
 {
-    return ClampToInt(int64_t{Config::instance().GetValue("inAppPurchaseOffer.buttonMinimumLevel", 0)} - 1);
+    return Config::instance().GetValue("inAppPurchaseOffer.buttonMinimumLevel", 0);
 }
 
 bool InAppPurchaseOfferManager::IsMapButtonAvailable()
 {
     // The store refuses the pack to whoever sees no ads, payers included.
     return Config::instance().GetValue("inAppPurchaseOffer.showMapButton", false)
-        && Profile::instance().progress().savedLevel >= minimumLevel() && AdvertisingManager::instance().adsEnabled()
+        && FeatureManagerBase::HasReachedLevel(buttonUnlockLevel()) && AdvertisingManager::instance().adsEnabled()
         && StoreManager::CanPurchase(PRODUCT_ID) && !RemoveAdsSaleManager::instance().IsActive();
 }
 

@@ -14,8 +14,8 @@ public:
 
     void Init() override { m_initialized = true; }
 
-    /// The saved level from which the home button shows.
-    static int minimumLevel();
+    /// The level from which the home button shows, as the player counts levels.
+    static int buttonUnlockLevel();
     static bool IsMapButtonAvailable();
 
     bool IsGoingToShowPopup() const;

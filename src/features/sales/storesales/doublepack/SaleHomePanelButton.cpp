@@ -23,7 +23,7 @@ void SaleHomePanelButton::OnClicked()
 
 int SaleHomePanelButton::unlockLevel() const
 {
-    return InAppPurchaseOfferManager::minimumLevel();
+    return SavedLevelOf(InAppPurchaseOfferManager::buttonUnlockLevel());
 }
 
 bool SaleHomePanelButton::forceHideNotification() const

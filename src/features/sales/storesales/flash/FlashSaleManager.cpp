@@ -179,7 +179,7 @@ bool FlashSaleManager::IsGoingToShowPopup() const
     if (!m_lastLevelPopupShown)
         return true;
     // At least one level: the chain asks every frame, and would open it again the moment that it closed.
-    return SavedLevel() - *m_lastLevelPopupShown >= std::max(sale->autoOpenPopupEveryLevel, 1)
+    return HaveLevelsPassed(SavedLevel(), *m_lastLevelPopupShown, std::max(sale->autoOpenPopupEveryLevel, 1))
         || GeneralStoreSaleManager::instance().IsGoingToShowSalePopup();
 }
 

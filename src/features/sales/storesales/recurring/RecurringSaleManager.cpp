@@ -47,10 +47,10 @@ bool RecurringSaleManager::IsGoingToShowPopup() const
         return false;
     const Config& config = Config::instance();
     const int everyXLevel = config.GetValue(Key("autoOpenPopupEveryXLevel"), 0);
-    if (everyXLevel > 0 && SavedLevel() >= int64_t{saved().lastLevelPopupShown} + everyXLevel)
+    if (everyXLevel > 0 && HaveLevelsPassed(SavedLevel(), saved().lastLevelPopupShown, everyXLevel))
         return true;
     return config.GetValue(Key("autoOpenPopupEveryDay"), false) && Clock::isReady()
-        && saved().lastDatePopupShown.date() != Clock::now().date();
+        && IsAnotherDay(saved().lastDatePopupShown, Clock::now());
 }
 
 bool RecurringSaleManager::HandlePopup()

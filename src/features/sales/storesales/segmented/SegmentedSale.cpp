@@ -1,11 +1,11 @@
 #include "features/sales/storesales/segmented/SegmentedSale.h"
 
 #include "app/TimeUtils.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "engine/values/Checked.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileProgress.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "store/StoreManager.h"
 
@@ -87,7 +87,7 @@ bool SegmentedSale::IsValid() const
 
 bool SegmentedSale::unlocked() const
 {
-    return Profile::instance().progress().savedLevel >= int64_t{data().minimumLevel} - 1;
+    return FeatureManagerBase::HasReachedLevel(data().minimumLevel);
 }
 
 bool SegmentedSale::canBePurchased() const

@@ -19,7 +19,7 @@ const SegmentedSale* CurrentSale()
 void SegmentedSaleButton::Init()
 {
     SaleButton::Init();
-    SegmentedSaleManager::OnSaleChanged.Subscribe(this, &SegmentedSaleButton::OnSaleChanged);
+    SegmentedSaleManager::instance().OnStatusChanged.Subscribe(this, &SegmentedSaleButton::OnSaleChanged);
 }
 
 void SegmentedSaleButton::OnClicked()

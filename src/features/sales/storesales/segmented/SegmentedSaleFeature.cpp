@@ -53,7 +53,7 @@ void InstallSegmentedSales(Scene& scene)
     HomeHooks::autoPopups.Fill("segmentedSale", manager, OpenIfDue);
 
     SaleElements::sources.Fill("segmentedSale", manager, Elements);
-    SaleElements::RefreshOn(SegmentedSaleManager::OnSaleChanged, manager);
+    SaleElements::RefreshOn(manager.OnStatusChanged, manager);
     StoreHooks::offers.Fill("segmentedSale",
         {.sells = [&manager](const std::string& productId) { return manager.IsPurchasingProduct(productId); },
             .context = [&manager] { return manager.purchasing()->AsEngineAnalytics(false); },

@@ -1,6 +1,5 @@
 #include "features/sales/storesales/segmented/SegmentedSaleManager.h"
 
-#include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
 #include "level/Level.h"
@@ -51,11 +50,7 @@ void SegmentedSaleManager::Init()
 {
     m_uiSets.Load(JSONUtils::LoadResource(SegmentedSaleUISets::PATH));
     m_initialized = true;
-    SaveProgressManager::OnSyncFinished.Subscribe(
-        this, [this](bool success, const SaveProgressManager::SyncResult& result) {
-            if (success && result.isDataRestored)
-                ReInit();
-        });
+    ListenForRestores();
     ReInit();
 
     const auto takeRemote = [this](const RemoteParameters& parameters) {
@@ -67,6 +62,12 @@ void SegmentedSaleManager::Init()
 }
 
 // Loading
+
+void SegmentedSaleManager::OnProfileRestored(bool success)
+{
+    if (success)
+        ReInit();
+}
 
 void SegmentedSaleManager::LoadRemote(std::string text)
 {
@@ -141,9 +142,9 @@ void SegmentedSaleManager::Update()
     if (m_isLoadPending && CanLoad())
         return ReInit();
     const auto isExpired = [](const SalePtr& sale) { return !sale->CheckTime(); };
-    const bool anyExpired = Clock::isReady() && std::erase_if(m_sales, isExpired) > 0;
-    if (anyExpired || CalculateStatus() != m_status)
-        Refresh();
+    if (Clock::isReady() && std::erase_if(m_sales, isExpired) > 0)
+        return Refresh();
+    TimedFeatureManager::Update();
 }
 
 void SegmentedSaleManager::Refresh()
@@ -153,16 +154,16 @@ void SegmentedSaleManager::Refresh()
         if (sale->unlocked() && (!m_currentSale || sale->data().priority > m_currentSale->data().priority))
             m_currentSale = sale;
     }
-    m_status = CalculateStatus();
-    OnSaleChanged.Raise();
+    const Status before = status();
+    RefreshStatus();
+    if (status() == before)
+        OnStatusChanged.Raise();
 }
 
-SegmentedSaleManager::Status SegmentedSaleManager::CalculateStatus() const
+SegmentedSaleManager::Status SegmentedSaleManager::onlineStatus() const
 {
     if (!m_currentSale)
         return Status::NON_ACTIVE;
-    if (!Clock::isReady())
-        return Status::OFFLINE;
     if (!m_currentSale->unlocked())
         return Status::LOCKED;
     return m_currentSale->canBePurchased() && m_currentSale->CheckTime() ? Status::ACTIVE : Status::NON_ACTIVE;
@@ -179,8 +180,7 @@ bool SegmentedSaleManager::IsGoingToShowPopup() const
     const int64_t levelsSinceUnlock = int64_t{level} + 1 - entry.data.minimumLevel;
     const int interval = entry.data.autoOpenPopupEveryXLevel;
     const bool isDueByLevel = interval != 0 && entry.lastLevelPopupShown != level && levelsSinceUnlock % interval == 0;
-    const bool isDueToday
-        = entry.data.autoOpenPopupEveryDay && entry.lastDatePopupShown.date() != Clock::utcNow().date();
+    const bool isDueToday = entry.data.autoOpenPopupEveryDay && IsAnotherDay(entry.lastDatePopupShown, Clock::utcNow());
     return isDueByLevel || isDueToday;
 }
 
