@@ -192,7 +192,7 @@ const Command COMMANDS[] = {
         [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
     {"http", "every HTTP request since the last call, to any host, with its reply; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeHttp()); }},
-    {"ads", "what the game asked of the ads since the last call: start, consent, placements",
+    {"ads", "what the game asked of the ads and consent since the last call: start, data protection, placements",
         [](Call& c) { c.answer.Set("calls", c.driver.TakeAdsCalls()); }},
     {"tree", "visible objects with rectangles, texts and whether those read tags",
         [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},

@@ -20,7 +20,7 @@
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
-#include "platform/ads/TestAds.h"
+#include "platform/ads/AdsCalls.h"
 #include "platform/analytics/EngineServices.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/analytics/StandIn.h"
@@ -430,7 +430,7 @@ Json Driver::TakeExchanges(
 
 Json Driver::TakeAdsCalls()
 {
-    return TestAds::IsAlive() ? TestAds::instance().TakeCalls() : Json::Array();
+    return AdsCalls::Take();
 }
 
 } // namespace rummage

@@ -149,7 +149,7 @@ public:
     Json TakeRequests();
     /// Every HTTP request since the last call, to any host, each with its reply.
     Json TakeHttp();
-    /// What the game asked of the ads stand-in since the last call.
+    /// What the game asked of the ad plugin and the consent platform since the last call.
     Json TakeAdsCalls();
     /// The visible objects, with their rectangles, and with their texts and whether those read tags.
     Json Tree() const;
