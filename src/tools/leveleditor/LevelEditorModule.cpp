@@ -16,9 +16,11 @@
 #include "tools/leveleditor/popups/shapes/LevelEditorSelectShapePopup.h"
 #include "tools/leveleditor/popups/shapes/SelectShapeAreaControl.h"
 #include "tools/leveleditor/popups/shapes/ShapeAreaView.h"
+#include "tools/leveleditor/screen/DesignMode.h"
 #include "tools/leveleditor/screen/LevelEditorComplexityButton.h"
 #include "tools/leveleditor/screen/LevelEditorExpander.h"
 #include "tools/leveleditor/screen/LevelEditorScreen.h"
+#include "tools/leveleditor/screen/LevelEditorTooltip.h"
 #include "tools/leveleditor/sections/BoardEditor.h"
 #include "tools/leveleditor/sections/ContainerEditor.h"
 #include "tools/leveleditor/sections/GoalsEditor.h"
@@ -31,8 +33,9 @@ namespace rummage {
 
 void InstallLevelEditor(Scene&)
 {
-    Components::Register<LevelEditorScreen, LevelEditor, LevelEditorExpander, LevelEditorComplexityButton, ShapeEditor,
-        SegmentationOverridesEditor, GoalsEditor, BoardEditor, ContainerEditor, ModifierEditor, ShapeAreaEditor>();
+    Components::Register<LevelEditorScreen, LevelEditor, LevelEditorExpander, LevelEditorComplexityButton,
+        LevelEditorTooltip, DesignMode, ShapeEditor, SegmentationOverridesEditor, GoalsEditor, BoardEditor,
+        ContainerEditor, ModifierEditor, ShapeAreaEditor>();
     Components::Register<LevelEditorPopup, LevelEditorOptionPopup, LevelEditorSelectItemPopup,
         LevelEditorSelectShapePopup, LevelEditorErrorsPopup, LevelEditorValidatorPopup, LevelEditorSelectLevelPopup,
         LevelEditorSelectTemplatePopup, LevelEditorItemBrowserPopup, LevelEditorReplaceItemPopup,

@@ -1,3 +1,4 @@
+#include "server/InProcessTransport.h"
 #include "tests/tools/leveleditor/LevelEditorTest.h"
 #include "tools/leveleditor/screen/LevelEditorComplexityButton.h"
 #include "tools/leveleditor/sections/BoardEditor.h"
@@ -86,6 +87,34 @@ TEST_F(Rows, TheDesignerScoreIsAWholeNumberFromOneToNine)
             EXPECT_EQ(button.complexity(), *score) << reply;
         }
     }
+}
+
+TEST_F(Rows, TheComplexityButtonShowsTheServiceScoreOfTheLevelAsSent)
+{
+    constexpr std::string_view PATH = "/complexity";
+    LevelEditorComplexityButton::UseService("http://127.0.0.1:9/complexity", "designers-key");
+    std::string reply = R"({"complexity": 4.1, "designer_score": 6.8})";
+    game.network().setInterceptor([&reply, PATH](std::string_view path) -> std::optional<HttpResponse> {
+        if (path != PATH)
+            return std::nullopt;
+        return reply.empty() ? HttpResponse{.status = 500} : HttpResponse{.status = 200, .body = reply};
+    });
+    game.Tap("ComplexityButton");
+    game.WaitFor("the score", [this] { return game.TextOf("ComplexityButton/ComplexityText") == "6"; });
+    const auto& sent = game.network().log().back().request;
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(Json::Parse(sent.body)["mode"].asString(), "aggregate");
+    EXPECT_EQ(LevelProperties::FromJson(Json::Parse(sent.body)["level"]), editor().level());
+    EXPECT_NE(std::ranges::find(sent.headers, std::pair<std::string, std::string>("X-API-Key", "designers-key")),
+        sent.headers.end());
+
+    // An edit validates again, which clears the score; a failed request shows none.
+    screen().object().GetInChildren<GoalsEditor>()->rows().front()->Plus(3);
+    EXPECT_EQ(game.TextOf("ComplexityButton/ComplexityText"), "-");
+    reply.clear();
+    game.Tap("ComplexityButton");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("ComplexityButton/ComplexityText"), "-");
 }
 
 } // namespace

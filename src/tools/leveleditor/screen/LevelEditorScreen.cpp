@@ -20,6 +20,7 @@
 #include "tools/leveleditor/reports/LevelEditorItemReport.h"
 #include "tools/leveleditor/reports/LevelEditorLevelReport.h"
 #include "tools/leveleditor/screen/LevelEditorComplexityButton.h"
+#include "tools/leveleditor/screen/LevelEditorTooltip.h"
 
 #include <fmt/core.h>
 
@@ -43,9 +44,18 @@ constexpr std::string_view MULTIPLIER_KEYS[]
 /// The issue counter's look for its severity: background, glyph, and the colour of glyph and number.
 struct CounterLook {
     Severity severity;
-    const char* glyph;
+    char32_t glyph;
     Color ink;
 };
+
+/// The counter's glyphs, drawn from the editor's own icons.
+std::string GlyphText(char32_t glyph)
+{
+    constexpr std::pair<char32_t, const char*> ICONS[]
+        = {{U'\uF057', "ErrorGlyph"}, {U'\uF05A', "InfoGlyph"}, {U'\uF071', "WarningGlyph"}};
+    const auto icon = std::ranges::find(ICONS, glyph, &std::pair<char32_t, const char*>::first);
+    return fmt::format("<sprite=\"LevelEditor/{}\">", icon->second);
+}
 
 ProfileProgress& progress()
 {
@@ -77,6 +87,7 @@ void LevelEditorScreen::OnInit()
     m_issueCounterIcon = Bind<TextGraphic>("IssueCounterIcon");
     m_issueCounterText = Bind<TextGraphic>("IssueCounterText");
     m_complexityButton = Bind<LevelEditorComplexityButton>("ComplexityButton");
+    m_shortcuts = Bind<LevelEditorTooltip>("Shortcuts");
     m_toast = Bind<Tweener>("Toast");
     m_toastText = Bind<TextGraphic>("ToastText");
     m_toast->setActive(false);
@@ -128,11 +139,11 @@ void LevelEditorScreen::UpdateIssuesButton()
     if (issues.empty())
         return;
     constexpr Color LIGHT = Rgb(0xD2D2D4);
-    const CounterLook look = counted(Severity::ERROR) > 0 ? CounterLook{Severity::ERROR, "\uF057", LIGHT}
-        : counted(Severity::WARNING) == 0                 ? CounterLook{Severity::INFO, "\uF05A", LIGHT}
-                                                          : CounterLook{Severity::WARNING, "\uF071", Rgb(0x1C1C1E)};
+    const CounterLook look = counted(Severity::ERROR) > 0 ? CounterLook{Severity::ERROR, U'\uF057', LIGHT}
+        : counted(Severity::WARNING) == 0                 ? CounterLook{Severity::INFO, U'\uF05A', LIGHT}
+                                                          : CounterLook{Severity::WARNING, U'\uF071', Rgb(0x1C1C1E)};
     m_issueCounterBackground->setColor(LevelEditorValidatorIssue::SEVERITY_COLORS[static_cast<size_t>(look.severity)]);
-    m_issueCounterIcon->setText(look.glyph);
+    m_issueCounterIcon->setText(GlyphText(look.glyph));
     m_issueCounterIcon->setColor(look.ink);
     m_issueCounterText->setText(std::to_string(counted(look.severity)));
     m_issueCounterText->setColor(look.ink);
@@ -147,6 +158,8 @@ void LevelEditorScreen::Update()
     if (Input::TakeBack()) {
         if (m_contextMenu->isActive())
             HideMenu();
+        else if (m_shortcuts->visible())
+            m_shortcuts->setVisible(false);
         else
             SimulatePress("BackButton");
         return;
@@ -261,6 +274,8 @@ void LevelEditorScreen::OnButtonClicked(const std::string& name)
         UpdateTitles();
     } else if (name == "OpenJSONFileButton") {
         OpenJSONFile();
+    } else if (name == "ShowButton") {
+        m_shortcuts->setVisible(true);
     } else if (name == "MoreButton") {
         ShowMenu();
     } else if (name == "TagsButton") {

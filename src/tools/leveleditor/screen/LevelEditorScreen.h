@@ -13,6 +13,7 @@ namespace rummage {
 class Graphic;
 class LevelEditor;
 class LevelEditorComplexityButton;
+class LevelEditorTooltip;
 class PointerHandler;
 class TextGraphic;
 class ToggleSwitch;
@@ -72,6 +73,8 @@ private:
     Ref<TextGraphic> m_issueCounterIcon;
     Ref<TextGraphic> m_issueCounterText;
     Ref<LevelEditorComplexityButton> m_complexityButton;
+    /// The list of keyboard shortcuts.
+    Ref<LevelEditorTooltip> m_shortcuts;
     Ref<Tweener> m_toast;
     Ref<TextGraphic> m_toastText;
     int m_originalLevelIndex = 0;
