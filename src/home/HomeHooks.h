@@ -3,8 +3,8 @@
 //
 //     HomeHooks::buttons.Fill("winStreak", {"WinStreakButton", PLACEMENT::LEFT, "WIN_STREAK"});
 //     HomeHooks::screenMoves.Fill("winStreak", {.screen = "winStreakScreen"});
-//     HomeHooks::pendingPopups.Fill("winStreak", streak, &WinStreakManager::IsGoingToShowPopup);
-//     HomeHooks::autoPopups.Fill("winStreak", streak, OpenIfDue); // bool OpenIfDue(WinStreakManager&, HomePanel&)
+//     HomeHooks::pendingPopups.Fill("winStreak", streak, IsDue);   // bool IsDue(const TournamentManager&, HomePanel&)
+//     HomeHooks::autoPopups.Fill("winStreak", streak, OpenIfDue);  // bool OpenIfDue(TournamentManager&, HomePanel&)
 #pragma once
 
 #include "app/windows/Params.h"
