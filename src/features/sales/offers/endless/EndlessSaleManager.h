@@ -70,6 +70,9 @@ public:
 private:
     ProfileEndlessSale& saved() const;
     bool isRefreshDue() const override { return true; }
+    /// Asked each frame while locked too: the refresh that moves a window out of the future leaves the status as it
+    /// was, and the next frame derives it.
+    bool waitsWhileLocked() const override { return false; }
     void RefreshOnline(bool force) override;
     void MarkClaimed();
     /// The store's result: a step bought in this window is taken, also when its payment clears in a later run.
