@@ -106,7 +106,7 @@ void Reply(Call& call)
 {
     const auto [path, text] = SplitFirst(call.argument);
     if (text.empty())
-        return call.driver.network().ClearScript(path);
+        return call.driver.ScriptReply(path, std::nullopt);
     const Json script = ParseJson(text);
     server::InProcessTransport::ScriptedReply reply{
         .delay = script["delay"].asFloat(), .isSilent = script["silent"].asBool()};
@@ -120,7 +120,7 @@ void Reply(Call& call)
         reply.body = server::Envelope(script["data"]).body;
     if (reply.delay < 0 || reply.delay > Driver::PATIENCE)
         throw DriverError("needs a delay of seconds from 0 to 60");
-    call.driver.network().Script(path, std::move(reply));
+    call.driver.ScriptReply(path, std::move(reply));
 }
 
 void Online(Call& call)

@@ -127,6 +127,8 @@ public:
     void Notify(const Notification& notification);
     /// Sets a fault of the stand-ins (see Faults.h), for this run and the starts after it.
     void SetFault(const std::string& name, const std::string& value);
+    /// How the server in process answers `path` from now on; none for as itself.
+    void ScriptReply(const std::string& path, std::optional<server::InProcessTransport::ScriptedReply> reply);
     /// A server value in process (see GameServer::SetValue), from now on.
     void SetServerValue(const std::string& name, const std::string& jsonText);
     void Pause();

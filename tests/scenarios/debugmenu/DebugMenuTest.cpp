@@ -1,6 +1,11 @@
 #include "analytics/DebugUnlock.h"
 #include "backend/OnlineTimeManager.h"
 #include "game/PlayerStats.h"
+#include "level/data/LevelManager.h"
+#include "profile/account/ProfileDeepLinkRewards.h"
+#include "profile/core/ProfileHomeButtons.h"
+#include "profile/core/ProfileMeta.h"
+#include "profile/core/ProfileVersionUpdate.h"
 #include "segmentation/EngineRemoteConfig.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
@@ -49,6 +54,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     game().Until("pause");
     game().LongPress("Title", 1.5f);
     game().Until("debug");
+    const std::vector<std::string> everyEntry = ShownEntries();
     game().Tap("SearchInputField");
     game().Type("  TIME ");
     game().Step(2);
@@ -62,7 +68,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     EXPECT_EQ(game().TextOf("DayText"), "1 d");
     game().Back();
     game().Until("debug");
-    EXPECT_EQ(ShownEntries().size(), 1u) << "a fresh root shows every entry";
+    EXPECT_EQ(ShownEntries(), everyEntry) << "a fresh root shows every entry";
     EXPECT_EQ(game().TextOf("SearchInputField/Text"), "");
 
     // Close on a page closes both windows, down to the pause popup.
@@ -110,6 +116,69 @@ TEST_F(DebugMenuTest, LongPressesOnTimerAndGoalsEndTheLevelOnlyWhileUnlocked)
     DebugUnlock::setUnlocked(true);
     game().LongPress("TimerContainer", 1.5f);
     game().WaitFor("the time-up", [] { return level().state() == Level::State::DEFEAT_TIME_UP; });
+}
+
+TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesItsOwnRow)
+{
+    StartAt(5);
+    Profile::instance().deeplinkrewards().linksRewarded = {"summer_gift", "spring_sale", "friend"};
+    PopupManager::instance().Show("debug");
+    game().Until("debug");
+    game().Tap("Deep Links");
+    game().Until("debugEntry");
+    EXPECT_EQ(game().TextOf("3 Links Rewarded"), "3 LINKS REWARDED");
+    EXPECT_TRUE(game().IsVisible("Summer Gift"));
+    game().Tap("Reset");
+    game().Step(2);
+    EXPECT_TRUE(game().IsVisible("No Deep Links Rewarded"));
+    EXPECT_FALSE(game().IsVisible("Summer Gift"));
+    EXPECT_TRUE(game().SavedProfile()["deepLinkRewards"]["linksRewarded"].items().empty());
+
+    game().Back();
+    game().Until("debug");
+    game().Tap("Version Update");
+    game().Until("debugEntry");
+    game().Tap("Simulate Mandatory Update");
+    game().Step();
+    EXPECT_EQ(game().TextOf("Result/Value"), "Mandatory Update");
+    game().Tap("Reset");
+    game().Step();
+    EXPECT_EQ(game().TextOf("Result/Value"), "None");
+    EXPECT_EQ(game().TextOf("Checked Version/Value"), "None");
+    EXPECT_EQ(game().TextOf("Last Checked/Value"), "-");
+    game().Tap("SetButton");
+    const DateTime set = Profile::instance().versionUpdate().lastNewItemsPopupShown;
+    EXPECT_LE(DateTime::Now() - set, TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(game().IsVisible("ActiveContainer"));
+
+    // A switch whose setter rebuilds the page, its own row included.
+    game().Back();
+    game().Until("debug");
+    game().Tap("Levels Data");
+    game().Until("debugEntry");
+    game().Tap("Toggle");
+    game().Wait(0.5f);
+    EXPECT_TRUE(LevelManager::instance().forceEmbedded);
+    EXPECT_TRUE(game().IsVisible("Force"));
+    LevelManager::instance().forceEmbedded = false;
+}
+
+TEST_F(DebugMenuTest, HomeButtonsResetTheClicksAndTheTutorialSessions)
+{
+    StartAt(5);
+    Profile::instance().meta().sessions = 9;
+    Profile::instance().homeButtons().didClickedArray.fill(true);
+    PopupManager::instance().Show("debug");
+    game().Until("debug");
+    game().Tap("Home Buttons");
+    game().Until("debugEntry");
+    game().Tap("Reset Tutorial");
+    EXPECT_EQ(Profile::instance().meta().sessions, 2);
+    game().Tap("Reset");
+    EXPECT_EQ(Profile::instance().homeButtons().lastClickedDate, DateTime());
+    EXPECT_FALSE(Profile::instance().homeButtons().didClickedArray[0]);
+    EXPECT_TRUE(game().IsVisible("SetButton")) << "the last opened row shows the unset date";
+    EXPECT_EQ(game().SavedProfile()["meta"]["sessions"].asInt(), 2);
 }
 
 } // namespace
