@@ -23,7 +23,7 @@ void EndlessSaleButton::OnClicked()
 
 int EndlessSaleButton::unlockLevel() const
 {
-    return SavedLevelOf(EndlessSaleManager::instance().unlockLevel());
+    return EndlessSaleManager::instance().unlockLevel();
 }
 
 bool EndlessSaleButton::forceHideNotification() const
