@@ -232,6 +232,10 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
     Publish("no catalogue", {{"Normal/Level0001.json", LevelOf(11)}});
     Publish("no json", {{"Levels.json", "{"}});
     host->files["no zip"] = "<html>";
+    host->files["empty"] = "";
+    host->files["truncated"] = Crypto::Base64Decode(AES_BUNDLE).value().substr(0, 120);
+    Publish("bomb", {{"Levels.json", CATALOGUE + std::string(Compression::DEFAULT_LIMIT, ' ')}});
+    Publish("escaping", {{"../Levels.json", CATALOGUE}, {"/Levels.json", CATALOGUE}});
 
     const struct {
         const char* url;
@@ -243,6 +247,10 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
         {"no catalogue", "was downloaded but cannot be used: entry 'Levels.json': No such file."},
         {"no json", "was downloaded but cannot be used: its catalogue is no JSON: "},
         {"no zip", "was downloaded but cannot be used: the archive: Not a zip archive."},
+        {"empty", "was downloaded but cannot be used: the archive: Not a zip archive."},
+        {"truncated", "was downloaded but cannot be used: the archive: Not a zip archive."},
+        {"bomb", "was downloaded but cannot be used: entry 'Levels.json': longer than 33554432 bytes."},
+        {"escaping", "was downloaded but cannot be used: entry 'Levels.json': No such file."},
         {"missing", "Failed to download remote level bundle from 'missing'."},
     };
     const ExpectedErrors errors;
