@@ -161,7 +161,7 @@ private:
         close(socket);
     }
 
-    /// Before the server's own members in destruction, so that no worker outlives them.
+    /// Destroyed before the server it derives from, so that no worker outlives what it answers with.
     RequestGatherer m_gatherer;
 };
 
