@@ -39,7 +39,7 @@ void InProcessTransport::Send(HttpRequest request, HttpCallback done)
         reply.secondsLeft = request.timeout;
         reply.response = {.error = "timed out"};
     }
-    m_log.push_back({std::move(path), std::move(request), reply.response.status, reply.response});
+    m_log.push_back({std::move(path), std::move(request), reply.response});
 
     if (reply.secondsLeft > 0)
         m_held.push_back(std::move(reply));

@@ -17,7 +17,6 @@ public:
     struct Exchange {
         std::string path; ///< For a game endpoint, the part below the game's id: "user/gettoken".
         HttpRequest request;
-        int status;
         /// What the game was answered, or is still to be answered while the reply is held back.
         HttpResponse reply;
     };
@@ -52,7 +51,8 @@ public:
     /// Holds later replies back for that many seconds of frames. The server still handles a request that times out.
     void setLatency(float seconds) { m_latency = seconds; }
     void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
-    /// Until it is scripted again or cleared. `path` is as in Exchange, or a whole target such as "/versions.json".
+    /// Until it is scripted again or cleared. `path` is as in Exchange, or a whole target such as
+    /// "/kelvara/live/versions.json".
     void Script(std::string path, ScriptedReply reply)
     {
         m_scripts.insert_or_assign(std::move(path), std::move(reply));

@@ -4,27 +4,41 @@
 #include "base/SlotList.h"
 #include "engine/values/Json.h"
 
-namespace rummage::AnalyticsHooks {
+#include <functional>
+#include <string_view>
+#include <vector>
 
-/// Each slot answers the parameter of its name, or null for none. Beside it is what stands in for none.
-inline SlotList<Json()> parameters{"AnalyticsHooks::parameters",
+namespace rummage {
+
+/// A parameter that a module above supplies.
+struct ProvidedParameter {
+    /// Its key in the event, such as "userCrownCount". A literal.
+    std::string_view key;
+    /// Null for none, and then what stands in for none is added.
+    std::function<Json()> value;
+};
+
+namespace AnalyticsHooks {
+
+/// By the module that knows them, in the order of their first parameter among those of every event and then of
+/// transactions. Beside each is what stands in for none.
+inline SlotList<std::vector<ProvidedParameter>> parameters{"AnalyticsHooks::parameters",
     {
-        // Of every event
-        "pearlRedesignBalance", // Left out.
-        "userCrownCount",       // The profile's count.
-        "userLivesBankBalance", // 0.
-        "levelDifficulty",      // Left out.
-        "levelIndex",           // -1.
-        "levelBadge",           // 0.
-        "isVIP",                // False.
-
-        // Of transactions
-        "totalBoardItemsMultiplier", // Left out.
-        "boardItemsMultiplier",      // Left out.
-        "levelAssist",               // Left out.
-        "isLockedSkill",             // False.
-        "pinataBalance",             // Left out.
-        "isLoop",                    // False.
+        "pearlChallenge", // "pearlRedesignBalance": left out.
+        "crownRush",      // "userCrownCount": the profile's count.
+        "lives",          // "userLivesBankBalance": 0.
+        // "levelDifficulty": left out; "levelIndex": -1; "levelBadge": 0; "totalBoardItemsMultiplier",
+        // "boardItemsMultiplier" and "levelAssist": left out; "isLoop": false.
+        "level",
+        "vip",             // "isVIP": false.
+        "juiceBar",        // "juiceBarBalance": the profile's counts.
+        "levelPass",       // "levelPassActivated": the profile's.
+        "seasonPass",      // "isPremiumSeasonPassActive" and "tokenBalance": the profile's.
+        "collectibles",    // "userDiamondBalance": the profile's.
+        "segmentation",    // "isLockedSkill": false.
+        "decorationEvent", // "currencyBalance": the profile's.
+        "pinataParty",     // "pinataBalance": left out.
     }};
 
-} // namespace rummage::AnalyticsHooks
+} // namespace AnalyticsHooks
+} // namespace rummage

@@ -3,10 +3,9 @@
 // frame poll, the unlock and the reload after a cloud restore. A feature adds its window, when a refresh is due, and
 // how it derives its status online, in its own rule's order.
 //
-// class FlashSaleManager : public TimedFeatureManager<FlashSaleStatus>, public Singleton<FlashSaleManager> {
-//     FlashSaleManager() : TimedFeatureManager("flashSale") { }
-//     bool isRefreshDue() const override;
-//     void RefreshOnline(bool force) override;
+// class SegmentedSaleManager : public TimedFeatureManager<SegmentedSaleStatus> {
+//     bool isRefreshDue() const override { return onlineStatus() != status(); }
+//     void RefreshOnline(bool /*force*/) override { SetStatus(onlineStatus()); }
 // };
 #pragma once
 
@@ -24,8 +23,8 @@ public:
 
     /// After every change of `status`.
     Event<> OnStatusChanged;
-    /// After `TryToUnlock` has unlocked it. Nothing unlocks until this has a subscriber: the home button that shows
-    /// the unlock subscribes.
+    /// After `TryToUnlock` has unlocked it. Unless `isReadyToUnlock` says otherwise, nothing unlocks until this has a
+    /// subscriber: the home button that shows the unlock subscribes.
     Event<> OnUnlocked;
 
     Status status() const { return m_status; }

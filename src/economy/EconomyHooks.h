@@ -6,11 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rummage {
 
 /// What a feature supplies for the kinds of reward that it owns.
 struct RewardHandler {
+    /// Those of Reward::IsFeatureReward that it grants.
+    std::vector<Reward::Type> kinds{};
     /// Whether they are of use right now. While they are not, rolls and icons give their alternatives.
     std::function<bool()> isAvailable{};
     /// Grants one claimed reward. The reward manager saves the profile afterwards.
@@ -21,9 +24,8 @@ struct RewardHandler {
 
 namespace EconomyHooks {
 
-/// "doubleWeekly" owns DOUBLE_WEEKLY, and "collectibles" the wild cards and card packs.
-/// A kind with no handler is always replaced by its alternative.
-inline SlotList<RewardHandler> rewardHandlers{"EconomyHooks::rewardHandlers", {"doubleWeekly", "collectibles"}};
+/// A feature's kind with no handler is always replaced by its alternative.
+inline SlotList<RewardHandler> rewardHandlers{"EconomyHooks::rewardHandlers", {"weeklyChallenge", "collectibles"}};
 
 /// The picture of the frame that an AVATAR_FRAME reward holds.
 inline Slot<std::string(int frameId)> framePicture{"EconomyHooks::framePicture"};

@@ -22,7 +22,8 @@ void InstallEconomy(Scene& scene)
     Components::Register<CoinCounter, LivesCounter, RewardElement, RewardRow, TooltipRewards, RewardOverlay,
         FeedbackSequenceOverlay, RewardReceiveFeedback>();
     auto& lives = scene.AddManager<LivesManager>();
-    AnalyticsHooks::parameters.Fill("userLivesBankBalance", lives, &LivesManager::livesBankBalance);
+    AnalyticsHooks::parameters.Fill(
+        "lives", {{"userLivesBankBalance", [&lives] { return Json(lives.livesBankBalance()); }}});
     scene.AddManager<RewardManager>();
     scene.AddManager<FeedbackManager>();
 }

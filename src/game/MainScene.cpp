@@ -23,6 +23,7 @@
 #include "segmentation/SegmentationModule.h"
 #include "social/SocialModule.h"
 #include "store/StoreModule.h"
+#include "tools/ToolsModule.h"
 
 namespace rummage {
 namespace {
@@ -50,6 +51,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallCrownRush,
     InstallTournaments,
     InstallReporting,
+    InstallTools,
 };
 
 } // namespace

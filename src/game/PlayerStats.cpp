@@ -1,6 +1,7 @@
 #include "game/PlayerStats.h"
 
 #include "analytics/AnalyticsIdentity.h"
+#include "analytics/DebugUnlock.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "base/Utils.h"
@@ -54,6 +55,8 @@ Json CollectPlayerStats(float loadingTime)
     stats.Set("maxInAppPurchases", profile.previousPurchases().maxInAppPurchase);
     stats.Set("LTV", profile.previousPurchases().ltv() + profile.webShop().ltv());
     stats.Set("notificationsStatus", profile.settings().general.notifications);
+    if (DebugUnlock::unlocked())
+        stats.Set("cheatsEnabled", true);
     return stats;
 }
 

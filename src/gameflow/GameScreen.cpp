@@ -52,6 +52,7 @@ void GameScreen::OnInit()
     Bind<LowSpaceIndicator>("LowSpaceIndicator")->Init(m_level->collector());
     m_levelCompletePanel = Bind<LevelCompletePanel>("LevelCompletePanel");
     m_levelCompletePanel->Init(*m_level, {this, [this] { SetState(State::FADING_OUT); }});
+    BindDebugGestures();
 }
 
 void GameScreen::OnShow(const Params& params)

@@ -52,6 +52,14 @@ private:
     void OnApplicationPause(bool paused);
     void OnSyncFinished(bool success, const SaveProgressManager::SyncResult& result);
 
+    // The tester's gestures (GameScreenDebug.cpp)
+
+    void BindDebugGestures();
+    bool isDebugEnabled() const;
+    /// Pauses the level until the popup closes.
+    void OpenDebugPopup(std::string_view popup, const Params& params);
+    void OnDebugPopupClosed();
+
     // From the end of a level to the next screen (GameScreenOutcome.cpp)
 
     void OfferRevive(const Defeat& defeat);

@@ -24,16 +24,23 @@ struct LevelOutcome {
     const std::set<std::string_view>& startedFeatures;
 };
 
+/// One amount that an attempt earned, as the next screen is handed it.
+struct Earning {
+    /// Its key among the main screen's parameters, such as "tournamentStarsAwarded". A literal.
+    std::string_view key;
+    std::function<int(const LevelOutcome&)> amount;
+};
+
 namespace GameScreenHooks {
 
 /// Once: makes the feature's heads-up counter under `column` and initialises it.
 inline SlotList<Ref<CommonCounter>(Object& column, Level&)> counters{"GameScreenHooks::counters",
-    {"pearlChallenge", "weeklyChallenge", "teamChest", "pictureEvent", "decorationExpansion", "coloringPage",
+    {"pearlChallenge", "weeklyChallenge", "teamChest", "pictureEvent", "decorationEvent", "coloringPageEvent",
         "holidayChallenge", "communityCollection", "juiceBar", "warmUpChallenge"}};
 
 /// At each start: whether the feature is running. "crownRush" and "batRush" note their level in the statistics here.
 inline SlotList<bool(Level&)> startedFeatures{"GameScreenHooks::startedFeatures",
-    {"teamChest", "pictureEvent", "decorationExpansion", "coloringPage", "holidayChallenge", "communityCollection",
+    {"teamChest", "pictureEvent", "decorationEvent", "coloringPageEvent", "holidayChallenge", "communityCollection",
         "winStreak", "pinataParty", "warmUpChallenge", "juiceBar", "crownRush", "batRush", "pearlChallenge", "starRise",
         "levelPass", "seasonPass"}};
 
@@ -47,14 +54,12 @@ inline SlotList<void()> levelLost{"GameScreenHooks::levelLost",
 /// The screen begins to fade out: the moment to ask the server for what the next one will show.
 inline SlotList<void()> leaving{"GameScreenHooks::leaving", {"teamChest", "teams", "communityCollection"}};
 
-/// What the attempt earned, won or not. A slot's name is the key under which the next screen gets its answer, beside
-/// "backFromLevel", "isMiniGame", "stars" and "levelCompleted". An empty slot's key is left out, and so reads as 0.
-inline SlotList<int(const LevelOutcome&)> earnings{"GameScreenHooks::earnings",
-    {"starRiseStarsAwarded", "teamChestKeys", "DecorationEventCurrency", "PictureEventCurrency1",
-        "PictureEventCurrency2", "PictureEventCurrency3", "ColoringPageEventCurrency", "HolidayChallengeCurrency",
-        "levelPassLevels", "seasonPassTokens", "CommunityCollectionCurrency", "tournamentStarsAwarded",
-        "winStreakCurrency", "batStreakCurrency", "pearls", "noLossItem", "firstTryChallengeItem", "warmUpItems",
-        "juiceBarItem01", "juiceBarItem02", "juiceBarItem03"}};
+/// What the attempt earned for each feature, won or not, beside "backFromLevel", "isMiniGame", "stars" and
+/// "levelCompleted". The keys of an empty slot are left out, and so read as 0.
+inline SlotList<std::vector<Earning>> earnings{"GameScreenHooks::earnings",
+    {"starRise", "teamChest", "decorationEvent", "pictureEvent", "coloringPageEvent", "holidayChallenge", "levelPass",
+        "seasonPass", "communityCollection", "starTournament", "winStreak", "pinataParty", "pearlChallenge",
+        "noLossRace", "firstTryChallenge", "warmUpChallenge", "juiceBar"}};
 
 /// True when the feature has opened a screen of its own in place of the main screen, to which it passes `earnings` on.
 inline SlotList<bool(const Params& earnings)> nextScreens{"GameScreenHooks::nextScreens", {"firstTryChallenge"}};

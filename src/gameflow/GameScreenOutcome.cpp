@@ -135,8 +135,10 @@ Params GameScreen::GetEarnings() const
     const LevelOutcome outcome{m_level->stats(), m_startedFeatures};
     Params earnings{{"backFromLevel", true}, {"isMiniGame", false}, {"stars", outcome.stats.starsAwarded},
         {"levelCompleted", outcome.stats.completed}};
-    for (const auto& earning : GameScreenHooks::earnings)
-        earnings.Set(std::string(earning.name), earning.value(outcome));
+    for (const auto& feature : GameScreenHooks::earnings) {
+        for (const Earning& earning : feature.value)
+            earnings.Set(std::string(earning.key), earning.amount(outcome));
+    }
     return earnings;
 }
 

@@ -3,8 +3,8 @@
 //
 //     HomeHooks::buttons.Fill("winStreak", {"WinStreakButton", PLACEMENT::LEFT, "WIN_STREAK"});
 //     HomeHooks::screenMoves.Fill("winStreak", {.screen = "winStreakScreen"});
-//     HomeHooks::pendingPopups.Fill("winStreak", streak, &WinStreakManager::IsGoingToShowPopup);
-//     HomeHooks::autoPopups.Fill("winStreak", streak, OpenIfDue); // bool OpenIfDue(WinStreakManager&, HomePanel&)
+//     HomeHooks::pendingPopups.Fill("winStreak", streak, IsDue);   // bool IsDue(const TournamentManager&, HomePanel&)
+//     HomeHooks::autoPopups.Fill("winStreak", streak, OpenIfDue);  // bool OpenIfDue(TournamentManager&, HomePanel&)
 #pragma once
 
 #include "app/windows/Params.h"
@@ -61,6 +61,20 @@ struct HomeButton {
     std::string_view priority{};
 };
 
+/// What a feature does after one of its rewards has been claimed through the panel.
+struct ClaimFollowUp {
+    /// The reward's name as the overlay gives it, such as "stars_tournament". A literal.
+    std::string_view rewardName{};
+    std::function<void(HomePanel&)> then{};
+};
+
+/// A request of the show parameter "show", and what meets it.
+struct ShowRequest {
+    /// The parameter's value, such as "renovate". A literal.
+    std::string_view show{};
+    std::function<void(HomePanel&)> meet{};
+};
+
 /// A tab of the main screen.
 struct MainTab {
     /// Makes the panel under its page, which fills the screen behind the top and navigation bars. Init follows.
@@ -113,9 +127,9 @@ inline SlotList<StepAnswer(HomePanel&)> unskippablePopups{"HomeHooks::unskippabl
     "deepLinkReward", "deepLinkRewardError", "deepLinkSupport", "nickname", "profileEdit", "achievements",
     "pictureEventRemainingRewards", "starRiseRemainingRewards", "showRequest"}};
 
-/// By the value of the show parameter "show". The request is dropped whether or not it could be met.
-inline SlotList<void(HomePanel&)> showRequests{"HomeHooks::showRequests", {
-    "seasonal", "renovate", "endless_sale", "seasonal_booster_sale"}};
+/// The request of the show parameter "show" is dropped whether or not it could be met.
+inline SlotList<ShowRequest> showRequests{"HomeHooks::showRequests", {
+    "weeklyChallenge", "pictureEvent", "endlessSale", "seasonalEventSale"}};
 
 /// The automatic chain, run from the top in every idle frame until a step acts. A step is asked only when it is
 /// reached, and must itself remember that it has acted.
@@ -156,9 +170,9 @@ inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {
 /// Something automatic has been shown, or several things are about to be: the like-us prompt is to stay away.
 inline Slot<void()> skipLikeUs{"HomeHooks::skipLikeUs"};
 
-/// What a feature does once HomePanel::OnClaimRewardsEnded is told of a reward of that name.
-inline SlotList<void(HomePanel&)> rewardsClaimed{"HomeHooks::rewardsClaimed", {
-    "stars_tournament", "push_notification", "LevelPassEvent", "seasonPass"}};
+/// What a feature does once HomePanel::OnClaimRewardsEnded is told of its reward.
+inline SlotList<ClaimFollowUp> rewardsClaimed{"HomeHooks::rewardsClaimed", {
+    "starTournament", "pushNotification", "levelPass", "seasonPass"}};
 
 inline SlotList<ScreenMove> screenMoves{"HomeHooks::screenMoves", {
     "gameplay", "starTournament", "winStreak", "noLossRace", "cardsShuffle", "holidayChallenge", "communityCollection",

@@ -306,10 +306,9 @@ void HomePanel::PlayRewardOverlay(
 void HomePanel::OnClaimRewardsEnded(const std::string& rewardType)
 {
     OnCollectReward.Raise(rewardType);
-    // Most rewards have no slot, so this is no lookup by name.
     for (const auto& filled : HomeHooks::rewardsClaimed) {
-        if (filled.name == rewardType)
-            filled.value(*this);
+        if (filled.value.rewardName == rewardType)
+            filled.value.then(*this);
     }
     RefreshChestsButtons();
     Profile::Save();

@@ -30,8 +30,8 @@ bool HandleShowRequest(HomePanel& panel)
     panel.requests().Set("show", std::string());
     // The request comes from outside and may name anything.
     for (const auto& filled : HomeHooks::showRequests) {
-        if (filled.name == request)
-            filled.value(panel);
+        if (filled.value.show == request)
+            filled.value.meet(panel);
     }
     return true;
 }

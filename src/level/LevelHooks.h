@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/SlotList.h"
+#include "level/items/ItemTypes.h"
 
 namespace rummage {
 
@@ -17,6 +18,12 @@ struct LevelStartModifiers {
     /// Ignored by a shaped level.
     float itemsMultiplier = 1;
     float assist = 0;
+};
+
+/// What a feature does with the items of its type that are collected.
+struct CollectedItems {
+    ItemType type = ItemType::NORMAL;
+    std::function<void(Level&, Item&)> collected;
 };
 
 namespace LevelHooks {
@@ -35,7 +42,7 @@ inline SlotList<void(Level&)> boardResets{"LevelHooks::boardResets", {"crownRush
 
 /// Zeroes what a feature counts within one attempt.
 inline SlotList<void()> counterResets{"LevelHooks::counterResets",
-    {"teamChest", "pictureEvent", "decorationExpansion", "coloringPage", "holidayChallenge", "communityCollection",
+    {"teamChest", "pictureEvent", "decorationEvent", "coloringPageEvent", "holidayChallenge", "communityCollection",
         "warmUpChallenge", "juiceBar", "starRise"}};
 
 // The intro of a standard level
@@ -48,10 +55,10 @@ inline SlotList<void(Level&, float delay)> introSteps{"LevelHooks::introSteps", 
 
 // Play
 
-/// An item has reached its counter. A slot is named after the item's type.
-inline SlotList<void(Level&, Item&)> collectedItems{"LevelHooks::collectedItems",
-    {"weekly", "teamChestKey", "pictureItems", "decorationItem", "holidayChallengeItems", "communityCollectionItem",
-        "juiceBarItems", "warmUpItems", "coloringPageItems"}};
+/// An item of the feature's type has reached its counter.
+inline SlotList<CollectedItems> collectedItems{"LevelHooks::collectedItems",
+    {"weeklyChallenge", "teamChest", "pictureEvent", "decorationEvent", "holidayChallenge", "communityCollection",
+        "juiceBar", "warmUpChallenge", "coloringPageEvent"}};
 
 // The victory of a standard level. The saved level has advanced and the result is on its way to the server.
 
@@ -61,7 +68,7 @@ inline SlotList<void(Level&)> victorySteps{
 
 inline SlotList<void()> unlocks{"LevelHooks::unlocks",
     {"starTournament", "winStreak", "endlessSale", "pickOneSale", "teams", "teamChest", "noLossRace",
-        "holidayChallenge", "communityCollection", "pictureEvent", "decorationExpansion", "customEndlessSale",
+        "holidayChallenge", "communityCollection", "pictureEvent", "decorationEvent", "customEndlessSale",
         "firstTryChallenge", "pearlChallenge", "cardsShuffle", "warmUpChallenge", "seasonalStoreSale", "segmentedSale",
         "mixAndMatchSale", "juiceBar", "removeAdsSale", "inactivePayersSale", "foodTruckSale", "flashSale",
         "generalStoreSale", "pinataParty", "unlimitedLivesSale", "levelPass", "seasonPass"}};

@@ -40,23 +40,25 @@ Json Badge()
 
 /// For a parameter that exists only while there is a level.
 template <class Read>
-void FillFromLevel(std::string_view name, Read read)
+ProvidedParameter FromLevel(std::string_view key, Read read)
 {
-    AnalyticsHooks::parameters.Fill(
-        name, [read] { return Level::current() ? Json(std::invoke(read, *Level::current())) : Json(); });
+    return {key, [read] { return Level::current() ? Json(std::invoke(read, *Level::current())) : Json(); }};
 }
 
 } // namespace
 
 void FillLevelParameters()
 {
-    FillFromLevel("levelDifficulty", DifficultyOf);
-    AnalyticsHooks::parameters.Fill("levelIndex", Index);
-    AnalyticsHooks::parameters.Fill("levelBadge", Badge);
-    FillFromLevel("totalBoardItemsMultiplier", &Level::totalItemsCountMultiplier);
-    FillFromLevel("boardItemsMultiplier", &Level::configItemsCountMultiplier);
-    FillFromLevel("levelAssist", [](const Level& level) { return level.stats().assist; });
-    AnalyticsHooks::parameters.Fill("isLoop", [] { return HasLevels() && Level::IsCurrentLevelInLoop(); });
+    AnalyticsHooks::parameters.Fill("level",
+        {
+            FromLevel("levelDifficulty", DifficultyOf),
+            {"levelIndex", Index},
+            {"levelBadge", Badge},
+            FromLevel("totalBoardItemsMultiplier", &Level::totalItemsCountMultiplier),
+            FromLevel("boardItemsMultiplier", &Level::configItemsCountMultiplier),
+            FromLevel("levelAssist", [](const Level& level) { return level.stats().assist; }),
+            {"isLoop", [] { return Json(HasLevels() && Level::IsCurrentLevelInLoop()); }},
+        });
 }
 
 } // namespace rummage

@@ -1,7 +1,6 @@
 // How Level answers what happens in play: items added, matched and collected, and boosters paid for.
 #include "level/Level.h"
 
-#include "base/JSONUtils.h"
 #include "engine/ui/pointer/Input.h"
 #include "level/LevelHooks.h"
 #include "level/boosters/Boosters.h"
@@ -94,7 +93,10 @@ void Level::OnCollectEnded(Item& item)
     default:
         if (!item.IsCollectible())
             return;
-        LevelHooks::collectedItems.Call(JSONUtils::EnumToKey(item.type()), *this, item);
+        for (const auto& feature : LevelHooks::collectedItems) {
+            if (feature.value.type == item.type())
+                feature.value.collected(*this, item);
+        }
     }
     if (CountsAsMatch(item.type()))
         Profile::instance().progress().matchMade = true;

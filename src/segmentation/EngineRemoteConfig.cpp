@@ -1,6 +1,7 @@
 #include "segmentation/EngineRemoteConfig.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/DebugUnlock.h"
 #include "analytics/SegmentTexts.h"
 #include "base/Utils.h"
 #include "engine/Settings.h"
@@ -50,7 +51,7 @@ Json EngineRemoteConfig::UserAttributes()
     const ProfileSegmentation& segments = profile.segmentation();
     return Json::Object({
         {"id", Utils::NormalizedString(AnalyticsManager::userID())},
-        {"cheatsEnabled", false},
+        {"cheatsEnabled", DebugUnlock::unlocked()},
         {"segment", SegmentText(segments.sourceSegment)},
         {"skillSegment", SegmentText(segments.skillSegment)},
         {"habitSegment", SegmentText(segments.habitSegment)},

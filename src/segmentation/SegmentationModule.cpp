@@ -11,8 +11,8 @@ void InstallSegmentation(Scene& scene)
 {
     scene.AddManager<SegmentationManager>();
     ServerHooks::habitsReceived.Fill(SegmentationManager::ApplyHabitsChangesFromServer);
-    AnalyticsHooks::parameters.Fill(
-        "isLockedSkill", [] { return !SkillModel::shouldSetSkillSegmentLockAfterPurchaseMechnism(); });
+    AnalyticsHooks::parameters.Fill("segmentation",
+        {{"isLockedSkill", [] { return Json(!SkillModel::shouldSetSkillSegmentLockAfterPurchaseMechnism()); }}});
 }
 
 } // namespace rummage

@@ -71,7 +71,7 @@ void InstallStore(Scene& scene)
     InstallPurchases(scene);
     InstallWebShop(scene);
     scene.AddManager<VIPManager>();
-    AnalyticsHooks::parameters.Fill("isVIP", [] { return Json(VIPManager::isVIP()); });
+    AnalyticsHooks::parameters.Fill("vip", {{"isVIP", [] { return Json(VIPManager::isVIP()); }}});
     Templates::Instantiate("StoreOverlays", scene.root());
 }
 

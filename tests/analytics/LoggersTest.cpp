@@ -76,9 +76,12 @@ TEST_F(LoggersTest, ATransactionCarriesEveryParameterInOrder)
     segments.engagementSegment = EngagementSegment::NONE;
     segments.predictionPayer = UserPredictionPayer::NO;
     profile().server().userLocalMaxHabitSegment = "habit4";
-    for (const char* slot : {"pinataBalance", "levelAssist", "boardItemsMultiplier", "totalBoardItemsMultiplier",
-             "levelDifficulty", "pearlRedesignBalance"})
-        AnalyticsHooks::parameters.Fill(slot, [] { return 1; });
+    const auto one = [] { return Json(1); };
+    AnalyticsHooks::parameters.Fill("pinataParty", {{"pinataBalance", one}});
+    AnalyticsHooks::parameters.Fill("level",
+        {{"levelAssist", one}, {"boardItemsMultiplier", one}, {"totalBoardItemsMultiplier", one},
+            {"levelDifficulty", one}});
+    AnalyticsHooks::parameters.Fill("pearlChallenge", {{"pearlRedesignBalance", one}});
     StartAnalytics();
 
     AnalyticsManager::ReportCoinsSpent(900, "lives", "refill", 5);
@@ -125,10 +128,11 @@ TEST_F(LoggersTest, AnEventKeepsItsOwnParametersAndLacksWhatIsUnknown)
 
 TEST_F(LoggersTest, AProviderMayItselfReport)
 {
-    AnalyticsHooks::parameters.Fill("levelBadge", [] {
+    const auto damagedBadge = [] {
         AnalyticsManager::ReportWarning("damagedLevel", "7");
-        return 2;
-    });
+        return Json(2);
+    };
+    AnalyticsHooks::parameters.Fill("level", {{"levelBadge", damagedBadge}});
     StartAnalytics();
 
     AnalyticsManager::ReportEvent("options");

@@ -1,5 +1,6 @@
 #include "tests/driver/Commands.h"
 
+#include "analytics/DebugUnlock.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "server/Routes.h"
@@ -54,6 +55,14 @@ void Drag(Call& call)
     call.driver.Drag({x1, y1}, {x2, y2});
 }
 
+/// The game has no other way yet to take a debug unlock code.
+void Unlock(Call& call)
+{
+    const std::string code = call.argument.empty() ? DebugUnlock::GetUnlockCode({}, true) : call.argument;
+    call.answer.Set("accepted", DebugUnlock::SubmitUnlockCode(code));
+    call.answer.Set("unlocked", DebugUnlock::unlocked());
+}
+
 /// The argument's first word and the rest; the rest may be empty.
 std::pair<std::string, std::string> SplitFirst(const std::string& argument)
 {
@@ -97,7 +106,7 @@ void Reply(Call& call)
 {
     const auto [path, text] = SplitFirst(call.argument);
     if (text.empty())
-        return call.driver.network().ClearScript(path);
+        return call.driver.ScriptReply(path, std::nullopt);
     const Json script = ParseJson(text);
     server::InProcessTransport::ScriptedReply reply{
         .delay = script["delay"].asFloat(), .isSilent = script["silent"].asBool()};
@@ -111,7 +120,7 @@ void Reply(Call& call)
         reply.body = server::Envelope(script["data"]).body;
     if (reply.delay < 0 || reply.delay > Driver::PATIENCE)
         throw DriverError("needs a delay of seconds from 0 to 60");
-    call.driver.network().Script(path, std::move(reply));
+    call.driver.ScriptReply(path, std::move(reply));
 }
 
 void Online(Call& call)
@@ -160,6 +169,7 @@ const Command COMMANDS[] = {
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},
     {"disk", "full or room: whether the game's writes fail for want of space", Disk},
+    {"unlock", "submits a debug unlock code, as typed; the player's own without one", Unlock},
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
     {"notify", "JSON: a notification tapped, or a push message received, as --notification",
         [](Call& c) { c.driver.Notify(ParseNotification(c.argument)); }},
@@ -180,7 +190,7 @@ const Command COMMANDS[] = {
         [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
     {"http", "every HTTP request since the last call, to any host, with its reply; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeHttp()); }},
-    {"ads", "what the game asked of the ads since the last call: start, consent, placements",
+    {"ads", "what the game asked of the ads and consent since the last call: start, data protection, placements",
         [](Call& c) { c.answer.Set("calls", c.driver.TakeAdsCalls()); }},
     {"tree", "visible objects with rectangles, texts and whether those read tags",
         [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},

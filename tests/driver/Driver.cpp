@@ -20,7 +20,7 @@
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
-#include "platform/ads/TestAds.h"
+#include "platform/ads/AdsCalls.h"
 #include "platform/analytics/EngineServices.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/analytics/StandIn.h"
@@ -304,8 +304,20 @@ void Driver::SetFault(const std::string& name, const std::string& value)
     m_options.faults[name] = value;
 }
 
+void Driver::ScriptReply(const std::string& path, std::optional<server::InProcessTransport::ScriptedReply> reply)
+{
+    if (!m_options.serverUrl.empty())
+        throw DriverError("only the server in process can be scripted, not one given by --server");
+    if (reply)
+        m_transport->Script(path, *std::move(reply));
+    else
+        m_transport->ClearScript(path);
+}
+
 void Driver::SetServerValue(const std::string& name, const std::string& jsonText)
 {
+    if (!m_options.serverUrl.empty())
+        throw DriverError("the values of a server given by --server are set on its own command line");
     try {
         m_transport->server().SetValue(name, jsonText);
     } catch (const std::invalid_argument& failure) {
@@ -420,7 +432,7 @@ Json Driver::TakeExchanges(
 
 Json Driver::TakeAdsCalls()
 {
-    return TestAds::IsAlive() ? TestAds::instance().TakeCalls() : Json::Array();
+    return AdsCalls::Take();
 }
 
 } // namespace rummage

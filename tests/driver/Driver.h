@@ -127,6 +127,8 @@ public:
     void Notify(const Notification& notification);
     /// Sets a fault of the stand-ins (see Faults.h), for this run and the starts after it.
     void SetFault(const std::string& name, const std::string& value);
+    /// How the server in process answers `path` from now on; none for as itself.
+    void ScriptReply(const std::string& path, std::optional<server::InProcessTransport::ScriptedReply> reply);
     /// A server value in process (see GameServer::SetValue), from now on.
     void SetServerValue(const std::string& name, const std::string& jsonText);
     void Pause();
@@ -147,7 +149,7 @@ public:
     Json TakeRequests();
     /// Every HTTP request since the last call, to any host, each with its reply.
     Json TakeHttp();
-    /// What the game asked of the ads stand-in since the last call.
+    /// What the game asked of the ad plugin and the consent platform since the last call.
     Json TakeAdsCalls();
     /// The visible objects, with their rectangles, and with their texts and whether those read tags.
     Json Tree() const;

@@ -68,7 +68,7 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     add("--currency", "The test store's currency, as EUR, at the game's rate or at EUR=1.17 dollars a unit",
         [&](auto& text) {
             const size_t equals = text.find('=');
-            options.currency = text.substr(0, equals);
+            options.currency = ToUpper(text.substr(0, equals));
             if (equals != text.npos)
                 options.dollarsPerUnit = Require(ParseDouble(text.substr(equals + 1)), text, "CODE=DOLLARS");
         });

@@ -73,7 +73,9 @@ TEST_F(RewardTables, AFeaturesKindsFallBackOnTheirAlternatives)
     bool isRunning = true;
     Rewards granted;
     EconomyHooks::rewardHandlers.Fill("collectibles",
-        {.isAvailable = [&] { return isRunning; }, .grant = [&](const Reward& reward) { granted.push_back(reward); }});
+        {.kinds = {CARD_PACK_X3},
+            .isAvailable = [&] { return isRunning; },
+            .grant = [&](const Reward& reward) { granted.push_back(reward); }});
     rewardManager().ClaimRewards(rewardManager().GetAlternativeRewards(owned));
     EXPECT_EQ(granted, (Rewards{{CARD_PACK_X3, 2}}));
     EXPECT_EQ(player().coins, 560);

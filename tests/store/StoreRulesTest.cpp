@@ -90,5 +90,15 @@ TEST(WebShopTransaction, LeavesOutWhatNoPurchaseCouldGive)
     EXPECT_EQ(parse("4.99", "100000").rewards.front(), (Reward{COIN, 100'000}));
 }
 
+TEST(WebShopTransaction, OneThatGivesNothingIsNotPayable)
+{
+    for (const char* items : {R"([{"id": "coins", "quantity": -1000000}])", R"([{"id": "gold bars", "quantity": 5}])",
+             R"([])", R"("coins")", R"({"id": "coins", "quantity": 500})"}) {
+        const WebShopTransaction transaction = WebShopTransaction::Parse(
+            Json::Parse(fmt::format(R"({{"total": {{"amount": 1.99}}, "items": {}}})", items)));
+        EXPECT_FALSE(transaction.isPayable) << items;
+    }
+}
+
 } // namespace
 } // namespace rummage

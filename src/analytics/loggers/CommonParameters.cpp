@@ -36,7 +36,13 @@ Json AskProvider(std::string_view key)
     struct Asking {
         ~Asking() { *s_isAskingProvider = false; }
     } const asking;
-    return AnalyticsHooks::parameters.Call(key);
+    for (const auto& module : AnalyticsHooks::parameters) {
+        for (const ProvidedParameter& parameter : module.value) {
+            if (parameter.key == key)
+                return parameter.value();
+        }
+    }
+    return {};
 }
 
 /// Adds what the event lacks; a null value is no parameter.
@@ -149,12 +155,12 @@ void AddCommonParams(Json& parameters, ParameterVariant variant)
     rows.AddProvided("levelIndex", -1);
     rows.AddProvided("levelBadge", 0);
     rows.AddProvided("isVIP", false);
-    rows.Add("juiceBarBalance", JuiceBarBalance(profile.juiceBar()));
+    rows.AddProvided("juiceBarBalance", JuiceBarBalance(profile.juiceBar()));
     if (variant == ParameterVariant::ENGINE) {
-        rows.Add("levelPassActivated", profile.levelPass().hasPremiumPass);
-        rows.Add("isPremiumSeasonPassActive", profile.seasonPass().hasPremiumPass);
-        rows.Add("tokenBalance", profile.seasonPass().tokensReceived);
-        rows.Add("userDiamondBalance", profile.collection().currency);
+        rows.AddProvided("levelPassActivated", profile.levelPass().hasPremiumPass);
+        rows.AddProvided("isPremiumSeasonPassActive", profile.seasonPass().hasPremiumPass);
+        rows.AddProvided("tokenBalance", profile.seasonPass().tokensReceived);
+        rows.AddProvided("userDiamondBalance", profile.collection().currency);
     }
 }
 
@@ -172,7 +178,7 @@ void AddTransactionCommonParameters(Json& parameters, ParameterVariant variant)
     rows.Add("customDeviceType", Utils::GetDeviceTypeAsString());
     rows.AddProvided("isLockedSkill", false);
     rows.Add("lockedLevels", profile.segmentation().totalLevelsAmountSinceLastPurchase);
-    rows.Add("currencyBalance", profile.decorationExpansionEvent().currency.value());
+    rows.AddProvided("currencyBalance", profile.decorationExpansionEvent().currency.value());
     if (variant == ParameterVariant::ENGINE) {
         rows.AddProvided("pinataBalance");
         rows.AddProvided("isLoop", false);

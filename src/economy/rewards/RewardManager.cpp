@@ -37,11 +37,6 @@ constexpr std::pair<Reward::Type, std::string_view> ALTERNATIVE_TABLES[] = {
     {WILD_CARD_R5, "alternativeRewardsForWildCardR5"},
 };
 
-bool BelongsToFeature(Reward::Type type)
-{
-    return type == DOUBLE_WEEKLY || Reward::IsCollectiblesReward(type);
-}
-
 int FreeVoucherPlaces()
 {
     return LivesManager::MAX_VOUCHERS - Count(Profile::instance().lives().vouchers);
@@ -76,15 +71,19 @@ void ExtendUnlimited(PreGameBoost& boost, int minutes)
 
 const RewardHandler* RewardManager::FindHandler(Reward::Type type)
 {
-    if (!BelongsToFeature(type))
+    if (!Reward::IsFeatureReward(type))
         return nullptr;
-    return EconomyHooks::rewardHandlers.Find(type == DOUBLE_WEEKLY ? "doubleWeekly" : "collectibles");
+    for (const auto& feature : EconomyHooks::rewardHandlers) {
+        if (std::ranges::find(feature.value.kinds, type) != feature.value.kinds.end())
+            return &feature.value;
+    }
+    return nullptr;
 }
 
 bool RewardManager::IsAvailable(Reward::Type type)
 {
     const RewardHandler* handler = FindHandler(type);
-    return handler ? handler->isAvailable() : !BelongsToFeature(type);
+    return handler ? handler->isAvailable() : !Reward::IsFeatureReward(type);
 }
 
 void RewardManager::Init()

@@ -20,8 +20,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
 {
     const std::filesystem::path file = folder / FILE_NAME;
     // flock, unlike fcntl's locks, belongs to the open file, so a second holder in the same process is refused too,
-    // and closing some other descriptor of the file lets nothing go.
-    m_descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // and closing some other descriptor of the file lets nothing go. It needs no right to write, so a lock file that
+    // was made read-only still keeps a second game out.
+    m_descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (m_descriptor < 0) {
         Log::Warning("Cannot lock {}: {}", file.string(), std::strerror(errno));
         return;

@@ -23,9 +23,9 @@ namespace LevelCompleteHooks {
 
 /// True when the level earned some of this kind; the feature has then given the counter its icon and text.
 inline SlotList<bool(const Level&, GenericLevelCompleteCounter&)> counters{"LevelCompleteHooks::counters",
-    {"pearlChallenge", "firstTryChallenge", "weeklyChallenge", "teamChest", "decorationExpansion",
-        "communityCollection", "holidayChallenge", "warmUpChallenge", "pictureEvent", "coloringPage", "seasonPass",
-        "juiceBar", "noLossRace"}};
+    {"pearlChallenge", "firstTryChallenge", "weeklyChallenge", "teamChest", "decorationEvent", "communityCollection",
+        "holidayChallenge", "warmUpChallenge", "pictureEvent", "coloringPageEvent", "seasonPass", "juiceBar",
+        "noLossRace"}};
 
 /// None while the streak is not being counted.
 inline SlotList<std::optional<LevelCompleteBar>(const Level&)> bars{

@@ -41,7 +41,7 @@ inline SlotList<std::optional<LostProgress>()> challenges{
 /// The pearls or coins, the life and the stars follow these while there is room.
 inline SlotList<std::optional<LostItem>()> items{"LostItemsHooks::items",
     {"weeklyChallenge", "seasonPass", "holidayChallenge", "communityCollection", "superBooster", "pictureEvent",
-        "decorationExpansion", "warmUpChallenge", "teamChest", "juiceBar", "coloringPage"}};
+        "decorationEvent", "warmUpChallenge", "teamChest", "juiceBar", "coloringPageEvent"}};
 
 /// The last page. "winStreak" is counted but does not open it, and while it runs "crownRush" has no illustration.
 inline SlotList<std::optional<LostProgress>()> streaks{

@@ -1,6 +1,8 @@
 #include "gameflow/popups/PausePopup.h"
 
 #include "ads/AdvertisingManager.h"
+#include "analytics/DebugUnlock.h"
+#include "app/widgets/gestures/LongPressDetector.h"
 #include "app/windows/PopupManager.h"
 #include "config/Config.h"
 #include "gameflow/popups/SettingSwitches.h"
@@ -10,6 +12,13 @@ namespace rummage {
 void PausePopup::OnInit()
 {
     m_frame = Bind("Frame");
+    Bind("Title")->GetOrAdd<LongPressDetector>().OnLongPress.Subscribe(this, &PausePopup::OnTitleLongPress);
+}
+
+void PausePopup::OnTitleLongPress()
+{
+    if (DebugUnlock::unlocked())
+        PopupManager::instance().Show("debug");
 }
 
 void PausePopup::OnShow(const Params& params)

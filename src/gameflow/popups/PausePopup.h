@@ -13,6 +13,8 @@ private:
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;
 
+    /// Opens the debug menu where it is unlocked.
+    void OnTitleLongPress();
     void AskToQuit();
     void OnLevelQuitConfirmationPopupClosed(bool canceled);
 

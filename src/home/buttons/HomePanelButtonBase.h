@@ -1,15 +1,15 @@
 // A feature's button beside the home screen. This base gives it its place, its locked and offline looks, its countdown
 // and its daily notification dot; a subclass says when it is there and what a tap does.
 //
-//     <HomePanelButton name="WinStreakButton" with="WinStreakButton" icon="emoji:🔥" color="violet"/>
-//     HomeHooks::buttons.Fill("winStreak", {"WinStreakButton", PLACEMENT::LEFT, "WIN_STREAK"});
+//     <HomePanelButton name="StoreRVButton" with="StoreRVButton" icon="emoji:📺" color="orange"/>
+//     HomeHooks::buttons.Fill("storeRV", {"StoreRVButton", PLACEMENT::RIGHT, "STORE_RV"});
 //
-//     class WinStreakButton : public HomePanelButtonBase {
+//     class StoreRVButton : public HomePanelButtonBase {
 //     public:
-//         bool isFeatureActive() const override { … }
+//         bool isFeatureActive() const override { return StoreRVManager::isMainButtonUnlocked(); }
+//         int unlockLevel() const override { return StoreRVManager::minimumLevel(); }
 //         std::optional<TimeSpan> timeLeft() const override { … }
-//         void Animate() override { PlayCollect(panel().collected("winStreakCurrency")); }
-//         void OnClicked() override { panel().MoveToScreen("winStreak"); }
+//         void OnClicked() override { … }
 //     };
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "ads/consent/CMPManager.h"
 #include "ads/consent/TargetedAdsPopup.h"
 #include "analytics/AnalyticsManager.h"
+#include "analytics/DebugUnlock.h"
 #include "app/widgets/ToggleSwitch.h"
 #include "app/windows/PopupManager.h"
 #include "backend/cloud/SaveProgressManager.h"
@@ -76,6 +77,7 @@ void SettingsPopup::Refresh()
     Bind("TargetedAdsContainer")->setActive(IsOwnConsentAsked());
     m_targetedAdsToggle->Set(AdvertisingManager::instance().consent() == AdvertisingConsent::GRANTED);
     Bind("ItemsDesignButton")->setActive(NewItems::CanShowReturnToClassicPopup());
+    Bind("DebugButton")->setActive(DebugUnlock::unlocked());
 }
 
 void SettingsPopup::OnButtonClicked(const std::string& button)
@@ -83,6 +85,8 @@ void SettingsPopup::OnButtonClicked(const std::string& button)
     const auto opens = std::ranges::find(POPUP_BUTTONS, button, &PopupButton::button);
     if (opens != std::end(POPUP_BUTTONS))
         PopupManager::instance().Show(opens->popup);
+    else if (button == "DebugButton" && DebugUnlock::unlocked())
+        PopupManager::instance().Show("debug");
     else if (button == "PlayerIDButton")
         CopyPlayerID();
     else if (button == "AdPreferencesButton")

@@ -36,7 +36,7 @@ namespace BoardHooks {
 
 /// Each is asked once for every generated board. In a holiday challenge only the last is.
 inline SlotList<void(BoardItemRequest&)> itemProviders{"BoardHooks::itemProviders",
-    {"pearlChallenge", "holidayChallenge", "communityCollection", "decorationExpansion", "coloringPage", "teamChest",
+    {"pearlChallenge", "holidayChallenge", "communityCollection", "decorationEvent", "coloringPageEvent", "teamChest",
         "pictureEvent", "weeklyChallenge", "juiceBar", "warmUpChallenge"}};
 
 /// Makes the box that hides these items, under the board's item container. The board places and lists it.

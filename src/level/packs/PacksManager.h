@@ -68,6 +68,8 @@ public:
     const PackProperties* GetNextPackToUnlocked() const;
     /// Whether a pack waits to be claimed and a level has ended in this run.
     bool IsGoingToShowRewardOverlay() const;
+    /// Forgets the levels ended in this run, as if none had been.
+    void ResetPlayedLevelsCount() { m_levelsPlayed = 0; }
 
     // Each of these saves the profile.
     void Claim(std::string_view packId);

@@ -9,6 +9,7 @@
 #include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "platform/Device.h"
+#include "platform/ads/AdsCalls.h"
 
 namespace rummage {
 namespace {
@@ -36,37 +37,31 @@ TestAds::Faults& TestAds::faults()
     return *s_faults;
 }
 
-void TestAds::Note(std::string_view call, Json arguments)
-{
-    arguments.Set("call", call);
-    m_calls.Add(std::move(arguments));
-}
-
 void TestAds::SetGDPRDataProtection(bool consent)
 {
-    Note("SetGDPRDataProtection", Json::Object({{"consent", consent}}));
+    AdsCalls::Note("SetGDPRDataProtection", Json::Object({{"consent", consent}}));
     m_isPersonalised = consent;
 }
 
 void TestAds::SetCCPADataProtection(bool optedOut)
 {
-    Note("SetCCPADataProtection", Json::Object({{"optedOut", optedOut}}));
+    AdsCalls::Note("SetCCPADataProtection", Json::Object({{"optedOut", optedOut}}));
     m_isPersonalised = !optedOut;
 }
 
 void TestAds::SetUserId(const std::string& userId)
 {
-    Note("SetUserId", Json::Object({{"userId", userId}}));
+    AdsCalls::Note("SetUserId", Json::Object({{"userId", userId}}));
 }
 
 void TestAds::SetLoggingDebug(bool enabled)
 {
-    Note("SetLoggingDebug", Json::Object({{"enabled", enabled}}));
+    AdsCalls::Note("SetLoggingDebug", Json::Object({{"enabled", enabled}}));
 }
 
 void TestAds::StartMediation(DAdsMediation mediation, const std::string&, StartCallback callback)
 {
-    Note("StartMediation", Json::Object({{"mediation", EnumName(mediation)}}));
+    AdsCalls::Note("StartMediation", Json::Object({{"mediation", EnumName(mediation)}}));
     ++m_startCount;
     m_startCallback = std::move(callback);
     AfterUnscaled(0, [this] {
@@ -77,7 +72,7 @@ void TestAds::StartMediation(DAdsMediation mediation, const std::string&, StartC
 
 void TestAds::CreateAd(const std::string& id, AdFormat format, const std::string& adUnitId, EventCallback callback)
 {
-    Note("CreateAd", Json::Object({{"id", id}, {"format", EnumName(format)}, {"adUnitId", adUnitId}}));
+    AdsCalls::Note("CreateAd", Json::Object({{"id", id}, {"format", EnumName(format)}, {"adUnitId", adUnitId}}));
     m_ads[id] = {.format = format, .callback = std::move(callback)};
 }
 
@@ -94,7 +89,7 @@ bool TestAds::IsReady(const std::string& id) const
 
 bool TestAds::LoadAd(const std::string& id)
 {
-    Note("LoadAd", Json::Object({{"id", id}}));
+    AdsCalls::Note("LoadAd", Json::Object({{"id", id}}));
     Ad* ad = FindAd(id);
     if (!ad || ad->loading)
         return ad != nullptr;
@@ -125,7 +120,7 @@ Object* TestAds::Open(const std::string& id, std::string_view templateName)
 
 bool TestAds::ShowAd(const std::string& id)
 {
-    Note("ShowAd", Json::Object({{"id", id}}));
+    AdsCalls::Note("ShowAd", Json::Object({{"id", id}}));
     Ad* ad = FindAd(id);
     if (!ad)
         return false;
@@ -159,7 +154,7 @@ Coroutine TestAds::Play(std::string id, Ref<Object> view)
 
 bool TestAds::ShowBanner(const std::string& id, const BannerLayout& layout)
 {
-    Note("ShowBanner",
+    AdsCalls::Note("ShowBanner",
         Json::Object({{"id", id}, {"position", EnumName(layout.position)}, {"maxWidth", layout.maxWidth},
             {"maxHeight", layout.maxHeight}}));
     if (!FindAd(id))
@@ -171,7 +166,7 @@ bool TestAds::ShowBanner(const std::string& id, const BannerLayout& layout)
 
 bool TestAds::RemoveBanner(const std::string& id)
 {
-    Note("RemoveBanner", Json::Object({{"id", id}}));
+    AdsCalls::Note("RemoveBanner", Json::Object({{"id", id}}));
     Close(id);
     return FindAd(id) != nullptr;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/scene/Component.h"
-#include "engine/values/Json.h"
 #include "platform/ads/AdPlugin.h"
 
 #include <map>
@@ -33,9 +32,6 @@ public:
     /// What the consent given to the last start allows.
     bool isPersonalised() const { return m_isPersonalised; }
     int startCount() const { return m_startCount; }
-    /// What the game has asked of it since the last call, oldest first: each call's name under "call", and its
-    /// arguments. The start's key is left out.
-    Json TakeCalls() { return std::exchange(m_calls, Json::Array()); }
 
     void SetGDPRDataProtection(bool consent) override;
     void SetCCPADataProtection(bool optedOut) override;
@@ -64,7 +60,6 @@ private:
 
     void Update() override;
 
-    void Note(std::string_view call, Json arguments = Json::Object());
     Ad* FindAd(const std::string& id);
     /// Uses up the loaded ad; null, with the failure noted, when it cannot be shown.
     Object* Open(const std::string& id, std::string_view templateName);
@@ -76,7 +71,6 @@ private:
     int m_startCount = 0;
     bool m_isInitialized = false;
     bool m_isPersonalised = true;
-    Json m_calls = Json::Array();
 };
 
 } // namespace rummage

@@ -5,11 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/Input.h"
 #include "platform/Device.h"
+#include "platform/ads/AdsCalls.h"
 
 namespace rummage {
 
-void TestConsentService::UpdateConsentInfo(bool)
+void TestConsentService::UpdateConsentInfo(bool isUnderAgeOfConsent)
 {
+    AdsCalls::Note("UpdateConsentInfo", Json::Object({{"isUnderAgeOfConsent", isUnderAgeOfConsent}}));
     m_isUpdated = Device::current().isInternetReachable;
 }
 
@@ -29,13 +31,20 @@ std::string TestConsentService::purposeConsents() const
 
 void TestConsentService::ShowConsentFormIfRequired(DismissedCallback dismissed)
 {
+    AdsCalls::Note("ShowConsentFormIfRequired");
     if (status() == ConsentStatus::REQUIRED)
-        ShowPrivacyOptionsForm(std::move(dismissed));
+        OpenForm(std::move(dismissed));
     else
         dismissed();
 }
 
 void TestConsentService::ShowPrivacyOptionsForm(DismissedCallback dismissed)
+{
+    AdsCalls::Note("ShowPrivacyOptionsForm");
+    OpenForm(std::move(dismissed));
+}
+
+void TestConsentService::OpenForm(DismissedCallback dismissed)
 {
     Dismiss();
     m_form = Templates::Instantiate("TestConsentForm", object());

@@ -22,6 +22,7 @@ public:
 
 private:
     void Update() override;
+    void OpenForm(DismissedCallback dismissed);
     void Answer(std::string_view purposes);
     void Dismiss();
 

@@ -42,6 +42,8 @@ struct Reward {
 
     /// The album's wild cards and card packs.
     static bool IsCollectiblesReward(Type type) { return type >= Type::WILD_CARD_R1 && type <= Type::CARD_PACK_X5; }
+    /// Whether a feature grants it, through its EconomyHooks::rewardHandlers.
+    static bool IsFeatureReward(Type type) { return type == Type::DOUBLE_WEEKLY || IsCollectiblesReward(type); }
     bool IsCollectiblesReward() const { return IsCollectiblesReward(type); }
 
     bool operator==(const Reward&) const = default;

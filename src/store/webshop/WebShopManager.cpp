@@ -216,9 +216,11 @@ std::optional<float> WebShopManager::TryProcessTransactions()
     Json ids = Json::Array();
     const bool isSaved = SaveAsOne([&] {
         for (const WebShopTransaction& transaction : std::exchange(m_transactionsToProcess, {})) {
-            // One that is never to be granted is accepted too, or the server would list it at every start.
+            // Accepting one that is not granted would tell the server that the player has it.
+            if (!transaction.isPayable)
+                continue;
             ids.Add(transaction.internalId);
-            if (!transaction.isPayable || WasGranted(transaction))
+            if (WasGranted(transaction))
                 continue;
             m_grantedIds.insert(transaction.internalId);
             rewards.insert(rewards.end(), transaction.rewards.begin(), transaction.rewards.end());

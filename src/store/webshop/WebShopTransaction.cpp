@@ -4,6 +4,7 @@
 #include "engine/values/Json.h"
 #include "store/purchases/CurrencyConverter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -76,6 +77,11 @@ WebShopTransaction WebShopTransaction::Parse(const Json& json)
         if (reward->type == COIN)
             record.coinsPurchased = reward->amount;
     }
+    // Recorded and thanked for, it would pass for a purchase that the player was given.
+    transaction.isPayable
+        = std::ranges::any_of(transaction.rewards, [](const Reward& reward) { return reward.type != NONE; });
+    if (!transaction.isPayable)
+        Log::Warning("[WebShop] Transaction {} gives nothing; it is skipped", record.transactionId);
     return transaction;
 }
 

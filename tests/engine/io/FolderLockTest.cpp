@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace rummage {
 namespace {
@@ -46,6 +48,39 @@ TEST(FolderLock, OneHolderAtATimeInAnyProcess)
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_NO_THROW(FolderLock{folder.path()}) << "a killed holder leaves no stale lock";
+}
+
+/// Runs `check` in a child process as a user without root's right to write any file, and answers its exit status.
+int RunUnprivileged(const std::function<bool()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        const bool isDropped = geteuid() != 0 || (setgid(NOBODY) == 0 && setuid(NOBODY) == 0);
+        _exit(isDropped && check() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(FolderLock, AReadOnlyLockFileStillHoldsTheFolder)
+{
+    const TempDir folder;
+    const std::filesystem::path file = folder.path() / FolderLock::FILE_NAME;
+    FolderLock{folder.path()};
+    chmod(folder.path().c_str(), 0777);
+    chmod(file.c_str(), 0444);
+    const int status = RunUnprivileged([&] {
+        const FolderLock first(folder.path());
+        try {
+            const FolderLock second(folder.path());
+            return false;
+        } catch (const FolderInUse&) {
+            return true;
+        }
+    });
+    EXPECT_EQ(status, 0) << "a second holder was let in";
 }
 
 TEST(FolderLock, ASecondRunOnAHeldFolderIsRefusedAndChangesNothing)

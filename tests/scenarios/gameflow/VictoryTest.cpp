@@ -58,8 +58,10 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
     StartAt(7, {}, [] {
         GameScreenHooks::startedFeatures.Fill("levelPass", [](Level&) { return true; });
         GameScreenHooks::startedFeatures.Fill("juiceBar", [](Level&) { return false; });
-        GameScreenHooks::earnings.Fill("levelPassLevels", [](const auto& won) { return won.WasWonWith("levelPass"); });
-        GameScreenHooks::earnings.Fill("juiceBarItem01", [](const auto& won) { return won.WasWonWith("juiceBar"); });
+        GameScreenHooks::earnings.Fill(
+            "levelPass", {{"levelPassLevels", [](const auto& won) { return won.WasWonWith("levelPass"); }}});
+        GameScreenHooks::earnings.Fill(
+            "juiceBar", {{"juiceBarItem01", [](const auto& won) { return won.WasWonWith("juiceBar"); }}});
     });
     level().setTimeRemaining(65.9f);
     WinAtOnce();
@@ -130,7 +132,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     AddAsset("Templates/TestBar.xml", R"(<ProgressBar name="Bar" clips="Pop" play="none"/>)");
     StartAt(7, {}, [] {
         for (const char* slot :
-            {"noLossRace", "juiceBar", "teamChest", "seasonPass", "coloringPage", "pearlChallenge"}) {
+            {"noLossRace", "juiceBar", "teamChest", "seasonPass", "coloringPageEvent", "pearlChallenge"}) {
             LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
                 counter.object().setName(slot);
                 return counter.name() != "seasonPass";
@@ -146,7 +148,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     game().WaitFor("the first counter", [&] { return progressOf("ObjectivesContainerTop/pearlChallenge") > 0.5f; });
     EXPECT_EQ(progressOf("ObjectivesContainerTop/teamChest"), 0);
     EXPECT_EQ(progressOf("Bar"), 0);
-    game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/coloringPage") > 0.5f; });
+    game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/coloringPageEvent") > 0.5f; });
     EXPECT_EQ(progressOf("ObjectivesContainerBottom/juiceBar"), 0);
     game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/noLossRace") >= 1; });
     EXPECT_FALSE(screen().Find("seasonPass"));

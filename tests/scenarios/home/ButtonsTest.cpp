@@ -1,5 +1,6 @@
 #include "backend/OnlineTimeManager.h"
 #include "tests/scenarios/home/HomeTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace rummage {
 namespace {
@@ -31,6 +32,17 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
+}
+
+TEST_F(HomeButtons, EveryNameOfTheirOrdersAndRecordsIsKnown)
+{
+    Launch();
+    AddButton("juiceBar", "JUICE_BARS");
+    ExpectedErrors errors;
+    game().Home();
+    EXPECT_TRUE(SlotNames::CheckAll()) << "the orders of every host";
+    EXPECT_THAT(errors.all(), testing::ElementsAre(testing::HasSubstr("\"juiceBar\" has no priority \"JUICE_BARS\"")));
+    EXPECT_EQ(button("juiceBar").priority(), NO_BUTTON_PRIORITY);
 }
 
 TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)

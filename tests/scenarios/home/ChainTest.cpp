@@ -91,7 +91,7 @@ TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
     Launch();
     HomeHooks::introRewards.Fill("duplicateShop", GiftStep("duplicateShop"));
     HomeHooks::introRewards.Fill("levelPass", GiftStep("LevelPassEvent"));
-    HomeHooks::rewardsClaimed.Fill("LevelPassEvent", [&](HomePanel&) { m_shown.push_back("claimed"); });
+    HomeHooks::rewardsClaimed.Fill("levelPass", {"LevelPassEvent", [&](HomePanel&) { m_shown.push_back("claimed"); }});
     WaitForState(HomePanel::State::INTRO_ANIMATION);
     const int coins = game().SavedProfile()["player"]["coins"].asInt();
     SwipeLeft();

@@ -12,7 +12,7 @@ std::vector<std::string> Names(const Json& calls)
     return names;
 }
 
-TEST(AdsStandIn, ListsTheDataProtectionBeforeTheStartAndThePlacementsAfterIt)
+TEST(AdsStandIn, ListsTheConsentAndDataProtectionBeforeTheStartAndThePlacementsAfterIt)
 {
     for (const auto& [country, protection] :
         {std::pair{"US", "SetCCPADataProtection"}, std::pair{"DE", "SetGDPRDataProtection"}}) {
@@ -23,6 +23,7 @@ TEST(AdsStandIn, ListsTheDataProtectionBeforeTheStartAndThePlacementsAfterIt)
         game.Home();
         const Json calls = Command(game, "ads")["calls"];
         const std::vector<std::string> names = Names(calls);
+        EXPECT_EQ(names.at(0), "UpdateConsentInfo") << "the consent platform is asked first";
         const auto consent = std::ranges::find(names, protection);
         const auto start = std::ranges::find(names, "StartMediation");
         const auto placement = std::ranges::find(names, "CreateAd");

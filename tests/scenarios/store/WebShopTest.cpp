@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <set>
 
 namespace rummage {
 namespace {
@@ -153,6 +154,13 @@ TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
         transaction("huge", "pending", "1e308", 100),
         transaction("gift", "pending", "0", 25),
         transaction("gift", "pending", "0", 25),
+        Json::Parse(R"({"internal_transaction_id": 10, "provider_transaction_id": 77, "total": {"amount": 1.99},
+            "items": [{"id": "coins", "quantity": 100}]})"),
+        Json::Parse(R"({"internal_transaction_id": 11, "provider_transaction_id": "77", "total": {"amount": 1.99},
+            "items": [{"id": "coins", "quantity": 100}]})"),
+        Json::Parse(R"({"internal_transaction_id": 12, "provider_transaction_id": "junk", "total": {"amount": 1.99},
+            "items": {"id": "coins", "quantity": 100}})"),
+        Json::Parse("42"),
     });
     game->network().setInterceptor([&](std::string_view path) -> std::optional<HttpResponse> {
         if (path != ServerPath::WEB_SHOP_TRANSACTIONS)
@@ -163,12 +171,20 @@ TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
     for (int start = 0; start < 2; ++start) {
         game->Restart();
         game->Home();
-        EXPECT_EQ(Coins(), before + 500 + 25);
+        EXPECT_EQ(Coins(), before + 500 + 25 + 100);
     }
     std::vector<std::string> recorded;
     for (const WebShopPurchaseData& purchase : Profile::instance().webShop().previousPurchases)
         recorded.push_back(purchase.transactionId);
-    EXPECT_EQ(recorded, (std::vector<std::string>{"paid", "taking"}));
+    EXPECT_EQ(recorded, (std::vector<std::string>{"paid", "77"})) << "nothing given is no purchase";
+
+    // What was not given stays on the server's list, where a server put right could deliver it.
+    std::set<int> accepted;
+    for (const Json& body : game->network().Sent(ServerPath::WEB_SHOP_ACCEPT)) {
+        for (const Json& id : body["internal_transaction_id"].items())
+            accepted.insert(id.asInt());
+    }
+    EXPECT_EQ(accepted, (std::set<int>{1, 2, 3, 8, 9, 10, 11}));
 }
 
 TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)

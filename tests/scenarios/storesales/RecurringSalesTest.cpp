@@ -128,18 +128,34 @@ TEST(InactivePayersSale, KeepsItsButtonWithoutTheClockAndEndsWithThePurchase)
 {
     Driver game({.profile = Payer(40)});
     game.Home();
-    OnlineTimeManager::instance().cheatForceOffline = true;
-    game.Step(2);
+    SetClockKnown(game, false);
     EXPECT_EQ(InactivePayersSaleManager::instance().status(), RecurringSaleManager::Status::OFFLINE);
     EXPECT_TRUE(game.IsVisible("InactivePayersSaleButton"));
-    OnlineTimeManager::instance().cheatForceOffline = false;
-    game.Step(2);
+    SetClockKnown(game, true);
 
     game.Tap("InactivePayersSaleButton");
     BuyFromOverlay(game, "InactivePayersSaleOverlay");
     EXPECT_TRUE(Profile::instance().previousPurchases().WasPurchased("inactivePayersSaleB2"));
     EXPECT_EQ(LastTransaction(game)["saleName"], "inactivePayersSecondSale");
     EXPECT_FALSE(game.IsVisible("InactivePayersSaleButton"));
+}
+
+TEST(RecurringSales, WithoutTheClockOneWhomASaleIsNotForIsNotKeptWaitingForIt)
+{
+    // A never-paying player is no candidate for the lapsed payers' sale, clock or not.
+    Driver game({.profile = PlayerAtLevel(34)});
+    game.Home();
+    SetClockKnown(game, false);
+    EXPECT_EQ(InactivePayersSaleManager::instance().status(), RecurringSaleManager::Status::NON_ACTIVE);
+    const RemoveAdsSaleManager& sale = RemoveAdsSaleManager::instance();
+    EXPECT_EQ(sale.status(), RecurringSaleManager::Status::OFFLINE);
+    EXPECT_TRUE(game.IsVisible("RemoveAdsSaleButton")) << "it stays while the clock is lost";
+
+    RemoveAdsSaleManager::MarkPurchased();
+    game.Step(2);
+    EXPECT_EQ(sale.status(), RecurringSaleManager::Status::NON_ACTIVE);
+    EXPECT_FALSE(game.IsVisible("RemoveAdsSaleButton")) << "bought, it goes at once";
+    SetClockKnown(game, true);
 }
 
 TEST(RecurringSaleButtons, TakeTheirCountdownAndBadgeFromTheCurrentSegmentedSale)

@@ -45,6 +45,13 @@ inline void SetDeviceClockBack(Driver& game, double seconds)
     game.Skip(-seconds);
 }
 
+/// Loses or regains the server's clock, and gives the managers the frames to notice.
+inline void SetClockKnown(Driver& game, bool isKnown)
+{
+    OnlineTimeManager::instance().cheatForceOffline = !isKnown;
+    game.Step(2);
+}
+
 inline void TapWhenThere(Driver& game, const std::string& name)
 {
     game.WaitFor(

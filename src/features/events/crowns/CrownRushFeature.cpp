@@ -102,7 +102,7 @@ void InstallCrownRush(Scene& scene)
     HomeHooks::pendingPopups.Fill("crownRush", crowns, &CrownRushManager::IsGoingToShowPopup);
     HomeHooks::autoPopups.Fill("crownRush", crowns, IntroduceIfDue);
 
-    AnalyticsHooks::parameters.Fill("userCrownCount", crowns, UserCrownCount);
+    AnalyticsHooks::parameters.Fill("crownRush", {{"userCrownCount", [&crowns] { return UserCrownCount(crowns); }}});
     GameScreenHooks::lossAnalytics.Fill("crownRush", crowns, AddLostCrowns);
 }
 

@@ -64,8 +64,10 @@ void InstallStarTournament(Scene& scene)
     Components::Register<StarTournamentButton, StarTournamentScreen>();
     auto& stars = scene.AddManager<StarTournamentManager>();
     PlugIn(stars);
-    GameScreenHooks::earnings.Fill(stars.rules().earningsKey, stars, StarsEarned);
-    HomeHooks::rewardsClaimed.Fill("stars_tournament", [&stars](HomePanel&) { stars.ClaimRankReward({}); });
+    GameScreenHooks::earnings.Fill(stars.rules().id,
+        {{stars.rules().earningsKey, [&stars](const LevelOutcome& outcome) { return StarsEarned(stars, outcome); }}});
+    HomeHooks::rewardsClaimed.Fill(
+        stars.rules().id, {"stars_tournament", [&stars](HomePanel&) { stars.ClaimRankReward({}); }});
 }
 
 // The win-streak tournament
@@ -106,7 +108,7 @@ void InstallWinStreak(Scene& scene)
     CrownRushHooks::highRewardsTest.Fill(streak, &WinStreakManager::crownHighRewardsTestActive);
     PreGameHooks::cards.Fill("winStreak", "CrownRushProgressWinStreak");
     GameScreenHooks::startedFeatures.Fill("winStreak", streak, &WinStreakManager::IsWinStreakKnownAsActive);
-    GameScreenHooks::earnings.Fill(streak.rules().earningsKey, PointsEarned);
+    GameScreenHooks::earnings.Fill(streak.rules().id, {{streak.rules().earningsKey, PointsEarned}});
     LevelCompleteHooks::bars.Fill("winStreak", streak, StreakBar);
     LostItemsHooks::streaks.Fill("winStreak", streak, StreakAtStake);
 }

@@ -1,6 +1,7 @@
 #include "features/services/reporting/AppsFlyerEventReporter.h"
 
 #include "ads/AdvertisingManager.h"
+#include "analytics/DebugUnlock.h"
 #include "analytics/attribution/AppsFlyerInitializer.h"
 #include "analytics/services/FirebaseAuthController.h"
 #include "app/SplashEvents.h"
@@ -219,7 +220,7 @@ void AppsFlyerEventReporter::OnAppsflyerLogin()
             {"userSkillSegment", PlayerFacts::skillSegment()},
             {"userHabitSegment", std::to_string(static_cast<int>(profile.segmentation().habitSegment))},
             {"first_open", profile.meta().createdTimestamp.ToString("yyyy-MM-dd")},
-            {"cheatsEnabled", "false"},
+            {"cheatsEnabled", DebugUnlock::unlocked() ? "true" : "false"},
             {"isVIP", PlayerFacts::isVIP()},
             {"userCoinBalance", std::to_string(profile.player().coins.value())},
             {"totalLoadingTime", fmt::format("{:.2f}", m_loadingTime)},

@@ -1,0 +1,113 @@
+#include "tools/debugmenu/DebugMainPopup.h"
+
+#include "app/windows/PopupManager.h"
+#include "engine/values/Strings.h"
+#include "level/packs/PacksManager.h"
+#include "tools/debugmenu/controls/DebugSearchControl.h"
+#include "tools/debugmenu/controls/DebugSpacerControl.h"
+#include "tools/debugmenu/pages/DebugDeepLinksPopup.h"
+#include "tools/debugmenu/pages/DebugTimePopup.h"
+#include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+using Color = DebugEntryControl::Color;
+
+struct EntryRow {
+    int group;
+    DebugPage (*make)();
+    char32_t icon;
+    Color color;
+    bool isTop;
+    bool isBottom;
+};
+
+template <class Page>
+DebugPage Make()
+{
+    return std::make_shared<Page>();
+}
+
+/// Every page of the menu, in its group and its order; a spacer parts two groups.
+const EntryRow ENTRIES[] = {
+    {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
+    {4, Make<DebugDeepLinksPopup>, 0xF0C1, Color::PURPLE, false, false},
+    {5, Make<DebugVersionUpdatePopup>, 0xF35B, Color::PURPLE, false, false},
+};
+
+bool Matches(const DebugPopupBase& page, std::string_view text)
+{
+    if (ToLower(page.title()).find(text) != std::string::npos)
+        return true;
+    return std::ranges::any_of(page.keywords(),
+        [text](const std::string& keyword) { return ToLower(keyword).find(text) != std::string::npos; });
+}
+
+} // namespace
+
+void DebugMainPopup::Show(Object& parent, ShowToastCallback showToast, Popup::ClosedCallback closeCallback)
+{
+    DebugPopupBase::Show(parent, std::move(showToast), std::move(closeCallback));
+    PacksManager::instance().ResetPlayedLevelsCount();
+}
+
+void DebugMainPopup::CreateControls(Object& parent)
+{
+    m_entries.clear();
+    m_orderedEntries.clear();
+    m_spacers.clear();
+    DebugSearchControl::Create(parent, [this](const std::string& text) { ApplyFilter(ToLower(text)); });
+    int group = ENTRIES[0].group;
+    for (const EntryRow& entry : ENTRIES) {
+        if (entry.group != group)
+            m_spacers.emplace_back(DebugSpacerControl::Create(parent));
+        group = entry.group;
+        AddEntry(parent, entry.make(), entry.icon, entry.color, entry.isTop, entry.isBottom);
+    }
+}
+
+void DebugMainPopup::AddEntry(
+    Object& parent, DebugPage page, char32_t icon, DebugEntryControl::Color color, bool isTop, bool isBottom)
+{
+    auto& row = DebugEntryControl::Create(
+        parent, page->title(), icon, color, [this, page] { Open(page); }, isTop, isBottom);
+    m_entries.push_back({row, std::move(page), isTop, isBottom});
+    m_orderedEntries.emplace_back(row);
+}
+
+void DebugMainPopup::ApplyFilter(std::string_view text)
+{
+    const std::string query = ToLower(Trim(text));
+    std::vector<DebugEntryControl*> shown;
+    for (const Entry& entry : m_entries) {
+        const bool isShown = query.empty() || Matches(*entry.page, query);
+        entry.row->setActive(isShown);
+        entry.row->SetCorners(query.empty() && entry.isTop, query.empty() && entry.isBottom);
+        if (isShown)
+            shown.push_back(entry.row.get());
+    }
+    if (!query.empty() && !shown.empty()) {
+        shown.front()->setTop(true);
+        shown.back()->setBottom(true);
+    }
+    for (const Ref<Object>& spacer : m_spacers)
+        spacer->setActive(query.empty());
+}
+
+void DebugMainPopup::Open(const DebugPage& page)
+{
+    // The menu's own window owns the answer: this page is dropped as soon as the entry's page covers it.
+    const Popup::ClosedCallback close = m_closeCallback;
+    PopupManager::instance().Show("debugEntry",
+        {*m_contentContainer,
+            [close](bool canceled) {
+                if (canceled)
+                    close(true, {});
+            }},
+        {{"content", page}});
+}
+
+} // namespace rummage

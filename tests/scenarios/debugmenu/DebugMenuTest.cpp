@@ -1,0 +1,153 @@
+#include "analytics/DebugUnlock.h"
+#include "backend/OnlineTimeManager.h"
+#include "game/PlayerStats.h"
+#include "profile/account/ProfileDeepLinkRewards.h"
+#include "profile/core/ProfileVersionUpdate.h"
+#include "segmentation/EngineRemoteConfig.h"
+#include "tests/scenarios/gameflow/GameScreenTest.h"
+
+namespace rummage {
+namespace {
+
+class DebugMenuTest : public GameScreenTest {
+protected:
+    std::vector<std::string> Popups() const { return PopupManager::instance().stack().names(); }
+
+    /// The entries that the root page shows.
+    std::vector<std::string> ShownEntries() const
+    {
+        std::vector<std::string> shown;
+        for (const Object* row : PopupManager::instance().GetCurrentPopup()->object().Find("Content")->children()) {
+            if (row->isActive() && row->name() != "Spacer" && row->name() != "DebugSearchControl")
+                shown.push_back(row->name());
+        }
+        return shown;
+    }
+};
+
+TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
+{
+    StartAt(5);
+    game().DoubleTap("Goals");
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(EngineRemoteConfig::UserAttributes()["cheatsEnabled"].asBool());
+    EXPECT_FALSE(CollectPlayerStats(0).Has("cheatsEnabled"));
+
+    std::string typed = DebugUnlock::GetUnlockCode({}, true);
+    std::ranges::transform(typed, typed.begin(), ::toupper);
+    ASSERT_TRUE(DebugUnlock::SubmitUnlockCode(" " + typed + " "));
+    EXPECT_TRUE(EngineRemoteConfig::UserAttributes()["cheatsEnabled"].asBool());
+    EXPECT_TRUE(CollectPlayerStats(0)["cheatsEnabled"].asBool());
+
+    // In the level: the goals' double tap pauses it under the root page, and closing resumes it.
+    game().DoubleTap("Goals");
+    game().Until("debug");
+    EXPECT_TRUE(level().paused());
+    game().Tap("CloseButton");
+    game().WaitFor("the level to go on", [] { return !level().paused(); });
+
+    // The pause title, and from there a page and back to a fresh root.
+    game().Tap("PauseButton");
+    game().Until("pause");
+    game().LongPress("Title", 1.5f);
+    game().Until("debug");
+    const std::vector<std::string> everyEntry = ShownEntries();
+    game().Tap("SearchInputField");
+    game().Type("  TIME ");
+    game().Step(2);
+    EXPECT_THAT(ShownEntries(), testing::ElementsAre("Server Time"));
+    game().Tap("Server Time");
+    game().Until("debugEntry");
+    const DateTime before = OnlineTimeManager::instance().utcNow();
+    game().Tap("DayIncrementButton");
+    EXPECT_EQ(OnlineTimeManager::instance().offset(), TimeSpan::FromDays(1));
+    EXPECT_GE(OnlineTimeManager::instance().utcNow() - before, TimeSpan::FromDays(1));
+    EXPECT_EQ(game().TextOf("DayText"), "1 d");
+    game().Back();
+    game().Until("debug");
+    EXPECT_EQ(ShownEntries(), everyEntry) << "a fresh root shows every entry";
+    EXPECT_EQ(game().TextOf("SearchInputField/Text"), "");
+
+    // Close on a page closes both windows, down to the pause popup.
+    game().Tap("Server Time");
+    game().Until("debugEntry");
+    game().Tap("CloseButton");
+    game().Until("pause");
+    EXPECT_THAT(Popups(), testing::ElementsAre("pause"));
+
+    // The offset outlives the run once the game has lost the focus.
+    game().Pause();
+    game().Restart();
+    game().WaitFor("the first screen", [&] { return !game().top().empty() && game().top() != "splash"; });
+    EXPECT_EQ(OnlineTimeManager::instance().offset(), TimeSpan::FromDays(1));
+    OnlineTimeManager::instance().setOffset(TimeSpan::ZERO);
+
+    // The settings' button, then the code once more locks every way in.
+    PopupManager::instance().Close();
+    game().Show("settings");
+    game().Until("settings");
+    game().Tap("DebugButton");
+    game().Until("debug");
+    game().Back();
+    game().Until("settings");
+    ASSERT_TRUE(DebugUnlock::SubmitUnlockCode(DebugUnlock::GetUnlockCode()));
+    PopupManager::instance().Close();
+    game().Show("settings");
+    game().Until("settings");
+    EXPECT_FALSE(game().IsVisible("DebugButton"));
+    EXPECT_FALSE(EngineRemoteConfig::UserAttributes()["cheatsEnabled"].asBool());
+}
+
+TEST_F(DebugMenuTest, LongPressesOnTimerAndGoalsEndTheLevelOnlyWhileUnlocked)
+{
+    StartAt(5);
+    game().LongPress("Goals", 1.5f);
+    game().LongPress("TimerContainer", 1.5f);
+    EXPECT_EQ(level().state(), Level::State::GAME_ON);
+
+    DebugUnlock::setUnlocked(true);
+    game().LongPress("Goals", 1.5f);
+    game().WaitFor("the victory", [] { return level().state() == Level::State::VICTORY; });
+
+    StartAt(5);
+    DebugUnlock::setUnlocked(true);
+    game().LongPress("TimerContainer", 1.5f);
+    game().WaitFor("the time-up", [] { return level().state() == Level::State::DEFEAT_TIME_UP; });
+}
+
+TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesItsOwnRow)
+{
+    StartAt(5);
+    Profile::instance().deeplinkrewards().linksRewarded = {"summer_gift", "spring_sale", "friend"};
+    PopupManager::instance().Show("debug");
+    game().Until("debug");
+    game().Tap("Deep Links");
+    game().Until("debugEntry");
+    EXPECT_EQ(game().TextOf("3 Links Rewarded"), "3 LINKS REWARDED");
+    EXPECT_TRUE(game().IsVisible("Summer Gift"));
+    game().Tap("Reset");
+    game().Step(2);
+    EXPECT_TRUE(game().IsVisible("No Deep Links Rewarded"));
+    EXPECT_FALSE(game().IsVisible("Summer Gift"));
+    EXPECT_TRUE(game().SavedProfile()["deepLinkRewards"]["linksRewarded"].items().empty());
+
+    game().Back();
+    game().Until("debug");
+    game().Tap("Version Update");
+    game().Until("debugEntry");
+    game().Tap("Simulate Mandatory Update");
+    game().Step();
+    EXPECT_EQ(game().TextOf("Result/Value"), "Mandatory Update");
+    game().Tap("Reset");
+    game().Step();
+    EXPECT_EQ(game().TextOf("Result/Value"), "None");
+    EXPECT_EQ(game().TextOf("Checked Version/Value"), "None");
+    EXPECT_EQ(game().TextOf("Last Checked/Value"), "-");
+    game().Tap("SetButton");
+    const DateTime set = Profile::instance().versionUpdate().lastNewItemsPopupShown;
+    EXPECT_LE(DateTime::Now() - set, TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(game().IsVisible("ActiveContainer"));
+}
+
+} // namespace
+} // namespace rummage
