@@ -101,7 +101,8 @@ TEST_F(LoopbackServerTest, AnswersInTimeWhileTwiceTheWorkersTrickleOrIdle)
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, LoopbackServer::EXCHANGE_LIMIT);
 }
 
-// Bytes that arrive in pieces, with the writing side closed after them, or with a second request behind them.
+// Bytes that arrive in pieces, with the writing side closed after them, with a second request behind them, or with a
+// body larger than the server gathers before a worker takes it.
 TEST_F(LoopbackServerTest, AnswersARequestHoweverItArrives)
 {
     const std::string post = "POST /ping HTTP/1.1\r\nHost: 127.0.0.1\r\ncontent-length: 5\r\n\r\nhello";
@@ -110,6 +111,7 @@ TEST_F(LoopbackServerTest, AnswersARequestHoweverItArrives)
         {"GET /ping HTTP/1.1\r", "\nHost: 127.0.0.1\r\n\r", "\n"},
         {post.substr(0, post.size() - 3), post.substr(post.size() - 3)},
         {std::string(PING) + std::string(PING)},
+        {"POST /ping HTTP/1.1\r\nContent-Length: 400000\r\n\r\n", std::string(300'000, 'a'), std::string(100'000, 'b')},
     };
     for (const bool halfClose : {false, true}) {
         for (const auto& parts : pieces) {
