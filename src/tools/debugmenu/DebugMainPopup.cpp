@@ -6,6 +6,8 @@
 #include "tools/debugmenu/controls/DebugSearchControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
 #include "tools/debugmenu/pages/DebugDeepLinksPopup.h"
+#include "tools/debugmenu/pages/DebugHomeButtonsPopup.h"
+#include "tools/debugmenu/pages/DebugLevelsDataPopup.h"
 #include "tools/debugmenu/pages/DebugTimePopup.h"
 #include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
 
@@ -35,6 +37,8 @@ DebugPage Make()
 const EntryRow ENTRIES[] = {
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
     {4, Make<DebugDeepLinksPopup>, 0xF0C1, Color::PURPLE, false, false},
+    {4, Make<DebugHomeButtonsPopup>, 0xF142, Color::GRAY, false, false},
+    {5, Make<DebugLevelsDataPopup>, 0xF233, Color::BROWN, false, false},
     {5, Make<DebugVersionUpdatePopup>, 0xF35B, Color::PURPLE, false, false},
 };
 

@@ -1,7 +1,10 @@
 #include "analytics/DebugUnlock.h"
 #include "backend/OnlineTimeManager.h"
 #include "game/PlayerStats.h"
+#include "level/data/LevelManager.h"
 #include "profile/account/ProfileDeepLinkRewards.h"
+#include "profile/core/ProfileHomeButtons.h"
+#include "profile/core/ProfileMeta.h"
 #include "profile/core/ProfileVersionUpdate.h"
 #include "segmentation/EngineRemoteConfig.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
@@ -147,6 +150,35 @@ TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesIt
     const DateTime set = Profile::instance().versionUpdate().lastNewItemsPopupShown;
     EXPECT_LE(DateTime::Now() - set, TimeSpan::FromSeconds(1));
     EXPECT_TRUE(game().IsVisible("ActiveContainer"));
+
+    // A switch whose setter rebuilds the page, its own row included.
+    game().Back();
+    game().Until("debug");
+    game().Tap("Levels Data");
+    game().Until("debugEntry");
+    game().Tap("Toggle");
+    game().Wait(0.5f);
+    EXPECT_TRUE(LevelManager::instance().forceEmbedded);
+    EXPECT_TRUE(game().IsVisible("Force"));
+    LevelManager::instance().forceEmbedded = false;
+}
+
+TEST_F(DebugMenuTest, HomeButtonsResetTheClicksAndTheTutorialSessions)
+{
+    StartAt(5);
+    Profile::instance().meta().sessions = 9;
+    Profile::instance().homeButtons().didClickedArray.fill(true);
+    PopupManager::instance().Show("debug");
+    game().Until("debug");
+    game().Tap("Home Buttons");
+    game().Until("debugEntry");
+    game().Tap("Reset Tutorial");
+    EXPECT_EQ(Profile::instance().meta().sessions, 2);
+    game().Tap("Reset");
+    EXPECT_EQ(Profile::instance().homeButtons().lastClickedDate, DateTime());
+    EXPECT_FALSE(Profile::instance().homeButtons().didClickedArray[0]);
+    EXPECT_TRUE(game().IsVisible("SetButton")) << "the last opened row shows the unset date";
+    EXPECT_EQ(game().SavedProfile()["meta"]["sessions"].asInt(), 2);
 }
 
 } // namespace
