@@ -5,6 +5,8 @@
 #include "profile/core/ProfileProgress.h"
 #include "tests/backend/BackendTest.h"
 
+#include <optional>
+
 namespace rummage {
 namespace {
 
@@ -34,6 +36,33 @@ private:
     void RefreshOnline(bool /*force*/) override
     {
         ++refreshes;
+        SetStatus(Status::ACTIVE);
+    }
+};
+
+/// A feature with a sale's rule: unlocked by any call while switched on, forcing that refresh, and asked again each
+/// frame while locked.
+class SaleProbe : public TimedFeatureManager<ProbeStatus> {
+public:
+    explicit SaleProbe(std::string prefix) : TimedFeatureManager(std::move(prefix)) { }
+
+    void Init() override
+    {
+        StartStatus();
+        m_initialized = true;
+    }
+    using TimedFeatureManager::Update;
+
+    std::optional<bool> lastForce;
+
+private:
+    bool isRefreshDue() const override { return false; }
+    bool waitsWhileLocked() const override { return false; }
+    bool isReadyToUnlock() const override { return isEnabled(); }
+    bool forcesRefreshOnUnlock() const override { return true; }
+    void RefreshOnline(bool force) override
+    {
+        lastForce = force;
         SetStatus(Status::ACTIVE);
     }
 };
@@ -90,6 +119,34 @@ TEST_F(FeatureManagerBaseTest, ACloudRestoreUnlocksOrRefreshesButAFailedSyncChan
     EXPECT_EQ(probe.refreshes, 2);
     SaveProgressManager::OnSyncFinished.Raise(true, SaveProgressManager::SyncResult{});
     EXPECT_EQ(probe.refreshes, 2);
+}
+
+TEST_F(FeatureManagerBaseTest, ARuleOfItsOwnUnlocksWithNoButtonToShowItAndIsAskedWhileLocked)
+{
+    Launch();
+    Config::instance().ReplaceBuiltIn("sale.enabled", true);
+    Config::instance().ReplaceBuiltIn("sale.minimumLevel", 5);
+    SetSavedLevel(0);
+    SaleProbe sale("sale");
+    sale.Init();
+    sale.Update();
+    ASSERT_EQ(sale.status(), ProbeStatus::LOCKED);
+
+    SetSavedLevel(4);
+    sale.Update();
+    EXPECT_EQ(sale.status(), ProbeStatus::ACTIVE) << "a locked one is asked each frame";
+    EXPECT_EQ(sale.lastForce, false);
+
+    SetSavedLevel(0);
+    sale.RefreshStatus();
+    ASSERT_EQ(sale.status(), ProbeStatus::LOCKED);
+    SetSavedLevel(4);
+    EXPECT_TRUE(sale.TryToUnlock()) << "with no subscriber to OnUnlocked";
+    EXPECT_EQ(sale.lastForce, true);
+
+    Config::instance().ReplaceBuiltIn("sale.enabled", false);
+    sale.RefreshStatus();
+    EXPECT_FALSE(sale.TryToUnlock()) << "switched off";
 }
 
 TEST(PopupRhythms, EachAnswersFromWhatWasRecordedAtTheLastShowing)
