@@ -329,10 +329,11 @@ void HomePanel::OnPreGamePopupClosed(bool canceled)
         MoveToScreen("gameplay");
 }
 
-void HomePanel::MoveToScreen(std::string_view move, const Params& params)
+void HomePanel::MoveToScreen(std::string_view move, const Params& params, bool fromPreGame)
 {
     if (!HomeHooks::screenMoves.Find(move))
         return;
+    m_autoPreGamePopup = m_autoPreGamePopup || fromPreGame;
     for (HomePanelButtonBase* button : m_buttons.all())
         button->ResetButton();
     if (move == "gameplay") {

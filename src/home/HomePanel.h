@@ -98,8 +98,9 @@ public:
 
     // Leaving
 
-    /// Fades out and opens the screen of that slot of HomeHooks::screenMoves.
-    void MoveToScreen(std::string_view move, const Params& params = {});
+    /// Fades out and opens the screen of that slot of HomeHooks::screenMoves. A move begun in the pre-game popup
+    /// (`fromPreGame`) opens that popup again once the player is back.
+    void MoveToScreen(std::string_view move, const Params& params = {}, bool fromPreGame = false);
     /// Opens the pre-game popup, or starts the level where there is none.
     void ShowPreGamePopup();
     /// The close callback for "preGame": starts the level unless it was cancelled.

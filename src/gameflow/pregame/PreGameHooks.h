@@ -15,7 +15,7 @@ public:
     virtual void Init(Object& /*infoLayer*/) { }
     /// At every showing of the popup. A card with nothing to tell deactivates itself.
     virtual void OnShow() { }
-    /// Any button of the popup that the popup has no use for, the card's own among them.
+    /// One of the card's own buttons, while the popup takes input.
     virtual void OnButtonClicked(const std::string& /*name*/) { }
     /// The close button and the back key go to an open panel first. False when none is open.
     virtual bool TryCloseInfo() { return false; }

@@ -51,8 +51,14 @@ void PreGamePopup::OnInit()
         const Ref<PreGameCard> card = Templates::Instantiate<PreGameCard>(slot.value, *Bind("Cards"));
         if (!card)
             continue;
-        for (Button* button : card->object().GetAllInChildren<Button>())
-            AddButtonListener(*button, button->name());
+        // A card hears its own buttons alone: two cards may each have a "StartButton".
+        for (Button* button : card->object().GetAllInChildren<Button>()) {
+            button->OnClick.Subscribe(this, [this, card, name = button->name()] {
+                m_pressedCard = card.get();
+                OnClick(name);
+                m_pressedCard = nullptr;
+            });
+        }
         card->Init(*Bind("InfoLayer"));
         m_cards.push_back(card);
     }
@@ -111,9 +117,8 @@ void PreGamePopup::OnButtonClicked(const std::string& name)
     } else if (name == "CloseButton") {
         if (std::ranges::none_of(m_cards, [](const auto& card) { return card->TryCloseInfo(); }))
             Close(true);
-    } else {
-        for (const Ref<PreGameCard>& card : m_cards)
-            card->OnButtonClicked(name);
+    } else if (m_pressedCard) {
+        m_pressedCard->OnButtonClicked(name);
     }
 }
 

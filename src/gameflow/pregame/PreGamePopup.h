@@ -35,6 +35,8 @@ private:
     Ref<PreGameBoosters> m_boosters;
     Ref<PreGameTutorials> m_tutorials;
     std::vector<Ref<PreGameCard>> m_cards;
+    /// The card whose button is being pressed, for as long as the press is handled.
+    PreGameCard* m_pressedCard = nullptr;
     /// The life is taken, and the popup only waits to be cleared away.
     bool m_isStarting = false;
 };

@@ -127,6 +127,20 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
     }
 }
 
+TEST_F(HomeChain, AMoveBegunInThePreGamePopupReopensItOnTheWayBack)
+{
+    Launch(Json::Object({{"tutorials.inGameEnabled", false}}), 5);
+    HomeHooks::screenMoves.Fill("mixAndMatchSale", {.screen = "unlisted"});
+    game().Home();
+    panel().MoveToScreen("mixAndMatchSale", {}, true);
+    game().Until("preGame");
+    game().Tap("CloseButton");
+    panel().MoveToScreen("mixAndMatchSale");
+    WaitForState(HomePanel::State::IDLE);
+    game().Wait(1);
+    EXPECT_EQ(game().top(), "mainScreen");
+}
+
 TEST_F(HomeChain, AMandatoryUpdateComesBackUntilItIsFetched)
 {
     Launch();
