@@ -2,6 +2,7 @@
 // thread is timed by that thread's CPU clock, and work on several by the best of some tries on the wall clock.
 #include "app/windows/ScreenManager.h"
 #include "backend/server/ServerAddresses.h"
+#include "backend/server/ServerPaths.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +22,7 @@
 #include "segmentation/RemoteConfigManager.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
+#include "server/Routes.h"
 #include "tests/driver/Driver.h"
 #include "tests/profile/FullProfile.h"
 
@@ -294,21 +296,53 @@ double StartUpMs(const Json& remote)
     });
 }
 
+/// The best time of a start with `input` less the best time of one with `none`, over the benchmark's iterations.
+double AddedMs(
+    benchmark::State& state, const std::function<double(const Json&)>& startMs, const Json& none, const Json& input)
+{
+    double bare = DBL_MAX;
+    double loaded = DBL_MAX;
+    for (auto _ : state) {
+        bare = std::min(bare, startMs(none));
+        loaded = std::min(loaded, startMs(input));
+    }
+    return loaded - bare;
+}
+
 void RemoteParameters(benchmark::State& state)
 {
     constexpr int PARAMETERS = 100'000;
     Json remote = Json::Object();
     for (int i = 0; i < PARAMETERS; ++i)
         remote.Set(fmt::format("parameter{}", i), fmt::format("value of parameter {}", i));
-    double bare = DBL_MAX;
-    double loaded = DBL_MAX;
-    for (auto _ : state) {
-        bare = std::min(bare, StartUpMs(Json::Object()));
-        loaded = std::min(loaded, StartUpMs(remote));
-    }
-    state.counters["remote_params_ms"] = loaded - bare;
+    state.counters["remote_params_ms"] = AddedMs(state, StartUpMs, Json::Object(), remote);
 }
 BENCHMARK(RemoteParameters)->Iterations(3);
+
+/// A start at which the web shop's list holds many transactions that give nothing, beyond a start with an empty list.
+void WebShopList(benchmark::State& state)
+{
+    constexpr int TRANSACTIONS = 50'000;
+    Json list = Json::Array();
+    for (int id = 1; id <= TRANSACTIONS; ++id) {
+        list.Add(Json::Object({{"internal_transaction_id", id}, {"provider_transaction_id", fmt::format("p{}", id)},
+            {"total", Json::Object({{"amount", 1.99}})},
+            {"items", Json::Array({Json::Object({{"id", "coins"}, {"quantity", 0}})})}}));
+    }
+    Driver game({.profile = PlayerAtLevel(26)});
+    const auto startMs = [&](const Json& listed) {
+        const std::string body = server::Envelope(listed).body;
+        game.network().setInterceptor([&](std::string_view path) -> std::optional<HttpResponse> {
+            return path == ServerPath::WEB_SHOP_TRANSACTIONS ? std::optional(HttpResponse{200, body}) : std::nullopt;
+        });
+        return TimeOf(CpuMs, [&] {
+            game.Restart();
+            game.Home();
+        });
+    };
+    state.counters["web_shop_list_ms"] = AddedMs(state, startMs, Json::Array(), list);
+}
+BENCHMARK(WebShopList)->Iterations(2);
 
 class FigurePrinter : public benchmark::BenchmarkReporter {
     bool ReportContext(const Context&) override { return true; }

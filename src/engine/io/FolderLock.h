@@ -5,7 +5,6 @@
 #include "engine/io/Files.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace rummage {
 

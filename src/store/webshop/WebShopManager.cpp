@@ -191,11 +191,13 @@ void WebShopManager::OnTransactions(const ServerReply& reply)
     m_gettingTransactions = false;
     if (!reply.isSuccess())
         return;
+    // A set, for a reply may list many thousands.
+    std::set<int> waiting;
+    for (const WebShopTransaction& transaction : m_transactionsToProcess)
+        waiting.insert(transaction.internalId);
     for (const Json& json : reply.data.items()) {
         WebShopTransaction transaction = WebShopTransaction::Parse(json);
-        const bool isWaiting
-            = std::ranges::count(m_transactionsToProcess, transaction.internalId, &WebShopTransaction::internalId);
-        if (json.isObject() && !isWaiting)
+        if (json.isObject() && waiting.insert(transaction.internalId).second)
             m_transactionsToProcess.push_back(std::move(transaction));
     }
 }
@@ -216,11 +218,12 @@ std::optional<float> WebShopManager::TryProcessTransactions()
     Json ids = Json::Array();
     const bool isSaved = SaveAsOne([&] {
         for (const WebShopTransaction& transaction : std::exchange(m_transactionsToProcess, {})) {
-            // Accepting one that is not granted would tell the server that the player has it.
-            if (!transaction.isPayable)
+            const bool isNew = !WasGranted(transaction);
+            // Accepting one that was never granted would tell the server that the player has it.
+            if (isNew && !transaction.isPayable)
                 continue;
             ids.Add(transaction.internalId);
-            if (WasGranted(transaction))
+            if (!isNew)
                 continue;
             m_grantedIds.insert(transaction.internalId);
             rewards.insert(rewards.end(), transaction.rewards.begin(), transaction.rewards.end());

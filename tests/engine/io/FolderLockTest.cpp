@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace rummage {
 namespace {
@@ -50,18 +51,22 @@ TEST(FolderLock, OneHolderAtATimeInAnyProcess)
     EXPECT_NO_THROW(FolderLock{folder.path()}) << "a killed holder leaves no stale lock";
 }
 
-/// Runs `check` in a child process as a user without root's right to write any file, and answers its exit status.
-int RunUnprivileged(const std::function<bool()>& check)
+/// What `check` answered in a child process run as a user without root's right to write any file; none where root
+/// cannot become such a user.
+std::optional<bool> RunUnprivileged(const std::function<bool()>& check)
 {
+    constexpr int CANNOT_DROP = 2;
     const pid_t child = fork();
     if (child == 0) {
         constexpr uid_t NOBODY = 65534;
         const bool isDropped = geteuid() != 0 || (setgid(NOBODY) == 0 && setuid(NOBODY) == 0);
-        _exit(isDropped && check() ? 0 : 1);
+        _exit(!isDropped ? CANNOT_DROP : check() ? 0 : 1);
     }
     int status = -1;
     waitpid(child, &status, 0);
-    return status;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_DROP)
+        return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(FolderLock, AReadOnlyLockFileStillHoldsTheFolder)
@@ -71,7 +76,7 @@ TEST(FolderLock, AReadOnlyLockFileStillHoldsTheFolder)
     FolderLock{folder.path()};
     chmod(folder.path().c_str(), 0777);
     chmod(file.c_str(), 0444);
-    const int status = RunUnprivileged([&] {
+    const std::optional<bool> isRefused = RunUnprivileged([&] {
         const FolderLock first(folder.path());
         try {
             const FolderLock second(folder.path());
@@ -80,7 +85,9 @@ TEST(FolderLock, AReadOnlyLockFileStillHoldsTheFolder)
             return true;
         }
     });
-    EXPECT_EQ(status, 0) << "a second holder was let in";
+    if (!isRefused)
+        GTEST_SKIP() << "no user to run as";
+    EXPECT_TRUE(*isRefused) << "a second holder was let in";
 }
 
 TEST(FolderLock, ASecondRunOnAHeldFolderIsRefusedAndChangesNothing)

@@ -161,6 +161,7 @@ TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
         Json::Parse(R"({"internal_transaction_id": 12, "provider_transaction_id": "junk", "total": {"amount": 1.99},
             "items": {"id": "coins", "quantity": 100}})"),
         Json::Parse("42"),
+        Json::Parse(R"({"internal_transaction_id": 13, "provider_transaction_id": "paid", "total": "junk"})"),
     });
     game->network().setInterceptor([&](std::string_view path) -> std::optional<HttpResponse> {
         if (path != ServerPath::WEB_SHOP_TRANSACTIONS)
@@ -184,7 +185,7 @@ TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
         for (const Json& id : body["internal_transaction_id"].items())
             accepted.insert(id.asInt());
     }
-    EXPECT_EQ(accepted, (std::set<int>{1, 2, 3, 8, 9, 10, 11}));
+    EXPECT_EQ(accepted, (std::set<int>{1, 2, 3, 8, 9, 10, 11, 13}));
 }
 
 TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)
