@@ -100,6 +100,8 @@ public:
     void DoubleTap(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
     void Back();
+    /// A key by the name that Input gives it, "ctrl+" before it for a press with Control held: "ctrl+s".
+    void PressKey(std::string_view key);
     void Type(std::string_view text);
     bool CanTap(std::string_view name) const;
     /// Seeded random inputs, mostly on live controls and items.
