@@ -15,7 +15,8 @@
 namespace rummage {
 namespace {
 
-constexpr Color TEXT_ACTIVE_COLOR = Rgb(0xD2D2D4);
+/// On the form's cream, a changed multiplier stands out dark and an unchanged one grey.
+constexpr Color TEXT_ACTIVE_COLOR = Rgb(0x5A3A1E);
 constexpr Color TEXT_INACTIVE_COLOR = Rgb(0x636366);
 
 /// A name from a table, or the value's own name past its end.
