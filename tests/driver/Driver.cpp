@@ -38,6 +38,7 @@
 #include "tests/driver/Faults.h"
 #include "tests/driver/Player.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
+#include "tools/leveleditor/screen/LevelEditorComplexityButton.h"
 
 #include <cxxabi.h>
 
@@ -203,6 +204,8 @@ void Driver::SetUpDevice()
         Device::current().appVersion = m_options.appVersion;
     if (!m_options.dataOverlay.empty())
         Assets::Overlay(m_options.dataOverlay);
+    if (!m_options.complexityUrl.empty())
+        LevelEditorComplexityButton::UseService(m_options.complexityUrl, m_options.complexityKey);
     for (const auto& [name, value] : m_options.faults)
         rummage::SetFault(name, value);
     Notifications::launch() = std::exchange(m_options.notification, std::nullopt);

@@ -55,6 +55,9 @@ struct DriverOptions {
     std::string versionManifest;
     /// Laid over the built-in data: a file here stands in for the one at the same path below assets/.
     std::filesystem::path dataOverlay;
+    /// Where the level editor asks for a level's complexity, and with which key; empty keeps the built-in settings.
+    std::string complexityUrl;
+    std::string complexityKey;
     /// Faults of the stand-ins by name, as SetFault takes them, set again at each start.
     std::map<std::string, std::string> faults;
     /// The server in process's values by name, as JSON texts.
