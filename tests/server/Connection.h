@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,21 +15,25 @@ namespace rummage::server {
 
 class Connection {
 public:
-    explicit Connection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
+    /// No wait for the server outlasts `patience`.
+    explicit Connection(int port, std::chrono::seconds patience = std::chrono::seconds(30))
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect");
-        // No wait below can outlast the test.
-        const timeval patience{.tv_sec = 30};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const timeval wait{.tv_sec = patience.count()};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     }
     Connection(const Connection&) = delete;
     ~Connection() { close(m_socket); }
 
     /// False once the server has closed the connection.
     bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+    /// Tells the server that nothing more will come.
+    void CloseSending() { shutdown(m_socket, SHUT_WR); }
 
     /// All that the server sends until it closes the connection.
     std::string Receive()
