@@ -16,6 +16,7 @@
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
+#include "features/services/support/SupportFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -47,6 +48,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallAccounts,
     InstallDeepLinks,
     InstallInvites,
+    InstallSupport,
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
