@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/DebugUnlock.h"
 #include "app/widgets/ToggleSwitch.h"
+#include "app/widgets/gestures/LongPressDetector.h"
 #include "app/windows/PopupManager.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "engine/Application.h"
@@ -17,6 +18,7 @@
 #include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSegmentation.h"
+#include "store/vip/VIPManager.h"
 
 #include <algorithm>
 
@@ -33,6 +35,8 @@ constexpr PopupButton POPUP_BUTTONS[] = {
     {"LanguageButton", "languageSelection"},
     {"TermsAndPrivacyButton", "termsAndPrivacy"},
     {"ItemsDesignButton", "newItemsChange"},
+    {"SupportButton", "support"},
+    {"VipSupportButton", "support"},
 };
 
 std::string PlayerID()
@@ -58,6 +62,10 @@ void SettingsPopup::OnInit()
 {
     m_targetedAdsToggle = Bind<ToggleSwitch>("TargetedAdsToggle");
     m_targetedAdsToggle->OnValueChanged.Subscribe(this, &SettingsPopup::OnTargetedAdsToggleChanged);
+    Bind("Title")->GetOrAdd<LongPressDetector>().OnLongPress.Subscribe(this, [] {
+        if (isSupportActive())
+            PopupManager::instance().Show("userSupportInput");
+    });
 }
 
 void SettingsPopup::OnShow(const Params& params)
@@ -77,6 +85,8 @@ void SettingsPopup::Refresh()
     Bind("TargetedAdsContainer")->setActive(IsOwnConsentAsked());
     m_targetedAdsToggle->Set(AdvertisingManager::instance().consent() == AdvertisingConsent::GRANTED);
     Bind("ItemsDesignButton")->setActive(NewItems::CanShowReturnToClassicPopup());
+    Bind("SupportButton")->setActive(isSupportActive() && !VIPManager::isVIP());
+    Bind("VipSupportButton")->setActive(isSupportActive() && VIPManager::isVIP());
     Bind("DebugButton")->setActive(DebugUnlock::unlocked());
 }
 
