@@ -15,7 +15,7 @@ public:
     /// What the desk's agent sees of the player. No secret belongs here.
     struct Contact {
         std::string userID; ///< The id that the player reads out to the desk.
-        int level = 0;      ///< Levels won.
+        int level = 0;      ///< The level that the player is on, from 1.
         bool isVip = false;
     };
 

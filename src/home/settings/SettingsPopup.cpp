@@ -35,8 +35,6 @@ constexpr PopupButton POPUP_BUTTONS[] = {
     {"LanguageButton", "languageSelection"},
     {"TermsAndPrivacyButton", "termsAndPrivacy"},
     {"ItemsDesignButton", "newItemsChange"},
-    {"SupportButton", "support"},
-    {"VipSupportButton", "support"},
 };
 
 std::string PlayerID()
@@ -95,6 +93,8 @@ void SettingsPopup::OnButtonClicked(const std::string& button)
     const auto opens = std::ranges::find(POPUP_BUTTONS, button, &PopupButton::button);
     if (opens != std::end(POPUP_BUTTONS))
         PopupManager::instance().Show(opens->popup);
+    else if (button == "SupportButton" || button == "VipSupportButton")
+        PopupManager::instance().Show("support", {this, &SettingsPopup::OnSupportClosed});
     else if (button == "DebugButton" && DebugUnlock::unlocked())
         PopupManager::instance().Show("debug");
     else if (button == "PlayerIDButton")
@@ -104,6 +104,13 @@ void SettingsPopup::OnButtonClicked(const std::string& button)
     else if (button == "InviteFriendsButton" && HomePanel::IsAlive())
         HomePanel::instance().MoveToScreen("inviteFriends");
     else if (!SettingSwitches::HandleClick(*this, button))
+        Close(false);
+}
+
+void SettingsPopup::OnSupportClosed(bool, const Params& result)
+{
+    // The desk has sent a code, which the home screen offers at once.
+    if (result.Get<bool>("linkReceived"))
         Close(false);
 }
 

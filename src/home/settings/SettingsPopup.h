@@ -24,6 +24,7 @@ private:
     void OnButtonClicked(const std::string& button) override;
 
     void Refresh();
+    void OnSupportClosed(bool canceled, const Params& result);
     void CopyPlayerID();
     void OpenAdPreferences();
     void OnTargetedAdsToggleChanged(bool isOn);

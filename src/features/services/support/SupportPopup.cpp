@@ -17,7 +17,7 @@ namespace rummage {
 
 SupportDesk::Contact SupportPopup::CurrentContact()
 {
-    return {ToUpper(AnalyticsManager::userID()), Profile::instance().progress().savedLevel, VIPManager::isVIP()};
+    return {ToUpper(AnalyticsManager::userID()), Profile::instance().progress().savedLevel + 1, VIPManager::isVIP()};
 }
 
 void SupportPopup::OnShow(const Params&)

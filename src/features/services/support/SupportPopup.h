@@ -9,7 +9,7 @@ namespace rummage {
 
 class SupportPopup : public Popup {
 public:
-    /// What the desk is told of the current player: the id of the settings, the levels won, the VIP flag.
+    /// What the desk is told of the current player: the id of the settings, the level played, the VIP flag.
     static SupportDesk::Contact CurrentContact();
 
 private:

@@ -47,8 +47,15 @@ void UserSupportInputPopup::OnInit()
 void UserSupportInputPopup::OnShow(const Params& params)
 {
     m_input->setText(params.Get<std::string>("code"));
-    if (params.Get<bool>("redeem"))
-        Redeem();
+    m_isRedeemDue = params.Get<bool>("redeem");
+}
+
+void UserSupportInputPopup::OnUpdate()
+{
+    // A popup closes only once it is up.
+    if (std::exchange(m_isRedeemDue, false))
+        return Redeem();
+    ClickOnBackKey();
 }
 
 void UserSupportInputPopup::OnButtonClicked(const std::string& button)

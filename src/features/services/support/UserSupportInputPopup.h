@@ -13,12 +13,13 @@ class UserSupportInputPopup : public Popup {
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;
-    void OnUpdate() override { ClickOnBackKey(); }
+    void OnUpdate() override;
     void OnButtonClicked(const std::string& button) override;
 
     void Redeem();
 
     Ref<InputField> m_input;
+    bool m_isRedeemDue = false;
 };
 
 } // namespace rummage
