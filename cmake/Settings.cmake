@@ -40,6 +40,10 @@ setting(BANNER_AD_UNIT_ID "00000000000000b1" "The mediation account's banner uni
 setting(INTERSTITIAL_AD_UNIT_ID "00000000000000c1" "The mediation account's interstitial unit.")
 setting(REWARDED_VIDEO_AD_UNIT_ID "00000000000000d1" "The mediation account's rewarded-video unit.")
 
+# The designers' tools
+setting(COMPLEXITY_SERVICE_URL "" "The address that the level editor posts a level to for its complexity; empty for none.")
+setting(COMPLEXITY_SERVICE_KEY "" "The key that the complexity service issued for the level editor.")
+
 get_property(settings GLOBAL PROPERTY RUMMAGE_SETTINGS)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/Settings.h @ONLY
     CONTENT "#pragma once\n\nnamespace rummage::Settings {\n\n@settings@\n} // namespace rummage::Settings\n")

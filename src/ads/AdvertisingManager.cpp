@@ -5,6 +5,7 @@
 #include "ads/library/Configurator.h"
 #include "analytics/AnalyticsIdentity.h"
 #include "app/audio/MusicManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/Application.h"
@@ -12,7 +13,6 @@
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/economy/ProfileAdvertisement.h"
 
@@ -142,7 +142,7 @@ bool AdvertisingManager::adsEnabled() const
 
 bool AdvertisingManager::HasReachedLevel(std::string_view key)
 {
-    return Profile::instance().progress().savedLevel >= int64_t{Config::instance().GetValue(key, 0)} - 1;
+    return FeatureManagerBase::HasReachedLevel(Config::instance().GetValue(key, 0));
 }
 
 bool AdvertisingManager::IsGoingToGetAds()

@@ -1,9 +1,9 @@
 #include "ads/StoreRVManager.h"
 
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
-#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileAdvertisement.h"
@@ -17,7 +17,8 @@ constexpr std::string_view MINIMUM_LEVEL_KEY = "ads.rewardedVideo.storeRV.minimu
 
 bool IsUnlocked(std::string_view switchKey)
 {
-    return Config::instance().GetValue(switchKey, false) && AdvertisingManager::HasReachedLevel(MINIMUM_LEVEL_KEY);
+    return Config::instance().GetValue(switchKey, false)
+        && FeatureManagerBase::HasReachedLevel(StoreRVManager::unlockLevel());
 }
 
 DateTime& LastShown()
@@ -27,9 +28,9 @@ DateTime& LastShown()
 
 } // namespace
 
-int StoreRVManager::minimumLevel()
+int StoreRVManager::unlockLevel()
 {
-    return ClampToInt(int64_t{Config::instance().GetValue(MINIMUM_LEVEL_KEY, 0)} - 1);
+    return Config::instance().GetValue(MINIMUM_LEVEL_KEY, 0);
 }
 
 bool StoreRVManager::isMainButtonUnlocked()

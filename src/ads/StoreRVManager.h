@@ -21,8 +21,8 @@ public:
 
     void Init() override { m_initialized = true; }
 
-    /// As a saved level, counted from 0.
-    static int minimumLevel();
+    /// "ads.rewardedVideo.storeRV.minimumLevel", counted from 1 as `FeatureManagerBase::unlockLevel`.
+    static int unlockLevel();
     static bool isMainButtonUnlocked();
     static bool isStoreBannerUnlocked();
     static TooltipShowOption GetShopTooltipOption();

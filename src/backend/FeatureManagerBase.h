@@ -34,7 +34,8 @@ public:
     virtual int unlockLevel() const;
     /// The next level to play, `savedLevel` + 1, is at least `unlockLevel`.
     bool hasReachedUnlockLevel() const { return HasReachedLevel(unlockLevel()); }
-    /// The next level to play is at least `level`, counted as `unlockLevel` is: for what unlocks within a feature.
+    /// The next level to play is at least `level`, counted as `unlockLevel` is: the one test of every other unlock
+    /// level, such as a home button's or an ad format's.
     static bool HasReachedLevel(int level);
 
     /// The first instant of its window (UTC); the smallest date when it has none.

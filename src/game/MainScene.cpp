@@ -11,6 +11,7 @@
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
+#include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
 #include "features/services/accounts/AccountsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
@@ -44,6 +45,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallHome,
     InstallChests,
     InstallStoreSales,
+    InstallOfferSales,
     InstallVideos,
     InstallAccounts,
     InstallDeepLinks,

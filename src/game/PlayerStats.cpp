@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsIdentity.h"
 #include "analytics/DebugUnlock.h"
+#include "analytics/loggers/CommonParameters.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
 #include "base/Utils.h"
@@ -12,7 +13,6 @@
 #include "profile/core/ProfileMeta.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/core/ProfileSettings.h"
-#include "profile/pictures/ProfileDecorationExpansionEvent.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "profile/social/ProfileTeams.h"
@@ -46,7 +46,7 @@ Json CollectPlayerStats(float loadingTime)
     stats.Set("customDeviceType", Utils::GetDeviceTypeAsString());
     stats.Set("isLockedSkill", !SegmentationManager::shouldSetSkillSegmentLockAfterPurchaseMechnism());
     stats.Set("lockedLevels", segmentation.totalLevelsAmountSinceLastPurchase);
-    stats.Set("currencyBalance", profile.decorationExpansionEvent().currency.value());
+    stats.Set("currencyBalance", CurrencyBalance());
     stats.Set("isGoogleSignedIn", cloud.isGoogleConnected());
     stats.Set("isFacebookSignedIn", cloud.isFacebookConnected());
     stats.Set("isAppleSignedIn", cloud.isAppleConnected());

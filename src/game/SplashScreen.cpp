@@ -1,5 +1,7 @@
 #include "game/SplashScreen.h"
 
+#include "engine/core/PerRun.h"
+
 #include "ads/AdvertisingManager.h"
 #include "ads/consent/CMPManager.h"
 #include "ads/consent/TargetedAdsPopup.h"
@@ -48,15 +50,24 @@ Params MainScreenParams(const std::string& link)
     return {};
 }
 
+PerRun<std::string> s_screenOverFirst;
+
 void OpenFirstScreen()
 {
     if (Profile::instance().progress().savedLevel == 0)
         ScreenManager::instance().SetScreen("game", {}, true);
     else
         ScreenManager::instance().SetScreen("mainScreen", MainScreenParams(DeepLinkManager::instance().url()), true);
+    if (!s_screenOverFirst->empty())
+        ScreenManager::instance().SetScreen(*s_screenOverFirst);
 }
 
 } // namespace
+
+void SplashScreen::OpenOverFirstScreen(std::string screen)
+{
+    *s_screenOverFirst = std::move(screen);
+}
 
 void SplashScreen::OnInit()
 {

@@ -2,6 +2,8 @@
 // A returning player passes through it in well under a second.
 #pragma once
 
+#include <string>
+
 #include "app/windows/Screen.h"
 
 namespace rummage {
@@ -9,6 +11,10 @@ namespace rummage {
 class CanvasGroup;
 
 class SplashScreen : public Screen {
+public:
+    /// A screen to open over the first one, so that its way back leads there. For the desktop's tool switches.
+    static void OpenOverFirstScreen(std::string screen);
+
 private:
     enum class State {
         INITIAL,

@@ -1,5 +1,6 @@
 #include "backend/server/ServerAddresses.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/io/FolderLock.h"
@@ -7,9 +8,11 @@
 #include "engine/render/Video.h"
 #include "game/Game.h"
 #include "game/ScreenSize.h"
+#include "game/SplashScreen.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
+#include "tools/leveleditor/screen/LevelEditorComplexityButton.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,6 +48,9 @@ try {
         options.systemLanguage = "Spanish";
     std::string size = "540x1170";
     std::string serverUrl;
+    bool levelEditor = false;
+    std::string complexityUrl = Settings::COMPLEXITY_SERVICE_URL;
+    std::string complexityKey = Settings::COMPLEXITY_SERVICE_KEY;
 
     CLI::App app("Rummage. The mouse is a finger, Escape is the back key, and losing the focus pauses the game.");
     app.add_option("--data-dir", options.dataDir, "Where progress is kept")->capture_default_str();
@@ -53,6 +59,9 @@ try {
     });
     app.add_option("--server", serverUrl, "The address of a rummage-server (default: one inside the game)");
     app.add_option("--link", options.launchUrl, "Open the game as if by this link");
+    app.add_flag("--level-editor", levelEditor, "Open the level editor, which edits the built-in level files");
+    app.add_option("--complexity-url", complexityUrl, "Where the level editor asks for a level's complexity");
+    app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
 
     // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
@@ -78,6 +87,9 @@ try {
     if (!ServerAddresses::UseServer(serverUrl))
         throw std::runtime_error("--server must be an https address, or an http one on this machine");
 
+    LevelEditorComplexityButton::UseService(complexityUrl, complexityKey);
+    if (levelEditor)
+        SplashScreen::OpenOverFirstScreen("levelEditor");
     StartGame(engine.scene());
     RunDesktopLoop(engine);
     return 0;

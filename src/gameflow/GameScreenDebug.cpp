@@ -5,6 +5,7 @@
 #include "app/widgets/gestures/MultiTapDetector.h"
 #include "app/windows/PopupManager.h"
 #include "gameflow/GameScreen.h"
+#include "gameflow/GameScreenHooks.h"
 #include "gameflow/boosters/BoosterButton.h"
 #include "level/Level.h"
 
@@ -20,6 +21,12 @@ void GameScreen::BindDebugGestures()
     };
     onLongPress("TimerContainer", &Level::CheatTimeUp);
     onLongPress("Goals", &Level::CheatWin);
+    Bind("LevelTexts")->GetOrAdd<MultiTapDetector>().OnMultiTap.Subscribe(this, [this] {
+        if (!isDebugEnabled())
+            return;
+        m_level->setPaused(true);
+        GameScreenHooks::prototyping(Popup::ClosedCallback(this, &GameScreen::OnDebugPopupClosed));
+    });
     Bind("Goals")->GetOrAdd<MultiTapDetector>().OnMultiTap.Subscribe(this, [this] {
         if (isDebugEnabled())
             OpenDebugPopup("debug", {});

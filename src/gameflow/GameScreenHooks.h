@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/windows/Params.h"
+#include "app/windows/Popup.h"
 #include "base/SlotList.h"
 #include "level/stats/LevelStats.h"
 
@@ -60,6 +61,9 @@ inline SlotList<std::vector<Earning>> earnings{"GameScreenHooks::earnings",
     {"starRise", "teamChest", "decorationEvent", "pictureEvent", "coloringPageEvent", "holidayChallenge", "levelPass",
         "seasonPass", "communityCollection", "starTournament", "winStreak", "pinataParty", "pearlChallenge",
         "noLossRace", "firstTryChallenge", "warmUpChallenge", "juiceBar"}};
+
+/// The tester's page for the level in play, shown over it; `closed` resumes the level. Filled by the debug menu.
+inline Slot<void(const Popup::ClosedCallback& closed)> prototyping{"GameScreenHooks::prototyping"};
 
 /// True when the feature has opened a screen of its own in place of the main screen, to which it passes `earnings` on.
 inline SlotList<bool(const Params& earnings)> nextScreens{"GameScreenHooks::nextScreens", {"firstTryChallenge"}};

@@ -237,7 +237,7 @@ void HomePanel::OnButtonClicked(const std::string& name)
     if (button && !Clock::isReady() && !button->interactWhileOffline())
         return ShowErrorPrompt(ErrorPromptType::OFFLINE);
     if (button && button->isLocked())
-        return ShowErrorPrompt(ErrorPromptType::LOCKED, std::to_string(int64_t{button->unlockLevel()} + 1));
+        return ShowErrorPrompt(ErrorPromptType::LOCKED, std::to_string(button->unlockLevel()));
     if (!AcceptsClick(name))
         return;
     if (button)

@@ -14,14 +14,14 @@ namespace {
 /// Slots of HomeHooks::tabBadges that share a badge; the first that has something to say shows.
 struct TabBadge {
     std::string_view object;
-    std::initializer_list<std::string_view> slots;
+    SlotOrder slots;
 };
 
 const TabBadge TAB_BADGES[] = {
-    {"AskLivesNotificationIcon", {"askLives"}},
-    {"NotInTeamNotificationIcon", {"notInTeam"}},
-    {"RVNotificationIcon", {"storeRV", "webShopGift"}},
-    {"NewCardsNotificationIcon", {"newCards"}},
+    {"AskLivesNotificationIcon", {HomeHooks::tabBadges, "NavBar::AskLivesNotificationIcon", {"askLives"}}},
+    {"NotInTeamNotificationIcon", {HomeHooks::tabBadges, "NavBar::NotInTeamNotificationIcon", {"notInTeam"}}},
+    {"RVNotificationIcon", {HomeHooks::tabBadges, "NavBar::RVNotificationIcon", {"storeRV", "webShopGift"}}},
+    {"NewCardsNotificationIcon", {HomeHooks::tabBadges, "NavBar::NewCardsNotificationIcon", {"newCards"}}},
 };
 
 } // namespace

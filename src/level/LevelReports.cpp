@@ -2,6 +2,7 @@
 #include "level/Level.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/loggers/CommonParameters.h"
 #include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "base/Utils.h"
@@ -18,7 +19,6 @@
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSegmentation.h"
-#include "profile/pictures/ProfileDecorationExpansionEvent.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "segmentation/SegmentationManager.h"
 
@@ -57,11 +57,6 @@ Json BoosterFailures(const LevelStats& stats)
             {"freezeTime", stats.freezeTimeFailCount}, {"lightning", stats.lightningFailCount}});
     const bool any = std::ranges::any_of(failures.members(), [](const auto& count) { return count.value.asInt() > 0; });
     return any ? Json::Object({{"boosterFailures", failures.Dump()}}) : Json();
-}
-
-int currencyBalance()
-{
-    return Profile::instance().decorationExpansionEvent().currency;
 }
 
 /// A new player may never come back, so the reports of the first two levels are not left in the queue.
@@ -181,7 +176,7 @@ void Level::ReportStartedAnalytics() const
 {
     Json parameters
         = AskFeatures([this](const auto& feature) { return feature.GetLevelStartedAnalyticsParams(*this); });
-    ReportPromptly("levelStarted", parameters.SetAll(GetSetupParameters()).Set("currencyBalance", currencyBalance()));
+    ReportPromptly("levelStarted", parameters.SetAll(GetSetupParameters()).Set("currencyBalance", CurrencyBalance()));
 }
 
 void Level::ReportEndedAnalytics()
@@ -190,7 +185,7 @@ void Level::ReportEndedAnalytics()
     Json parameters
         = AskFeatures([this](const auto& feature) { return feature.GetLevelEndedAnalyticsParams(*this, true); });
     parameters.SetAll(GetLevelSpecificParameters()).SetAll(GetLevelAnalytics());
-    parameters.Set("totalFirstTryWins", profile.server().firstTimeWins).Set("currencyBalance", currencyBalance());
+    parameters.Set("totalFirstTryWins", profile.server().firstTimeWins).Set("currencyBalance", CurrencyBalance());
 
     if (!profile.previousPurchases().purchases.empty())
         ++profile.segmentation().totalLevelsAmountSinceLastPurchase;

@@ -4,7 +4,7 @@ namespace rummage {
 
 class Scene;
 
-/// Adds the designers' and testers' tools: the debug menu.
+/// Adds the designers' and testers' tools: the level editor and the debug menu.
 void InstallTools(Scene& scene);
 
 } // namespace rummage

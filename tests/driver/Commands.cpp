@@ -158,6 +158,8 @@ const Command COMMANDS[] = {
     {"double-tap", "NAME: two quick taps on it", [](Call& c) { c.driver.DoubleTap(c.argument); }},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
+    {"key", "NAME, or ctrl+NAME: a letter, digit or arrow (left, right, up, down)",
+        [](Call& c) { c.driver.PressKey(c.argument); }},
     {"type", "TEXT", [](Call& c) { c.driver.Type(c.argument); }},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},

@@ -37,6 +37,8 @@
 #include "store/purchases/CurrencyConverter.h"
 #include "tests/driver/Faults.h"
 #include "tests/driver/Player.h"
+#include "tools/leveleditor/model/LevelEditorFolder.h"
+#include "tools/leveleditor/screen/LevelEditorComplexityButton.h"
 
 #include <cxxabi.h>
 
@@ -46,6 +48,9 @@
 
 namespace rummage {
 namespace {
+
+/// In the data folder.
+constexpr const char* LEVELS_COPY = "levels";
 
 std::chrono::system_clock::time_point ToTimePoint(DateTime date)
 {
@@ -199,6 +204,8 @@ void Driver::SetUpDevice()
         Device::current().appVersion = m_options.appVersion;
     if (!m_options.dataOverlay.empty())
         Assets::Overlay(m_options.dataOverlay);
+    if (!m_options.complexityUrl.empty())
+        LevelEditorComplexityButton::UseService(m_options.complexityUrl, m_options.complexityKey);
     for (const auto& [name, value] : m_options.faults)
         rummage::SetFault(name, value);
     Notifications::launch() = std::exchange(m_options.notification, std::nullopt);
@@ -219,6 +226,9 @@ void Driver::Start()
 {
     Display::Resize(m_options.size);
     SetUpDevice();
+    // The level editor's copy of the level files, once it has made one, is what this device plays.
+    if (std::filesystem::exists(dataDir() / LEVELS_COPY))
+        Assets::Overlay(dataDir() / LEVELS_COPY);
     if (m_options.serverUrl.empty())
         Http::setTransport(m_transport);
     else if (!ServerAddresses::UseServer(m_options.serverUrl))
@@ -346,6 +356,9 @@ void Driver::Restart()
 void Driver::Show(std::string_view id)
 {
     WaitFor("the game to load", [this] { return !top().empty(); });
+    // The editor writes level files: here, those of a copy.
+    if (id == "levelEditor" && !std::filesystem::exists(dataDir() / LEVELS_COPY))
+        LevelEditorFolder::UseCopyIn(dataDir() / LEVELS_COPY);
     const auto screens = ScreenManager::instance().stack().listedNames();
     if (std::ranges::find(screens, id) != screens.end()) {
         ScreenManager::instance().SetScreen(id);

@@ -55,6 +55,9 @@ struct DriverOptions {
     std::string versionManifest;
     /// Laid over the built-in data: a file here stands in for the one at the same path below assets/.
     std::filesystem::path dataOverlay;
+    /// Where the level editor asks for a level's complexity, and with which key; empty keeps the built-in settings.
+    std::string complexityUrl;
+    std::string complexityKey;
     /// Faults of the stand-ins by name, as SetFault takes them, set again at each start.
     std::map<std::string, std::string> faults;
     /// The server in process's values by name, as JSON texts.
@@ -100,6 +103,8 @@ public:
     void DoubleTap(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
     void Back();
+    /// A key by the name that Input gives it, "ctrl+" before it for a press with Control held: "ctrl+s".
+    void PressKey(std::string_view key);
     void Type(std::string_view text);
     bool CanTap(std::string_view name) const;
     /// Seeded random inputs, mostly on live controls and items.

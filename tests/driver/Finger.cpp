@@ -150,6 +150,14 @@ void Driver::Back()
     Step(2);
 }
 
+void Driver::PressKey(std::string_view key)
+{
+    constexpr std::string_view COMMAND = "ctrl+";
+    const bool command = key.starts_with(COMMAND);
+    Input::PressNamedKey(std::string(command ? key.substr(COMMAND.size()) : key), command);
+    Step(2);
+}
+
 void Driver::Type(std::string_view text)
 {
     if (!Input::isTyping())

@@ -104,6 +104,8 @@ void AddOptions(CLI::App& app, DriverOptions& options)
         R"(The game is opened from a notification: {"kind":"local","id":"ComeBack01"} or )"
         R"({"kind":"push","link":"rummage://gift/coins","data":{…}})",
         [&](auto& json) { options.notification = ParseNotification(json); });
+    app.add_option("--complexity-url", options.complexityUrl, "Where the level editor asks for a level's complexity");
+    app.add_option("--complexity-key", options.complexityKey, "The key that the complexity service takes");
     app.add_flag_callback(
         "--verbose", [] { Log::setThreshold(Log::Level::INFO); }, "Log everything");
 }

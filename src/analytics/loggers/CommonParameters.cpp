@@ -178,13 +178,19 @@ void AddTransactionCommonParameters(Json& parameters, ParameterVariant variant)
     rows.Add("customDeviceType", Utils::GetDeviceTypeAsString());
     rows.AddProvided("isLockedSkill", false);
     rows.Add("lockedLevels", profile.segmentation().totalLevelsAmountSinceLastPurchase);
-    rows.AddProvided("currencyBalance", profile.decorationExpansionEvent().currency.value());
+    rows.Add("currencyBalance", CurrencyBalance());
     if (variant == ParameterVariant::ENGINE) {
         rows.AddProvided("pinataBalance");
         rows.AddProvided("isLoop", false);
     }
     rows.Add("LTV", profile.previousPurchases().ltv() + profile.webShop().ltv());
     rows.Add("storeSetup", StoreSetup());
+}
+
+Json CurrencyBalance()
+{
+    const Json provided = AskProvider("currencyBalance");
+    return provided.isNull() ? Json(Profile::instance().decorationExpansionEvent().currency.value()) : provided;
 }
 
 void SetExchange(Json& parameters, const AnalyticsTransaction& transaction)

@@ -10,6 +10,9 @@ enum class ParameterVariant { ENGINE, MESSAGING };
 
 void AddCommonParams(Json& parameters, ParameterVariant variant);
 void AddTransactionCommonParameters(Json& parameters, ParameterVariant variant);
+/// "currencyBalance" as its row of `AnalyticsHooks::parameters` gives it, and else the saved balance of the decoration
+/// event: for the reports that carry it outside the common parameters.
+Json CurrencyBalance();
 /// Sets "productsReceived" and "productsSpent", over any that the event has.
 void SetExchange(Json& parameters, const AnalyticsTransaction& transaction);
 

@@ -1,6 +1,7 @@
 #include "economy/rewards/RewardManager.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/loggers/CommonParameters.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
 #include "base/Utils.h"
@@ -13,7 +14,6 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/economy/ProfileLives.h"
-#include "profile/pictures/ProfileDecorationExpansionEvent.h"
 #include "segmentation/RemoteConfigManager.h"
 #include "segmentation/RemoteParameters.h"
 #include "segmentation/SkillModel.h"
@@ -176,7 +176,7 @@ void RewardManager::Claim(
         .SetAll(extraParams)
         .Set("isLockedSkill", !SkillModel::shouldSetSkillSegmentLockAfterPurchaseMechnism())
         .Set("lockedLevels", profile.segmentation().totalLevelsAmountSinceLastPurchase)
-        .Set("currencyBalance", profile.decorationExpansionEvent().currency.value())
+        .Set("currencyBalance", CurrencyBalance())
         .Set("isLoop", EconomyHooks::isLevelInLoop());
     AnalyticsManager::ReportEvent("rewardReceived", parameters);
     OnRewardReceived.Raise(transactionName, rewards);

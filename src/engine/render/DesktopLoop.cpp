@@ -121,6 +121,22 @@ private:
             Input::PressKey(Input::Key::ENTER);
         else if (key == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)))
             Paste();
+        else if (const std::string name = NameOf(key); !name.empty())
+            Input::PressNamedKey(name, event.keysym.mod & (KMOD_CTRL | KMOD_GUI));
+    }
+
+    /// The name that Input gives a letter, digit or arrow; empty for any other key.
+    static std::string NameOf(SDL_Keycode key)
+    {
+        if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+            return std::string(1, static_cast<char>(key));
+        switch (key) {
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        default: return "";
+        }
     }
 
     static void Paste()

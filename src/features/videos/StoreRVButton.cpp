@@ -39,7 +39,7 @@ bool StoreRVButton::isFeatureActive() const
 
 int StoreRVButton::unlockLevel() const
 {
-    return StoreRVManager::minimumLevel();
+    return StoreRVManager::unlockLevel();
 }
 
 std::optional<TimeSpan> StoreRVButton::timeLeft() const

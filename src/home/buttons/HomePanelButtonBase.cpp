@@ -2,17 +2,18 @@
 
 #include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Greyscale.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/values/Checked.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileHomeButtons.h"
-#include "profile/core/ProfileProgress.h"
 
 #include <fmt/core.h>
 
@@ -73,7 +74,7 @@ HomePanel& HomePanelButtonBase::panel() const
 
 bool HomePanelButtonBase::isLocked() const
 {
-    return Profile::instance().progress().savedLevel < unlockLevel();
+    return !FeatureManagerBase::HasReachedLevel(unlockLevel());
 }
 
 bool HomePanelButtonBase::isVisible() const
@@ -82,7 +83,7 @@ bool HomePanelButtonBase::isVisible() const
     const int64_t lookAhead = config.GetValue("general.homeButtons.lockedStateEnabled", false)
         ? config.GetValue("general.homeButtons.levelsBeforeUnlocked", 0)
         : 0;
-    return isFeatureActive() && Profile::instance().progress().savedLevel >= unlockLevel() - lookAhead;
+    return isFeatureActive() && FeatureManagerBase::HasReachedLevel(ClampToInt(unlockLevel() - lookAhead));
 }
 
 void HomePanelButtonBase::ForceHide(bool hide)
@@ -99,7 +100,7 @@ void HomePanelButtonBase::RefreshGameObject()
     Show(m_lockedPanel, isLocked());
     if (m_lockedAtLevelText) {
         m_lockedAtLevelText->setActive(Clock::isReady());
-        m_lockedAtLevelText->setText(StringManager::FormatString("mainScreenButtonLocked", int64_t{unlockLevel()} + 1));
+        m_lockedAtLevelText->setText(StringManager::FormatString("mainScreenButtonLocked", unlockLevel()));
     }
     if (isActive())
         RefreshLabel();

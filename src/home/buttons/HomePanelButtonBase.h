@@ -7,7 +7,7 @@
 //     class StoreRVButton : public HomePanelButtonBase {
 //     public:
 //         bool isFeatureActive() const override { return StoreRVManager::isMainButtonUnlocked(); }
-//         int unlockLevel() const override { return StoreRVManager::minimumLevel(); }
+//         int unlockLevel() const override { return StoreRVManager::unlockLevel(); }
 //         std::optional<TimeSpan> timeLeft() const override { … }
 //         void OnClicked() override { … }
 //     };
@@ -41,8 +41,8 @@ public:
     virtual bool isFeatureActive() const = 0;
     /// A tap that has passed the panel's offline, locked and input gates.
     virtual void OnClicked() = 0;
-    /// The saved level, counted from 0, from which it is unlocked.
-    virtual int unlockLevel() const { return 0; }
+    /// The level from which it is unlocked, counted from 1 as its feature's `FeatureManagerBase::unlockLevel`.
+    virtual int unlockLevel() const { return 1; }
     /// Counts down on its label. With none, the label keeps what SetLabel or the template gave it.
     virtual std::optional<TimeSpan> timeLeft() const { return {}; }
     /// Whether its feature is about to open something by itself, which keeps the play button from being hurried.

@@ -283,6 +283,11 @@ void LevelManager::OnLevelSetChanged()
     Profile::Save();
 }
 
+int LevelManager::Add(const LevelProperties&, LevelDifficulty, bool)
+{
+    return 0;
+}
+
 std::string LevelManager::GetPath(int index, LevelDifficulty difficulty)
 {
     const char* variant = difficulty == LevelDifficulty::EASY ? "Easy" : "Normal";

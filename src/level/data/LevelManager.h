@@ -74,6 +74,11 @@ public:
     /// Uses the stored bundle if it came from that address, else downloads it. An empty address drops the bundle.
     void LoadRemoteBundle(const std::string& remoteBundleUrl);
 
+    /// Adding a level while the game runs is not supported: it keeps nothing and answers the index 0.
+    int Add(const LevelProperties& level, LevelDifficulty difficulty, bool increment);
+    /// Forgets what was read of the levels for screens, after their files have changed.
+    void ResetMetaProperties() { m_metaPropLevels.clear(); }
+
     /// The built-in file of an index in the catalogue.
     static std::string GetPath(int index, LevelDifficulty difficulty);
     static std::string GetBundleFilePath();

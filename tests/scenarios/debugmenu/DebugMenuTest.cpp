@@ -1,5 +1,6 @@
 #include "analytics/DebugUnlock.h"
 #include "backend/OnlineTimeManager.h"
+#include "config/Config.h"
 #include "game/PlayerStats.h"
 #include "level/data/LevelManager.h"
 #include "profile/account/ProfileDeepLinkRewards.h"
@@ -109,6 +110,17 @@ TEST_F(DebugMenuTest, LongPressesOnTimerAndGoalsEndTheLevelOnlyWhileUnlocked)
     EXPECT_EQ(level().state(), Level::State::GAME_ON);
 
     DebugUnlock::setUnlocked(true);
+    game().DoubleTap("LevelTexts");
+    game().Until("debugEntry");
+    EXPECT_EQ(game().TextOf("TitleText"), "Prototyping");
+    EXPECT_TRUE(level().paused());
+    const bool wasEnabled = Config::instance().GetValue<bool>("game.selectionAssist.enabled");
+    game().Tap("Toggle");
+    game().Wait(0.5f);
+    EXPECT_NE(Config::instance().GetValue<bool>("game.selectionAssist.enabled"), wasEnabled);
+    game().Tap("CloseButton");
+    game().WaitFor("the level to go on", [] { return !level().paused(); });
+
     game().LongPress("Goals", 1.5f);
     game().WaitFor("the victory", [] { return level().state() == Level::State::VICTORY; });
 

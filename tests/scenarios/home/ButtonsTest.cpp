@@ -23,7 +23,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt() + 1);
 
-    button("starRise").unlocksAt = 4;
+    button("starRise").unlocksAt = 5;
     button("starRise").RaiseOnChanged();
     game().Step();
     EXPECT_FALSE(game().IsVisible("starRise"));
@@ -52,17 +52,17 @@ TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)
     game().Home();
     FakeButton& juiceBar = button("juiceBar");
 
-    juiceBar.unlocksAt = 6;
+    juiceBar.unlocksAt = 7;
     panel().Refresh();
     EXPECT_FALSE(game().IsVisible("juiceBar"));
-    juiceBar.unlocksAt = 5;
+    juiceBar.unlocksAt = 6;
     panel().Refresh();
     EXPECT_EQ(game().TextOf("juiceBar/UnlockText"), "Level 6");
     game().Tap("juiceBar");
     game().Wait(0.5f);
     EXPECT_EQ(game().TextOf("OfflineText"), "Unlocks at level 6");
 
-    juiceBar.unlocksAt = 0;
+    juiceBar.unlocksAt = 1;
     panel().Refresh();
     OnlineTimeManager::instance().cheatForceOffline = true;
     game().Tap("juiceBar");

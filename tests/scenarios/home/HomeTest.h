@@ -25,7 +25,7 @@ public:
     void Animate() override { PlayCollect(panel().collected("pearls")); }
     void OnClicked() override { ++clicks; }
 
-    int unlocksAt = 0;
+    int unlocksAt = 1;
     int clicks = 0;
 };
 

@@ -1,11 +1,14 @@
 // The names and types of what a played level sends to analytics. A service drops an event whose types change.
+#include "analytics/AnalyticsHooks.h"
 #include "analytics/AnalyticsManager.h"
+#include "economy/rewards/RewardManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/driver/Driver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace rummage {
@@ -112,6 +115,23 @@ TEST(LevelEventsTest, EveryEventOfAPlayedLevelCarriesItsParametersWithTheirTypes
     EXPECT_EQ(ended["levelDifficulty"], "normal");
     for (const char* key : {"totalBoardItemsMultiplier", "boardItemsMultiplier", "levelAssist", "isLockedSkill"})
         EXPECT_EQ(bought[key], started[key]) << key;
+}
+
+TEST(LevelEventsTest, TheDecorationEventsBalanceComesFromItsRowOfTheParameters)
+{
+    Driver game({.profile = PlayerAtLevel(16)});
+    AnalyticsHooks::parameters.Fill("decorationEvent", {{"currencyBalance", [] { return Json(77); }}});
+    game.Home();
+    game.Play();
+    game.FollowTutorial();
+    game.Win();
+    RewardManager::instance().Claim({Reward(Reward::Type::COIN, 5)}, "test");
+    const Json events = game.TakeEvents();
+    for (const char* name : {"playerStats", "levelStarted", "levelEnded", "rewardReceived"}) {
+        const auto reported = std::ranges::find(events.items(), name, [](const Json& event) { return event["name"]; });
+        ASSERT_NE(reported, events.items().end()) << name;
+        EXPECT_EQ((*reported)["params"]["currencyBalance"], 77) << name;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "app/widgets/gestures/RepeatingButton.h"
 #include "engine/ui/controls/InputField.h"
 #include "tests/support/UiTest.h"
+#include "tools/debugmenu/controls/DebugFloatSliderControl.h"
+#include "tools/debugmenu/controls/DebugIntSliderControl.h"
 #include "tools/debugmenu/controls/DebugLabelControl.h"
 #include "tools/debugmenu/controls/DebugTimeSpanControl.h"
 #include "tools/debugmenu/controls/DebugValueControl.h"
@@ -71,6 +73,40 @@ TEST_F(DebugControlsTest, ATimeSpanRowShowsSignedPartsAndHoldsItsRange)
     EXPECT_EQ(stored, TimeSpan::FromDays(365));
     Press(row, "MinuteDecrementButton");
     EXPECT_EQ(shown(), "364 d 23 h 59 m");
+}
+
+TEST_F(DebugControlsTest, AnIntegerSliderRoundsATypedNumberToItsStepAfterTheClamp)
+{
+    const struct {
+        int maxValue;
+        const char* typed;
+        int stored;
+    } cases[] = {{100, "47", 50}, {100, "45", 40}, {100, "55", 60}, {95, "95", 100}, {100, "x", -1}};
+    for (const auto& [maxValue, typed, expected] : cases) {
+        int stored = -1;
+        auto& row = DebugIntSliderControl::Create(
+            content(), "Step", [&] { return std::max(stored, 0); }, [&](int value) { stored = value; },
+            {0, maxValue, 10});
+        InputField& field = *row.Find<InputField>("InputField");
+        field.setText(typed);
+        field.OnEndEdit.Raise(field.text());
+        EXPECT_EQ(stored, expected) << maxValue << " " << typed;
+        row.object().Destroy();
+    }
+}
+
+TEST_F(DebugControlsTest, AFloatSliderShowsTheDecimalsThatItsRangeNeeds)
+{
+    const struct {
+        float maxValue;
+        const char* shown;
+    } cases[] = {{1000, "12"}, {100, "12.3"}, {99, "12.35"}};
+    for (const auto& [maxValue, shown] : cases) {
+        auto& row = DebugFloatSliderControl::Create(
+            content(), "Amount", [] { return 12.345f; }, [](float) {}, {0, maxValue});
+        EXPECT_EQ(row.Find<InputField>("InputField")->text(), shown) << maxValue;
+        row.object().Destroy();
+    }
 }
 
 TEST_F(DebugControlsTest, ALabelLeavesItsValueTheRowThatItsTitleDoesNotTake)

@@ -18,14 +18,16 @@ namespace {
 using Phase = Touch::Phase;
 
 struct Message {
-    enum class Kind { DOWN, MOVE, UP, CANCEL, WHEEL, KEY, TEXT };
+    enum class Kind { DOWN, MOVE, UP, CANCEL, WHEEL, KEY, NAMED_KEY, TEXT };
 
     Kind kind;
     Vec2 point{0};
     int id = 0;
     float notches = 0;
     Key key = Key::BACK;
+    /// Of a named key, its name; else the typed text.
     std::string text;
+    bool command = false;
 };
 using enum Message::Kind;
 
@@ -35,6 +37,7 @@ struct State {
     std::map<int, PointerRoute> routes;
     bool isBackPressed = false;
     bool isEnterPressed = false;
+    std::vector<std::pair<std::string, bool>> namedKeys;
 };
 PerRun<State> s_state;
 
@@ -108,6 +111,10 @@ void Deliver(const Message& message)
         break;
     case WHEEL: PointerRoute::TurnWheel(message.point, message.notches); break;
     case KEY: Press(message.key); break;
+    case NAMED_KEY:
+        if (message.command || !isTyping())
+            s_state->namedKeys.emplace_back(message.text, message.command);
+        break;
     case TEXT:
         if (InputField* field = InputField::focused())
             field->Append(message.text);
@@ -205,6 +212,17 @@ void PressKey(Key key)
     s_state->pending.push_back({.kind = KEY, .key = key});
 }
 
+void PressNamedKey(std::string name, bool command)
+{
+    s_state->pending.push_back({.kind = NAMED_KEY, .text = std::move(name), .command = command});
+}
+
+bool wasKeyPressed(std::string_view name, bool command)
+{
+    return std::ranges::find(s_state->namedKeys, std::pair<std::string, bool>(name, command))
+        != s_state->namedKeys.end();
+}
+
 void Type(std::string text)
 {
     s_state->pending.push_back({.kind = TEXT, .text = std::move(text)});
@@ -219,6 +237,7 @@ void Update()
 {
     State& state = *s_state;
     state.isBackPressed = state.isEnterPressed = false;
+    state.namedKeys.clear();
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Phase::ENDED; });
     for (Touch& touch : state.touches)
         touch.phase = Phase::HELD;

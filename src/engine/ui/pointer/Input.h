@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace rummage {
 
@@ -38,6 +39,9 @@ bool isBackPressed();
 bool TakeBack();
 /// Enter, unless an input field took it.
 bool isEnterPressed();
+/// Whether a key other than those of Key was pressed in this frame, by its name: "a" to "z", "0" to "9", "left",
+/// "right", "up" or "down". `command` asks for a press with Control or Command held, and otherwise for one without.
+bool wasKeyPressed(std::string_view name, bool command = false);
 
 // What a finger would find
 
@@ -57,6 +61,8 @@ void FingerUp(Vec2 point, int id = 0);
 void CancelTouches();
 void TurnWheel(Vec2 point, float notches);
 void PressKey(Key key);
+/// A key of wasKeyPressed. One pressed without Control or Command while an input field has the focus is not seen.
+void PressNamedKey(std::string name, bool command = false);
 /// UTF-8, for the input field that has the focus.
 void Type(std::string text);
 /// Whether an input field has the focus, so that a keyboard is wanted.

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsIdentity.h"
 #include "backend/DeepLinkManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerPaths.h"
@@ -12,7 +13,6 @@
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
-#include "profile/core/ProfileProgress.h"
 
 #include <algorithm>
 
@@ -62,14 +62,14 @@ void InviteFriendsManager::Init()
     m_initialized = true;
 }
 
-int InviteFriendsManager::minimumLevel()
+int InviteFriendsManager::unlockLevel()
 {
-    return std::max(Config::instance().GetValue("inviteFriends.minimumLevel", 0), 0) - 1;
+    return std::max(Config::instance().GetValue("inviteFriends.minimumLevel", 0), 0);
 }
 
 bool InviteFriendsManager::isUnlocked()
 {
-    return Profile::instance().progress().savedLevel >= minimumLevel();
+    return FeatureManagerBase::HasReachedLevel(unlockLevel());
 }
 
 int InviteFriendsManager::rewardedFriends()

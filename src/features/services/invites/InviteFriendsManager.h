@@ -19,8 +19,8 @@ public:
 
     void Init() override;
 
-    /// A saved level, counted from 0.
-    static int minimumLevel();
+    /// "inviteFriends.minimumLevel", never below 0, counted from 1 as `FeatureManagerBase::unlockLevel`.
+    static int unlockLevel();
     static bool isUnlocked();
     /// Whether there are rewards left to earn.
     static bool isValid() { return rewardedFriends() < MAX_FRIENDS_TO_INVITE; }

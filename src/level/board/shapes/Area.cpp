@@ -8,6 +8,21 @@
 namespace rummage {
 namespace {
 
+constexpr uint32_t AREA_COLORS[] = {0x00000000, 0x64D2FFFF, 0xFF375FFF, 0x30D158FF, 0xFF9F0AFF, 0x0A84FFFF, 0xBF5AF2FF,
+    0xAC8E68FF, 0xFF453AFF, 0xFFD60AFF, 0x0A84FFFF, 0xBF5AF2FF, 0xAC8E68FF, 0xFF453AFF, 0xFFD60AFF};
+
+} // namespace
+
+Color Area::GetColor(int number)
+{
+    constexpr int COUNT = std::size(AREA_COLORS);
+    const uint32_t rgba = AREA_COLORS[number < COUNT ? std::max(number, 0) : number % (COUNT - 1) + 1];
+    Color color = Rgb(rgba >> 8);
+    color.a = (rgba & 255) / 255.f;
+    return color;
+}
+namespace {
+
 /// On a smaller board the grid is finer.
 constexpr float DEFAULT_AREA = 48.42f;
 constexpr float FINEST_STEP = 0.05f;

@@ -9,6 +9,9 @@ class Area {
 public:
     explicit Area(Collider& collider) : m_collider(collider) { }
 
+    /// The colour that tools show an area number in: clear for 0, and the numbers past 14 wrap round 1 to 14.
+    static Color GetColor(int number);
+
     const Collider& collider() const { return *m_collider; }
     const std::vector<Vec3>& generationPoints() const { return m_generationPoints; }
 

@@ -1,6 +1,17 @@
 #include "tools/debugmenu/controls/DebugControl.h"
 
+#include <charconv>
+
 namespace rummage {
+
+std::optional<int64_t> DebugControl::ParseInteger(std::string_view text)
+{
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
 void DebugControl::setTop(bool isTop)
 {

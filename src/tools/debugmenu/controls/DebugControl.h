@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace rummage {
@@ -27,6 +28,9 @@ public:
     void SetCorners(bool isTop, bool isBottom);
 
 protected:
+    /// A typed whole number in decimal, with nothing else in the text.
+    static std::optional<int64_t> ParseInteger(std::string_view text);
+
     /// Makes the template "DebugControls/<kind>" the last child of `parent`, named `name` (the template's own name when
     /// empty), with the control T on it.
     template <class T>

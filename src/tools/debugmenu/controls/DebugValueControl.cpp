@@ -3,7 +3,6 @@
 #include "app/widgets/gestures/RepeatingButton.h"
 #include "engine/ui/controls/InputField.h"
 
-#include <charconv>
 #include <limits>
 
 namespace rummage {
@@ -63,10 +62,8 @@ void DebugValueControl::Step(int delta)
 
 void DebugValueControl::OnEndEdit(const std::string& text)
 {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!text.empty() && error == std::errc() && end == text.data() + text.size())
-        Store(Narrowed(value));
+    if (const auto value = ParseInteger(text))
+        Store(Narrowed(*value));
 }
 
 void DebugValueControl::Show()

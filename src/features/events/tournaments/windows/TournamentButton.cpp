@@ -5,7 +5,6 @@
 #include "backend/server/ServerManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
-#include "engine/values/Checked.h"
 #include "features/events/tournaments/TournamentManager.h"
 #include "home/HomePanel.h"
 #include "profile/Profile.h"
@@ -51,8 +50,7 @@ std::optional<bool> TournamentButton::isEventOn() const
 
 int TournamentButton::unlockLevel() const
 {
-    // The panel counts its buttons' unlock levels as saved levels, from 0.
-    return ClampToInt(int64_t{m_tournament->unlockLevel()} - 1);
+    return m_tournament->unlockLevel();
 }
 
 std::optional<TimeSpan> TournamentButton::timeLeft() const

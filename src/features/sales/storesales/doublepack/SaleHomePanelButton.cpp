@@ -23,7 +23,7 @@ void SaleHomePanelButton::OnClicked()
 
 int SaleHomePanelButton::unlockLevel() const
 {
-    return SavedLevelOf(InAppPurchaseOfferManager::buttonUnlockLevel());
+    return InAppPurchaseOfferManager::buttonUnlockLevel();
 }
 
 bool SaleHomePanelButton::forceHideNotification() const

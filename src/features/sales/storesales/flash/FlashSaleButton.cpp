@@ -23,7 +23,7 @@ void FlashSaleButton::OnClicked()
 
 int FlashSaleButton::unlockLevel() const
 {
-    return SavedLevelOf(FlashSaleManager::instance().unlockLevel());
+    return FlashSaleManager::instance().unlockLevel();
 }
 
 bool FlashSaleButton::forceHideNotification() const

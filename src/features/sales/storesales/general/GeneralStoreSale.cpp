@@ -42,7 +42,7 @@ std::optional<CoinSale::Limit> PurchaseLimit()
 
 class GeneralStoreSaleButton : public CoinSaleButton {
 public:
-    int unlockLevel() const override { return SavedLevelOf(Manager::instance().unlockLevel()); }
+    int unlockLevel() const override { return Manager::instance().unlockLevel(); }
 
     void Init() override
     {

@@ -24,7 +24,7 @@ public:
     void Init() override;
     void RefreshOnShow() override;
     void OnClicked() override;
-    int unlockLevel() const override { return SavedLevelOf(m_sale.unlockLevel()); }
+    int unlockLevel() const override { return m_sale.unlockLevel(); }
     bool forceHideNotification() const override { return m_sale.IsGoingToShowPopup(); }
 
 protected:

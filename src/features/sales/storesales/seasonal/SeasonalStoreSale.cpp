@@ -24,7 +24,7 @@ std::optional<StoreSaleBadge> TabBadge(Manager& sale)
 
 class SeasonalStoreSaleButton : public CoinSaleButton {
 public:
-    int unlockLevel() const override { return SavedLevelOf(Manager::instance().buttonUnlockLevel()); }
+    int unlockLevel() const override { return Manager::instance().buttonUnlockLevel(); }
 
     void Init() override
     {

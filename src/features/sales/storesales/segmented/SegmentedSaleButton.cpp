@@ -4,8 +4,6 @@
 #include "features/sales/storesales/segmented/SegmentedSaleOffer.h"
 #include "home/HomePanel.h"
 
-#include <algorithm>
-
 namespace rummage {
 namespace {
 
@@ -33,7 +31,7 @@ void SegmentedSaleButton::OnClicked()
 
 int SegmentedSaleButton::unlockLevel() const
 {
-    return CurrentSale() ? std::max(CurrentSale()->data().minimumLevel, 1) - 1 : 0;
+    return CurrentSale() ? CurrentSale()->data().minimumLevel : 1;
 }
 
 bool SegmentedSaleButton::forceHideNotification() const

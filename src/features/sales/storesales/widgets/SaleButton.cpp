@@ -1,7 +1,6 @@
 #include "features/sales/storesales/widgets/SaleButton.h"
 
 #include "engine/graphics/Text.h"
-#include "engine/values/Checked.h"
 #include "features/sales/storesales/widgets/SaleTemplates.h"
 
 namespace rummage {
@@ -35,11 +34,6 @@ void SaleButton::OnSaleChanged()
 {
     Refresh();
     RaiseOnChanged();
-}
-
-int SaleButton::SavedLevelOf(int unlockLevel)
-{
-    return ClampToInt(int64_t{unlockLevel} - 1);
 }
 
 void SaleButton::LoadVisual(const std::string& path)

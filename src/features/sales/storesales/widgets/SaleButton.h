@@ -34,8 +34,6 @@ protected:
 
     /// Refreshes it, and has the panel sort its buttons.
     void OnSaleChanged();
-    /// A sale's unlock level, counted as the player sees levels, in the panel's count of saved levels from 0.
-    static int SavedLevelOf(int unlockLevel);
 
 private:
     bool isRunning() const { return status() == Status::ACTIVE && !isLocked(); }

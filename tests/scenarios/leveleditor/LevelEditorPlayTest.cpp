@@ -1,0 +1,82 @@
+// A designer opens a level, changes it, saves, reloads and play-tests it, all by taps and keys.
+#include "app/windows/ScreenManager.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/PointerHandler.h"
+#include "level/Level.h"
+#include "level/data/LevelManager.h"
+#include "profile/Profile.h"
+#include "tests/driver/Driver.h"
+#include "tools/leveleditor/model/LevelEditorFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace rummage {
+namespace {
+
+LevelProperties SavedLevel(int index)
+{
+    const auto text = Files::ReadAt(LevelEditorFolder::Path(LevelManager::GetPath(index, LevelDifficulty::NORMAL)));
+    return LevelProperties::FromJson(Json::Parse(text.value_or("null")));
+}
+
+/// The pixel at a fraction of an object's rectangle.
+Vec2 PixelIn(std::string_view name, Vec2 fraction)
+{
+    const Object* object = ScreenManager::instance().GetCurrentScreen()->object().Find(name);
+    const Rect box = object->Get<RectTransform>()->worldRect();
+    return Display::CanvasToPixel(box.min + (box.max - box.min) * fraction);
+}
+
+TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
+{
+    Driver game{{.profile = PlayerAtLevel(50)}};
+    game.Show("levelEditor");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Level 50 (normal)");
+
+    game.Tap("LoadButton");
+    game.Until("levelEditorSelectLevel");
+    game.Type("30 normal");
+    game.Tap("Element 0000");
+    game.Until("levelEditor");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Level 30 (normal)");
+    const LevelProperties shipped = SavedLevel(29);
+    const bool wasHard = shipped.badge == LevelBadge::HARD;
+    const LevelBadge badge = wasHard ? LevelBadge::EXTREME : LevelBadge::HARD;
+
+    game.Tap(wasHard ? "BadgeExtreme" : "BadgeHard");
+    game.Drag(PixelIn("DurationSlider", {0.5f, 0.5f}), PixelIn("DurationSlider", {1.2f, 0.5f}));
+    EXPECT_EQ(game.TextOf("DurationText"), "10:00");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Level 30 (normal)*");
+    // The drag recorded a step for every notch that it passed.
+    game.PressKey("ctrl+z");
+    EXPECT_EQ(game.TextOf("DurationText"), "9:45");
+    game.Drag(PixelIn("DurationSlider", {0.5f, 0.5f}), PixelIn("DurationSlider", {1.2f, 0.5f}));
+
+    game.PressKey("ctrl+s");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Level 30 (normal)");
+    EXPECT_EQ(SavedLevel(29).badge, badge);
+    EXPECT_EQ(SavedLevel(29).duration, 600);
+    EXPECT_EQ(SavedLevel(29).goals, shipped.goals);
+
+    game.Tap("BadgeNone");
+    game.PressKey("ctrl+r");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Level 30 (normal)");
+    EXPECT_TRUE(ScreenManager::instance().GetCurrentScreen()->Find<PointerHandler>("BadgeNone")->isInteractable());
+
+    game.Tap("PlayButton");
+    game.Until("game");
+    game.WaitFor("the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    EXPECT_EQ(Level::current()->badge(), badge);
+    EXPECT_FLOAT_EQ(Level::current()->duration(), 600);
+    EXPECT_EQ(Profile::instance().progress().savedLevel, 29);
+
+    // The copy outlives the run, and the editor opens on it again.
+    game.Restart();
+    game.Show("levelEditor");
+    EXPECT_EQ(SavedLevel(29).badge, badge);
+}
+
+} // namespace
+} // namespace rummage

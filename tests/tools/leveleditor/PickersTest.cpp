@@ -1,0 +1,52 @@
+#include "app/windows/PopupManager.h"
+#include "engine/ui/controls/Toggle.h"
+#include "tests/tools/leveleditor/LevelEditorTest.h"
+#include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeAreaPopup.h"
+#include "tools/leveleditor/popups/shapes/SelectShapeAreaControl.h"
+#include "tools/leveleditor/sections/GoalsEditor.h"
+
+namespace rummage {
+namespace {
+
+class Pickers : public LevelEditorTest { };
+
+TEST_F(Pickers, AnAreaIsChosenOnTheShapeByKeysAndByPresses)
+{
+    Open(12); // its goals lie in the heart's one area
+    const std::string row = "ItemsContainer/" + editor().level().goals.items.front().id + "/ShapeEditor";
+    game.Tap(row);
+    game.Until("levelEditorSelectShapeArea");
+    auto& control
+        = PopupManager::instance().GetPopup<LevelEditorSelectShapeAreaPopup>("levelEditorSelectShapeArea")->control();
+    game.PressKey("7");
+    EXPECT_EQ(control.area(), 1);
+    game.PressKey("0");
+    EXPECT_EQ(control.area(), 0);
+    EXPECT_EQ(game.top(), "levelEditorSelectShapeArea");
+
+    game.Tap("Control/Labels/LabelTemplate");
+    EXPECT_EQ(control.area(), 1);
+    game.Until("levelEditor");
+    EXPECT_EQ(editor().level().goals.items.front().shape, 1);
+    EXPECT_TRUE(editor().dirty());
+}
+
+TEST_F(Pickers, AKeyCannotBePutInTheChestThatItOpens)
+{
+    // The goals' first row is in sight.
+    auto& goals = *screen().object().GetInChildren<GoalsEditor>();
+    for (const auto& [id, chestShown] : {std::pair("chestKeyS", false), std::pair("book", true)}) {
+        goals.Load({{{.id = id, .count = 3}}});
+        game.Step();
+        game.Tap(std::string("ItemsContainer/") + id + "/ContainerEditor");
+        game.Until("levelEditorSelectContainer");
+        EXPECT_EQ(game.IsVisible("SmallChestToggle"), chestShown) << id;
+        EXPECT_TRUE(PopupManager::instance().GetCurrentPopup()->Find<Toggle>("NoneToggle")->isOn());
+        game.Back();
+        game.Until("levelEditor");
+    }
+    EXPECT_EQ(goals.Save().items.front().container, ItemContainer::NONE);
+}
+
+} // namespace
+} // namespace rummage
