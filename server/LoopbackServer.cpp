@@ -1,6 +1,7 @@
 #include "server/LoopbackServer.h"
 
 #include "server/GameServer.h"
+#include "server/RequestGatherer.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -22,6 +23,8 @@ constexpr const char* HOST = "127.0.0.1";
 constexpr int WAIT_MS = 3000;
 /// How soon a worker notices that the server stops.
 constexpr int STOP_CHECK_MS = 100;
+/// Read from the socket at once, once the gathered bytes are used up.
+constexpr size_t MORE_BYTES = 4096;
 
 void GetAddress(int (*get)(int, sockaddr*, socklen_t*), socket_t socket, std::string& ip, int& port)
 {
@@ -35,17 +38,20 @@ void GetAddress(int (*get)(int, sockaddr*, socklen_t*), socket_t socket, std::st
     ip = text;
 }
 
-/// A connection that must send its whole request within one time limit, and take its whole answer within another,
-/// so that a client that trickles a byte at a time cannot keep a worker for longer than that.
+/// A connection whose request has mostly arrived. What is still to come of it must arrive within one time limit,
+/// and the whole answer must be taken within another, so that a client that trickles a byte at a time cannot keep a
+/// worker for longer than that.
 class TimedStream final : public httplib::Stream {
 public:
-    /// `listener` is the server's listening socket, which it closes when it stops.
-    TimedStream(socket_t socket, const std::atomic<socket_t>& listener)
-        : m_socket(socket), m_listener(listener), m_deadline(Clock::now() + LoopbackServer::EXCHANGE_LIMIT)
+    /// `received` is what the client has sent so far; `listener` is the server's listening socket, which it closes
+    /// when it stops.
+    TimedStream(socket_t socket, std::string received, const std::atomic<socket_t>& listener)
+        : m_socket(socket), m_listener(listener), m_deadline(Clock::now() + LoopbackServer::EXCHANGE_LIMIT),
+          m_received(std::move(received))
     {
     }
 
-    bool is_readable() const override { return m_at < m_end || Wait(POLLIN); }
+    bool is_readable() const override { return m_at < m_received.size() || Wait(POLLIN); }
 
     bool is_writable() const override
     {
@@ -55,17 +61,18 @@ public:
 
     ssize_t read(char* into, size_t size) override
     {
-        if (m_at == m_end) {
+        if (m_at == m_received.size()) {
             if (!Wait(POLLIN))
                 return -1;
-            const ssize_t count = recv(m_socket, m_buffer, sizeof m_buffer, 0);
+            m_received.resize(MORE_BYTES);
+            const ssize_t count = recv(m_socket, m_received.data(), m_received.size(), 0);
+            m_received.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
+            m_at = 0;
             if (count <= 0)
                 return count;
-            m_at = 0;
-            m_end = static_cast<size_t>(count);
         }
-        const size_t count = std::min(size, m_end - m_at);
-        std::memcpy(into, m_buffer + m_at, count);
+        const size_t count = std::min(size, m_received.size() - m_at);
+        std::memcpy(into, m_received.data() + m_at, count);
         m_at += count;
         return static_cast<ssize_t>(count);
     }
@@ -117,22 +124,45 @@ private:
     const std::atomic<socket_t>& m_listener;
     mutable Clock::time_point m_deadline;
     mutable bool m_isAnswering = false;
-    char m_buffer[4096];
+    /// Received and not yet read; after the gathered bytes, one socket read at a time.
+    std::string m_received;
     size_t m_at = 0;
-    size_t m_end = 0;
 };
 
-/// Serves each connection through a TimedStream, one request a connection.
+/// Runs each task on the thread that accepts connections, which only hands them to the gatherer.
+class AtOnce final : public httplib::TaskQueue {
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override { }
+};
+
+/// Gathers each connection's request, then answers it on a worker through a TimedStream, one request a connection.
 class TimedServer final : public httplib::Server {
+public:
+    TimedServer()
+        : m_gatherer([this](int socket, std::string received) { Serve(socket, std::move(received)); },
+            LoopbackServer::WORKERS, LoopbackServer::EXCHANGE_LIMIT)
+    {
+        new_task_queue = [] { return new AtOnce; };
+    }
+
+private:
     bool process_and_close_socket(socket_t socket) override
     {
-        TimedStream stream(socket, svr_sock_);
+        m_gatherer.Add(socket);
+        return true;
+    }
+
+    void Serve(socket_t socket, std::string received)
+    {
+        TimedStream stream(socket, std::move(received), svr_sock_);
         bool isClosed = false;
-        const bool isAnswered = process_request(stream, true, isClosed, nullptr);
+        process_request(stream, true, isClosed, nullptr);
         shutdown(socket, SHUT_RDWR);
         close(socket);
-        return isAnswered;
     }
+
+    /// Destroyed before the server it derives from, so that no worker outlives what it answers with.
+    RequestGatherer m_gatherer;
 };
 
 void Answer(GameServer& server, const httplib::Request& in, std::string body, httplib::Response& out)
@@ -175,7 +205,6 @@ struct LoopbackServer::Listener {
 LoopbackServer::LoopbackServer(GameServer& server, int port) : m_listener(std::make_unique<Listener>())
 {
     httplib::Server& http = m_listener->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     http.set_tcp_nodelay(true);
     http.set_payload_max_length(GameServer::MAX_BODY_BYTES);
     // The library's default lets a second server bind the same port and take half of the requests.

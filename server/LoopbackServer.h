@@ -13,10 +13,10 @@ class GameServer;
 
 class LoopbackServer {
 public:
-    /// Connections served at once; more wait their turn.
+    /// Requests answered at once. A connection waits for its request on one gathering thread, not on a worker.
     static constexpr size_t WORKERS = 16;
-    /// How long a client has to send its whole request, and again to take the whole answer. A worker that serves a
-    /// slow or silent client is free again after that.
+    /// How long a client has to send its whole request, and again to take the whole answer. A slow or silent client
+    /// is closed after that.
     static constexpr std::chrono::seconds EXCHANGE_LIMIT{5};
 
     /// Answers as soon as it is constructed. Port 0 takes a free one. Throws when the port cannot be had.

@@ -20,6 +20,11 @@ struct Device {
     Platform platform = Platform::ANDROID;
     std::string operatingSystem = "Android OS 13 / API-33";
     std::string model = "Desktop stand-in";
+    std::string operatingSystemFamily = "Android";
+    /// The system's memory in megabytes.
+    int systemMemoryMB = 4096;
+    /// The name of the system's language, in English.
+    std::string systemLanguage = "English";
     std::string localeCountry = "US"; ///< Empty when the locale names none.
     bool isInternetReachable = true;
     /// The version of the game that runs, as the store installed it.

@@ -3,6 +3,7 @@
 #include "analytics/SegmentTexts.h"
 #include "analytics/attribution/AppsFlyerInitializer.h"
 #include "analytics/attribution/ConversionData.h"
+#include "backend/FeatureManagerBase.h"
 #include "backend/UserCountryFinder.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "base/Clock.h"
@@ -12,7 +13,6 @@
 #include "engine/values/Random.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
-#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "profile/purchases/ProfileWebShop.h"
@@ -182,7 +182,7 @@ void SegmentationManager::Init()
 void SegmentationManager::OnLevelVictory(const LevelAttempt& attempt)
 {
     const auto cpiLevel = Config::instance().TryGetValue<int>("segmentation.source.nonPayerToCPILevel");
-    if (cpiLevel && Profile::instance().progress().savedLevel + 1 >= *cpiLevel)
+    if (cpiLevel && FeatureManagerBase::HasReachedLevel(*cpiLevel))
         SetSourceSegment(SourceSegment::CPI);
     TrackAttempt(attempt, true);
 }

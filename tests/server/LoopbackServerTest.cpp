@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace rummage::server {
@@ -21,21 +22,24 @@ using namespace std::chrono_literals;
 /// A client's end of a connection to the server, made by hand so that it can misbehave.
 class Connection {
 public:
-    explicit Connection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
+    /// No wait for the server outlasts `patience`.
+    explicit Connection(int port, std::chrono::seconds patience = 30s) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect");
-        // No wait below can outlast the test.
-        const timeval patience{.tv_sec = 30};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const timeval wait{.tv_sec = patience.count()};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     }
     Connection(const Connection&) = delete;
     ~Connection() { close(m_socket); }
 
     /// False once the server has closed the connection.
     bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+    /// Tells the server that nothing more will come.
+    void CloseSending() { shutdown(m_socket, SHUT_WR); }
 
     /// All that the server sends until it closes the connection.
     std::string Receive()
@@ -51,24 +55,32 @@ private:
     int m_socket;
 };
 
-TEST(LoopbackServer, AnswersWhileMoreSlowClientsThanWorkersTrickle)
-{
-    const TempDir world;
-    GameServer server(world.path() / "world.db");
-    const LoopbackServer listener(server);
+/// A whole request, as the game sends one.
+constexpr std::string_view PING = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+/// The game gives up on a request after this long.
+constexpr auto GAME_PATIENCE = 4s;
 
+struct LoopbackServerTest : testing::Test {
+    const TempDir world;
+    GameServer server{world.path() / "world.db"};
+    std::optional<LoopbackServer> listener{std::in_place, server};
+};
+
+TEST_F(LoopbackServerTest, AnswersInTimeWhileTwiceTheWorkersTrickleOrIdle)
+{
     std::vector<std::unique_ptr<Connection>> slow;
-    for (size_t i = 0; i < LoopbackServer::WORKERS + 2; ++i) {
-        slow.push_back(std::make_unique<Connection>(listener.port()));
-        slow.back()->Send("GET / HTTP/1.1\r\nX-Slow: ");
+    for (size_t i = 0; i < 2 * LoopbackServer::WORKERS + 2; ++i) {
+        slow.push_back(std::make_unique<Connection>(listener->port()));
+        if (i % 2 == 0)
+            slow.back()->Send("GET / HTTP/1.1\r\nX-Slow: ");
     }
-    // Until the server has cut off the first that it served, a byte from each every tenth of a second.
+    // Until the server has cut them off, a byte from each trickling one every tenth of a second.
     std::atomic<size_t> cutOff = 0;
     std::thread trickle([&] {
         std::vector<bool> isOpen(slow.size(), true);
-        for (int tick = 0; tick < 300 && cutOff < LoopbackServer::WORKERS; ++tick) {
+        for (int tick = 0; tick < 300 && cutOff < slow.size() / 2; ++tick) {
             std::this_thread::sleep_for(100ms);
-            for (size_t i = 0; i < slow.size(); ++i) {
+            for (size_t i = 0; i < slow.size(); i += 2) {
                 if (isOpen[i] && !slow[i]->Send("a")) {
                     isOpen[i] = false;
                     ++cutOff;
@@ -77,13 +89,57 @@ TEST(LoopbackServer, AnswersWhileMoreSlowClientsThanWorkersTrickle)
         }
     });
 
-    Connection normal(listener.port());
-    normal.Send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    Connection normal(listener->port(), GAME_PATIENCE);
+    normal.Send(PING);
     const std::string answer = normal.Receive();
     trickle.join();
+    const auto stopping = std::chrono::steady_clock::now();
+    listener.reset();
 
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 ")) << answer;
-    EXPECT_GE(cutOff, LoopbackServer::WORKERS);
+    EXPECT_EQ(cutOff, slow.size() / 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, LoopbackServer::EXCHANGE_LIMIT);
+}
+
+// Bytes that arrive in pieces, with the writing side closed after them, with a second request behind them, or with a
+// body larger than the server gathers before a worker takes it.
+TEST_F(LoopbackServerTest, AnswersARequestHoweverItArrives)
+{
+    const std::string post = "POST /ping HTTP/1.1\r\nHost: 127.0.0.1\r\ncontent-length: 5\r\n\r\nhello";
+    const std::vector<std::vector<std::string>> pieces{
+        {std::string(PING)},
+        {"GET /ping HTTP/1.1\r", "\nHost: 127.0.0.1\r\n\r", "\n"},
+        {post.substr(0, post.size() - 3), post.substr(post.size() - 3)},
+        {std::string(PING) + std::string(PING)},
+        {"POST /ping HTTP/1.1\r\nContent-Length: 400000\r\n\r\n", std::string(300'000, 'a'), std::string(100'000, 'b')},
+    };
+    for (const bool halfClose : {false, true}) {
+        for (const auto& parts : pieces) {
+            Connection client(listener->port(), GAME_PATIENCE);
+            for (const std::string& part : parts) {
+                client.Send(part);
+                std::this_thread::sleep_for(20ms);
+            }
+            if (halfClose)
+                client.CloseSending();
+            const std::string answer = client.Receive();
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << parts[0] << answer;
+            EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << "one answer a connection";
+        }
+    }
+}
+
+TEST_F(LoopbackServerTest, RefusesAHeadThatNeverEnds)
+{
+    Connection client(listener->port(), GAME_PATIENCE);
+    client.Send("GET /ping HTTP/1.1\r\n");
+    const std::string line = "X-Padding: " + std::string(1000, 'a') + "\r\n";
+    for (int i = 0; i < 1000 && client.Send(line); ++i) { }
+
+    EXPECT_TRUE(client.Receive().starts_with("HTTP/1.1 431 ")) << "the server took a megabyte of headers";
+    Connection normal(listener->port(), GAME_PATIENCE);
+    normal.Send(PING);
+    EXPECT_TRUE(normal.Receive().starts_with("HTTP/1.1 404"));
 }
 
 } // namespace

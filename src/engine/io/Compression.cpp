@@ -84,6 +84,19 @@ std::nullopt_t Fail(std::string* failure, std::string_view what, zip_error_t* er
     return Fail(failure, fmt::format("{}: {}", what, zip_error_strerror(error)));
 }
 
+bool IsEnciphered(zip_t* archive, const std::string& name)
+{
+    zip_stat_t stat;
+    return zip_stat(archive, name.c_str(), 0, &stat) == 0 && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+        && stat.encryption_method != ZIP_EM_NONE;
+}
+
+/// What the library reports of bytes that do not inflate or do not match their checksum.
+bool IsDamage(int code)
+{
+    return code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA;
+}
+
 } // namespace
 
 std::string Compression::Gzip(std::string_view bytes)
@@ -164,6 +177,10 @@ std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limi
     // With no error of the library's own, the reading stopped at the limit.
     if (zip_error_code_zip(error) == ZIP_ER_OK)
         return Fail(failure, fmt::format("{}: longer than {} bytes", entry, limit));
+    // A cipher's check of the password can pass a wrong one, which then reads as damaged data.
+    if (IsEnciphered(m_archive.get(), name) && IsDamage(zip_error_code_zip(error)))
+        return Fail(failure,
+            fmt::format("{}: {}, so the password is wrong or the entry is damaged", entry, zip_error_strerror(error)));
     return Fail(failure, entry, error);
 }
 

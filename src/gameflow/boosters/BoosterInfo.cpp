@@ -1,12 +1,12 @@
 #include "gameflow/boosters/BoosterInfo.h"
 
 #include "app/strings/StringManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "engine/values/Checked.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileProgress.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ int BoosterInfo::unlockLevel() const
 
 bool BoosterInfo::isUnlocked() const
 {
-    return Profile::instance().progress().savedLevel + 1 >= unlockLevel();
+    return FeatureManagerBase::HasReachedLevel(unlockLevel());
 }
 
 int BoosterInfo::initialAmount() const

@@ -2,6 +2,7 @@
 
 #include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/graphics/Text.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
-#include "profile/core/ProfileProgress.h"
 
 namespace rummage {
 
@@ -42,7 +42,7 @@ void PreGameBoosterElement::Refresh()
     Bind<Text>("LockedText")->setText(StringManager::FormatString("preGamePopupLockedLevelFormat", unlockLevel));
     Bind<Text>("AmountText")->setText(std::to_string(count));
 
-    if (Profile::instance().progress().savedLevel + 1 < unlockLevel)
+    if (!FeatureManagerBase::HasReachedLevel(unlockLevel))
         SetState(State::LOCKED);
     else if (Clock::now() < boost().unlimitedEndTime)
         SetState(State::UNLIMITED);

@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisingManager.h"
 #include "app/windows/PopupManager.h"
+#include "backend/FeatureManagerBase.h"
 #include "config/Config.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/graphics/Image.h"
@@ -24,8 +25,7 @@ namespace rummage {
 
 bool PreGamePopup::shouldShowBoostPopup()
 {
-    const int minimumLevel = Config::instance().GetValue("game.preGamePopup.minimumLevel", 0);
-    return Profile::instance().progress().savedLevel + 1 >= minimumLevel;
+    return FeatureManagerBase::HasReachedLevel(Config::instance().GetValue("game.preGamePopup.minimumLevel", 0));
 }
 
 bool PreGamePopup::hasTakenLife()

@@ -6,6 +6,7 @@
 #include "tools/debugmenu/controls/DebugSearchControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
 #include "tools/debugmenu/pages/DebugDeepLinksPopup.h"
+#include "tools/debugmenu/pages/DebugGeneralPopup.h"
 #include "tools/debugmenu/pages/DebugHomeButtonsPopup.h"
 #include "tools/debugmenu/pages/DebugLevelsDataPopup.h"
 #include "tools/debugmenu/pages/DebugTimePopup.h"
@@ -40,6 +41,7 @@ const EntryRow ENTRIES[] = {
     {4, Make<DebugHomeButtonsPopup>, 0xF142, Color::GRAY, false, false},
     {5, Make<DebugLevelsDataPopup>, 0xF233, Color::BROWN, false, false},
     {5, Make<DebugVersionUpdatePopup>, 0xF35B, Color::PURPLE, false, false},
+    {5, Make<DebugGeneralPopup>, 0xF013, Color::GRAY, false, true},
 };
 
 bool Matches(const DebugPopupBase& page, std::string_view text)

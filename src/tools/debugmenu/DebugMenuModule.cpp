@@ -4,13 +4,14 @@
 #include "engine/templates/Components.h"
 #include "gameflow/GameScreenHooks.h"
 #include "tools/debugmenu/DebugPopupContainer.h"
+#include "tools/debugmenu/FpsMeter.h"
 #include "tools/debugmenu/pages/DebugPrototypingPopup.h"
 
 namespace rummage {
 
 void InstallDebugMenu(Scene&)
 {
-    Components::Register<DebugPopupContainer>();
+    Components::Register<DebugPopupContainer, FpsMeter>();
     GameScreenHooks::prototyping.Fill([](const Popup::ClosedCallback& closed) {
         PopupManager::instance().Show(
             "debugEntry", closed, {{"content", DebugPage(std::make_shared<DebugPrototypingPopup>())}});

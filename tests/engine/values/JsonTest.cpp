@@ -104,6 +104,77 @@ TEST(Json, ALargeObjectKeepsItsOrderThroughChangesAndCopies)
     EXPECT_EQ(Json::Parse(json.Dump()).Dump(), json.Dump());
 }
 
+/// An object of `count` members "k0" to "k{count-1}", each holding its number: indexed when large.
+Json Numbered(int count, int from = 0)
+{
+    Json json = Json::Object();
+    for (int i = from; i < from + count; ++i)
+        json.Set("k" + std::to_string(i), i);
+    return json;
+}
+
+/// Whether every member is found by its name, in its place, and no other name is found.
+testing::AssertionResult FindsEachMember(const Json& json)
+{
+    for (size_t place = 0; place < json.size(); ++place) {
+        const auto& [key, value] = json.members()[place];
+        if (&json[key] != &value)
+            return testing::AssertionFailure() << "'" << key << "' is not found in its place " << place;
+    }
+    if (json.Has("absent"))
+        return testing::AssertionFailure() << "a name that is no member is found";
+    return testing::AssertionSuccess();
+}
+
+// Whatever replaces an object's members, small or large, the names must lead to the members it now holds.
+TEST(Json, NamesFindTheirMembersAfterEveryReplacement)
+{
+    Json small = Numbered(3);
+    Json large = Numbered(100);
+    Json other = Numbered(50, 1000);
+    small = large;
+    EXPECT_TRUE(FindsEachMember(small));
+    large = Numbered(3, 500);
+    EXPECT_TRUE(FindsEachMember(large));
+    EXPECT_FALSE(large.Has("k50"));
+    std::swap(small, other);
+    EXPECT_TRUE(FindsEachMember(small));
+    EXPECT_TRUE(FindsEachMember(other));
+    EXPECT_EQ(small["k1010"], 1010);
+    other = std::move(small);
+    EXPECT_EQ(other["k1049"], 1049);
+    other = other;
+    EXPECT_TRUE(FindsEachMember(other));
+    other.SetAll(Numbered(40));
+    EXPECT_EQ(other.size(), 90);
+    EXPECT_TRUE(FindsEachMember(other));
+    while (other.size() > 10)
+        other.Remove(other.members()[other.size() / 2].key);
+    other.Set("k1", "again");
+    EXPECT_TRUE(FindsEachMember(other));
+
+    Json nested = Json::Array({Numbered(60)});
+    Json copy = nested;
+    copy.Edit(0).Set("k0", "changed").Remove("k30");
+    EXPECT_EQ(nested[0]["k0"], 0);
+    EXPECT_TRUE(FindsEachMember(nested[0]));
+    EXPECT_TRUE(FindsEachMember(copy[0]));
+}
+
+TEST(Json, NamesMatchByteForByte)
+{
+    for (const int count : {3, 100}) {
+        Json json = Numbered(count);
+        for (const char* key : {"", "K0", "k0 ", "\u00e9", "e\u0301", "\u00c9"})
+            json.Set(key, key);
+        EXPECT_TRUE(FindsEachMember(json));
+        EXPECT_EQ(json.size(), count + 6);
+        EXPECT_EQ(json[""], "");
+        EXPECT_EQ(json["k0"], 0);
+        EXPECT_EQ(Json::Parse(json.Dump()).Dump(), json.Dump());
+    }
+}
+
 TEST(Json, MayBeAssignedItsOwnChild)
 {
     Json json = Json::Parse(R"({"data":{"list":[1,2]}})");

@@ -214,6 +214,13 @@ const std::string AES_BUNDLE
       "UfvTn+1NAAAAMQAAAAsACwAAAAAAAAAAALaBAAAAAExldmVscy5qc29uAZkHAAIAQUUDAABQSwUGAAAAAAEAAQBEAAAAgQAA"
       "AAAA";
 
+/// CATALOGUE alone, packed by another tool with the classic cipher and a password that is not the bundle's, but that
+/// passes the cipher's one-byte check of the password.
+const std::string LOCKED_BUNDLE
+    = "UEsDBBQACQAIAK2xnF3705/tOgAAADEAAAALABwATGV2ZWxzLmpzb25VVAkAAwbfMmsG3zJrdXgLAAEEAAAAAAQAAAAAUOan0Zqm0+Opr6GtPezf"
+      "HvyVvw11bveK2CBSFuVXX1g29Jc7a1wo3cAg05cnExsLbDJJ/qVyabH7PVBLBwj705/tOgAAADEAAABQSwECHgMUAAkACACtsZxd+9Of7ToAAAAx"
+      "AAAACwAYAAAAAAABAAAApIEAAAAATGV2ZWxzLmpzb25VVAUAAwbfMmt1eAsAAQQAAAAABAAAAABQSwUGAAAAAAEAAQBRAAAAjwAAAAAA";
+
 TEST_F(LevelManagerTest, ABundleOfTheAesCipherIsUsed)
 {
     host->files[SUMMER] = Crypto::Base64Decode(AES_BUNDLE).value();
@@ -232,18 +239,33 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
     Publish("no catalogue", {{"Normal/Level0001.json", LevelOf(11)}});
     Publish("no json", {{"Levels.json", "{"}});
     host->files["no zip"] = "<html>";
+    host->files["locked unchecked"] = Crypto::Base64Decode(LOCKED_BUNDLE).value();
+    host->files["empty"] = "";
+    host->files["truncated"] = Crypto::Base64Decode(AES_BUNDLE).value().substr(0, 120);
+    Publish("bomb", {{"Levels.json", CATALOGUE + std::string(Compression::DEFAULT_LIMIT, ' ')}});
+    Publish("escaping", {{"../Levels.json", CATALOGUE}, {"/Levels.json", CATALOGUE}});
 
+    // The classic cipher checks a password by one byte, so that one wrong password in 256 shows only as damage.
+    const auto wrongPassword = testing::AnyOf(HasSubstr("entry 'Levels.json': Wrong password provided."),
+        HasSubstr("so the password is wrong or the entry is damaged."));
     const struct {
         const char* url;
-        const char* failure;
+        testing::Matcher<std::string> failure;
     } cases[] = {
-        {"damaged", "was downloaded but cannot be used: entry 'Levels.json': CRC error."},
-        {"locked", "was downloaded but cannot be used: entry 'Levels.json': Wrong password provided."},
-        {"no loop", "was downloaded but cannot be used: its catalogue has no levels or no final loop."},
-        {"no catalogue", "was downloaded but cannot be used: entry 'Levels.json': No such file."},
-        {"no json", "was downloaded but cannot be used: its catalogue is no JSON: "},
-        {"no zip", "was downloaded but cannot be used: the archive: Not a zip archive."},
-        {"missing", "Failed to download remote level bundle from 'missing'."},
+        {"damaged", HasSubstr("entry 'Levels.json': CRC error, so the password is wrong or the entry is damaged.")},
+        {"locked", wrongPassword},
+        {"locked unchecked",
+            HasSubstr("entry 'Levels.json': Zlib error: data error, so the password is wrong or the "
+                      "entry is damaged.")},
+        {"no loop", HasSubstr("was downloaded but cannot be used: its catalogue has no levels or no final loop.")},
+        {"no catalogue", HasSubstr("was downloaded but cannot be used: entry 'Levels.json': No such file.")},
+        {"no json", HasSubstr("was downloaded but cannot be used: its catalogue is no JSON: ")},
+        {"no zip", HasSubstr("was downloaded but cannot be used: the archive: Not a zip archive.")},
+        {"empty", HasSubstr("was downloaded but cannot be used: the archive: Not a zip archive.")},
+        {"truncated", HasSubstr("was downloaded but cannot be used: the archive: Not a zip archive.")},
+        {"bomb", HasSubstr("was downloaded but cannot be used: entry 'Levels.json': longer than 33554432 bytes.")},
+        {"escaping", HasSubstr("was downloaded but cannot be used: entry 'Levels.json': No such file.")},
+        {"missing", HasSubstr("Failed to download remote level bundle from 'missing'.")},
     };
     const ExpectedErrors errors;
     for (const auto& [url, failure] : cases) {
@@ -253,7 +275,7 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
         EXPECT_TRUE(IsBuiltIn(0));
         EXPECT_EQ(profile().remoteLevels().url, "");
         EXPECT_THAT(std::exchange(warnings, {}), ElementsAre("invalidRemoteBundle"));
-        EXPECT_THAT(std::exchange(warningTexts, {}), ElementsAre(HasSubstr(failure)));
+        EXPECT_THAT(std::exchange(warningTexts, {}), ElementsAre(failure));
     }
     EXPECT_THAT(errors.all(), ElementsAre("ZipFilesLoader DownloadAndExtractZip url:missing error:HTTP 404"));
 }

@@ -175,6 +175,24 @@ TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesIt
     LevelManager::instance().forceEmbedded = false;
 }
 
+TEST_F(DebugMenuTest, TheGeneralPageShowsTheFrameRateAndForcesTheClockOffline)
+{
+    StartAt(5);
+    PopupManager::instance().Show("debug");
+    game().Until("debug");
+    game().Tap("General");
+    game().Until("debugEntry");
+    game().Tap("FPS Meter/Toggle");
+    game().Tap("Force Offline/Toggle");
+    game().Wait(1);
+    EXPECT_TRUE(game().IsVisible("FpsText"));
+    EXPECT_TRUE(OnlineTimeManager::instance().cheatForceOffline);
+    EXPECT_FALSE(OnlineTimeManager::instance().ready());
+    game().Tap("CloseButton");
+    game().Step(2);
+    EXPECT_TRUE(game().IsVisible("FpsText")) << "the meter outlives the menu";
+}
+
 TEST_F(DebugMenuTest, HomeButtonsResetTheClicksAndTheTutorialSessions)
 {
     StartAt(5);

@@ -80,6 +80,25 @@ TEST(EndlessSale, UnlocksAtItsLevelRunsFromFridayToMondayAndOpensOnceADayAfterAW
     EXPECT_EQ(Sale().startTime(), WINDOW_START.AddDays(7));
 }
 
+TEST(EndlessSale, AtMondayElevenSharpTheNextWindowIsTheComingFridays)
+{
+    Driver game(Player(0, WINDOW_END));
+    game.Home();
+    EXPECT_EQ(Sale().status(), EndlessSaleStatus::OVER);
+    EXPECT_EQ(Sale().startTime(), DateTime(2027, 1, 1, 11, 0, 0));
+    EXPECT_EQ(Sale().startDateID(), "532027") << "the ISO week with the calendar year of its start";
+    EXPECT_EQ(Sale().timeRemaining(), TimeSpan::ZERO);
+}
+
+TEST(EndlessSale, ItsLinkOpensThePopupWhileTheSaleRuns)
+{
+    DriverOptions options = Player();
+    options.link = "rummage://endless_sale";
+    Driver game(options);
+    game.Until("endlessSale");
+    EXPECT_TRUE(game.IsVisible("SaleElement1"));
+}
+
 TEST(EndlessSale, FreeStepsPayAtOnceAndABoughtStepIsCreditedOnce)
 {
     Driver game(Player());

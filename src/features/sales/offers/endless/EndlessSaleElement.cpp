@@ -55,6 +55,7 @@ void EndlessSaleElement::InitProduct(int step)
     m_priceTextLocked->object().setActive(true);
     m_priceText->object().setActive(false);
     Component::Bind("LockIcon")->setActive(true);
+    Component::Bind<Button>("PriceButton")->setComponentEnabled(false);
 }
 
 void EndlessSaleElement::ShowPaid()
@@ -132,6 +133,7 @@ void EndlessSaleElement::AnimateUnlocked()
     m_priceText->object().setActive(true);
     m_priceTextLocked->object().setActive(false);
     Component::Bind("LockIcon")->setActive(false);
+    Component::Bind<Button>("PriceButton")->setComponentEnabled(true);
 }
 
 } // namespace rummage
