@@ -54,7 +54,8 @@ struct DriverOptions {
     std::string appVersion;
     /// What the server in process serves as the version manifest; empty for its default.
     std::string versionManifest;
-    /// Laid over the built-in data: a file here stands in for the one at the same path below assets/.
+    /// Laid over the built-in data: a file here stands in for the one at the same path below assets/. A file that
+    /// stands for none is refused, as a misspelt path would otherwise change nothing.
     std::filesystem::path dataOverlay;
     /// Where the level editor asks for a level's complexity, and with which key; empty keeps the built-in settings.
     std::string complexityUrl;

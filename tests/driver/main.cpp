@@ -84,7 +84,8 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     add("--manifest", "A file that the server in process serves as the version manifest",
         [&](auto& file) { options.versionManifest = Require(Files::ReadAt(file), file, "a readable file"); });
     app.add_option("--overlay", options.dataOverlay,
-           "A folder laid over assets/ for this run: its store/JSON/X.json stands in for assets/store/JSON/X.json")
+           "A folder laid over assets/ for this run: its store/JSON/X.json stands in for assets/store/JSON/X.json, "
+           "which must exist")
         ->check(CLI::ExistingDirectory);
     addEach("--fault", "NAME or NAME=VALUE sets a fault of the stand-ins (listed below) at every start; repeatable",
         [&](auto& fault) {
