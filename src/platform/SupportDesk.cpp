@@ -16,9 +16,10 @@ class JournalSupportDesk final : public SupportDesk, StandIn {
 public:
     JournalSupportDesk() : StandIn("services/support.jsonl") { }
 
-    void OpenConversation(const Contact& contact, std::function<void(const std::string&)> onLink) override
+    void OpenConversation(
+        const Contact& contact, const std::string& prefillText, std::function<void(const std::string&)> onLink) override
     {
-        Write("OpenConversation", Describe(contact));
+        Write("OpenConversation", Describe(contact).Set("prefillText", prefillText));
         const Json answers = ReadAnswers(ANSWERS_FILE);
         if (answers.Has("link"))
             Later([onLink, link = answers["link"].asString()] { onLink(link); });

@@ -21,8 +21,11 @@ public:
 
     static std::unique_ptr<SupportDesk> MakeStandIn();
 
-    /// Opens a conversation; `onLink` hears each link that the agent sends, as a link that opens the game.
-    virtual void OpenConversation(const Contact& contact, std::function<void(const std::string&)> onLink) = 0;
+    /// Opens a conversation whose first message the player finds written as `prefillText`, which may be empty;
+    /// `onLink` hears each link that the agent sends, as a link that opens the game.
+    virtual void OpenConversation(
+        const Contact& contact, const std::string& prefillText, std::function<void(const std::string&)> onLink)
+        = 0;
     /// Opens the desk's questions and answers.
     virtual void ShowFaq(const Contact& contact) = 0;
 };

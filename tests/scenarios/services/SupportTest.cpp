@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace rummage {
 namespace {
@@ -113,6 +114,31 @@ TEST_F(SupportDeskPlay, ABadCodeIsRefusedAndTheDebugCodeUnlocksTheMenu)
     Redeem(DebugUnlock::GetUnlockCode({}, true));
     EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
     EXPECT_TRUE(DebugUnlock::unlocked());
+}
+
+TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)
+{
+    game.Show("vip");
+    game.Tap("ContactButton");
+    game.Home();
+    game.Show("realWorldGift");
+    game.Tap("AcceptButton");
+    game.Home();
+    game.Show("cloudInactive");
+    game.Tap("ContactSupportButton");
+    game.Until("support");
+    game.Tap("ContactButton");
+
+    std::vector<Json> visits;
+    std::istringstream journal(Files::ReadAt(game.dataDir() / "services/support.jsonl").value_or(""));
+    for (std::string line; std::getline(journal, line);)
+        visits.push_back(Json::Parse(line));
+    ASSERT_EQ(visits.size(), 3u);
+    EXPECT_EQ(visits[0]["prefillText"], "Player has joined the VIP program!");
+    EXPECT_EQ(visits[1]["prefillText"], "Hi, I would like to claim my gift...");
+    EXPECT_EQ(visits[2]["prefillText"], "");
+    for (const Json& visit : visits)
+        EXPECT_EQ(visit["vip"], true);
 }
 
 } // namespace

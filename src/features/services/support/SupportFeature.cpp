@@ -5,6 +5,7 @@
 #include "features/services/support/SupportPopup.h"
 #include "features/services/support/UserSupportInputPopup.h"
 #include "home/settings/SettingsPopup.h"
+#include "store/StoreHooks.h"
 
 namespace rummage {
 
@@ -12,6 +13,7 @@ void InstallSupport(Scene&)
 {
     Components::Register<SupportPopup, UserSupportInputPopup>();
     SettingsPopup::isSupportActive.Fill([] { return true; });
+    StoreHooks::openSupportConversation.Fill(&SupportPopup::OpenConversation);
 }
 
 } // namespace rummage

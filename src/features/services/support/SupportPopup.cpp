@@ -45,9 +45,13 @@ void SupportPopup::Contact()
     Profile::Save();
     AnalyticsManager::ReportEvent(
         "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", "ContactButton"}, {"uiLocation", name()}}));
-    // The desk's link comes in as any link that opens the game would.
+    OpenConversation("");
+}
+
+void SupportPopup::OpenConversation(const std::string& prefillText)
+{
     SupportDesk::current().OpenConversation(
-        CurrentContact(), [](const std::string& link) { DeepLinkManager::instance().ReceiveUrl(link); });
+        CurrentContact(), prefillText, [](const std::string& link) { DeepLinkManager::instance().ReceiveUrl(link); });
 }
 
 } // namespace rummage

@@ -11,6 +11,8 @@ class SupportPopup : public Popup {
 public:
     /// What the desk is told of the current player: the id of the settings, the level played, the VIP flag.
     static SupportDesk::Contact CurrentContact();
+    /// A conversation for the current player; a link that the desk sends comes in as any link that opens the game.
+    static void OpenConversation(const std::string& prefillText);
 
 private:
     void OnShow(const Params& params) override;
