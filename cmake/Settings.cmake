@@ -16,6 +16,7 @@ setting(EMOJI_FONT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf" "The Noto
 
 # Saved data and level bundles
 setting(PROFILE_KEY "rummage-dev-save" "The 16-byte key of the save file. A build reads only saves written with its own.")
+setting(SUPPORT_CODE_KEY "rummage-dev-support" "What the support desk signs its compensation codes with.")
 setting(DEBUG_UNLOCK_SALT "RoveHarbor6184" "What each player's debug unlock code is derived with, besides the user id.")
 setting(BUNDLE_PASSWORD "rummage-dev-pack" "The 16-character password of level bundles, shared with whoever packs them.")
 

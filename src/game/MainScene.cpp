@@ -17,6 +17,7 @@
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
+#include "features/services/support/SupportFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -49,6 +50,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallAccounts,
     InstallDeepLinks,
     InstallInvites,
+    InstallSupport,
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,

@@ -137,6 +137,8 @@ void GameScreen::Update()
         break;
     case State::IDLE:
         CheckGameArea();
+        if (m_showDebug)
+            RefreshLevelText();
         if (isInPlay() && Input::isBackPressed())
             OnBackKey();
         break;
@@ -204,7 +206,8 @@ void GameScreen::RefreshLevelText()
 {
     ShowBadgeVariant(*this, "LevelText", m_level->badge())
         .GetInChildren<Text>()
-        ->setText(StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
+        ->setText(m_showDebug ? DebugLevelText()
+                              : StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
 }
 
 bool GameScreen::isInPlay() const

@@ -22,6 +22,9 @@ public:
     enum class State { INITIAL, FADING_IN, IDLE, FADING_OUT, DONE };
 
     State state() const { return m_state; }
+    /// Whether the level text shows the running level's figures for a tester in place of its number.
+    bool showDebug() const { return m_showDebug; }
+    void setShowDebug(bool showDebug);
     /// The rectangle of the canvas that board and tray may fill.
     Rect GetGameAreaRect() const;
 
@@ -59,6 +62,7 @@ private:
     /// Pauses the level until the popup closes.
     void OpenDebugPopup(std::string_view popup, const Params& params);
     void OnDebugPopupClosed();
+    std::string DebugLevelText() const;
 
     // From the end of a level to the next screen (GameScreenOutcome.cpp)
 
@@ -85,6 +89,7 @@ private:
     /// As the level was last given it.
     Rect m_gameArea;
     bool m_applyEase = true;
+    bool m_showDebug = false;
     /// The level ended without a win.
     bool m_levelAborted = false;
     int m_levelIndexBeforePause = 0;

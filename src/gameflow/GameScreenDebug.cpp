@@ -4,10 +4,16 @@
 #include "app/widgets/gestures/LongPressDetector.h"
 #include "app/widgets/gestures/MultiTapDetector.h"
 #include "app/windows/PopupManager.h"
+#include "engine/values/Enum.h"
+#include "engine/values/Strings.h"
 #include "gameflow/GameScreen.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/boosters/BoosterButton.h"
 #include "level/Level.h"
+#include "level/board/Board.h"
+#include "level/goals/Goals.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileProgress.h"
 
 namespace rummage {
 
@@ -42,6 +48,26 @@ void GameScreen::OpenDebugPopup(std::string_view popup, const Params& params)
 {
     m_level->setPaused(true);
     PopupManager::instance().Show(popup, {this, &GameScreen::OnDebugPopupClosed}, params);
+}
+
+void GameScreen::setShowDebug(bool showDebug)
+{
+    m_showDebug = showDebug;
+    RefreshLevelText();
+}
+
+std::string GameScreen::DebugLevelText() const
+{
+    const Level& level = *m_level;
+    const std::string difficulty
+        = level.superEaseFactor() < 1 ? "super easy" : ToLower(EnumName(Profile::instance().progress().difficulty));
+    const int items = level.board().count();
+    const int remaining = level.goals().remaining();
+    const std::string original
+        = level.index() == level.originalIndex() ? "" : fmt::format(" ({0})", level.originalIndex() + 1);
+    return fmt::format("LEVEL {0} {1}{2}\n{3} items ({4}/{5})\nEase {6}, Complexity {7}, Assist {8:.2f}",
+        level.index() + 1, difficulty, original, items, remaining, items - remaining, level.ease(), level.complexity(),
+        level.stats().assist);
 }
 
 void GameScreen::OnDebugPopupClosed()

@@ -83,6 +83,9 @@ inline Slot<std::unique_ptr<StoreCarousel>(Object& place, bool isPopup, Callback
 /// Whether the home panel shows the button that buys "removeAds".
 inline Slot<bool()> showsNoAdsButton{"StoreHooks::showsNoAdsButton"};
 
+/// Opens a conversation with the support desk that begins with this text. Empty: the VIP and gift popups only close.
+inline Slot<void(const std::string& prefillText)> openSupportConversation{"StoreHooks::openSupportConversation"};
+
 /// The coin sale that applies now, or null.
 inline const CoinSale* ActiveCoinSale()
 {

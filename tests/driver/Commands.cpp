@@ -6,7 +6,9 @@
 #include "server/Routes.h"
 #include "tests/driver/Driver.h"
 
+#include <algorithm>
 #include <cctype>
+#include <span>
 #include <sstream>
 
 namespace rummage {
@@ -88,6 +90,30 @@ Json ParseJson(std::string_view text)
     return *std::move(json);
 }
 
+/// A member that a JSON argument may have, and the type that it must have.
+struct Member {
+    std::string_view name;
+    /// Null for a member of any type.
+    bool (Json::*isOfType)() const;
+    std::string_view type;
+};
+
+/// A JSON object whose members are all among `members`, so that a misspelt one is refused rather than ignored.
+Json ParseObject(std::string_view text, std::span<const Member> members)
+{
+    Json json = ParseJson(text);
+    if (!json.isObject())
+        throw DriverError(fmt::format("{} is no JSON object", text));
+    for (const auto& [name, value] : json.members()) {
+        const auto member = std::ranges::find(members, name, &Member::name);
+        if (member == members.end())
+            throw DriverError(fmt::format("has no member \"{}\"", name));
+        if (member->isOfType && !(value.*member->isOfType)())
+            throw DriverError(fmt::format("needs {} as \"{}\"", member->type, name));
+    }
+    return json;
+}
+
 void Fault(Call& call)
 {
     const auto [name, value] = SplitFirst(call.argument);
@@ -102,12 +128,12 @@ void ServerValue(Call& call)
     call.driver.SetServerValue(name, value);
 }
 
-void Reply(Call& call)
+const Member REPLY_MEMBERS[] = {{"status", &Json::isInteger, "a whole number"}, {"body", nullptr, ""},
+    {"data", nullptr, ""}, {"delay", &Json::isNumber, "a number"}, {"silent", &Json::isBool, "true or false"}};
+
+server::InProcessTransport::ScriptedReply ParseScriptedReply(std::string_view text)
 {
-    const auto [path, text] = SplitFirst(call.argument);
-    if (text.empty())
-        return call.driver.ScriptReply(path, std::nullopt);
-    const Json script = ParseJson(text);
+    const Json script = ParseObject(text, REPLY_MEMBERS);
     server::InProcessTransport::ScriptedReply reply{
         .delay = script["delay"].asFloat(), .isSilent = script["silent"].asBool()};
     if (script.Has("status"))
@@ -118,9 +144,19 @@ void Reply(Call& call)
         reply.body = script["body"].Dump();
     if (script.Has("data"))
         reply.body = server::Envelope(script["data"]).body;
+    if (reply.status && (*reply.status < 100 || *reply.status > 599))
+        throw DriverError("needs a status from 100 to 599");
     if (reply.delay < 0 || reply.delay > Driver::PATIENCE)
         throw DriverError("needs a delay of seconds from 0 to 60");
-    call.driver.ScriptReply(path, std::move(reply));
+    return reply;
+}
+
+void Reply(Call& call)
+{
+    const auto [path, text] = SplitFirst(call.argument);
+    if (text.empty())
+        return call.driver.ScriptReply(path, std::nullopt);
+    call.driver.ScriptReply(path, ParseScriptedReply(text));
 }
 
 void Online(Call& call)
@@ -179,7 +215,7 @@ const Command COMMANDS[] = {
     {"server-value", "NAME JSON: sets a server value (listed below) from now on", ServerValue},
     {"reply",
         "PATH [JSON]: the server in process answers PATH so, or as itself without JSON: "
-        R"({"status":503,"body":"text","data":{...},"delay":2,"silent":true}, each optional)",
+        R"({"status":503,"body":"text" or JSON,"data":{...},"delay":2,"silent":true}, each optional)",
         Reply},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
@@ -230,7 +266,9 @@ std::string DescribeCommands()
 
 Notification ParseNotification(std::string_view text)
 {
-    const Json json = ParseJson(text);
+    static const Member MEMBERS[] = {{"kind", &Json::isString, "a text"}, {"id", &Json::isString, "a text"},
+        {"link", &Json::isString, "a text"}, {"data", &Json::isObject, "an object"}};
+    const Json json = ParseObject(text, MEMBERS);
     const std::string kind = json["kind"].asString();
     if (kind != "local" && kind != "push")
         throw DriverError(R"(a notification needs "kind": "local" or "push")");

@@ -4,6 +4,7 @@
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "app/windows/transitions/Fader.h"
+#include "backend/Version.h"
 #include "backend/server/ServerAddresses.h"
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerReply.h"
@@ -11,6 +12,7 @@
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Time.h"
@@ -65,11 +67,29 @@ bool IsAwaitingServer()
 /// US dollars for one unit, as the options give it or at the game's own rate.
 Decimal DollarsPerUnit(const DriverOptions& options)
 {
+    if (options.dollarsPerUnit < 0)
+        throw DriverError(fmt::format("{} dollars are no rate for {}", options.dollarsPerUnit, options.currency));
     const Decimal dollars = options.dollarsPerUnit > 0 ? Decimal::FromDouble(options.dollarsPerUnit)
                                                        : CurrencyConverter::Convert(1, options.currency);
     if (dollars <= 0)
         throw DriverError(fmt::format("the game knows no currency {}", options.currency));
     return dollars;
+}
+
+const std::string& CheckedVersion(const std::string& version)
+{
+    if (!Version::Parse(version))
+        throw DriverError(fmt::format("{} is no version of the game, as 1.2.0", version));
+    return version;
+}
+
+void LayOver(const std::filesystem::path& overlay)
+{
+    try {
+        Assets::Overlay(overlay);
+    } catch (const std::invalid_argument& failure) {
+        throw DriverError(fmt::format("the overlay is refused: {}", failure.what()));
+    }
 }
 
 /// A body as JSON where it is JSON or a game-server reply, as text where it is short, and else by its size.
@@ -93,23 +113,30 @@ Json DescribeReply(const HttpResponse& reply)
     return description;
 }
 
+/// Sets `json` to the value where that is a T.
+template <class T>
+bool TakeIfA(const std::any& value, std::optional<Json>& json)
+{
+    const T* plain = std::any_cast<T>(&value);
+    if (plain)
+        json = Json(*plain);
+    return plain != nullptr;
+}
+
+/// The value where it is one of `Plain`; none otherwise.
+template <class... Plain>
+std::optional<Json> AsPlain(const std::any& value)
+{
+    std::optional<Json> json;
+    (TakeIfA<Plain>(value, json) || ...);
+    return json;
+}
+
 /// The value where it is of a plain type, and else the name of its type.
 Json DescribeValue(const std::any& value)
 {
-    if (const auto* flag = std::any_cast<bool>(&value))
-        return *flag;
-    if (const auto* number = std::any_cast<int>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<int64_t>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<float>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<double>(&value))
-        return *number;
-    if (const auto* text = std::any_cast<std::string>(&value))
-        return *text;
-    if (const auto* json = std::any_cast<Json>(&value))
-        return *json;
+    if (auto json = AsPlain<bool, int, int64_t, float, double, std::string, Json>(value))
+        return *std::move(json);
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(value.type().name(), nullptr, nullptr, &status), &std::free);
@@ -201,9 +228,9 @@ void Driver::SetUpDevice()
 {
     TestStore::currency() = {m_options.currency, DollarsPerUnit(m_options)};
     if (!m_options.appVersion.empty())
-        Device::current().appVersion = m_options.appVersion;
+        Device::current().appVersion = CheckedVersion(m_options.appVersion);
     if (!m_options.dataOverlay.empty())
-        Assets::Overlay(m_options.dataOverlay);
+        LayOver(m_options.dataOverlay);
     if (!m_options.complexityUrl.empty())
         LevelEditorComplexityButton::UseService(m_options.complexityUrl, m_options.complexityKey);
     for (const auto& [name, value] : m_options.faults)
@@ -213,6 +240,8 @@ void Driver::SetUpDevice()
 
 void Driver::MakeEngine(DateTime now)
 {
+    if (m_engine)
+        KeepAdsCalls();
     m_engine.reset();
     // A device does not repeat its random numbers from one start to the next.
     m_engine.emplace(EngineOptions{.dataDir = dataDir(),
@@ -404,7 +433,7 @@ Json Driver::TakeEvents()
 
 Json Driver::TakeRequests()
 {
-    return TakeExchanges(m_requestsSeen, [](const server::InProcessTransport::Exchange& exchange) {
+    return TakeExchanges(m_unreadRequests, "requests", [](const server::InProcessTransport::Exchange& exchange) {
         const HttpRequest& request = exchange.request;
         if (!request.url.starts_with(ServerAddresses::gameServer()) || request.method != "POST")
             return Json();
@@ -415,7 +444,7 @@ Json Driver::TakeRequests()
 
 Json Driver::TakeHttp()
 {
-    return TakeExchanges(m_httpSeen, [](const server::InProcessTransport::Exchange& exchange) {
+    return TakeExchanges(m_unreadHttp, "http", [](const server::InProcessTransport::Exchange& exchange) {
         Json description = Json::Object({{"method", exchange.request.method}, {"url", exchange.request.url}});
         if (!exchange.request.body.empty())
             description.Set("body", DescribeBody(exchange.request.body));
@@ -424,28 +453,45 @@ Json Driver::TakeHttp()
     });
 }
 
-Json Driver::TakeExchanges(
-    size_t& seen, const std::function<Json(const server::InProcessTransport::Exchange&)>& describe)
+void Driver::CollectExchanges()
+{
+    for (UnreadExchanges* unread : {&m_unreadRequests, &m_unreadHttp}) {
+        std::ranges::copy(m_transport->log(), std::back_inserter(unread->exchanges));
+        for (; unread->exchanges.size() > MAX_UNREAD_REQUESTS; ++unread->dropped)
+            unread->exchanges.pop_front();
+    }
+    m_transport->ClearLog();
+}
+
+Json Driver::TakeExchanges(UnreadExchanges& unread, std::string_view reader,
+    const std::function<Json(const server::InProcessTransport::Exchange&)>& describe)
 {
     // Over real sockets nothing here sees them, and an empty list would pass for none sent.
     if (!m_options.serverUrl.empty())
         throw DriverError("seen only with the server in process, not with --server");
-    const auto& log = m_transport->log();
+    CollectExchanges();
+    if (unread.dropped > 0)
+        Log::Warning(
+            "[Driver] The oldest {} requests were dropped unread from `{}`", std::exchange(unread.dropped, 0), reader);
     Json exchanges = Json::Array();
-    for (seen = std::min(seen, log.size()); seen < log.size(); ++seen) {
-        if (Json description = describe(log[seen]); !description.isNull())
+    for (const server::InProcessTransport::Exchange& exchange : std::exchange(unread.exchanges, {})) {
+        if (Json description = describe(exchange); !description.isNull())
             exchanges.Add(std::move(description));
-    }
-    if (m_requestsSeen == log.size() && m_httpSeen == log.size()) {
-        m_transport->ClearLog();
-        m_requestsSeen = m_httpSeen = 0;
     }
     return exchanges;
 }
 
+void Driver::KeepAdsCalls()
+{
+    const Json calls = AdsCalls::Take();
+    for (const Json& call : calls.items())
+        m_adsCalls.Add(call);
+}
+
 Json Driver::TakeAdsCalls()
 {
-    return AdsCalls::Take();
+    KeepAdsCalls();
+    return std::exchange(m_adsCalls, Json::Array());
 }
 
 } // namespace rummage

@@ -11,6 +11,7 @@
 #include "server/InProcessTransport.h"
 #include "tests/support/TempDir.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -75,6 +76,9 @@ public:
     static constexpr float FRAME = 1.f / 60;
     /// Game seconds after which a wait fails.
     static constexpr float PATIENCE = 60;
+    /// Requests that TakeRequests and TakeHttp each keep for their next call; older ones are dropped, so that a run
+    /// that reads only one of the lists does not keep every request of the other.
+    static constexpr size_t MAX_UNREAD_REQUESTS = 2000;
 
     /// Starts the game; no frame has run yet. Throws FolderInUse, having changed nothing, when another game holds
     /// the data folder.
@@ -176,8 +180,18 @@ private:
     void Start();
     /// What the options set of the device and its stand-ins, for each start before the game loads.
     void SetUpDevice();
-    /// The exchanges of the transport's log from `seen` on, each described by `describe`; null leaves one out.
-    Json TakeExchanges(size_t& seen, const std::function<Json(const server::InProcessTransport::Exchange&)>& describe);
+    /// The exchanges that one reader of the transport's log has yet to be given, and how many it lost unread.
+    struct UnreadExchanges {
+        std::deque<server::InProcessTransport::Exchange> exchanges;
+        size_t dropped = 0;
+    };
+    /// Moves the ads calls of this run to m_adsCalls, which outlives it.
+    void KeepAdsCalls();
+    /// Moves the transport's log into each reader's unread exchanges, so that the log stays short.
+    void CollectExchanges();
+    /// The unread exchanges of one reader, each described by `describe`; null leaves one out.
+    Json TakeExchanges(UnreadExchanges& unread, std::string_view reader,
+        const std::function<Json(const server::InProcessTransport::Exchange&)>& describe);
     /// Topmost first.
     std::vector<Object*> FindVisible(std::string_view name) const;
     /// The canvas point at which a finger touches the topmost of them that it can.
@@ -195,11 +209,13 @@ private:
     std::optional<Engine> m_engine;
     Tracked m_subscriptions;
     Json m_events = Json::Array();
+    /// Ads calls of runs that have ended, not yet taken.
+    Json m_adsCalls = Json::Array();
     Random m_random;
     int m_starts = 0;
-    /// How much of the transport's log TakeRequests and TakeHttp have given.
-    size_t m_requestsSeen = 0;
-    size_t m_httpSeen = 0;
+    /// For TakeRequests and TakeHttp, so that each lists every request once whichever of them is called.
+    UnreadExchanges m_unreadRequests;
+    UnreadExchanges m_unreadHttp;
 };
 
 } // namespace rummage

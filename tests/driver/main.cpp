@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 
 using namespace rummage;
@@ -28,10 +29,21 @@ Json ReadDocument(const std::string& file)
     return Require(Json::TryParse(Require(Files::ReadAt(file), file, "a readable file")), file, "JSON");
 }
 
+/// The NAME and VALUE of "NAME=VALUE"; no value for a NAME alone.
+std::pair<std::string, std::optional<std::string>> SplitAssignment(const std::string& text)
+{
+    const size_t equals = text.find('=');
+    return {text.substr(0, equals), equals == text.npos ? std::nullopt : std::optional(text.substr(equals + 1))};
+}
+
 void AddOptions(CLI::App& app, DriverOptions& options)
 {
     const auto add = [&app](const char* name, const char* help, std::function<void(const std::string&)> take) {
         return app.add_option_function<std::string>(name, take, help);
+    };
+    const auto addEach = [&app](const char* name, const char* help, std::function<void(const std::string&)> take) {
+        const auto each = [take](const std::vector<std::string>& texts) { std::ranges::for_each(texts, take); };
+        app.add_option_function<std::vector<std::string>>(name, each, help)->allow_extra_args(false);
     };
     app.add_option("--data-dir", options.dataDir, "The data folder (default: a new temporary one)");
     add("--profile", "A plain JSON save document to start from",
@@ -48,18 +60,10 @@ void AddOptions(CLI::App& app, DriverOptions& options)
         ->capture_default_str();
     add("--size", "In pixels, as 540x1170",
         [&](auto& text) { options.size = Require(ParseScreenSize(text), text, "a size"); });
-    app.add_option_function<std::vector<std::string>>(
-           "--config",
-           [&](const auto& settings) {
-               for (const std::string& setting : settings) {
-                   const size_t equals = setting.find('=');
-                   const auto value
-                       = equals == setting.npos ? std::nullopt : Json::TryParse(setting.substr(equals + 1));
-                   options.config.Set(setting.substr(0, equals), Require(value, setting, "KEY=JSON"));
-               }
-           },
-           "KEY=JSON replaces a built-in value; repeatable")
-        ->allow_extra_args(false);
+    addEach("--config", "KEY=JSON replaces a built-in value; repeatable", [&](auto& setting) {
+        const auto [key, text] = SplitAssignment(setting);
+        options.config.Set(key, Require(text ? Json::TryParse(*text) : std::nullopt, setting, "KEY=JSON"));
+    });
     add("--remote", "A JSON file of remote parameters", [&](auto& file) { options.remote = ReadDocument(file); });
     app.add_flag("--offline", options.offline);
     app.add_option("--link", options.link, "The link that the game is opened with");
@@ -67,10 +71,14 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     app.add_option("--server", options.serverUrl, "The address of a rummage-server (default: one in process)");
     add("--currency", "The test store's currency, as EUR, at the game's rate or at EUR=1.17 dollars a unit",
         [&](auto& text) {
-            const size_t equals = text.find('=');
-            options.currency = ToUpper(text.substr(0, equals));
-            if (equals != text.npos)
-                options.dollarsPerUnit = Require(ParseDouble(text.substr(equals + 1)), text, "CODE=DOLLARS");
+            const auto [code, rate] = SplitAssignment(text);
+            options.currency = ToUpper(code);
+            if (rate) {
+                const auto dollars = ParseDouble(*rate);
+                options.dollarsPerUnit
+                    = Require(dollars && std::isfinite(*dollars) && *dollars > 0 ? dollars : std::nullopt, text,
+                        "CODE=DOLLARS, with a rate above 0");
+            }
         });
     app.add_option("--app-version", options.appVersion, "The version of the game that runs (default: the built one)");
     add("--manifest", "A file that the server in process serves as the version manifest",
@@ -78,28 +86,16 @@ void AddOptions(CLI::App& app, DriverOptions& options)
     app.add_option("--overlay", options.dataOverlay,
            "A folder laid over assets/ for this run: its store/JSON/X.json stands in for assets/store/JSON/X.json")
         ->check(CLI::ExistingDirectory);
-    app.add_option_function<std::vector<std::string>>(
-           "--fault",
-           [&](const auto& faults) {
-               for (const std::string& fault : faults) {
-                   const size_t equals = fault.find('=');
-                   options.faults[fault.substr(0, equals)] = equals == fault.npos ? "on" : fault.substr(equals + 1);
-               }
-           },
-           "NAME or NAME=VALUE sets a fault of the stand-ins (listed below) at every start; repeatable")
-        ->allow_extra_args(false);
-    app.add_option_function<std::vector<std::string>>(
-           "--server-value",
-           [&](const auto& values) {
-               for (const std::string& value : values) {
-                   const size_t equals = value.find('=');
-                   if (equals == value.npos)
-                       throw std::runtime_error(value + " is not NAME=JSON");
-                   options.serverValues[value.substr(0, equals)] = value.substr(equals + 1);
-               }
-           },
-           "NAME=JSON sets a value of the server in process (listed below); repeatable")
-        ->allow_extra_args(false);
+    addEach("--fault", "NAME or NAME=VALUE sets a fault of the stand-ins (listed below) at every start; repeatable",
+        [&](auto& fault) {
+            const auto [name, value] = SplitAssignment(fault);
+            options.faults[name] = value.value_or("on");
+        });
+    addEach("--server-value", "NAME=JSON sets a value of the server in process (listed below); repeatable",
+        [&](auto& assignment) {
+            const auto [name, value] = SplitAssignment(assignment);
+            options.serverValues[name] = Require(value, assignment, "NAME=JSON");
+        });
     add("--notification",
         R"(The game is opened from a notification: {"kind":"local","id":"ComeBack01"} or )"
         R"({"kind":"push","link":"rummage://gift/coins","data":{…}})",

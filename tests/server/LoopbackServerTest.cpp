@@ -1,14 +1,10 @@
 #include "server/LoopbackServer.h"
 
 #include "server/GameServer.h"
+#include "tests/server/Connection.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <optional>
@@ -18,42 +14,6 @@ namespace rummage::server {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A client's end of a connection to the server, made by hand so that it can misbehave.
-class Connection {
-public:
-    /// No wait for the server outlasts `patience`.
-    explicit Connection(int port, std::chrono::seconds patience = 30s) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect");
-        const timeval wait{.tv_sec = patience.count()};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    }
-    Connection(const Connection&) = delete;
-    ~Connection() { close(m_socket); }
-
-    /// False once the server has closed the connection.
-    bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
-
-    /// Tells the server that nothing more will come.
-    void CloseSending() { shutdown(m_socket, SHUT_WR); }
-
-    /// All that the server sends until it closes the connection.
-    std::string Receive()
-    {
-        std::string bytes;
-        char block[4096];
-        for (ssize_t count; (count = recv(m_socket, block, sizeof block, 0)) > 0;)
-            bytes.append(block, static_cast<size_t>(count));
-        return bytes;
-    }
-
-private:
-    int m_socket;
-};
 
 /// A whole request, as the game sends one.
 constexpr std::string_view PING = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";

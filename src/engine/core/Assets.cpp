@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace rummage::Assets {
 namespace {
@@ -126,14 +127,16 @@ void Mount(const fs::path& root)
 
 void Overlay(const fs::path& root)
 {
-    for (const fs::path& file : FilesUnder(root)) {
+    const std::vector<fs::path> files = FilesUnder(root);
+    // A misspelt path would otherwise leave the built-in file in place without a word.
+    for (const fs::path& file : files) {
+        if (!fs::is_regular_file(BuiltInRoot() / file.lexically_relative(root)))
+            throw std::invalid_argument(fmt::format("{} stands for no built-in file", file.string()));
+    }
+    for (const fs::path& file : files) {
         const fs::path relative = file.lexically_relative(root);
         std::vector<fs::path>& paths = Mounted()[NameOf(relative.generic_string())];
-        const auto replaced = std::ranges::find(paths, BuiltInRoot() / relative);
-        if (replaced == paths.end())
-            paths.push_back(file);
-        else
-            *replaced = file;
+        std::ranges::replace(paths, BuiltInRoot() / relative, file);
     }
 }
 

@@ -30,7 +30,8 @@ std::vector<std::string> List(std::string_view folder);
 void Mount(const std::filesystem::path& root);
 
 /// Until this run ends, a file under `root` stands in for the built-in file at the same path below assets/
-/// ("store/JSON/Catalogue.json"), or joins them where there is none.
+/// ("store/JSON/Catalogue.json"). Throws std::invalid_argument, with nothing laid over, for a file that stands for
+/// none.
 void Overlay(const std::filesystem::path& root);
 
 } // namespace rummage::Assets

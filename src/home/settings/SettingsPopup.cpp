@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/DebugUnlock.h"
 #include "app/widgets/ToggleSwitch.h"
+#include "app/widgets/gestures/LongPressDetector.h"
 #include "app/windows/PopupManager.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "engine/Application.h"
@@ -17,6 +18,7 @@
 #include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSegmentation.h"
+#include "store/vip/VIPManager.h"
 
 #include <algorithm>
 
@@ -58,6 +60,10 @@ void SettingsPopup::OnInit()
 {
     m_targetedAdsToggle = Bind<ToggleSwitch>("TargetedAdsToggle");
     m_targetedAdsToggle->OnValueChanged.Subscribe(this, &SettingsPopup::OnTargetedAdsToggleChanged);
+    Bind("Title")->GetOrAdd<LongPressDetector>().OnLongPress.Subscribe(this, [] {
+        if (isSupportActive())
+            PopupManager::instance().Show("userSupportInput");
+    });
 }
 
 void SettingsPopup::OnShow(const Params& params)
@@ -77,6 +83,8 @@ void SettingsPopup::Refresh()
     Bind("TargetedAdsContainer")->setActive(IsOwnConsentAsked());
     m_targetedAdsToggle->Set(AdvertisingManager::instance().consent() == AdvertisingConsent::GRANTED);
     Bind("ItemsDesignButton")->setActive(NewItems::CanShowReturnToClassicPopup());
+    Bind("SupportButton")->setActive(isSupportActive() && !VIPManager::isVIP());
+    Bind("VipSupportButton")->setActive(isSupportActive() && VIPManager::isVIP());
     Bind("DebugButton")->setActive(DebugUnlock::unlocked());
 }
 
@@ -85,6 +93,8 @@ void SettingsPopup::OnButtonClicked(const std::string& button)
     const auto opens = std::ranges::find(POPUP_BUTTONS, button, &PopupButton::button);
     if (opens != std::end(POPUP_BUTTONS))
         PopupManager::instance().Show(opens->popup);
+    else if (button == "SupportButton" || button == "VipSupportButton")
+        PopupManager::instance().Show("support", {this, &SettingsPopup::OnSupportClosed});
     else if (button == "DebugButton" && DebugUnlock::unlocked())
         PopupManager::instance().Show("debug");
     else if (button == "PlayerIDButton")
@@ -94,6 +104,13 @@ void SettingsPopup::OnButtonClicked(const std::string& button)
     else if (button == "InviteFriendsButton" && HomePanel::IsAlive())
         HomePanel::instance().MoveToScreen("inviteFriends");
     else if (!SettingSwitches::HandleClick(*this, button))
+        Close(false);
+}
+
+void SettingsPopup::OnSupportClosed(bool, const Params& result)
+{
+    // The desk has sent a code, which the home screen offers at once.
+    if (result.Get<bool>("linkReceived"))
         Close(false);
 }
 

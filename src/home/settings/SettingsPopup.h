@@ -1,5 +1,6 @@
 // The popup "settings": the switches, the consent to targeted ads, the version and the player's id, and the ways to
-// cloud save, language, terms, item art and inviting friends. Its parameter "inGame" hides the last.
+// cloud save, language, terms, item art, support and inviting friends. A long press on the title opens the entry of
+// a support code. Its parameter "inGame" hides the last.
 #pragma once
 
 #include "app/windows/Popup.h"
@@ -13,6 +14,8 @@ class SettingsPopup : public Popup {
 public:
     /// Filled by the feature that also fills the screen move "inviteFriends".
     static inline Slot<bool()> isInviteFriendsActive{"SettingsPopup::isInviteFriendsActive"};
+    /// Filled by the feature that shows the popups "support" and "userSupportInput".
+    static inline Slot<bool()> isSupportActive{"SettingsPopup::isSupportActive"};
 
 private:
     void OnInit() override;
@@ -21,6 +24,7 @@ private:
     void OnButtonClicked(const std::string& button) override;
 
     void Refresh();
+    void OnSupportClosed(bool canceled, const Params& result);
     void CopyPlayerID();
     void OpenAdPreferences();
     void OnTargetedAdsToggleChanged(bool isOn);

@@ -5,6 +5,7 @@
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfileVIP.h"
+#include "store/StoreHooks.h"
 #include "store/StoreReports.h"
 #include "store/vip/VIPManager.h"
 
@@ -25,6 +26,7 @@ void VIPPopup::OnButtonClicked(const std::string& name)
         Application::setClipboard(ToUpper(AnalyticsManager::userID()));
     } else if (name == "ContactButton") {
         StoreReports::Interaction("button", object().name(), name);
+        StoreHooks::openSupportConversation("Player has joined the VIP program!");
         Profile::instance().vip().autoSupportMessageSent = true;
         Profile::Save();
         Close(false);
@@ -44,6 +46,7 @@ void RealWorldGiftPopup::OnButtonClicked(const std::string& name)
         Close(true);
     } else if (name == "AcceptButton") {
         StoreReports::Interaction("button", object().name(), name);
+        StoreHooks::openSupportConversation("Hi, I would like to claim my gift...");
         std::vector<std::string>& accepted = Profile::instance().vip().realWorldGiftsAccepted;
         if (std::ranges::count(accepted, VIPManager::GetRealWorldGiftID()) == 0) {
             accepted.push_back(VIPManager::GetRealWorldGiftID());

@@ -183,6 +183,7 @@ TEST_F(DebugMenuTest, TheGeneralPageShowsTheFrameRateAndForcesTheClockOffline)
     game().Tap("General");
     game().Until("debugEntry");
     game().Tap("FPS Meter/Toggle");
+    game().Tap("Show Debug Info/Toggle");
     game().Tap("Force Offline/Toggle");
     game().Wait(1);
     EXPECT_TRUE(game().IsVisible("FpsText"));
@@ -191,6 +192,8 @@ TEST_F(DebugMenuTest, TheGeneralPageShowsTheFrameRateAndForcesTheClockOffline)
     game().Tap("CloseButton");
     game().Step(2);
     EXPECT_TRUE(game().IsVisible("FpsText")) << "the meter outlives the menu";
+    EXPECT_TRUE(screen().showDebug());
+    EXPECT_THAT(game().TextOf("LevelTextRegular"), testing::StartsWith("LEVEL 5 normal\n"));
 }
 
 TEST_F(DebugMenuTest, HomeButtonsResetTheClicksAndTheTutorialSessions)

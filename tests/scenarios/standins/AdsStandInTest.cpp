@@ -19,6 +19,7 @@ TEST(AdsStandIn, ListsTheConsentAndDataProtectionBeforeTheStartAndThePlacementsA
         Driver game({.profile = PlayerAtLevel(5), .country = country});
         game.Home();
         // The first start, which the consent form would otherwise hold back, comes before the country is known.
+        Command(game, "ads");
         game.Restart();
         game.Home();
         const Json calls = Command(game, "ads")["calls"];
@@ -48,6 +49,13 @@ TEST(AdsStandIn, AFailedStartMakesNoPlacementUntilTheFaultIsSwitchedOff)
     names = Names(Command(game, "ads")["calls"]);
     EXPECT_EQ(std::ranges::count(names, "StartMediation"), 1);
     EXPECT_EQ(std::ranges::count(names, "CreateAd"), 3);
+
+    for (int run = 0; run < 2; ++run) {
+        game.Restart();
+        game.Home();
+    }
+    names = Names(Command(game, "ads")["calls"]);
+    EXPECT_EQ(std::ranges::count(names, "UpdateConsentInfo"), 2) << "a restart keeps the calls not yet listed";
 }
 
 } // namespace

@@ -70,8 +70,16 @@ TEST(DeviceStandIn, APushMessagesLinkIsFollowedWhetherItOpensTheGameOrReachesItW
     game.Until("deepLinkRewardError");
     EXPECT_THAT(game.TextOf("Body"), HasSubstr("already"));
     EXPECT_EQ(Coins(), before + GIFT_COINS);
-    EXPECT_EQ(RunCommand(game, R"(notify {"kind":"mail"})")["error"],
-        R"(notify: a notification needs "kind": "local" or "push")");
+    const std::pair<const char*, const char*> WRONG[] = {
+        {R"({"kind":"mail"})", R"(a notification needs "kind": "local" or "push")"},
+        {"{}", R"(a notification needs "kind": "local" or "push")"},
+        {R"({"kind":"push","url":"rummage://gift/coins"})", R"(has no member "url")"},
+        {R"({"kind":"push","link":5})", R"(needs a text as "link")"},
+        {R"({"kind":"push","data":[1]})", R"(needs an object as "data")"},
+    };
+    for (const auto& [notification, refusal] : WRONG)
+        EXPECT_EQ(
+            RunCommand(game, fmt::format("notify {}", notification))["error"], fmt::format("notify: {}", refusal));
 }
 
 TEST(DeviceStandIn, ALocalNotificationOpensTheGameAsUsual)

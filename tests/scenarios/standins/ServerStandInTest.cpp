@@ -22,6 +22,7 @@ TEST(ServerStandIn, TheManifestGivenTellsTheVersionSetForTheRunToUpdate)
         EXPECT_EQ(FindListed(sent, "url", "/user/gettoken")["body"]["game_build"], version);
         EXPECT_EQ(Command(game, "http")["requests"], Json::Array()) << "each request is listed once";
     }
+    EXPECT_THROW(Driver({.appVersion = "one"}), DriverError);
 }
 
 TEST(ServerStandIn, AScriptedReplyAnswersItsPathAndIsListedWithItsRequest)
@@ -48,9 +49,61 @@ TEST(ServerStandIn, AScriptedReplyAnswersItsPathAndIsListedWithItsRequest)
     const Json answered = FindListed(Command(game, "http")["requests"], "url", "time.rummage.example");
     EXPECT_EQ(answered["reply"]["status"], 200);
     EXPECT_THAT(answered["reply"]["body"]["data"]["servertime"].asString(), testing::StartsWith("2026-12-15"));
+}
 
-    EXPECT_EQ(RunCommand(game, "reply shop/webshop_init {")["error"], "reply: { is no JSON");
-    EXPECT_EQ(RunCommand(game, R"(reply / {"delay":-1})")["error"], "reply: needs a delay of seconds from 0 to 60");
+TEST(ServerStandIn, AReplyThatCannotBeScriptedIsRefusedWithItsFault)
+{
+    Driver game({.profile = PlayerAtLevel(5)});
+    const std::pair<const char*, const char*> WRONG[] = {
+        {"{", "{ is no JSON"},
+        {"[503]", "[503] is no JSON object"},
+        {R"({"stauts":503})", R"(has no member "stauts")"},
+        {R"({"status":"503"})", R"(needs a whole number as "status")"},
+        {R"({"status":5030})", "needs a status from 100 to 599"},
+        {R"({"delay":-1})", "needs a delay of seconds from 0 to 60"},
+        {R"({"delay":"2"})", R"(needs a number as "delay")"},
+        {R"({"silent":"yes"})", R"(needs true or false as "silent")"},
+    };
+    for (const auto& [script, refusal] : WRONG)
+        EXPECT_EQ(RunCommand(game, fmt::format("reply user/gettoken {}", script))["error"],
+            fmt::format("reply: {}", refusal));
+    game.Home();
+    EXPECT_EQ(FindListed(Command(game, "requests")["requests"], "path", "user/gettoken")["reply"]["status"], 200)
+        << "nothing refused was scripted";
+}
+
+TEST(ServerStandIn, ASilentPathOrADelayPastTheTimeOutFailsAsATimeOutAndTheGameGoesOn)
+{
+    for (const char* script : {R"({"silent":true})", R"({"delay":59})"}) {
+        Driver game({.profile = PlayerAtLevel(5)});
+        Command(game, fmt::format("reply user/gettoken {}", script));
+        game.Home();
+        const Json sent = FindListed(Command(game, "requests")["requests"], "path", "user/gettoken");
+        EXPECT_EQ(sent["reply"]["error"], "timed out") << script;
+        game.Play();
+        EXPECT_EQ(game.State()["level"]["state"], "GAME_ON") << script;
+    }
+}
+
+TEST(ServerStandIn, EachListOfRequestsKeepsWhatItHasNotGivenAndNoMore)
+{
+    Driver game({.profile = PlayerAtLevel(5)});
+    game.Home();
+    const Json posts = Command(game, "requests")["requests"];
+    ASSERT_FALSE(posts.empty());
+    EXPECT_TRUE(game.network().log().empty()) << "the transport keeps nothing once it has been read";
+    const Json all = Command(game, "http")["requests"];
+    EXPECT_TRUE(FindListed(all, "url", posts[0]["path"].asString()).isObject()) << "the other list still has it";
+    EXPECT_GT(all.size(), posts.size());
+
+    // Reading only one list: the other keeps the newest of what it has not given.
+    for (size_t sent = 0; sent < Driver::MAX_UNREAD_REQUESTS + 5; ++sent)
+        game.network().Send(
+            {.url = fmt::format("https://www.rummage.example/page{}", sent)}, [](const HttpResponse&) {});
+    Command(game, "requests");
+    const Json kept = Command(game, "http")["requests"];
+    ASSERT_EQ(kept.size(), Driver::MAX_UNREAD_REQUESTS);
+    EXPECT_THAT(kept[0]["url"].asString(), testing::EndsWith("/page5"));
 }
 
 TEST(ServerStandIn, AServerValueIsSetByNameFromTheDriver)

@@ -79,5 +79,18 @@ TEST(StoreStandIn, AnOverlaidPriceListReplacesTheBuiltInOne)
     EXPECT_EQ(game.TextOf("CoinPack01/PriceText"), "$0.49");
 }
 
+TEST(StoreStandIn, RefusesAnOverlaidFileThatStandsForNoneAndACurrencyWithNoRate)
+{
+    // A misspelt name or folder would leave the built-in file in play unnoticed.
+    for (const char* misspelt :
+        {"platform/store/JSON/TestStorePrice.json", "platfrom/store/JSON/TestStorePrices.json"}) {
+        const TempDir overlay;
+        Files::WriteAt(overlay.path() / misspelt, "{}");
+        EXPECT_THROW(Driver({.dataOverlay = overlay.path()}), DriverError) << misspelt;
+    }
+    EXPECT_THROW(Driver({.currency = "XYZ"}), DriverError);
+    EXPECT_THROW(Driver({.currency = "EUR", .dollarsPerUnit = -1}), DriverError);
+}
+
 } // namespace
 } // namespace rummage

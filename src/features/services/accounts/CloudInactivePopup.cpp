@@ -1,6 +1,7 @@
 #include "features/services/accounts/CloudInactivePopup.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "app/windows/PopupManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "config/Config.h"
 #include "engine/Application.h"
@@ -26,10 +27,14 @@ void CloudInactivePopup::OnUpdate()
 
 void CloudInactivePopup::OnButtonClicked(const std::string& button)
 {
-    if (button == "OkayButton")
+    if (button == "OkayButton") {
         OpenHelpPage();
-    else
+    } else if (button == "ContactSupportButton") {
+        Close(false);
+        PopupManager::instance().Show("support");
+    } else {
         Close(true);
+    }
 }
 
 void CloudInactivePopup::OpenHelpPage()

@@ -1,5 +1,5 @@
 // The notice "cloudInactive", that progress is not being saved. Its button opens the help page, and it closes when the
-// player comes back from there.
+// player comes back from there. Its other button opens the support desk.
 #pragma once
 
 #include "app/windows/Popup.h"

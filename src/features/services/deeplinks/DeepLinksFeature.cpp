@@ -5,6 +5,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/scene/Scene.h"
 #include "features/services/deeplinks/DeepLinkRewardsManager.h"
+#include "features/services/deeplinks/DeepLinkSupportManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 
@@ -37,6 +38,14 @@ bool ShowErrorIfDue(DeepLinkRewardsManager& links)
     return true;
 }
 
+bool OfferSupportCodeIfDue(DeepLinkSupportManager& support, HomePanel&)
+{
+    if (!support.HandlePopup())
+        return false;
+    PopupManager::instance().Show("userSupportInput", {}, {{"code", support.code()}, {"redeem", true}});
+    return true;
+}
+
 } // namespace
 
 void InstallDeepLinks(Scene& scene)
@@ -44,6 +53,9 @@ void InstallDeepLinks(Scene& scene)
     auto& links = scene.AddManager<DeepLinkRewardsManager>();
     HomeHooks::unskippablePopups.Fill("deepLinkReward", links, GiveRewardIfDue);
     HomeHooks::unskippablePopups.Fill("deepLinkRewardError", links, ShowErrorIfDue);
+    auto& support = scene.AddManager<DeepLinkSupportManager>();
+    HomeHooks::unskippablePopups.Fill("deepLinkSupport", support, OfferSupportCodeIfDue);
+    HomeHooks::pendingPopups.Fill("deepLinkSupport", support, &DeepLinkSupportManager::IsGoingToShowPopup);
     HomeHooks::pendingPopups.Fill("deepLinkReward", links, &DeepLinkRewardsManager::IsGoingToShowPopup);
     HomeHooks::pendingPopups.Fill("deepLinkRewardError", links, &DeepLinkRewardsManager::IsGoingToShowErrorPopup);
 }

@@ -2,10 +2,12 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
 #include "backend/OnlineTimeManager.h"
 #include "engine/Settings.h"
 #include "engine/core/PerRun.h"
 #include "engine/ui/Display.h"
+#include "gameflow/GameScreen.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileMeta.h"
@@ -37,6 +39,11 @@ void ShowMeter(bool shown)
         (*s_fpsMeter)->setActive(shown);
 }
 
+GameScreen* GameScreenFound()
+{
+    return ScreenManager::instance().GetScreen<GameScreen>("game");
+}
+
 ProfileMeta& Meta()
 {
     return Profile::instance().meta();
@@ -66,6 +73,12 @@ std::string DebugGeneralPopup::FormatLink()
 void DebugGeneralPopup::CreateControls(Object& parent)
 {
     DebugToggleSwitchControl::Create(parent, "FPS Meter", IsMeterShown, ShowMeter, true);
+    DebugToggleSwitchControl::Create(
+        parent, "Show Debug Info", [] { return GameScreenFound() && GameScreenFound()->showDebug(); },
+        [](bool isOn) {
+            if (GameScreen* screen = GameScreenFound())
+                screen->setShowDebug(isOn);
+        });
     DebugToggleSwitchControl::Create(
         parent, "Force Offline", [] { return OnlineTimeManager::instance().cheatForceOffline; },
         [](bool isOn) { OnlineTimeManager::instance().cheatForceOffline = isOn; }, false, true);

@@ -1,0 +1,145 @@
+#include "analytics/DebugUnlock.h"
+#include "engine/io/Files.h"
+#include "engine/values/Strings.h"
+#include "features/services/support/CompensationCode.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/social/ProfileSupport.h"
+#include "tests/driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace rummage {
+namespace {
+
+class SupportDeskPlay : public testing::Test {
+protected:
+    SupportDeskPlay() { game.Home(); }
+
+    static int coins() { return Profile::instance().player().coins.value(); }
+
+    void OpenSupport()
+    {
+        game.Tap("SettingsButton");
+        game.Until("settings");
+        game.Tap("SupportButton");
+        game.Until("support");
+    }
+
+    /// By a long press on the settings' title, as testers do.
+    void Redeem(const std::string& typed)
+    {
+        game.Tap("SettingsButton");
+        game.Until("settings");
+        game.LongPress("Title", 1.5f);
+        game.Until("userSupportInput");
+        game.Tap("CodeInput");
+        game.Type(typed);
+        game.Tap("RedeemButton");
+        game.Until("userSupportFeedback");
+    }
+
+    /// The feedback's text, and then the way home.
+    std::string Feedback()
+    {
+        const std::string body = game.TextOf("Body");
+        game.Home();
+        return body;
+    }
+
+    void AnswerConversationsWith(const std::string& link)
+    {
+        std::ofstream(game.dataDir() / "services/support.json") << Json::Object({{"link", link}}).Dump();
+    }
+
+    Driver game{{.profile = PlayerAtLevel(12)}};
+};
+
+TEST_F(SupportDeskPlay, ALinkFromTheDeskPaysOnceAlsoAfterARestart)
+{
+    const std::string code = CompensationCode{"r2d2", 1, 300}.Write();
+    AnswerConversationsWith("rummage://open?support=" + code);
+    const int before = coins();
+    OpenSupport();
+    game.Tap("ContactButton");
+    game.WaitFor("the support popup to close", [&] { return game.top() != "support"; });
+    game.Until("userSupportFeedback");
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    EXPECT_EQ(coins(), before + 300);
+
+    const std::string journal = Files::ReadAt(game.dataDir() / "services/support.jsonl").value_or("");
+    EXPECT_THAT(journal, testing::HasSubstr("\"level\":12"));
+    EXPECT_THAT(journal, testing::Not(testing::HasSubstr("token")));
+
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(coins(), before + 300);
+    Redeem(ToUpper(code));
+    EXPECT_EQ(Feedback(), "That code has already been used.");
+    EXPECT_EQ(coins(), before + 300);
+}
+
+TEST_F(SupportDeskPlay, AGrantThatDidNotReachTheDiskIsNotSpentEither)
+{
+    const std::string code = CompensationCode{"k9k9", 1, 200}.Write();
+    const int before = coins();
+    Files::SimulateFullDisk(true);
+    Redeem(code);
+    game.Home();
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(coins(), before);
+    EXPECT_THAT(Profile::instance().support().messages, testing::IsEmpty());
+
+    Files::SimulateFullDisk(false);
+    Redeem(code);
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(coins(), before + 200);
+}
+
+TEST_F(SupportDeskPlay, ABadCodeIsRefusedAndTheDebugCodeUnlocksTheMenu)
+{
+    std::string tampered = CompensationCode{"b4d0", 1, 100}.Write();
+    tampered[6] = tampered[6] == 'z' ? 'y' : 'z';
+    const int before = coins();
+    Redeem(tampered);
+    EXPECT_EQ(Feedback(), "That code is not right. Check it and try again.");
+    EXPECT_EQ(coins(), before);
+
+    Redeem(DebugUnlock::GetUnlockCode({}, true));
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    EXPECT_TRUE(DebugUnlock::unlocked());
+}
+
+TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)
+{
+    game.Show("vip");
+    game.Tap("ContactButton");
+    game.Home();
+    game.Show("realWorldGift");
+    game.Tap("AcceptButton");
+    game.Home();
+    game.Show("cloudInactive");
+    game.Tap("ContactSupportButton");
+    game.Until("support");
+    game.Tap("ContactButton");
+
+    std::vector<Json> visits;
+    std::istringstream journal(Files::ReadAt(game.dataDir() / "services/support.jsonl").value_or(""));
+    for (std::string line; std::getline(journal, line);)
+        visits.push_back(Json::Parse(line));
+    ASSERT_EQ(visits.size(), 3u);
+    EXPECT_EQ(visits[0]["prefillText"], "Player has joined the VIP program!");
+    EXPECT_EQ(visits[1]["prefillText"], "Hi, I would like to claim my gift...");
+    EXPECT_EQ(visits[2]["prefillText"], "");
+    for (const Json& visit : visits)
+        EXPECT_EQ(visit["vip"], true);
+}
+
+} // namespace
+} // namespace rummage

@@ -1,0 +1,56 @@
+// Makes compensation codes for testers, signed with this build's key:
+//     rummage-support-code KIND AMOUNT [MESSAGE-ID]
+// KIND 1 to 22 is a reward of that type and AMOUNT its count or minutes; 100 removes ads, 101 pays the store product
+// at that catalogue index (from 0), 102 and 103 set the source and skill segment by number, 104 forgets the server
+// account, 107 raises the saved level to AMOUNT. Without a message id a random one is drawn.
+#include "base/Base32.h"
+#include "features/services/support/CompensationCode.h"
+
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::string RandomID()
+{
+    std::random_device device;
+    std::uniform_int_distribution<size_t> first(1, 31);
+    std::uniform_int_distribution<size_t> any(0, 31);
+    std::string id(1, rummage::Base32::DIGITS[first(device)]);
+    while (id.size() < rummage::CompensationCode::ID_LENGTH)
+        id += rummage::Base32::DIGITS[any(device)];
+    return id;
+}
+
+bool IsID(const std::string& text)
+{
+    return text.size() == rummage::CompensationCode::ID_LENGTH && rummage::Base32::IsValid(text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 4 || (argc == 4 && !IsID(argv[3]))) {
+        std::fputs("usage: rummage-support-code KIND AMOUNT [MESSAGE-ID of 4 symbols]\n", stderr);
+        return 2;
+    }
+    try {
+        const int kind = std::stoi(argv[1]);
+        const int amount = std::stoi(argv[2]);
+        if (kind < 0 || kind > 1023 || amount < 0 || amount > rummage::CompensationCode::MAX_AMOUNT)
+            throw std::out_of_range("kind or amount");
+        const std::string id = argc == 4 ? rummage::Base32::Normalized(argv[3]) : RandomID();
+        const std::string code
+            = rummage::CompensationCode{std::string(rummage::CompensationCode::ID_LENGTH - id.size(), '0') + id, kind,
+                amount}
+                  .Write();
+        std::printf("%s-%s-%s-%s\n", code.substr(0, 4).c_str(), code.substr(4, 4).c_str(), code.substr(8, 4).c_str(),
+            code.substr(12).c_str());
+    } catch (const std::exception&) {
+        std::fputs("KIND must be 0 to 1023 and AMOUNT 0 to 1073741823\n", stderr);
+        return 2;
+    }
+}
