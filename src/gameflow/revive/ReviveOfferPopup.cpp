@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
 #include "gameflow/CoinSpending.h"
 #include "gameflow/hud/BadgeVariants.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
@@ -192,7 +193,9 @@ void ReviveOfferPopup::ReportCoinsSpent(int price, int lightningCount) const
 
 void ReviveOfferPopup::ShowStorePopup()
 {
-    const int coinsNeeded = m_level->GetPrice(m_reviveIteration) - Profile::instance().player().coins;
+    // A price from remote configuration may lie anywhere in an int's range.
+    const int coinsNeeded
+        = ClampToInt(int64_t{m_level->GetPrice(m_reviveIteration)} - Profile::instance().player().coins);
     StorePopup::Open({this, &ReviveOfferPopup::UpdateSales}, {.coinsNeeded = coinsNeeded, .uiLocation = name()});
 }
 
