@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/offers/endless/EndlessSaleButton.h"
-#include "features/sales/offers/endless/EndlessSaleElement.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "features/sales/offers/endless/EndlessSalePopup.h"
 #include "home/HomeHooks.h"
@@ -39,7 +38,7 @@ bool OpenIfDue(EndlessSaleManager& sale, HomePanel&)
 
 void InstallEndlessSale(Scene& scene)
 {
-    Components::Register<EndlessSaleButton, EndlessSaleElement, EndlessSalePopup>();
+    Components::Register<EndlessSaleButton, EndlessSalePopup>();
     auto& sale = scene.AddManager<EndlessSaleManager>();
     LevelHooks::unlocks.Fill("endlessSale", sale, &EndlessSaleManager::TryToUnlock);
 

@@ -3,15 +3,13 @@
 #include "app/TimeUtils.h"
 #include "base/Clock.h"
 #include "economy/rewards/RewardManager.h"
+#include "features/sales/offers/steps/PurchaseHistory.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
-#include "profile/purchases/ProfilePurchases.h"
 #include "profile/sales/ProfileOfferSales.h"
 #include "store/StoreManager.h"
 
 #include <fmt/core.h>
-
-#include <ranges>
 
 namespace rummage {
 namespace {
@@ -34,7 +32,7 @@ void EndlessSaleManager::Init()
     m_initialized = true;
 }
 
-std::optional<std::string> EndlessSaleManager::ProductOfStep(int step)
+std::optional<std::string> EndlessSaleManager::ProductOfStep(int step) const
 {
     const int sinceFirst = step - FIRST_PAID_STEP;
     if (sinceFirst < 0 || sinceFirst % PAID_STEP_EVERY != 0 || sinceFirst / PAID_STEP_EVERY >= PAID_STEPS)
@@ -75,6 +73,16 @@ TimeSpan EndlessSaleManager::timeRemaining() const
 std::string EndlessSaleManager::startDateID() const
 {
     return fmt::format("{:02}{}", startTime().isoWeek(), startTime().year());
+}
+
+bool EndlessSaleManager::isSelling() const
+{
+    return status() == Status::ACTIVE;
+}
+
+bool EndlessSaleManager::isOffline() const
+{
+    return status() == Status::OFFLINE;
 }
 
 bool EndlessSaleManager::freeItemAvailable() const
@@ -125,14 +133,10 @@ void EndlessSaleManager::CheckLastPurchases()
     const DateTime end = endTime() - shift;
     if (now < start || now > end)
         return;
-    for (const PurchaseRecord& record : std::views::reverse(Profile::instance().previousPurchases().purchases)) {
-        if (record.date < start)
-            break;
-        if (record.date > end || !record.product.starts_with(REWARD_PREFIX) || nextStep() >= MAX_SALES)
-            continue;
-        if (ProductOfStep(nextStep()) == record.product)
+    VisitPurchasesInWindow(start, end, REWARD_PREFIX, [this](const std::string& product) {
+        if (nextStep() < MAX_SALES && ProductOfStep(nextStep()) == product)
             MarkClaimed();
-    }
+    });
 }
 
 void EndlessSaleManager::OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context)
