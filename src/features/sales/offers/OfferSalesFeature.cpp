@@ -11,6 +11,7 @@ void InstallOfferSales(Scene& scene)
 {
     Components::Register<StepSaleElement>();
     InstallEndlessSale(scene);
+    InstallCustomEndlessSale(scene);
 }
 
 } // namespace rummage

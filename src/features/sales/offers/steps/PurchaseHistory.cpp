@@ -7,8 +7,8 @@
 
 namespace rummage {
 
-void VisitPurchasesInWindow(DateTime start, DateTime end, std::string_view prefix,
-    const std::function<void(const std::string& product)>& visit)
+void VisitPurchasesInWindow(
+    DateTime start, DateTime end, std::string_view prefix, const std::function<void(const std::string& product)>& visit)
 {
     for (const PurchaseRecord& record : std::views::reverse(Profile::instance().previousPurchases().purchases)) {
         if (record.date < start)
