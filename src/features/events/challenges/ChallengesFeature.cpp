@@ -2,8 +2,6 @@
 
 namespace rummage {
 
-void InstallChallenges(Scene&)
-{
-}
+void InstallChallenges(Scene&) { }
 
 } // namespace rummage

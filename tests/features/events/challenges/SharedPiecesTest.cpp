@@ -23,17 +23,27 @@ class ChallengeReportTest : public ChallengeFixture { };
 TEST_F(ChallengeReportTest, NamesTheChallengeAndKeepsTheOrderOfItsMembers)
 {
     const TimeSpan left = TimeSpan::FromMinutes(90.5);
-    ChallengeReport("starRise").Add("starRiseTier", 2).id(DateTime(2026, 12, 7, 11)).action("ended").minutesLeft(left)
+    ChallengeReport("starRise")
+        .Add("starRiseTier", 2)
+        .id(DateTime(2026, 12, 7, 11))
+        .action("ended")
+        .minutesLeft(left)
         .Send();
-    ChallengeReport("weeklyChallenge").progress(12).id("w3").action(ChallengeReport::tier(3)).wholeMinutesLeft(left)
+    ChallengeReport("weeklyChallenge")
+        .progress(12)
+        .id("w3")
+        .action(ChallengeReport::tier(3))
+        .wholeMinutesLeft(left)
         .Send();
 
     const std::vector<Json> sent = Take("challenge");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].Dump(), R"({"challengeName":"starRise","starRiseTier":2,"challengeID":"07122026",)"
-                              R"("challengeAction":"ended","challengeTimeLeft":90.5})");
-    EXPECT_EQ(sent[1].Dump(), R"({"challengeName":"weeklyChallenge","challengeProgress":12,"challengeID":"w3",)"
-                              R"("challengeAction":"tier3","challengeTimeLeft":90})");
+    EXPECT_EQ(sent[0].Dump(),
+        R"({"challengeName":"starRise","starRiseTier":2,"challengeID":"07122026",)"
+        R"("challengeAction":"ended","challengeTimeLeft":90.5})");
+    EXPECT_EQ(sent[1].Dump(),
+        R"({"challengeName":"weeklyChallenge","challengeProgress":12,"challengeID":"w3",)"
+        R"("challengeAction":"tier3","challengeTimeLeft":90})");
 }
 
 } // namespace
