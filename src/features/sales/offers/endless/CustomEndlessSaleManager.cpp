@@ -99,21 +99,9 @@ std::vector<Reward> CustomEndlessSaleManager::GetRewards(int step) const
     return RewardManager::instance().GetRewards(m_template.rewards[index]);
 }
 
-void CustomEndlessSaleManager::Claim(int step, const Json& addedParameters)
-{
-    if (step != nextStep() || step > MAX_SALES || ProductOfStep(step))
-        return;
-    const std::vector<Reward> rewards = GetRewards(step);
-    // The step is marked before the grant saves, so that both are in one save.
-    ++saved().itemsCollected;
-    RewardManager::instance().Claim(rewards, std::string(SALE_NAME), addedParameters);
-    Profile::Save();
-}
-
-void CustomEndlessSaleManager::MarkClaimed()
+void CustomEndlessSaleManager::AdvanceStep()
 {
     ++saved().itemsCollected;
-    Profile::Save();
 }
 
 Json CustomEndlessSaleManager::SaleParameters() const
@@ -139,11 +127,8 @@ void CustomEndlessSaleManager::CheckLastPurchases()
     const DateTime now = Clock::utcNow();
     if (!m_currentSale || !Clock::isReady() || !StoreManager::hasProducts() || !m_currentSale->isOpen(now))
         return;
-    VisitPurchasesInWindow(
-        m_currentSale->startTime, m_currentSale->endTime, REWARD_PREFIX, [this](const std::string& product) {
-            if (nextStep() < MAX_SALES && ProductOfStep(nextStep()) == product)
-                MarkClaimed();
-        });
+    VisitPurchasesInWindow(m_currentSale->startTime, m_currentSale->endTime, REWARD_PREFIX,
+        [this](const std::string& product) { CreditPurchase(product); });
 }
 
 void CustomEndlessSaleManager::OnPurchaseComplete(
@@ -153,9 +138,7 @@ void CustomEndlessSaleManager::OnPurchaseComplete(
     if (!success || !m_currentSale || !analytics["saleName"].asString().starts_with(REWARD_PREFIX)
         || analytics["saleSeasonalName"].asString() != m_currentSale->id)
         return;
-    const int step = analytics["transactionSlot"].asInt();
-    if (step == nextStep() && ProductOfStep(step) == product.id)
-        MarkClaimed();
+    CreditPurchase(analytics["transactionSlot"].asInt(), product.id);
 }
 
 bool CustomEndlessSaleManager::IsGoingToShowPopup(bool fromNotification) const

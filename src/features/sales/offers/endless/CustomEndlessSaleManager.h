@@ -50,7 +50,6 @@ public:
     std::string saleKey() const override { return m_currentSale ? m_currentSale->id : ""; }
     std::optional<std::string> ProductOfStep(int step) const override;
     std::vector<Reward> GetRewards(int step) const override;
-    void Claim(int step, const Json& addedParameters) override;
 
     /// "saleId", "saleName" and "saleSeasonalName" of the current edition, for its claims and purchases.
     Json SaleParameters() const;
@@ -83,7 +82,8 @@ private:
     bool CheckEventCountryFilter(const std::vector<std::string>& countryFilter) const;
     bool IsValidByWarmUpChallenge(const std::string& warmUpID) const;
     bool IsAvailable(const CatalogueSale& sale) const;
-    void MarkClaimed();
+    std::string_view transactionName() const override { return SALE_NAME; }
+    void AdvanceStep() override;
     void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
 
     SaleCatalogue m_catalogue;

@@ -95,21 +95,9 @@ std::vector<Reward> EndlessSaleManager::GetRewards(int step) const
     return RewardManager::instance().GetRewards(fmt::format("{}{}", REWARD_PREFIX, step));
 }
 
-void EndlessSaleManager::Claim(int step, const Json& addedParameters)
-{
-    if (step != nextStep() || step > MAX_SALES || ProductOfStep(step))
-        return;
-    const std::vector<Reward> rewards = GetRewards(step);
-    // The step is marked before the grant saves, so that both are in one save.
-    ++saved().itemsCollected;
-    RewardManager::instance().Claim(rewards, std::string(SALE_NAME), addedParameters);
-    Profile::Save();
-}
-
-void EndlessSaleManager::MarkClaimed()
+void EndlessSaleManager::AdvanceStep()
 {
     ++saved().itemsCollected;
-    Profile::Save();
 }
 
 void EndlessSaleManager::CalculatesNewEvent()
@@ -133,10 +121,7 @@ void EndlessSaleManager::CheckLastPurchases()
     const DateTime end = endTime() - shift;
     if (now < start || now > end)
         return;
-    VisitPurchasesInWindow(start, end, REWARD_PREFIX, [this](const std::string& product) {
-        if (nextStep() < MAX_SALES && ProductOfStep(nextStep()) == product)
-            MarkClaimed();
-    });
+    VisitPurchasesInWindow(start, end, REWARD_PREFIX, [this](const std::string& product) { CreditPurchase(product); });
 }
 
 void EndlessSaleManager::OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context)
@@ -144,9 +129,7 @@ void EndlessSaleManager::OnPurchaseComplete(bool success, const StoreProduct& pr
     const Json& analytics = context["analytics"];
     if (!success || analytics["saleName"].asString() != SALE_NAME || analytics["saleId"].asString() != startDateID())
         return;
-    const int step = analytics["transactionSlot"].asInt();
-    if (step == nextStep() && ProductOfStep(step) == product.id)
-        MarkClaimed();
+    CreditPurchase(analytics["transactionSlot"].asInt(), product.id);
 }
 
 bool EndlessSaleManager::IsGoingToShowPopup(bool fromNotification) const

@@ -56,7 +56,6 @@ public:
     bool freeItemAvailable() const;
 
     std::vector<Reward> GetRewards(int step) const override;
-    void Claim(int step, const Json& addedParameters) override;
     /// Starts a new window, which begins on the coming Friday, or has begun, and saves.
     void CalculatesNewEvent();
     /// Credits the purchases of the next step's product recorded inside this window.
@@ -76,7 +75,8 @@ private:
     /// was, and the next frame derives it.
     bool waitsWhileLocked() const override { return false; }
     void RefreshOnline(bool force) override;
-    void MarkClaimed();
+    std::string_view transactionName() const override { return SALE_NAME; }
+    void AdvanceStep() override;
     /// The store's result: a step bought in this window is taken, also when its payment clears in a later run.
     void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
 

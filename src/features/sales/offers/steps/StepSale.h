@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rummage {
@@ -31,12 +32,21 @@ public:
     /// A new draw of a free step's rewards, or of what a paid one shows.
     virtual std::vector<Reward> GetRewards(int step) const = 0;
     /// Takes the next step when it is free, granting a new draw of its rewards in the same save.
-    virtual void Claim(int step, const Json& addedParameters) = 0;
+    void Claim(int step, const Json& addedParameters);
 
     int nextStep() const { return itemsCollected() + 1; }
 
 protected:
     ~StepSale() = default;
+
+    /// Its reward source, and the transaction name of its free steps.
+    virtual std::string_view transactionName() const = 0;
+    /// Counts one more step taken, and leaves the save to the caller.
+    virtual void AdvanceStep() = 0;
+    /// Takes `step` with a save, when it is the next one, not the last, and `product` is the one that it sells.
+    void CreditPurchase(int step, const std::string& product);
+    /// From the walk of the purchase history: takes the next step when `product` is the one that it sells.
+    void CreditPurchase(const std::string& product) { CreditPurchase(nextStep(), product); }
 };
 
 } // namespace rummage
