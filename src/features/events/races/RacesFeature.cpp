@@ -4,6 +4,9 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/events/races/firsttry/FirstTryChallengeButton.h"
+#include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/events/races/firsttry/FirstTryChallengePopup.h"
 #include "features/events/races/noloss/NoLossRaceButton.h"
 #include "features/events/races/noloss/NoLossRaceElement.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
@@ -30,6 +33,18 @@ bool CountWin(GenericLevelCompleteCounter& counter, std::string_view icon)
     counter.SetText("1");
     return true;
 }
+
+} // namespace
+
+void InstallFirstTryChallenge(Scene& scene)
+{
+    auto& challenge = scene.AddManager<FirstTryChallengeManager>();
+    LevelHooks::unlocks.Fill("firstTryChallenge", challenge, &FirstTryChallengeManager::TryToUnlock);
+    LevelHooks::startModifiers.Fill("firstTryChallenge", challenge, &FirstTryChallengeManager::ModifyLevelStart);
+    GameScreenHooks::levelLost.Fill("firstTryChallenge", [&challenge] { challenge.OnLevelLost(false); });
+}
+
+namespace {
 
 // The no-loss race
 
@@ -100,6 +115,7 @@ void InstallNoLossRace(Scene& scene)
 
 void InstallRaces(Scene& scene)
 {
+    Components::Register<FirstTryChallengeButton, FirstTryChallengePopup>();
     InstallNoLossRace(scene);
 }
 

@@ -31,6 +31,7 @@ protected:
         InstallLevel(scene());
         scene().AddManager<AvatarManager>();
         InstallRaces(scene());
+        InstallFirstTryChallenge(scene());
         for (ManagerBase* manager : root().GetAllInChildren<ManagerBase>())
             manager->Init();
         level = Level::Create();

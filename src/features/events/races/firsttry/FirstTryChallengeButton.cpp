@@ -72,8 +72,7 @@ std::optional<bool> FirstTryChallengeButton::isEventOn() const
 
 int FirstTryChallengeButton::unlockLevel() const
 {
-    // The panel counts its buttons' unlock levels as saved levels, from 0.
-    return ClampToInt(int64_t{Challenge().unlockLevel()} - 1);
+    return Challenge().unlockLevel();
 }
 
 std::optional<TimeSpan> FirstTryChallengeButton::timeLeft() const

@@ -78,6 +78,11 @@ public:
     bool IsInCooldown();
     /// Whether the screen follows a level in place of the main screen.
     bool ShouldOpenScreenFromGamePlay() const;
+    /// PENDING, COOLDOWN or ACTIVE: the pre-game popup has the challenge's card, and the race's stays away.
+    bool hasPreGameCard() const
+    {
+        return status() == Status::PENDING || status() == Status::COOLDOWN || status() == Status::ACTIVE;
+    }
     bool IsGoingToShowStartPopup() const;
     /// Marks the slot's start popup as shown, when it is due. Opens nothing.
     bool HandleStartPopup();

@@ -5,7 +5,7 @@
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/graphics/Text.h"
-#include "features/events/races/firsttry/FirstTryChallengeStartGameInfo.h"
+#include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/events/races/windows/RaceEntry.h"
 #include "home/HomePanel.h"
@@ -52,7 +52,9 @@ void NoLossRaceStartGameInfo::OnShow()
 void NoLossRaceStartGameInfo::UpdateContent(bool startFromBanner)
 {
     const Status status = Race().status();
-    setActive(!FirstTryChallengeStartGameInfo::isShown() && (status == Status::PENDING || status == Status::ACTIVE));
+    const bool isFirstTryShown
+        = FirstTryChallengeManager::IsAlive() && FirstTryChallengeManager::instance().hasPreGameCard();
+    setActive(!isFirstTryShown && (status == Status::PENDING || status == Status::ACTIVE));
     if (!isActive())
         return;
     const bool withLives = Race().unlimitedLivesForRace() > 0;
