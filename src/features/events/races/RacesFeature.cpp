@@ -34,7 +34,7 @@ bool CountWin(GenericLevelCompleteCounter& counter, std::string_view icon)
     return true;
 }
 
-} // namespace
+// The first-try challenge, whose windows are yet to come: its switch stays off
 
 void InstallFirstTryChallenge(Scene& scene)
 {
@@ -43,8 +43,6 @@ void InstallFirstTryChallenge(Scene& scene)
     LevelHooks::startModifiers.Fill("firstTryChallenge", challenge, &FirstTryChallengeManager::ModifyLevelStart);
     GameScreenHooks::levelLost.Fill("firstTryChallenge", [&challenge] { challenge.OnLevelLost(false); });
 }
-
-namespace {
 
 // The no-loss race
 
@@ -116,6 +114,7 @@ void InstallNoLossRace(Scene& scene)
 void InstallRaces(Scene& scene)
 {
     Components::Register<FirstTryChallengeButton, FirstTryChallengePopup>();
+    InstallFirstTryChallenge(scene);
     InstallNoLossRace(scene);
 }
 

@@ -7,8 +7,4 @@ class Scene;
 
 void InstallRaces(Scene& scene);
 
-/// The first-try challenge's manager and its hooks on a level, without the windows that are yet to come; the game
-/// leaves it out until they are there.
-void InstallFirstTryChallenge(Scene& scene);
-
 } // namespace rummage

@@ -31,7 +31,6 @@ protected:
         InstallLevel(scene());
         scene().AddManager<AvatarManager>();
         InstallRaces(scene());
-        InstallFirstTryChallenge(scene());
         for (ManagerBase* manager : root().GetAllInChildren<ManagerBase>())
             manager->Init();
         level = Level::Create();

@@ -114,7 +114,7 @@ public:
     /// The whole prize, or the player's share of it in coins, a multiple of 5. No table gives 0 coins.
     Reward GetFinalReward(bool divide) const;
     /// Marks the result as shown and grants the share, in one save, so that a kill cannot pay it twice.
-    void ClaimFinalReward(const std::vector<Reward>& rewards);
+    void ClaimFinalReward(const std::vector<Reward>& rewards, const Json& addedParameters = {});
     /// The screen has shown the result.
     void MarkShowResults();
     void RaiseOnCompleteHandler() { OnCompleted.Raise(); }
