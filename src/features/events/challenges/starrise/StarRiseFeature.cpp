@@ -6,10 +6,13 @@
 #include "engine/templates/Components.h"
 #include "features/events/challenges/starrise/StarRiseButton.h"
 #include "features/events/challenges/starrise/StarRiseManager.h"
+#include "features/events/challenges/starrise/StarRisePanelLevelComplete.h"
+#include "features/events/challenges/starrise/StarRisePreGameCard.h"
 #include "features/events/challenges/starrise/StarRiseProgressBar.h"
 #include "features/events/challenges/starrise/StarRiseRewardTracker.h"
 #include "features/events/challenges/starrise/StarRiseScreen.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "level/LevelHooks.h"
@@ -84,11 +87,17 @@ void FillHomeSlots(StarRiseManager& starRise)
 void InstallStarRise(Scene& scene)
 {
     Components::Register<StarRiseButton, StarRiseScreen, StarRiseProgressBar, StarRiseRewardTracker>();
+    Components::Register<StarRisePanelLevelComplete, StarRisePreGameCard>();
     auto& starRise = scene.AddManager<StarRiseManager>();
     FillHomeSlots(starRise);
     LevelHooks::counterResets.Fill("starRise", starRise, &StarRiseManager::ForgetLevelStars);
     GameScreenHooks::startedFeatures.Fill(
         "starRise", starRise, [](StarRiseManager& manager, Level&) { return IsCounting(manager); });
+    PreGameHooks::cards.Fill("starRise", "StarRisePreGameCard");
+    LevelCompleteHooks::starsRows.Fill("starRise", starRise, [](const StarRiseManager& manager, const Level&) {
+        const bool shows = manager.isEnabled() && IsCounting(manager);
+        return shows ? std::optional(StarsRow{"StarRisePanelLevelComplete", "starRiseFirstTryTitle"}) : std::nullopt;
+    });
     GameScreenHooks::levelLost.Fill("starRise", starRise, &StarRiseManager::OnLevelLost);
     GameScreenHooks::earnings.Fill(
         "starRise", {{"starRiseStarsAwarded", [&starRise](const LevelOutcome& outcome) {

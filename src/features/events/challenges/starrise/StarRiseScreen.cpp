@@ -46,7 +46,8 @@ void StarRiseScreen::BuildBars()
     Object& content = m_scrollView->content().object();
     const int count = starRise().totalMilestones();
     for (int index = count - 1; index >= 0; --index) {
-        const Ref<StarRiseProgressBar> bar = Templates::Instantiate<StarRiseProgressBar>("StarRiseProgressBar", content);
+        const Ref<StarRiseProgressBar> bar
+            = Templates::Instantiate<StarRiseProgressBar>("StarRiseProgressBar", content);
         if (!bar)
             continue;
         const int position = static_cast<int>(m_bars.size());
@@ -70,8 +71,8 @@ void StarRiseScreen::RefreshVisual()
     for (int i = 1; i <= StarRiseManager::MAX_STARS_MULTIPLIER; ++i)
         Bind(fmt::format("MultiplierContainer{:02}", i))->setActive(i == starRise().multiplier());
     ShowComplete(false);
-    m_tracker->setActive(!m_bars.empty()
-        && (saved().previousStars != saved().currentStars || starRise().CanContinueProgressRewards()));
+    m_tracker->setActive(
+        !m_bars.empty() && (saved().previousStars != saved().currentStars || starRise().CanContinueProgressRewards()));
     Layout::Update();
     PlaceTracker(static_cast<float>(saved().previousStars));
 }
