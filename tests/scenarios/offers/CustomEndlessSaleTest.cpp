@@ -20,10 +20,11 @@ CustomEndlessSaleManager& Sale()
     return CustomEndlessSaleManager::instance();
 }
 
-/// The right side has room for its button.
+/// The right side has room for its button, and no coin sale comes before its popup in the chain.
 Json RoomOnTheRight()
 {
-    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}});
+    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
+        {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
 
 /// A player past the sale's level, who has taken `collected` steps of the edition `saleID`.
