@@ -18,6 +18,7 @@
 #include "features/services/invites/InvitesFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/support/SupportFeature.h"
+#include "features/teams/TeamsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -54,6 +55,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
+    InstallTeams,
     InstallReporting,
     InstallTools,
 };

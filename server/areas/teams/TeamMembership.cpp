@@ -336,13 +336,14 @@ std::string NickOf(Database& db, int64_t member)
 void RecordIdentity(Call& call)
 {
     const Json& identity = call.body["init_teams"];
-    if (!identity.isObject())
-        throw Refusal{Status::BAD_REQUEST, "init_teams must be an object"};
+    if (!identity.isObject() || !identity["nick"].isString())
+        throw Refusal{Status::BAD_REQUEST, "init_teams must hold a nick"};
+    // A game that has no nickname yet keeps the one that its team identity was given.
     std::string nick = identity["nick"].asString();
-    if (!identity["nick"].isString() || nick.empty() || nick.size() > Call::MAX_TEXT_BYTES
-        || !IsShowable(call.settings, nick))
+    if (nick.size() > Call::MAX_TEXT_BYTES || !IsShowable(call.settings, nick))
         throw Refusal{Status::BAD_REQUEST, "init_teams.nick must be a showable name"};
-    call.db.Run("UPDATE players SET has_identity = 1, nick = ?, level = max(level, ?) WHERE account = ?",
+    call.db.Run(R"(UPDATE players SET has_identity = 1, nick = iif(?1 = '', nick, ?1), level = max(level, ?2)
+        WHERE account = ?3)",
         {nick, Call::IntOf(identity["level"], "init_teams.level"), call.account});
 }
 
