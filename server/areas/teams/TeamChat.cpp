@@ -52,6 +52,10 @@ constexpr double SALE_GIFT_HOURS = 48;
 /// The least time between two asks of one player, which the game keeps too.
 constexpr double HOURS_BETWEEN_ASKS = 4;
 
+/// The columns of an entry, in the order in which the functions below read a row.
+constexpr const char* ENTRY = "SELECT req_id, owner, nick, msg_type, text, desired, received, metadata, created, "
+                              "last_updated, closes, team FROM team_chat";
+
 bool IsTextEntry(std::string_view type)
 {
     return type == "text" || type == "chat_text";
@@ -86,11 +90,11 @@ Json ReadChat(Call& call)
 {
     Membership membership = RequireTeam(call);
     int64_t nowMillis = Millis(call.now);
-    auto rows = call.db.Run(R"(SELECT req_id, owner, nick, msg_type, text, desired, received, metadata, created,
-            last_updated, closes FROM team_chat
-        WHERE team = ? AND last_updated > ?
+    auto rows = call.db.Run(fmt::format(R"({} WHERE team = ? AND last_updated > ?
             AND NOT (msg_type IN ('askfor', 'askforpack') AND (received >= desired OR closes <= ?))
         ORDER BY created DESC, req_id DESC LIMIT ?)",
+                                ENTRY)
+                                .c_str(),
         {membership.team, call.body["last_updated_greater"].asLong(), nowMillis,
             std::min<int64_t>(call.Int("limit"), MAX_READ)});
     return Json::ArrayOf(
@@ -123,8 +127,7 @@ Json AskFor(Call& call)
 /// The entry of the caller's team that the body's req_id names, of that type.
 Database::Row EntryInMyTeam(Call& call, const Membership& membership, std::string_view type)
 {
-    auto row = call.db.First(R"(SELECT req_id, owner, nick, msg_type, text, desired, received, metadata, created,
-            last_updated, closes FROM team_chat WHERE req_id = ? AND team = ? AND msg_type = ?)",
+    auto row = call.db.First(fmt::format("{} WHERE req_id = ? AND team = ? AND msg_type = ?", ENTRY).c_str(),
         {call.Int("req_id", 1), membership.team, std::string(type)});
     if (!row)
         throw Refusal{Status::NOT_FOUND, "no such entry"};
@@ -283,9 +286,7 @@ int64_t PostEntry(Database& db, int64_t team, int64_t owner, std::string_view ty
 
 bool GiveToAsk(Database& db, int64_t reqId, int64_t giver, DateTime now)
 {
-    auto row = db.First(R"(SELECT req_id, owner, nick, msg_type, text, desired, received, metadata, created,
-            last_updated, closes, team FROM team_chat WHERE req_id = ? AND msg_type = 'askfor')",
-        {reqId});
+    auto row = db.First(fmt::format("{} WHERE req_id = ? AND msg_type = 'askfor'", ENTRY).c_str(), {reqId});
     if (!row || TeamOf(db, giver) != row->Int(11) || !CanRespond(db, *row, giver, Millis(now)))
         return false;
     const int64_t asker = row->Int(1);
