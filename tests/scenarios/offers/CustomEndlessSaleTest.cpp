@@ -20,7 +20,8 @@ CustomEndlessSaleManager& Sale()
     return CustomEndlessSaleManager::instance();
 }
 
-/// The right side has room for its button, and no coin sale comes before its popup in the chain.
+/// The right side has room for its button, and no other sale's popup takes its turn at home: the coin sale of
+/// midweek and weekends would, depending on the frame at which that sale last looked at the calendar.
 Json RoomOnTheRight()
 {
     return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
