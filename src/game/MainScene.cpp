@@ -20,6 +20,7 @@
 #include "features/services/invites/InvitesFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/support/SupportFeature.h"
+#include "features/teams/TeamsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -58,6 +59,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTournaments,
     InstallRaces,
     InstallChallenges,
+    InstallTeams,
     InstallReporting,
     InstallTools,
 };
