@@ -33,7 +33,7 @@ TEST(PreGameCards, EachCardHearsOnlyItsOwnButtons)
     game.Home();
     Components::Register<PressedCard>();
     PreGameHooks::cards.Fill("holidayChallenge", "FirstCard");
-    PreGameHooks::cards.Fill("starRise", "SecondCard");
+    PreGameHooks::cards.Fill("pinataParty", "SecondCard");
     PressedCard::presses.clear();
     game.Tap("ButtonPlay");
     game.Until("preGame");
