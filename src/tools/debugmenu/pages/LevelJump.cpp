@@ -4,6 +4,7 @@
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
+#include "features/sales/offers/endless/CustomEndlessSaleManager.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "features/sales/storesales/flash/FlashSaleManager.h"
 #include "features/sales/storesales/inactivepayers/InactivePayersSaleManager.h"
@@ -28,10 +29,11 @@ void TryToUnlock()
 }
 
 /// In the order that the features are asked.
-constexpr void (*UNLOCKS[])() = {TryToUnlock<StarTournamentManager>, TryToUnlock<WinStreakManager>,
-    TryToUnlock<EndlessSaleManager>, TryToUnlock<NoLossRaceManager>, TryToUnlock<FirstTryChallengeManager>,
-    TryToUnlock<SeasonalStoreSaleManager>, TryToUnlock<SegmentedSaleManager>, TryToUnlock<RemoveAdsSaleManager>,
-    TryToUnlock<InactivePayersSaleManager>, TryToUnlock<FlashSaleManager>, TryToUnlock<UnlimitedLivesSaleManager>};
+constexpr void (*UNLOCKS[])()
+    = {TryToUnlock<StarTournamentManager>, TryToUnlock<WinStreakManager>, TryToUnlock<EndlessSaleManager>,
+        TryToUnlock<NoLossRaceManager>, TryToUnlock<CustomEndlessSaleManager>, TryToUnlock<FirstTryChallengeManager>,
+        TryToUnlock<SeasonalStoreSaleManager>, TryToUnlock<SegmentedSaleManager>, TryToUnlock<RemoveAdsSaleManager>,
+        TryToUnlock<InactivePayersSaleManager>, TryToUnlock<FlashSaleManager>, TryToUnlock<UnlimitedLivesSaleManager>};
 
 } // namespace
 
