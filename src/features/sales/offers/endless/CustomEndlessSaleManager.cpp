@@ -159,19 +159,11 @@ bool CustomEndlessSaleManager::HandleForceEventPopup(bool fromNotification)
     return true;
 }
 
-bool CustomEndlessSaleManager::IsSearchDue() const
-{
-    const TimeSpan sinceCalculate = DateTime::UtcNow() - m_lastCalculate;
-    return sinceCalculate > UPDATE_CALCULATE_INTERVAL || sinceCalculate < TimeSpan::ZERO;
-}
-
 void CustomEndlessSaleManager::RefreshOnline(bool force)
 {
     const bool wasOffline = status() == Status::OFFLINE;
-    if (!m_currentSale && (force || IsSearchDue())) {
-        m_lastCalculate = DateTime::UtcNow();
+    if (!m_currentSale && (m_searches.TakeTurn() || force))
         CalculateCurrentSale();
-    }
     const DateTime now = Clock::utcNow();
     if (!m_currentSale) {
         SetStatus(Status::NON_ACTIVE);
@@ -200,16 +192,12 @@ void CustomEndlessSaleManager::CalculateCurrentSale()
     // Asked of the unlock too, before the status has left LOCKED.
     if (!isUnlocked() || !Clock::isReady())
         return;
-    const DateTime now = Clock::utcNow();
-    const CatalogueSale* savedSale = m_catalogue.Find(saved().currentSaleID);
     // While the country is unknown, the saved edition cannot be told to fail its filter: it is kept.
     const bool isCountryKnown = !AnalyticsManager::countryCode().empty();
-    if (!m_currentSale && savedSale && (!isCountryKnown || CheckEventCountryFilter(savedSale->countryFilter)))
-        m_currentSale = savedSale;
-    if (m_currentSale && m_currentSale->isRunning(now))
-        return;
-    m_currentSale = m_catalogue.Search(
-        now, [this](const CatalogueSale& sale) { return CheckEventCountryFilter(sale.countryFilter); }, true);
+    const auto passes = [this](const CatalogueSale& sale) { return CheckEventCountryFilter(sale.countryFilter); };
+    m_currentSale = m_catalogue.ChooseCurrent(
+        m_currentSale, saved().currentSaleID, Clock::utcNow(),
+        [&](const CatalogueSale& sale) { return !isCountryKnown || passes(sale); }, passes, true);
     if (!m_currentSale || m_currentSale->id == saved().currentSaleID)
         return;
     ProfileCustomEndlessSale& entry = saved();

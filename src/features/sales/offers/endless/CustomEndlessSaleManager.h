@@ -30,8 +30,6 @@ public:
     static constexpr std::string_view REWARD_PREFIX = "customEndlessSale";
     /// Its reward source, and the transaction name of its free steps.
     static constexpr std::string_view SALE_NAME = "customEndlessSale";
-    /// The least time, on the device's clock, between two searches of the calendar while no edition is known.
-    static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(60);
 
     CustomEndlessSaleManager();
     void Init() override;
@@ -78,7 +76,6 @@ private:
     void RefreshOnline(bool force) override;
     void OnProfileRestored(bool success) override;
     void CalculateCurrentSale();
-    bool IsSearchDue() const;
     bool CheckEventCountryFilter(const std::vector<std::string>& countryFilter) const;
     bool IsValidByWarmUpChallenge(const std::string& warmUpID) const;
     bool IsAvailable(const CatalogueSale& sale) const;
@@ -89,7 +86,7 @@ private:
     SaleCatalogue m_catalogue;
     const CatalogueSale* m_currentSale = nullptr;
     SaleTemplate m_template;
-    DateTime m_lastCalculate = DateTime::MIN;
+    SearchThrottle m_searches;
     bool m_shouldShowPopup = false;
 };
 
