@@ -19,6 +19,7 @@
 #include "features/services/invites/InvitesFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/support/SupportFeature.h"
+#include "features/teams/TeamsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -56,6 +57,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallCrownRush,
     InstallTournaments,
     InstallChallenges,
+    InstallTeams,
     InstallReporting,
     InstallTools,
 };

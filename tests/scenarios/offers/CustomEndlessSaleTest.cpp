@@ -20,10 +20,12 @@ CustomEndlessSaleManager& Sale()
     return CustomEndlessSaleManager::instance();
 }
 
-/// The right side has room for its button.
+/// The right side has room for its button, and no other sale's popup takes its turn at home: the coin sale of
+/// midweek and weekends would, depending on the frame at which that sale last looked at the calendar.
 Json RoomOnTheRight()
 {
-    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}});
+    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
+        {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
 
 /// A player past the sale's level, who has taken `collected` steps of the edition `saleID`.
