@@ -26,11 +26,12 @@ std::string Step(int saleNum)
     return fmt::format("ChainSaleElement0{}/PriceButton", saleNum);
 }
 
-/// The right side has room for its button.
+/// The right side has room for its button, and no other sale's popup takes its turn at home.
 Json RoomOnTheRight()
 {
     return Json::Object(
-        {{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}});
+        {{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false},
+            {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
 
 /// A player past the sale's level, who has collected `collected` steps of the running sale.
@@ -38,8 +39,9 @@ DriverOptions Player(int collected = 0)
 {
     Json profile = PlayerAtLevel(35);
     if (collected > 0) {
-        profile.Set("chainSale", Json::Object({{"currentSaleID", "keysOfWinter"}, {"itemsCollected", collected},
-                                     {"currentSaleTemplate", "0"}}));
+        profile.Set("chainSale",
+            Json::Object(
+                {{"currentSaleID", "keysOfWinter"}, {"itemsCollected", collected}, {"currentSaleTemplate", "0"}}));
     }
     return {.profile = profile, .config = RoomOnTheRight()};
 }

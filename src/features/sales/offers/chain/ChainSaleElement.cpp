@@ -72,7 +72,8 @@ void ChainSaleElement::InitProduct(int saleNum)
         UpdateItems(m_allRewards);
     }
     const int discount = Sale().GetDiscount(saleNum);
-    Component::Bind<Text>("DiscountText")->setText(StringManager::FormatString("chainSalePopupElementDiscount", discount));
+    Component::Bind<Text>("DiscountText")
+        ->setText(StringManager::FormatString("chainSalePopupElementDiscount", discount));
     Component::Bind("DiscountBadge")->setActive(m_isIAP && discount > 0);
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "features/sales/offers/catalogue/SaleCatalogue.h"
-#include "features/sales/storesales/StoreSaleManager.h"
+#include "features/sales/offers/catalogue/DatedSaleManager.h"
 #include "profile/records/Reward.h"
+#include "profile/sales/ProfileOfferSales.h"
 
 #include <optional>
 #include <string>
@@ -14,12 +14,9 @@
 
 namespace rummage {
 
-class ProfileChainSale;
+using ChainSaleStatus = DatedSaleStatus;
 
-/// Numbered as the reports know them.
-enum class ChainSaleStatus { LOCKED = 0, ACTIVE = 1, NON_ACTIVE = 2, OFFLINE = 3 };
-
-class ChainSaleManager : public StoreSaleManager<ChainSaleStatus>, public Singleton<ChainSaleManager> {
+class ChainSaleManager : public DatedSaleManager<ProfileChainSale>, public Singleton<ChainSaleManager> {
 public:
     static constexpr std::string_view PATH = "JSON/ChainSaleDetails.json";
     /// The steps of a chain, the final reward included.
@@ -32,13 +29,6 @@ public:
     ChainSaleManager();
     void Init() override;
 
-    /// The sale that runs now; none between sales.
-    const CatalogueSale* currentSale() const { return m_currentSale; }
-    /// Empty while no template is known.
-    std::string currentTemplateID() const { return m_template ? m_template->id : ""; }
-    /// Steps collected in the current sale, 0 to 5.
-    int itemsCollected() const;
-    TimeSpan timeRemaining() const override;
     /// The icon of the current sale, or of the first that runs now; empty for the default one.
     std::string buttonVisualPath() const;
     /// The link that a share carries; empty when none is configured.
@@ -55,30 +45,13 @@ public:
     bool Claim(int saleNum, const Json& addedParameters);
     /// Grants rewards drawn before and counts the next step, in one save: the final reward, shown before its claim.
     void ClaimDrawn(const std::vector<Reward>& rewards, const Json& addedParameters);
-    /// "transactionSlot", "saleId", "saleName" and "saleSeasonalName" of a step of the current sale.
+    /// SaleParameters with "transactionSlot".
     Json SaleParameters(int saleNum) const;
 
-    /// Chooses the template; with `saveTemplateForSale`, fixes it for the current sale.
-    void RefreshTemplate(bool saveTemplateForSale);
-    /// Credits the purchases of the next step's product recorded inside the current sale's window.
-    void CheckLastPurchases();
-
 private:
-    ProfileChainSale& saved() const;
-    bool isRefreshDue() const override { return true; }
-    bool waitsWhileLocked() const override { return false; }
-    bool forcesRefreshOnUnlock() const override { return true; }
-    void RefreshOnline(bool force) override;
-    void OnProfileRestored(bool success) override;
-    void CalculateCurrentSale();
-    void CountStep();
-    void CreditPurchase(int saleNum, const std::string& product);
-    void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
-
-    SaleCatalogue m_catalogue;
-    const CatalogueSale* m_currentSale = nullptr;
-    std::optional<SaleTemplate> m_template;
-    SearchThrottle m_searches;
+    ProfileChainSale& saved() const override;
+    int stepCount() const override { return MAX_ITEMS_INCLUDING_FINAL; }
+    void CreditStep(int saleNum, const std::string& product) override;
 };
 
 } // namespace rummage

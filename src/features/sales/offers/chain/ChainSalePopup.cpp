@@ -12,8 +12,8 @@
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "features/sales/offers/chain/ChainSaleElement.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
@@ -98,7 +98,8 @@ void ChainSalePopup::RefreshKeys()
 
 void ChainSalePopup::SetProgress(float amount)
 {
-    m_progressFill->setFillAmount(std::min(amount, float{ChainSaleManager::MAX_UI_SLOTS}) / ChainSaleManager::MAX_UI_SLOTS);
+    m_progressFill->setFillAmount(
+        std::min(amount, float{ChainSaleManager::MAX_UI_SLOTS}) / ChainSaleManager::MAX_UI_SLOTS);
 }
 
 ChainSaleElement* ChainSalePopup::ElementOf(int saleNum) const
@@ -307,9 +308,10 @@ void ChainSalePopup::Share()
     const CatalogueSale* sale = Sale().currentSale();
     if (!sale || !isShownSaleSelling())
         return;
-    AnalyticsManager::ReportEvent("uiInteraction",
-        Json::Object({{"uiType", "button"}, {"uiName", "chainSaleShare"}, {"uiLocation", name()}}));
-    const std::string message = WithoutNoBreaks(StringManager::FormatString(sale->shareStringKey, Sale().LinkToShare()));
+    AnalyticsManager::ReportEvent(
+        "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", "chainSaleShare"}, {"uiLocation", name()}}));
+    const std::string message
+        = WithoutNoBreaks(StringManager::FormatString(sale->shareStringKey, Sale().LinkToShare()));
     ShareService::current().ShareImage(message, sale->shareImagePath, {});
 }
 
