@@ -16,6 +16,8 @@
 #include "features/services/accounts/AccountsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
+#include "features/services/notifications/NotificationsFeature.h"
+#include "features/services/push/PushFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/support/SupportFeature.h"
 #include "features/videos/VideosFeature.h"
@@ -51,6 +53,8 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallDeepLinks,
     InstallInvites,
     InstallSupport,
+    InstallNotifications,
+    InstallPush,
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
