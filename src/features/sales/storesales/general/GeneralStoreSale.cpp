@@ -1,6 +1,7 @@
 #include "features/sales/storesales/general/GeneralStoreSale.h"
 
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/storesales/general/CoinSaleButton.h"
@@ -8,6 +9,7 @@
 #include "features/sales/storesales/general/GeneralStoreSalePopup.h"
 #include "features/sales/storesales/seasonal/SeasonalStoreSaleManager.h"
 #include "home/HomeHooks.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 #include "profile/Profile.h"
 #include "store/StoreHooks.h"
@@ -36,6 +38,23 @@ std::optional<CoinSale::Limit> PurchaseLimit()
     if (!limit)
         return {};
     return CoinSale::Limit{Profile::instance().generalStoreSale().purchasesLimit, *limit};
+}
+
+/// The next start of any slot that is switched on.
+std::vector<PlannedNotification> PlanNextStart(const Manager& sale)
+{
+    if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> next;
+    for (const GeneralStoreSalePreDefinedEntry& entry : sale.preDefinedEvents()) {
+        const DateTime start = entry.GetStartTime(now, GeneralStoreSalePreDefinedEntry::ERelativeToTimePoint::AFTER);
+        if (entry.enabled && (!next || start < *next))
+            next = start;
+    }
+    if (!next)
+        return {};
+    return {{LocalNotificationId::GeneralStoreSaleStarted, *next - now}};
 }
 
 } // namespace
@@ -81,6 +100,7 @@ void InstallGeneralStoreSale(Scene& scene)
             .analytics = [&sale] { return sale.analytics(); },
             .purchaseLimit = PurchaseLimit,
             .onPurchased = [&sale] { sale.OnPurchase(); }});
+    NotificationHooks::sources.Fill("generalStoreSale", {.plan = [&sale] { return PlanNextStart(sale); }});
 }
 
 } // namespace rummage
