@@ -7,6 +7,7 @@
 #include "base/SlotList.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
+#include "features/events/challenges/ChallengesFeature.h"
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
@@ -58,6 +59,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
+    InstallChallenges,
     InstallReporting,
     InstallTools,
 };

@@ -4,8 +4,10 @@
 #include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/sales/offers/endless/CustomEndlessSaleButton.h"
+#include "features/sales/offers/endless/CustomEndlessSaleManager.h"
+#include "features/sales/offers/endless/CustomEndlessSalePopup.h"
 #include "features/sales/offers/endless/EndlessSaleButton.h"
-#include "features/sales/offers/endless/EndlessSaleElement.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "features/sales/offers/endless/EndlessSalePopup.h"
 #include "home/HomeHooks.h"
@@ -70,11 +72,41 @@ void OpenFromNotification(EndlessSaleManager& sale)
     PopupManager::instance().Show(POPUP);
 }
 
+/// The next edition's start, whoever it is for, and the running one's end half a day ahead.
+std::vector<PlannedNotification> PlanCustomNotifications(const CustomEndlessSaleManager& sale)
+{
+    using enum LocalNotificationId;
+    if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::vector<PlannedNotification> plan;
+    std::optional<DateTime> next;
+    for (const CatalogueSale& edition : sale.editions()) {
+        if (edition.startTime > now && (!next || edition.startTime < *next))
+            next = edition.startTime;
+    }
+    if (next)
+        plan.push_back({CustomEndlessStarted, *next - now});
+    const TimeSpan untilWarning
+        = sale.currentSale() ? sale.currentSale()->endTime - now - TimeSpan::FromHours(12) : TimeSpan();
+    if (sale.status() == CustomEndlessSaleStatus::ACTIVE && untilWarning > TimeSpan())
+        plan.push_back({CustomEndlessAboutToEnd, untilWarning});
+    return plan;
+}
+
+bool OpenCustomIfDue(CustomEndlessSaleManager& sale, HomePanel&)
+{
+    if (!sale.currentSale() || !sale.HandleForceEventPopup())
+        return false;
+    PopupManager::instance().Show(sale.currentSale()->popupName);
+    return true;
+}
+
 } // namespace
 
 void InstallEndlessSale(Scene& scene)
 {
-    Components::Register<EndlessSaleButton, EndlessSaleElement, EndlessSalePopup>();
+    Components::Register<EndlessSaleButton, EndlessSalePopup>();
     auto& sale = scene.AddManager<EndlessSaleManager>();
     LevelHooks::unlocks.Fill("endlessSale", sale, &EndlessSaleManager::TryToUnlock);
 
@@ -94,6 +126,19 @@ void InstallEndlessSale(Scene& scene)
         {.plan = [&sale] { return PlanNotifications(sale); },
             .opens = {EndlessSaleItemAvailable, EndlessSaleStarted, EndlessSaleAboutToEnd01, EndlessSaleAboutToEnd02},
             .open = [&sale](HomePanel&, LocalNotificationId) { OpenFromNotification(sale); }});
+}
+
+void InstallCustomEndlessSale(Scene& scene)
+{
+    Components::Register<CustomEndlessSaleButton, CustomEndlessSalePopup>();
+    auto& sale = scene.AddManager<CustomEndlessSaleManager>();
+    LevelHooks::unlocks.Fill("customEndlessSale", sale, &CustomEndlessSaleManager::TryToUnlock);
+
+    HomeHooks::buttons.Fill("customEndlessSale", {"CustomEndlessSaleButton", PLACEMENT::RIGHT, "CUSTOM_ENDLESS_SALE"});
+    HomeHooks::autoPopups.Fill("customEndlessSale", sale, OpenCustomIfDue);
+    HomeHooks::pendingPopups.Fill("customEndlessSale", sale,
+        [](const CustomEndlessSaleManager& manager) { return manager.IsGoingToShowPopup(); });
+    NotificationHooks::sources.Fill("customEndlessSale", {.plan = [&sale] { return PlanCustomNotifications(sale); }});
 }
 
 } // namespace rummage
