@@ -7,10 +7,11 @@
 #pragma once
 
 #include "base/SlotList.h"
-#include "engine/values/TimeSpan.h"
+#include "engine/values/DateTime.h"
 #include "home/notifications/LocalNotificationId.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace rummage {
@@ -32,6 +33,21 @@ struct NotificationSource {
     /// Optional: the home panel's answer to one that opened the game. The others open the panel alone.
     std::function<void(HomePanel&, LocalNotificationId)> open{};
 };
+
+/// That kind at the earliest start of `items` after `now`, as `start` projects each to its date; none without one.
+template <class Range, class Start>
+std::vector<PlannedNotification> AtEarliestStart(LocalNotificationId id, const Range& items, Start start, DateTime now)
+{
+    std::optional<DateTime> earliest;
+    for (const auto& item : items) {
+        const DateTime moment = std::invoke(start, item);
+        if (moment > now && (!earliest || moment < *earliest))
+            earliest = moment;
+    }
+    if (!earliest)
+        return {};
+    return {{id, *earliest - now}};
+}
 
 namespace NotificationHooks {
 

@@ -23,7 +23,9 @@ CustomEndlessSaleManager& Sale()
 /// The right side has room for its button.
 Json RoomOnTheRight()
 {
-    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}});
+    // The coin sale's announcement, which comes earlier in the chain, would otherwise open first on some days.
+    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
+        {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
 
 /// A player past the sale's level, who has taken `collected` steps of the edition `saleID`.

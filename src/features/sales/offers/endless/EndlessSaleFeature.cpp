@@ -79,14 +79,8 @@ std::vector<PlannedNotification> PlanCustomNotifications(const CustomEndlessSale
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
     const DateTime now = Clock::utcNow();
-    std::vector<PlannedNotification> plan;
-    std::optional<DateTime> next;
-    for (const CatalogueSale& edition : sale.editions()) {
-        if (edition.startTime > now && (!next || edition.startTime < *next))
-            next = edition.startTime;
-    }
-    if (next)
-        plan.push_back({CustomEndlessStarted, *next - now});
+    std::vector<PlannedNotification> plan
+        = AtEarliestStart(CustomEndlessStarted, sale.editions(), &CatalogueSale::startTime, now);
     const TimeSpan untilWarning
         = sale.currentSale() ? sale.currentSale()->endTime - now - TimeSpan::FromHours(12) : TimeSpan();
     if (sale.status() == CustomEndlessSaleStatus::ACTIVE && untilWarning > TimeSpan())

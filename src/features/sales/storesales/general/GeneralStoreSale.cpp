@@ -45,16 +45,13 @@ std::vector<PlannedNotification> PlanNextStart(const Manager& sale)
 {
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
+    using Entry = GeneralStoreSalePreDefinedEntry;
     const DateTime now = Clock::utcNow();
-    std::optional<DateTime> next;
-    for (const GeneralStoreSalePreDefinedEntry& entry : sale.preDefinedEvents()) {
-        const DateTime start = entry.GetStartTime(now, GeneralStoreSalePreDefinedEntry::ERelativeToTimePoint::AFTER);
-        if (entry.enabled && (!next || start < *next))
-            next = start;
-    }
-    if (!next)
-        return {};
-    return {{LocalNotificationId::GeneralStoreSaleStarted, *next - now}};
+    // A slot that is switched off never starts.
+    const auto start = [now](const Entry& entry) {
+        return entry.enabled ? entry.GetStartTime(now, Entry::ERelativeToTimePoint::AFTER) : DateTime::MIN;
+    };
+    return AtEarliestStart(LocalNotificationId::GeneralStoreSaleStarted, sale.preDefinedEvents(), start, now);
 }
 
 } // namespace

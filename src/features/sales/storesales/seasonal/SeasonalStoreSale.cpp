@@ -28,14 +28,8 @@ std::vector<PlannedNotification> PlanSeasons(const Manager& sale)
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
     const DateTime now = Clock::utcNow();
-    std::vector<PlannedNotification> plan;
-    std::optional<DateTime> next;
-    for (const SeasonalStoreSaleProperties& season : sale.sales()) {
-        if (season.startTime > now && (!next || season.startTime < *next))
-            next = season.startTime;
-    }
-    if (next)
-        plan.push_back({LocalNotificationId::SeasonalStoreSaleStarted, *next - now});
+    std::vector<PlannedNotification> plan = AtEarliestStart(
+        LocalNotificationId::SeasonalStoreSaleStarted, sale.sales(), &SeasonalStoreSaleProperties::startTime, now);
     if (sale.IsActive() && sale.currentSale())
         plan.push_back({LocalNotificationId::SeasonalStoreSaleAboutToEnd,
             sale.currentSale()->endTime - now - TimeSpan::FromHours(12)});
