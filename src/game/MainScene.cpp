@@ -21,6 +21,7 @@
 #include "features/services/push/PushFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/support/SupportFeature.h"
+#include "features/teams/TeamsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -60,6 +61,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallCrownRush,
     InstallTournaments,
     InstallChallenges,
+    InstallTeams,
     InstallReporting,
     InstallTools,
 };

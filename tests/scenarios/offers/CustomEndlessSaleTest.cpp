@@ -20,10 +20,10 @@ CustomEndlessSaleManager& Sale()
     return CustomEndlessSaleManager::instance();
 }
 
-/// The right side has room for its button.
+/// The right side has room for its button, and no other sale's popup takes its turn at home: the coin sale of
+/// midweek and weekends would, depending on the frame at which that sale last looked at the calendar.
 Json RoomOnTheRight()
 {
-    // The coin sale's announcement, which comes earlier in the chain, would otherwise open first on some days.
     return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
         {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
