@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/sales/offers/catalogue/DatedSaleNotifications.h"
 #include "features/sales/offers/endless/CustomEndlessSaleButton.h"
 #include "features/sales/offers/endless/CustomEndlessSaleManager.h"
 #include "features/sales/offers/endless/CustomEndlessSalePopup.h"
@@ -72,22 +73,6 @@ void OpenFromNotification(EndlessSaleManager& sale)
     PopupManager::instance().Show(POPUP);
 }
 
-/// The next edition's start, whoever it is for, and the running one's end half a day ahead.
-std::vector<PlannedNotification> PlanCustomNotifications(const CustomEndlessSaleManager& sale)
-{
-    using enum LocalNotificationId;
-    if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
-        return {};
-    const DateTime now = Clock::utcNow();
-    std::vector<PlannedNotification> plan
-        = AtEarliestStart(CustomEndlessStarted, sale.editions(), &CatalogueSale::startTime, now);
-    const TimeSpan untilWarning
-        = sale.currentSale() ? sale.currentSale()->endTime - now - TimeSpan::FromHours(12) : TimeSpan();
-    if (sale.status() == CustomEndlessSaleStatus::ACTIVE && untilWarning > TimeSpan())
-        plan.push_back({CustomEndlessAboutToEnd, untilWarning});
-    return plan;
-}
-
 bool OpenCustomIfDue(CustomEndlessSaleManager& sale, HomePanel&)
 {
     if (!sale.currentSale() || !sale.HandleForceEventPopup())
@@ -132,7 +117,10 @@ void InstallCustomEndlessSale(Scene& scene)
     HomeHooks::autoPopups.Fill("customEndlessSale", sale, OpenCustomIfDue);
     HomeHooks::pendingPopups.Fill("customEndlessSale", sale,
         [](const CustomEndlessSaleManager& manager) { return manager.IsGoingToShowPopup(); });
-    NotificationHooks::sources.Fill("customEndlessSale", {.plan = [&sale] { return PlanCustomNotifications(sale); }});
+    NotificationHooks::sources.Fill("customEndlessSale", {.plan = [&sale] {
+        return PlanEditions(
+            sale, LocalNotificationId::CustomEndlessStarted, LocalNotificationId::CustomEndlessAboutToEnd);
+    }});
 }
 
 } // namespace rummage
