@@ -1,5 +1,7 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
+#include "features/events/challenges/loginstreak/LoginStreakFeature.h"
+#include "features/events/challenges/milestones/LevelMilestonesFeature.h"
 #include "features/events/challenges/starrise/StarRiseFeature.h"
 
 namespace rummage {
@@ -7,6 +9,8 @@ namespace rummage {
 void InstallChallenges(Scene& scene)
 {
     InstallStarRise(scene);
+    InstallLoginStreak(scene);
+    InstallLevelMilestones(scene);
 }
 
 } // namespace rummage
