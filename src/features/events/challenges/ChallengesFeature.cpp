@@ -3,6 +3,7 @@
 #include "features/events/challenges/loginstreak/LoginStreakFeature.h"
 #include "features/events/challenges/milestones/LevelMilestonesFeature.h"
 #include "features/events/challenges/starrise/StarRiseFeature.h"
+#include "features/events/challenges/welcomeback/WelcomeBackFeature.h"
 
 namespace rummage {
 
@@ -11,6 +12,7 @@ void InstallChallenges(Scene& scene)
     InstallStarRise(scene);
     InstallLoginStreak(scene);
     InstallLevelMilestones(scene);
+    InstallWelcomeBack(scene);
 }
 
 } // namespace rummage

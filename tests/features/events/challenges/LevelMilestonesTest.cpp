@@ -8,6 +8,12 @@ using Type = Reward::Type;
 
 class LevelMilestonesTest : public ChallengeFixture {
 protected:
+    void SetUp() override
+    {
+        Set("levelMilestones.enabled", true);
+        ChallengeFixture::SetUp();
+    }
+
     static LevelMilestonesManager& milestones() { return LevelMilestonesManager::instance(); }
     static void ReachLevel(int level) { progress().savedLevel = level - 1; }
 };
@@ -48,6 +54,10 @@ TEST_F(LevelMilestonesTest, TheLoopWinsOverASpecificLevelAndEachLevelGivesOnce)
     Relaunch();
     EXPECT_EQ(progress().lastLevelMilestoneGifted, 10);
     EXPECT_FALSE(milestones().IsGoingToShowPopup());
+
+    ReachLevel(200);
+    Configure("levelMilestones.enabled", false);
+    EXPECT_FALSE(milestones().HandlePopup()) << "switched off";
 }
 
 TEST(LevelMilestonesPictures, PatternAndSpecialLevels)

@@ -40,7 +40,9 @@ public:
     static int level();
     bool IsLoopMilestoneLevel() const;
     bool IsSpecificMilestoneLevel() const;
-    /// A milestone with a reward that has not been given at this level yet.
+    /// "levelMilestones.enabled": the game ships its gifts switched off.
+    static bool isEnabled();
+    /// Switched on, and a milestone with a reward that has not been given at this level yet.
     bool IsGoingToShowPopup() const;
     /// Marks the level as given and saves; true when its gift is due.
     bool HandlePopup();
