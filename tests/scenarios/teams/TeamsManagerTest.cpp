@@ -1,6 +1,10 @@
 // The teams manager against the local server: devices that take turns on one world, with no simulated players.
 #include "features/teams/TeamsManager.h"
+#include "engine/io/Compression.h"
+#include "engine/io/Crypto.h"
+#include "features/teams/TeamActivity.h"
 #include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
 #include "profile/economy/ProfileLives.h"
 #include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
@@ -77,20 +81,32 @@ protected:
     {
         return std::get<0>(Ask<bool, const ReadTeamResponse&>([&](auto done) { Teams().ReadTeam(done, 0, false); }));
     }
-    std::vector<TeamChatEntry> ReadChat(int64_t lastUpdatedGreater = 0)
+    std::vector<TeamChatReadEntryResponse> ReadChat(int64_t lastUpdatedGreater = 0)
     {
-        Ask<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*>(
+        Ask<bool, const std::vector<TeamChatReadEntryResponse>&, const std::vector<JoinTeamPendingsResponse>*>(
             [&](auto done) { Teams().TeamChatRead(done, 100, lastUpdatedGreater); });
         return Teams().cachedTeamChatData();
     }
     /// The first cached entry of that type, or none.
-    static std::optional<TeamChatEntry> Cached(std::string_view type)
+    static std::optional<TeamChatReadEntryResponse> Cached(std::string_view type)
     {
-        for (const TeamChatEntry& entry : Teams().cachedTeamChatData()) {
+        for (const TeamChatReadEntryResponse& entry : Teams().cachedTeamChatData()) {
             if (entry.msg_type == type)
                 return entry;
         }
         return std::nullopt;
+    }
+
+    /// The parameters of each analytics event of that name since the last call.
+    std::vector<Json> Events(std::string_view name)
+    {
+        std::vector<Json> found;
+        const Json events = m_game->TakeEvents();
+        for (const Json& event : events.items()) {
+            if (event["name"] == name)
+                found.push_back(event["params"]);
+        }
+        return found;
     }
 
     std::optional<Driver> m_game;
@@ -164,8 +180,8 @@ TEST_F(TeamsManagerTest, LivesFromAMateArriveOnceAsVouchersWhateverBecomesOfTheA
     Launch(2);
     ReadChat();
     ASSERT_TRUE(Cached("askfor"));
-    const int ask = Cached("askfor")->content.req_id;
-    EXPECT_TRUE(Cached("askfor")->content.can_response);
+    const int ask = Cached("askfor")->msg_content.req_id;
+    EXPECT_TRUE(Cached("askfor")->msg_content.can_response);
     int helps = 0;
     TeamsManager::OnHelpSent.Subscribe(this, [&] { ++helps; });
     EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatGive(ask, done); })));
@@ -200,13 +216,13 @@ TEST_F(TeamsManagerTest, TheServersCopyOfAMessageTakesThePlaceAndIdOfTheOneShown
 {
     Launch(1);
     Create("Chatters", false);
-    const std::vector<TeamChatEntry> before = ReadChat();
+    const std::vector<TeamChatReadEntryResponse> before = ReadChat();
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0].text, "join");
     (void)Teams().TakeChatChanges();
 
     const std::string words = "<color=red>hi</color>";
-    TeamChatEntry local{.nick = "Me", .msg_type = "chat_text", .text = words};
+    TeamChatReadEntryResponse local{.nick = "Me", .msg_type = "chat_text", .text = words};
     local.owner_light_id = TeamsManager::userLightId();
     const uint64_t shown = Teams().InsertLocalEntry(local, 9);
     EXPECT_EQ(Teams().PositionOf(shown), 1u) << "an insert past the end goes to the end";
@@ -215,9 +231,9 @@ TEST_F(TeamsManagerTest, TheServersCopyOfAMessageTakesThePlaceAndIdOfTheOneShown
 
     ReadChat(before[0].last_updated);
     ASSERT_EQ(Teams().cachedTeamChatData().size(), 2u);
-    const TeamChatEntry* confirmed = Teams().FindChatEntry(shown);
+    const TeamChatReadEntryResponse* confirmed = Teams().FindChatEntry(shown);
     ASSERT_TRUE(confirmed);
-    EXPECT_NE(confirmed->req_id, TeamChatEntry::LOCAL_REQ_ID);
+    EXPECT_NE(confirmed->req_id, TeamChatReadEntryResponse::LOCAL_REQ_ID);
     EXPECT_EQ(confirmed->text, words);
     const std::vector<TeamsManager::ChatChange> changes = Teams().TakeChatChanges();
     ASSERT_EQ(changes.size(), 1u);
@@ -237,13 +253,83 @@ TEST_F(TeamsManagerTest, AnAskThatHasClosedIsDeletedByTheReadOfOpenAsks)
     (void)Teams().TakeChatChanges();
 
     game.Skip(25 * 3600);
-    Ask<bool, const std::vector<TeamChatEntry>&>([&](auto done) { Teams().TeamChatReadOnlyAsks(done); });
+    Ask<bool, const std::vector<TeamChatReadEntryResponse>&>([&](auto done) { Teams().TeamChatReadOnlyAsks(done); });
     EXPECT_FALSE(Teams().isMyAskLivesActive);
     const std::vector<TeamsManager::ChatChange> changes = Teams().TakeChatChanges();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].entryId, ask);
     EXPECT_EQ(changes[0].action, TeamsManager::ChatAction::DELETE);
     EXPECT_TRUE(Teams().FindChatEntry(ask)) << "until its row has gone";
+}
+
+TEST_F(TeamsManagerTest, ALeagueChangeOfTheTeamIsReportedAndShownOnceAfterAWholeWeekInIt)
+{
+    Driver& game = Launch(1);
+    Create("Climbers", false);
+    ASSERT_TRUE(ReadOwnTeam());
+    const int64_t stamp = Saved().lastUpdateTeamLeague;
+    ASSERT_NE(stamp, 0);
+    EXPECT_FALSE(ReadOwnTeam() && Teams().teamLeagueHasBeenUpdated()) << "the same week is no change";
+
+    // A reply that breaks off leaves what was read before.
+    const std::string broken = R"({"data":{"team_id":1,"team_league":5,"team_league_last_update":9,"members":[7]}})";
+    game.ScriptReply("team/team_read_v6",
+        server::InProcessTransport::ScriptedReply{
+            .status = 200, .body = Crypto::Base64Encode(Compression::Gzip(broken))});
+    EXPECT_FALSE(ReadOwnTeam());
+    EXPECT_EQ(Saved().lastUpdateTeamLeague, stamp);
+    EXPECT_EQ(Teams().myTeamDetails().team_league, 1);
+    game.ScriptReply("team/team_read_v6", std::nullopt);
+
+    // As if the team had been in the second league before the last roll.
+    Saved().lastUpdateTeamLeague = stamp - 7 * 24 * 3600;
+    Saved().teamLeague = 2;
+    (void)Events("teamLeague");
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_TRUE(Teams().teamLeagueHasBeenUpdated());
+    EXPECT_EQ(Teams().fromTeamLeague(), 2);
+    EXPECT_EQ(Teams().toTeamLeague(), 1);
+    const std::vector<Json> reports = Events("teamLeague");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["finalStatus"], "demotion");
+    EXPECT_EQ(reports[0]["teamID"], std::to_string(TeamsManager::teamId()));
+    EXPECT_FALSE(Teams().IsGoingToMoveToTeamsPanel()) << "the player joined today";
+
+    game.Skip(7 * 24 * 3600 + 60);
+    EXPECT_TRUE(Teams().IsGoingToMoveToTeamsPanel());
+    EXPECT_TRUE(Teams().HandleMoveToTeamsPanel());
+    EXPECT_FALSE(Teams().HandleMoveToTeamsPanel()) << "the overlay plays once";
+}
+
+TEST_F(TeamsManagerTest, EveryTeamActivityCarriesOneSetOfParametersThatAReportTrims)
+{
+    Launch(1);
+    const Json outside = TeamActivity::OfMyTeam("ask").Parameters();
+    EXPECT_FALSE(outside.Has("teamJoinDate")) << "not in a team";
+    Create("Reporters", false);
+    ASSERT_TRUE(ReadOwnTeam());
+
+    const Json ask = TeamActivity::OfMyTeam("ask").WithRequest(42).Parameters();
+    std::vector<std::string> keys;
+    for (const auto& member : ask.members())
+        keys.push_back(member.key);
+    EXPECT_THAT(keys,
+        ElementsAre("teamID", "adminId", "userLightId", "action", "requestID", "teamSize", "creationDate", "token",
+            "playerNickname", "totalLiveReceived", "totalLiveSent", "isTeamPublic", "isUserApprove", "teamJoinDate"));
+    EXPECT_EQ(ask["teamID"], std::to_string(TeamsManager::teamId()));
+    EXPECT_EQ(ask["adminId"], std::to_string(TeamsManager::userLightId()));
+    EXPECT_EQ(ask["requestID"], "42");
+    EXPECT_EQ(ask["teamSize"], 1);
+    EXPECT_EQ(ask["token"], Profile::instance().server().friendlyId);
+    EXPECT_NE(ask["token"], Profile::instance().server().token);
+
+    const Json declined = TeamActivity::OfMyTeam("chat").AsDeclined().Parameters();
+    EXPECT_FALSE(declined.Has("isTeamPublic"));
+    EXPECT_EQ(declined["isUserApprove"], false);
+    const Json left = TeamActivity::OfLeftTeam(Teams().myTeamDetails()).WithoutLifeTotals().Parameters();
+    EXPECT_EQ(left["action"], "left");
+    EXPECT_FALSE(left.Has("totalLiveSent"));
+    EXPECT_FALSE(left.Has("totalLiveReceived"));
 }
 
 } // namespace
