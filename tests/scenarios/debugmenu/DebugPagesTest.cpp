@@ -1,5 +1,6 @@
 #include "ads/AdvertisingManager.h"
 #include "app/audio/HapticsManager.h"
+#include "app/widgets/ToggleSwitch.h"
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
@@ -119,12 +120,17 @@ TEST_F(DebugPagesTest, TutorialsAreMarkedAndTheirLevelsJumpedToAndPurchasesAreLi
     OpenPage("Tutorials");
     game().Tap("Mark All Complete");
     EXPECT_EQ(saved().tutorials().completed.size(), TutorialManager::instance().properties().size());
-    EXPECT_TRUE(game().IsVisible("magnet/Toggle"));
+    const auto isDone = [](std::string_view tutorial) {
+        Object& page = PopupManager::instance().GetPopup("debugEntry")->object();
+        return Ref(page.Find(std::string(tutorial) + "/Toggle"))->Get<ToggleSwitch>()->isOn();
+    };
+    EXPECT_TRUE(isDone("magnet")) << "the rows show it at once";
     game().Tap("magnet/LevelButton");
     EXPECT_EQ(saved().progress().savedLevel, 3);
     EXPECT_EQ(Toast(), "Progress set\nto level 4");
     game().Tap("Mark All Incomplete");
     EXPECT_TRUE(saved().tutorials().completed.empty());
+    EXPECT_FALSE(isDone("magnet"));
     EXPECT_TRUE(game().SavedProfile()["tutorials"]["completed"].items().empty());
 
     game().Back();
