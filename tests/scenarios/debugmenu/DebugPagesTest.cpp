@@ -179,7 +179,7 @@ TEST_F(DebugPagesTest, RemoteParametersThatNameNoKeyAreMarkedAndTheAdsPageRemove
     EXPECT_EQ(game().TextOf("Targeting Ads Consent/Value"), EnumName(AdvertisingManager::instance().consent()));
 }
 
-TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheAccount)
+TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheAccountAndComesBack)
 {
     StartHome(5);
     OpenPage("Haptics");
@@ -192,6 +192,13 @@ TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheA
     EXPECT_EQ(game().TextOf("Signed In with Apple/Value"), "False");
     game().Tap("Delete Account");
     game().Until("deleteAccountAccept");
+    game().Back();
+    game().Until("debugEntry");
+    EXPECT_EQ(game().TextOf("TitleText"), "Save Progress") << "the page that the confirmation covered comes back";
+    EXPECT_TRUE(game().IsVisible("Force Send Data"));
+    game().Back();
+    game().Until("debug");
+    EXPECT_TRUE(game().IsVisible("SearchInputField"));
 }
 
 TEST_F(DebugPagesTest, AVideoThatEndsAfterItsPageHasClosedTouchesNothingOfIt)
