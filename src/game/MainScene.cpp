@@ -14,9 +14,12 @@
 #include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
 #include "features/services/accounts/AccountsFeature.h"
+#include "features/services/achievements/AchievementsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
+#include "features/services/rating/RatingFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
+#include "features/services/socialprompts/SocialPromptsFeature.h"
 #include "features/services/support/SupportFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
@@ -51,6 +54,9 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallDeepLinks,
     InstallInvites,
     InstallSupport,
+    InstallRating,
+    InstallSocialPrompts,
+    InstallAchievements,
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,

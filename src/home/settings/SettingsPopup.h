@@ -16,6 +16,11 @@ public:
     static inline Slot<bool()> isInviteFriendsActive{"SettingsPopup::isInviteFriendsActive"};
     /// Filled by the feature that shows the popups "support" and "userSupportInput".
     static inline Slot<bool()> isSupportActive{"SettingsPopup::isSupportActive"};
+    /// Opens the support desk's questions and answers, for the players whom the desk does not serve in person.
+    static inline Slot<void()> showFaq{"SettingsPopup::showFaq"};
+    /// Whether the rows of the game's pages show: "likeUs" opens "facebookLikeUs", "followUs" opens
+    /// "instagramFollowUsPopup". Each shows a draw of its page's reward table, "facebookLikeUs" or "instagramFollowUs".
+    static inline SlotList<bool()> socialRows{"SettingsPopup::socialRows", {"likeUs", "followUs"}};
 
 private:
     void OnInit() override;
@@ -24,6 +29,7 @@ private:
     void OnButtonClicked(const std::string& button) override;
 
     void Refresh();
+    void RefreshSocialRows();
     void OnSupportClosed(bool canceled, const Params& result);
     void CopyPlayerID();
     void OpenAdPreferences();
