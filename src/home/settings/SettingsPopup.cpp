@@ -11,7 +11,6 @@
 #include "backend/cloud/SaveProgressManager.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardElement.h"
-#include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
 #include "engine/values/Strings.h"
@@ -37,13 +36,9 @@ struct PopupButton {
 struct SocialRow {
     std::string_view slot;
     std::string_view button;
-    std::string_view rewardTable;
 };
 
-constexpr SocialRow SOCIAL_ROWS[] = {
-    {"likeUs", "FacebookButton", "facebookLikeUs"},
-    {"followUs", "InstagramButton", "instagramFollowUs"},
-};
+constexpr SocialRow SOCIAL_ROWS[] = {{"likeUs", "FacebookButton"}, {"followUs", "InstagramButton"}};
 
 constexpr PopupButton POPUP_BUTTONS[] = {
     {"SaveProgressButton", "saveProgressLogInOut"},
@@ -117,14 +112,13 @@ void SettingsPopup::Refresh()
 void SettingsPopup::RefreshSocialRows()
 {
     for (const SocialRow& row : SOCIAL_ROWS) {
-        const bool isOffered = socialRows.Call(row.slot);
-        Bind(row.button)->setActive(isOffered);
-        const std::vector<Reward> rewards
-            = isOffered ? RewardManager::instance().GetRewards(row.rewardTable) : std::vector<Reward>();
+        const std::optional<std::vector<Reward>> rewards = socialRows.Call(row.slot);
+        Bind(row.button)->setActive(rewards.has_value());
+        const bool pays = rewards && !rewards->empty();
         const auto element = Bind<RewardElement>(fmt::format("{}/RewardElement", row.button));
-        element->object().setActive(!rewards.empty());
-        if (!rewards.empty())
-            element->Init(rewards.front());
+        element->object().setActive(pays);
+        if (pays)
+            element->Init(rewards->front());
     }
 }
 

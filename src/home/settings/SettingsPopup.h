@@ -5,6 +5,10 @@
 
 #include "app/windows/Popup.h"
 #include "base/SlotList.h"
+#include "profile/records/Reward.h"
+
+#include <optional>
+#include <vector>
 
 namespace rummage {
 
@@ -18,9 +22,10 @@ public:
     static inline Slot<bool()> isSupportActive{"SettingsPopup::isSupportActive"};
     /// Opens the support desk's questions and answers, for the players whom the desk does not serve in person.
     static inline Slot<void()> showFaq{"SettingsPopup::showFaq"};
-    /// Whether the rows of the game's pages show: "likeUs" opens "facebookLikeUs", "followUs" opens
-    /// "instagramFollowUsPopup". Each shows a draw of its page's reward table, "facebookLikeUs" or "instagramFollowUs".
-    static inline SlotList<bool()> socialRows{"SettingsPopup::socialRows", {"likeUs", "followUs"}};
+    /// The rows of the game's pages: "likeUs" opens "facebookLikeUs", "followUs" opens "instagramFollowUsPopup". Each
+    /// answers none to hide its row, or else what the page pays, which its row shows the first of.
+    static inline SlotList<std::optional<std::vector<Reward>>()> socialRows{
+        "SettingsPopup::socialRows", {"likeUs", "followUs"}};
 
 private:
     void OnInit() override;

@@ -39,7 +39,7 @@ void BadgeAchievedOverlay::Animate(const Achievement& achievement, int tier, Cal
     Bind<Text>("Info")->setText(StringManager::FormatString(
         fmt::format("badgeAchievedInfo_{}", Achievement::KeyOf(achievement.type)), achievement.target));
     Begin(std::move(onComplete));
-    SoundEffectManager::Play("rewardAppear");
+    SoundEffectManager::Play("rewardTrophyIn");
 }
 
 void BadgeAchievedOverlay::ShowState(State state)

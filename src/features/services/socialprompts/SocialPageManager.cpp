@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/social/ProfilePrompts.h"
 
@@ -39,16 +40,26 @@ std::vector<Reward> SocialPageManager::DrawRewards() const
     return RewardManager::instance().GetRewards(m_prefix);
 }
 
+std::optional<std::vector<Reward>> SocialPageManager::SettingsRow() const
+{
+    if (!IsGoingToShowButton())
+        return std::nullopt;
+    return DrawRewards();
+}
+
 void SocialPageManager::Visit(const std::vector<Reward>& rewards)
 {
     const bool pays = isRewardDue() && !rewards.empty();
-    RecordVisit();
-    if (pays) {
-        RewardManager::instance().Claim(rewards, std::string(m_prefix));
+    // The visit and its reward are written as one, so that a kill cannot pay a second visit.
+    SaveAsOne([&] {
+        RecordVisit();
+        if (pays)
+            RewardManager::instance().Claim(rewards, std::string(m_prefix));
+        else
+            Profile::Save();
+    });
+    if (pays)
         FeedbackManager::instance().AddToFeedbackList(rewards);
-    } else {
-        Profile::Save();
-    }
     if (const std::string link = pageLink(); !link.empty())
         Application::OpenUrl(link);
 }

@@ -5,6 +5,7 @@
 #include "base/managers/ManagerBase.h"
 #include "profile/records/Reward.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     /// One draw of its table; none once the page has paid.
     std::vector<Reward> DrawRewards() const;
+    /// What the row of the settings shows: none while the row is not offered, else DrawRewards.
+    std::optional<std::vector<Reward>> SettingsRow() const;
     /// Opens the page. A visit that pays claims `rewards`, which it recorded in the same save.
     void Visit(const std::vector<Reward>& rewards);
 
@@ -53,6 +56,7 @@ public:
     bool HandleLikeUsPrompt();
     /// Something else has been shown: the prompt waits for the next victory.
     void SkipPopupThisTime() { m_skipThisTime = true; }
+    bool isSkippedThisTime() const { return m_skipThisTime; }
 
 private:
     void RecordVisit() override;

@@ -33,10 +33,10 @@ void InstallLikeUs(Scene& scene)
     HomeHooks::autoPopups.Fill("likeUs", likeUs, Opens("facebookLikeUs", &FacebookLikeUsManager::HandleLikeUsPrompt));
     HomeHooks::pendingPopups.Fill("likeUs", likeUs, &FacebookLikeUsManager::IsGoingToShowPopup);
     HomeHooks::skipLikeUs.Fill(likeUs, &FacebookLikeUsManager::SkipPopupThisTime);
-    SettingsPopup::socialRows.Fill("likeUs", likeUs, &FacebookLikeUsManager::IsGoingToShowButton);
+    SettingsPopup::socialRows.Fill("likeUs", likeUs, &FacebookLikeUsManager::SettingsRow);
 
     auto& followUs = scene.AddManager<InstagramFollowUsManager>();
-    SettingsPopup::socialRows.Fill("followUs", followUs, &InstagramFollowUsManager::IsGoingToShowButton);
+    SettingsPopup::socialRows.Fill("followUs", followUs, &InstagramFollowUsManager::SettingsRow);
 }
 
 } // namespace

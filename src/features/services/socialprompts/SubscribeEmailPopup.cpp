@@ -23,6 +23,7 @@ void SubscribeEmailPopup::OnInit()
 
 void SubscribeEmailPopup::OnShow(const Params&)
 {
+    m_isShowing = true;
     m_isWaiting = m_isSubscribed = false;
     m_input->setText("");
     Bind("Form")->setActive(true);
@@ -32,7 +33,8 @@ void SubscribeEmailPopup::OnShow(const Params&)
 
 void SubscribeEmailPopup::OnHide()
 {
-    if (!m_isSubscribed)
+    // It is hidden once before it is first shown, too.
+    if (std::exchange(m_isShowing, false) && !m_isSubscribed)
         NewsletterManager::instance().OnPopupDismissed();
 }
 

@@ -19,6 +19,7 @@ class SubscribeEmailPopup : public Popup {
     void ShowMessage(std::string_view name, std::string_view text);
 
     Ref<InputField> m_input;
+    bool m_isShowing = false;
     bool m_isWaiting = false;
     bool m_isSubscribed = false;
 };
