@@ -7,6 +7,7 @@
 #include "base/SlotList.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
+#include "features/events/challenges/ChallengesFeature.h"
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
@@ -21,6 +22,7 @@
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/socialprompts/SocialPromptsFeature.h"
 #include "features/services/support/SupportFeature.h"
+#include "features/teams/TeamsFeature.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -60,6 +62,8 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
+    InstallChallenges,
+    InstallTeams,
     InstallReporting,
     InstallTools,
 };

@@ -1,0 +1,7 @@
+#include "features/events/challenges/ChallengesFeature.h"
+
+namespace rummage {
+
+void InstallChallenges(Scene&) { }
+
+} // namespace rummage
