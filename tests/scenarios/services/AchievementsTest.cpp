@@ -1,6 +1,7 @@
 // Achievements played by taps: counters that play moves, a tier reached, its badge shown once, and the phone's
 // achievements service and the game server told.
 #include "engine/io/Files.h"
+#include "features/teams/TeamsManager.h"
 #include "platform/PlatformAchievements.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
@@ -127,6 +128,17 @@ TEST_F(AchievementsPlay, BoostersCountAndDaysInARowGrowUntilADayIsMissed)
     game->Skip(49 * 3600);
     game->Home();
     EXPECT_EQ(counters().connect.count, 0);
+}
+
+TEST_F(AchievementsPlay, ATeamIsJoinedOnceHoweverManyAndEachLifeSentCounts)
+{
+    for (int joins = 0; joins < 3; ++joins)
+        TeamsManager::OnJoined.Raise();
+    TeamsManager::OnHelpSent.Raise();
+    TeamsManager::OnHelpSent.Raise();
+    EXPECT_EQ(counters().partOfATeam.count, 1);
+    EXPECT_EQ(counters().sendHearts.count, 2);
+    EXPECT_THAT(counters().partOfATeam.completedIDs, ElementsAre("partOfATeam1"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "engine/core/Log.h"
+#include "features/teams/TeamsManager.h"
 #include "level/Level.h"
 #include "level/boosters/FreezeTime.h"
 #include "level/boosters/Magnet.h"
@@ -70,6 +71,12 @@ void AchievementsManager::SubscribeToPlay()
     Shuffle::OnUsed.Subscribe(this, [this] { Count(Type::FAN); });
     Undo::OnUsed.Subscribe(this, [this] { Count(Type::UNDO); });
     Magnet::OnUsed.Subscribe(this, [this] { Count(Type::MAGNET); });
+    TeamsManager::OnJoined.Subscribe(this, [this] {
+        // Being in a team is had once, however many teams the player joins.
+        if (Achievement::CounterOf(Type::PART_OF_A_TEAM)->count < 1)
+            Count(Type::PART_OF_A_TEAM);
+    });
+    TeamsManager::OnHelpSent.Subscribe(this, [this] { Count(Type::SEND_HEARTS); });
 }
 
 void AchievementsManager::Update()
