@@ -37,8 +37,7 @@ public:
     /// it cannot be asked.
     virtual void GetStatus(const std::string& address, std::function<void(std::optional<std::string>)> onDone) = 0;
     /// Changes a member's status; `onDone` hears whether the list took it.
-    virtual void SetStatus(const std::string& address, const std::string& status, std::function<void(bool)> onDone)
-        = 0;
+    virtual void SetStatus(const std::string& address, const std::string& status, std::function<void(bool)> onDone) = 0;
 };
 
 } // namespace rummage

@@ -153,9 +153,9 @@ TEST_F(Prompts, LaterPostponesToAnotherDayAndALowRatingStaysInTheGame)
 
 TEST_F(Prompts, TheLikeUsPromptComesLastAndItsLikePaysOnceAlsoAfterARestart)
 {
-    Launch(Json::Object({{"facebookLikeUs.enabled", true}, {"facebookLikeUs.minimumLevel", 1},
-        {"facebookLikeUs.levelInterval", 1}, {"rating.enabled", true}, {"rating.minimumVictories", 1},
-        {"superBooster.enabled", false}}));
+    Launch(Json::Object(
+        {{"facebookLikeUs.enabled", true}, {"facebookLikeUs.minimumLevel", 1}, {"facebookLikeUs.levelInterval", 1},
+            {"rating.enabled", true}, {"rating.minimumVictories", 1}, {"superBooster.enabled", false}}));
     WinALevel();
     UntilOpen("rateUs");
     game().Tap("LaterButton");

@@ -1,9 +1,9 @@
 #include "features/services/achievements/Achievement.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "platform/PlatformAchievements.h"
 #include "profile/Profile.h"
 #include "profile/social/ProfileAchievements.h"
-#include "platform/PlatformAchievements.h"
 
 #include <algorithm>
 #include <array>

@@ -20,10 +20,11 @@ bool ShowBadgeIfDue(AchievementsManager& achievements, HomePanel& panel)
         server->UpdateBadges(achievements.SerializeBadges());
     const Achievement& first = achievements.recentlyCompleted().front();
     const auto overlay = BadgeAchievedOverlay::Create(panel.overlayParent());
-    overlay->Animate(first, first.tier, {&achievements, [overlay, &achievements] {
+    const auto ended = [overlay, &achievements] {
         achievements.ClearRecentlyCompletedAchievements();
         overlay->object().Destroy();
-    }});
+    };
+    overlay->Animate(first, first.tier, {&achievements, ended});
     return true;
 }
 

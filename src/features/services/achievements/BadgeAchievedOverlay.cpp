@@ -15,9 +15,8 @@ namespace rummage {
 namespace {
 
 /// Bronze, silver, gold, then the colours of gems.
-constexpr std::array<std::string_view, 5> TIER_COLORS{
-    "#F0A868 #B8672E #7A3E14", "#F4F7FB #B7C2D0 #7C889A", "#FFE27A #F5B21F #A86B05", "#8FF0D8 #22B58F #0E7257",
-    "#E9A2FF #A34BE0 #6A2399"};
+constexpr std::array<std::string_view, 5> TIER_COLORS{"#F0A868 #B8672E #7A3E14", "#F4F7FB #B7C2D0 #7C889A",
+    "#FFE27A #F5B21F #A86B05", "#8FF0D8 #22B58F #0E7257", "#E9A2FF #A34BE0 #6A2399"};
 
 } // namespace
 

@@ -157,8 +157,9 @@ void AppsFlyerEventReporter::OnCreate()
     RatingManager::OnUserRated.Subscribe(this, [](int stars) {
         Send("Rate_us", Json::Object({{"i_action", "rate"}, {"stars", std::to_string(stars)}}));
     });
-    RatingManager::OnUserPostponed.Subscribe(
-        this, [] { Send("Rate_us", Json::Object({{"i_action", "later"}, {"stars", "0"}})); });
+    RatingManager::OnUserPostponed.Subscribe(this, [] {
+        Send("Rate_us", Json::Object({{"i_action", "later"}, {"stars", "0"}}));
+    });
     SubscribeToAds();
     SplashEvents::OnLoadingTimeCalculated.Subscribe(this, [this](float seconds) { m_loadingTime = seconds; });
     SplashEvents::OnLoadingEnded.Subscribe(this, [this] {

@@ -1,8 +1,8 @@
 #include "features/services/socialprompts/CrossPromotionManager.h"
 
 #include "base/JSONUtils.h"
-#include "config/Config.h"
 #include "base/Utils.h"
+#include "config/Config.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"

@@ -90,7 +90,8 @@ bool FacebookLikeUsManager::IsGoingToShowPopup() const
     const Config& config = Config::instance();
     const ProfileFacebookLikeUs& likeUs = LikeUs();
     const int savedLevel = Profile::instance().progress().savedLevel;
-    const int64_t nextPromptLevel = int64_t{likeUs.lastLevelPrompt} + config.GetValue("facebookLikeUs.levelInterval", 1);
+    const int64_t nextPromptLevel
+        = int64_t{likeUs.lastLevelPrompt} + config.GetValue("facebookLikeUs.levelInterval", 1);
     if (savedLevel + 1 < config.GetValue("facebookLikeUs.minimumLevel", 1) || savedLevel < nextPromptLevel)
         return false;
     if (!likeUs.likeClicked)

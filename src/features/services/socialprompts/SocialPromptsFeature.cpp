@@ -55,7 +55,8 @@ void InstallSocialPrompts(Scene& scene)
     });
 
     auto& promotion = scene.AddManager<CrossPromotionManager>();
-    HomeHooks::autoPopups.Fill("crossPromotion", promotion, Opens("crossPromotion", &CrossPromotionManager::HandlePopup));
+    HomeHooks::autoPopups.Fill(
+        "crossPromotion", promotion, Opens("crossPromotion", &CrossPromotionManager::HandlePopup));
     HomeHooks::pendingPopups.Fill("crossPromotion", promotion, &CrossPromotionManager::IsGoingToShowPopup);
 }
 

@@ -55,12 +55,18 @@ void SubscribeEmailPopup::Subscribe()
         return ShowMessage("ErrorText", "subscribeEmailInvalid");
     m_isWaiting = true;
     ShowMessage("", "");
-    NewsletterManager::instance().Subscribe(address, {this, [this](bool accepted) {
-        m_isWaiting = false;
-        m_isSubscribed = accepted;
-        Bind("Form")->setActive(!accepted);
-        ShowMessage(accepted ? "ThanksText" : "ErrorText", accepted ? "subscribeEmailThanks" : "subscribeEmailFailed");
-    }});
+    NewsletterManager::instance().Subscribe(address, {this, &SubscribeEmailPopup::OnSubscribed});
+}
+
+void SubscribeEmailPopup::OnSubscribed(bool accepted)
+{
+    m_isWaiting = false;
+    m_isSubscribed = accepted;
+    Bind("Form")->setActive(!accepted);
+    if (accepted)
+        ShowMessage("ThanksText", "subscribeEmailThanks");
+    else
+        ShowMessage("ErrorText", "subscribeEmailFailed");
 }
 
 void SubscribeEmailPopup::ShowMessage(std::string_view name, std::string_view text)

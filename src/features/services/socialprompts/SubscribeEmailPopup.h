@@ -15,6 +15,7 @@ class SubscribeEmailPopup : public Popup {
     void OnButtonClicked(const std::string& button) override;
 
     void Subscribe();
+    void OnSubscribed(bool accepted);
     /// Only "ErrorText" or only "ThanksText", or neither when `text` is empty.
     void ShowMessage(std::string_view name, std::string_view text);
 

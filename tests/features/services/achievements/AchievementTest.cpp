@@ -11,8 +11,16 @@ TEST(AchievementTest, ProgressRoundsUpAndIsWholeOnlyOnceTheTargetIsReached)
         int count, target, percent;
     };
     constexpr Case CASES[] = {
-        {0, 10, 0}, {1, 3, 34}, {9, 10, 90}, {99, 100, 99}, {199, 200, 99}, {10, 10, 100}, {25, 10, 100},
-        {-4, 10, 0}, {0, 0, 100}, {2'000'000'000, 2'100'000'000, 96},
+        {0, 10, 0},
+        {1, 3, 34},
+        {9, 10, 90},
+        {99, 100, 99},
+        {199, 200, 99},
+        {10, 10, 100},
+        {25, 10, 100},
+        {-4, 10, 0},
+        {0, 0, 100},
+        {2'000'000'000, 2'100'000'000, 96},
     };
     for (const Case& each : CASES)
         EXPECT_EQ(Achievement::ProgressOf(each.count, each.target), each.percent) << each.count << "/" << each.target;

@@ -11,9 +11,9 @@ TEST(NewsletterTest, OnlyAWholeAddressIsValid)
     for (const char* valid : {"a@b", "Player.One@Example.COM", "o'neil+games@mail.example.org", "x_y@sub-domain.io",
              "#!$%&'*+/=?^_`{|}~-@a1.b2"})
         EXPECT_TRUE(NewsletterManager::IsValidEmail(valid)) << valid;
-    for (const char* invalid : {"", "plain", "@example.com", "a@", "a..b@example.com", ".a@example.com",
-             "a.@example.com", "a@-example.com", "a@example-.com", "a@example..com", "a b@example.com",
-             "a@example.com ", "a@b@c", "a@exa_mple.com"})
+    for (const char* invalid :
+        {"", "plain", "@example.com", "a@", "a..b@example.com", ".a@example.com", "a.@example.com", "a@-example.com",
+            "a@example-.com", "a@example..com", "a b@example.com", "a@example.com ", "a@b@c", "a@exa_mple.com"})
         EXPECT_FALSE(NewsletterManager::IsValidEmail(invalid)) << invalid;
 }
 
