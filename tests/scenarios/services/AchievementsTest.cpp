@@ -7,6 +7,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/social/ProfileAchievements.h"
 #include "tests/driver/Driver.h"
+#include "tests/scenarios/services/Play.h"
 
 #include <gmock/gmock.h>
 
@@ -33,16 +34,7 @@ protected:
 
     static ProfileAchievements& counters() { return Profile::instance().achievements(); }
 
-    void WinALevel()
-    {
-        game->Play();
-        game->Win();
-        game->WaitFor("the way home", [&] {
-            if (game->CanTap("ContinueButton"))
-                game->Tap("ContinueButton");
-            return game->top() != "game";
-        });
-    }
+    void WinALevel() { rummage::WinALevel(*game); }
 
     /// "id percent" of each progress that the service heard.
     std::vector<std::string> Reports() const

@@ -9,6 +9,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/social/ProfilePrompts.h"
 #include "tests/driver/Driver.h"
+#include "tests/scenarios/services/Play.h"
 
 #include <gmock/gmock.h>
 
@@ -60,18 +61,7 @@ protected:
     static int coins() { return Profile::instance().player().coins.value(); }
     static ProfileRating& rating() { return Profile::instance().rating(); }
 
-    /// From home to the first frames back there.
-    void WinALevel()
-    {
-        game().Home();
-        game().Play();
-        game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
-    }
+    void WinALevel() { rummage::WinALevel(game()); }
 
     /// Until `id` is on top; the popups before it are tapped away.
     void UntilOpen(std::string_view id)
