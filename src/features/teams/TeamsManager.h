@@ -78,8 +78,11 @@ public:
     bool isUnlocked() const override { return hasReachedUnlockLevel(); }
     /// "teams.minimumLevel" minus 1: counted from 0, as the saved level is.
     int minimumLevel() const { return unlockLevel() - 1; }
+    /// "teams.teamRecommendationEnabled": the invitation suggests teams rather than opening the search.
     bool isTeamRecommendationEnabled() const;
+    /// "teams.lockedMax5Leagues": the top league is the fifth.
     bool islockedMax5Leagues() const;
+    /// The number of the top league.
     int maxLeauge() const { return islockedMax5Leagues() ? OLD_MAX_LEAGUES : NEW_MAX_LEAGUES; }
 
     // Membership
@@ -97,7 +100,9 @@ public:
     const ReadTeamResponse& myTeamDetails() const { return m_myTeamDetails; }
     /// The last read of another team by its id.
     const ReadTeamResponse& currTeamDetails() const { return m_currTeamDetails; }
+    /// The player owns the team last read as its own.
     bool isUserTeamLeader() const;
+    /// Open teams take anyone who has the level; private ones take requests.
     bool isMyTeamPublic() const { return IsPublic(m_myTeamDetails); }
     bool isCurrentTeamPublic() const { return IsPublic(m_currTeamDetails); }
     /// Until the weekly roll after the last one, on the server's clock; zero once it is due.
@@ -119,9 +124,11 @@ public:
 
     /// The invitation to teams shows once, at the teams level.
     bool IsGoingToShowPopup() const;
+    /// Takes the invitation's turn once, and records it.
     bool HandlePopup() override;
     /// A league change waits, and the player has been in the team for a whole league week.
     bool IsGoingToMoveToTeamsPanel() const;
+    /// Takes the league change's turn once; the overlay plays from `fromTeamLeague` to `toTeamLeague`.
     bool HandleMoveToTeamsPanel();
     bool teamLeagueHasBeenUpdated() const { return m_teamLeagueHasBeenUpdated; }
     int fromTeamLeague() const { return m_fromTeamLeague; }
@@ -131,6 +138,7 @@ public:
 
     /// "teamLeagueID" and "teamLeague" of the player's team.
     Json GetAnalyticsParams() const;
+    /// Those of GetAnalyticsParams after a standard level, for a player in a team.
     Json GetLevelEndedAnalyticsParams(const Level& level, bool victory) const override;
 
     // Teams and membership on the server. A callback ends with its owner; an empty one is not called.
@@ -138,9 +146,12 @@ public:
     /// -1 without a token or for a reply that cannot be read; 231 for a refused name, 230 for a refused description.
     void CreateTeam(const std::string& teamName, const std::string& description, int badge, int requiredLevel,
         bool isPrivate, Callback<int> callback);
+    /// The owner's change of its team; the name stays. The callback gets the code, 230 for a refused description.
     void UpdateTeam(
         const std::string& description, int badge, int requiredLevel, bool isPrivate, Callback<int> callback);
+    /// The owner takes the member of that light id out of the team.
     void Kick(Callback<bool> callback, int userId);
+    /// Success ends the membership.
     void LeaveTeam(Callback<bool> callback);
     /// A private team records a request instead: success, the team unchanged. With `isSwitchingTeams` the old team is
     /// left first.
@@ -159,11 +170,13 @@ public:
     /// The player's own requests to private teams; nothing is sent, nor called back, within 2 seconds of the last.
     void ReadMyJoinPendings(Callback<bool, int, const std::vector<JoinUserPendingsResponse>&> callback);
     void AddPrivateTeamPendingRequest(const JoinUserPendingsResponse& data);
+    /// Kept by the screens that read them.
     std::vector<PrivateTeamMyPendingRequest>& myPendingRequests() { return m_myPendingRequests; }
     /// Requests to join the player's private team, as the last chat read found them.
     const std::vector<JoinTeamPendingsResponse>& pendingJoinRequests() const { return m_pendingJoinRequests; }
     /// Its second value is null when the read failed or found none.
     void ReadTeamJoinPendings(Callback<bool, const std::vector<JoinTeamPendingsResponse>*> callback);
+    /// The owner's answer to a request to join; the next chat read lists what is left.
     void AcceptPendingRequest(int requestId, Callback<bool> callback);
     void DeclinePendingRequest(int requestId, Callback<bool> callback);
 
@@ -176,18 +189,25 @@ public:
         int limit, int64_t lastUpdatedGreater);
     /// Looks only at open asks, gifts and chest notes: closes the asks that have gone and counts the badge again.
     void TeamChatReadOnlyAsks(Callback<bool, const std::vector<TeamChatEntry>&> callback);
+    /// Empties the cache and the badge, and has the chat read again.
     void CleanAllChat();
     /// The code of the reply; -1 when the player turned out to be in no team.
     void TeamChatPost(Callback<int> callback, const std::string& message);
+    /// Asks the team for `desired` lives; true only for 202.
     void TeamChatAskFor(Callback<bool> callback, int desired);
+    /// Gives one life to a mate's ask; true only for 202, which raises OnHelpSent.
     void TeamChatGive(int reqId, Callback<bool> callback);
+    /// Claims the player's share of a sale gift; true only for 202.
     void TeamChatClaimSale(int reqId, Callback<bool> callback);
     /// Gifts every other member of the team unlimited lives, for a sale bought.
     void TeamChatPostSale(int offerType, int unlimitedLivesAmount);
     /// Tells the team that the player has done the day's team missions, until the missions reset (the profile's).
     void TeamChatPostAction();
+    /// Claims the key of a mate's note that it has done the day's team missions.
     void TeamChatClaimAction(int reqId);
+    /// Reports a mate's message; nothing is answered.
     void TeamChatReportAbuse(int reqId);
+    /// An owner's note of keys, which no screen posts.
     void TeamChatAdminPost(int keysAmount);
 
     /// Oldest last; position 0 is where the newest go.
@@ -213,10 +233,13 @@ public:
 
     /// Decides, once an active frame, whether to read the storage of lives given to the player.
     void UpdateInbox();
+    /// Reads what mates left for the player, in a team only, and acknowledges the lives after the callback.
     void StorageRead(std::function<void(bool, const std::vector<StorageReadEntryResponse>&)> callback);
+    /// Acknowledges the lives among `data`; other entries are passed over.
     void StorageAccept(const std::vector<StorageReadEntryResponse>& data);
     /// Turns each life not yet received into a voucher.
     void HanldeStorageRead(bool success, const std::vector<StorageReadEntryResponse>& data);
+    /// The ids of lives received, kept until the server holds none of them; each changes the save at once.
     static bool IsStorageLiveAlreadyExists(int respId);
     static void MarkGotStorageLive(int respId);
     static void RemoveAllStorageLives();

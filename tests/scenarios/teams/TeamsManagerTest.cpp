@@ -1,6 +1,10 @@
 // The teams manager against the local server: devices that take turns on one world, with no simulated players.
 #include "features/teams/TeamsManager.h"
+#include "engine/io/Compression.h"
+#include "engine/io/Crypto.h"
+#include "features/teams/TeamActivity.h"
 #include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
 #include "profile/economy/ProfileLives.h"
 #include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
@@ -91,6 +95,18 @@ protected:
                 return entry;
         }
         return std::nullopt;
+    }
+
+    /// The parameters of each analytics event of that name since the last call.
+    std::vector<Json> Events(std::string_view name)
+    {
+        std::vector<Json> found;
+        const Json events = m_game->TakeEvents();
+        for (const Json& event : events.items()) {
+            if (event["name"] == name)
+                found.push_back(event["params"]);
+        }
+        return found;
     }
 
     std::optional<Driver> m_game;
@@ -244,6 +260,76 @@ TEST_F(TeamsManagerTest, AnAskThatHasClosedIsDeletedByTheReadOfOpenAsks)
     EXPECT_EQ(changes[0].entryId, ask);
     EXPECT_EQ(changes[0].action, TeamsManager::ChatAction::DELETE);
     EXPECT_TRUE(Teams().FindChatEntry(ask)) << "until its row has gone";
+}
+
+TEST_F(TeamsManagerTest, ALeagueChangeOfTheTeamIsReportedAndShownOnceAfterAWholeWeekInIt)
+{
+    Driver& game = Launch(1);
+    Create("Climbers", false);
+    ASSERT_TRUE(ReadOwnTeam());
+    const int64_t stamp = Saved().lastUpdateTeamLeague;
+    ASSERT_NE(stamp, 0);
+    EXPECT_FALSE(ReadOwnTeam() && Teams().teamLeagueHasBeenUpdated()) << "the same week is no change";
+
+    // A reply that breaks off leaves what was read before.
+    const std::string broken = R"({"data":{"team_id":1,"team_league":5,"team_league_last_update":9,"members":[7]}})";
+    game.ScriptReply("team/team_read_v6",
+        server::InProcessTransport::ScriptedReply{
+            .status = 200, .body = Crypto::Base64Encode(Compression::Gzip(broken))});
+    EXPECT_FALSE(ReadOwnTeam());
+    EXPECT_EQ(Saved().lastUpdateTeamLeague, stamp);
+    EXPECT_EQ(Teams().myTeamDetails().team_league, 1);
+    game.ScriptReply("team/team_read_v6", std::nullopt);
+
+    // As if the team had been in the second league before the last roll.
+    Saved().lastUpdateTeamLeague = stamp - 7 * 24 * 3600;
+    Saved().teamLeague = 2;
+    (void)Events("teamLeague");
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_TRUE(Teams().teamLeagueHasBeenUpdated());
+    EXPECT_EQ(Teams().fromTeamLeague(), 2);
+    EXPECT_EQ(Teams().toTeamLeague(), 1);
+    const std::vector<Json> reports = Events("teamLeague");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["finalStatus"], "demotion");
+    EXPECT_EQ(reports[0]["teamID"], std::to_string(TeamsManager::teamId()));
+    EXPECT_FALSE(Teams().IsGoingToMoveToTeamsPanel()) << "the player joined today";
+
+    game.Skip(7 * 24 * 3600 + 60);
+    EXPECT_TRUE(Teams().IsGoingToMoveToTeamsPanel());
+    EXPECT_TRUE(Teams().HandleMoveToTeamsPanel());
+    EXPECT_FALSE(Teams().HandleMoveToTeamsPanel()) << "the overlay plays once";
+}
+
+TEST_F(TeamsManagerTest, EveryTeamActivityCarriesOneSetOfParametersThatAReportTrims)
+{
+    Launch(1);
+    const Json outside = TeamActivity::OfMyTeam("ask").Parameters();
+    EXPECT_FALSE(outside.Has("teamJoinDate")) << "not in a team";
+    Create("Reporters", false);
+    ASSERT_TRUE(ReadOwnTeam());
+
+    const Json ask = TeamActivity::OfMyTeam("ask").WithRequest(42).Parameters();
+    std::vector<std::string> keys;
+    for (const auto& member : ask.members())
+        keys.push_back(member.key);
+    EXPECT_THAT(keys,
+        ElementsAre("teamID", "adminId", "userLightId", "action", "requestID", "teamSize", "creationDate", "token",
+            "playerNickname", "totalLiveReceived", "totalLiveSent", "isTeamPublic", "isUserApprove", "teamJoinDate"));
+    EXPECT_EQ(ask["teamID"], std::to_string(TeamsManager::teamId()));
+    EXPECT_EQ(ask["adminId"], std::to_string(TeamsManager::userLightId()));
+    EXPECT_EQ(ask["requestID"], "42");
+    EXPECT_EQ(ask["teamSize"], 1);
+    EXPECT_EQ(ask["token"], Profile::instance().server().friendlyId);
+    EXPECT_NE(ask["token"], Profile::instance().server().token);
+
+    const Json declined = TeamActivity::OfMyTeam("chat").AsDeclined().Parameters();
+    EXPECT_FALSE(declined.Has("isTeamPublic"));
+    EXPECT_EQ(declined["isUserApprove"], false);
+    const Json left = TeamActivity::OfLeftTeam(Teams().myTeamDetails()).WithoutLifeTotals().Parameters();
+    EXPECT_EQ(left["action"], "left");
+    EXPECT_FALSE(left.Has("totalLiveSent"));
+    EXPECT_FALSE(left.Has("totalLiveReceived"));
 }
 
 } // namespace
