@@ -19,6 +19,8 @@
 #include "features/services/achievements/AchievementsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
+#include "features/services/notifications/NotificationsFeature.h"
+#include "features/services/push/PushFeature.h"
 #include "features/services/rating/RatingFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/socialprompts/SocialPromptsFeature.h"
@@ -60,6 +62,8 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallRating,
     InstallSocialPrompts,
     InstallAchievements,
+    InstallNotifications,
+    InstallPush,
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
