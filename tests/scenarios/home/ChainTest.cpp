@@ -176,10 +176,10 @@ TEST_F(HomeChain, ASuggestedUpdateThatIsDeclinedStaysAway)
 TEST_F(HomeChain, ANewPlayersLayoutStepPutsGiftsOffForOnePass)
 {
     Launch(Json::Object({{"game.isNeedToShowNewRearrangementTutorial", true}}));
-    HomeHooks::unskippablePopups.Fill("welcomeBack", PopupOnce("welcomeBack"));
+    HomeHooks::unskippablePopups.Fill("pictureEventTutorial", PopupOnce("pictureEventTutorial"));
     HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "welcomeBack"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "pictureEventTutorial"));
 }
 
 TEST_F(HomeChain, LosingTheLastLifeOffersMoreOnceAndARefillLeadsOnToTheLevel)
