@@ -1,9 +1,13 @@
 #include "ads/AdvertisingManager.h"
 #include "backend/DeepLinkManager.h"
+#include "base/JSONUtils.h"
 #include "features/services/notifications/LocalNotificationsManager.h"
+#include "features/services/push/BrazePushNotifications.h"
+#include "features/services/push/EnginePushNotifications.h"
 #include "home/notifications/LocalNotificationId.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileSegmentation.h"
 #include "tests/driver/Driver.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +187,32 @@ TEST(PushMessages, AGiftIsPaidOnceAlsoAcrossARestart)
     game.Notify({.kind = Notification::Kind::PUSH, .data = Json::Object({{"rewards", "many"}})});
     game.Wait(2);
     EXPECT_FALSE(game.IsVisible("PushGift")) << "a message that holds no gift";
+}
+
+TEST(PushMessages, TheDebugPagesGiftIsTenCoinsShownByTheNextPass)
+{
+    const Json player = PlayerAtLevel(12);
+    Driver game({.profile = player});
+    game.Home();
+    EXPECT_EQ(EnginePushNotifications::instance().registerationId(), "desktop-device");
+    EnginePushNotifications::instance().GiveRewards();
+    game.WaitFor("the gift", [&] { return game.IsVisible("PushGift"); });
+    game.Home();
+    EXPECT_EQ(Coins(), player["player"]["coins"].asInt() + 10);
+}
+
+TEST(PushMessages, TheEngagementServicesAreHeardOnlyByThePlayersItIsOnFor)
+{
+    const std::string link = "rummage://open?engaged=1";
+    for (const auto& [source, isOn] : {std::pair{SourceSegment::ORG, true}, {SourceSegment::CPE, false}}) {
+        Json player = PlayerAtLevel(12);
+        player.Edit("segmentation").Set("sourceSegment", JSONUtils::EncodeEnum(source));
+        Driver game({.profile = player});
+        game.Home();
+        EXPECT_EQ(BrazePushNotifications::instance().isListening(), isOn) << EnumName(source);
+        game.Notify({.kind = Notification::Kind::ENGAGEMENT_PUSH, .deepLink = link});
+        EXPECT_EQ(DeepLinkManager::instance().url() == link, isOn) << EnumName(source);
+    }
 }
 
 } // namespace
