@@ -4,6 +4,7 @@
 #include "features/services/notifications/LocalNotificationsManager.h"
 #include "features/services/push/BrazePushNotifications.h"
 #include "features/services/push/EnginePushNotifications.h"
+#include "home/MainScreen.h"
 #include "home/notifications/LocalNotificationId.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
@@ -92,6 +93,22 @@ TEST(LocalNotifications, OneThatASalePlansOnPauseOpensTheSaleWhenTheGameStartsFr
     game.Restart();
     game.Home();
     EXPECT_FALSE(game.IsVisible("endlessSale")) << "a later start is an ordinary one";
+}
+
+TEST(LocalNotifications, TheStoresFreeVideoAnnouncesItsNextGiftAndATapOnItLandsInTheStore)
+{
+    Json player = PlayerAtLevel(25);
+    // A video watched an hour ago, of a cooldown of four.
+    player.Edit("advertisement").Set("lastStoreRVShown", JSONUtils::EncodeDate(SATURDAY.AddHours(-1)));
+    Driver game({.profile = player, .now = SATURDAY});
+    game.Home();
+    game.Pause();
+    EXPECT_NEAR(Scheduled(game).at("RVReady"), 3 * 3600, 30);
+
+    game.Skip(3 * 3600 + 60);
+    game.TapNotification("RVReady", true);
+    game.WaitFor("the store",
+        [] { return MainScreen::IsAlive() && MainScreen::instance().currentPanel() == MainScreen::PanelType::STORE; });
 }
 
 TEST(LocalNotifications, AreScheduledOnlyWhileTheGameIsAwayAndThePlayerAllowsThem)
