@@ -283,7 +283,7 @@ std::string DescribeCommands()
 {
     std::string text;
     for (const Command& command : COMMANDS)
-        text += fmt::format("  {:<14}{}\n", command.name, command.help);
+        text += fmt::format("  {:<18}{}\n", command.name, command.help);
     return text;
 }
 
