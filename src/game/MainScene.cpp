@@ -11,6 +11,7 @@
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
+#include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
 #include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
@@ -56,6 +57,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
+    InstallRaces,
     InstallChallenges,
     InstallTeams,
     InstallReporting,

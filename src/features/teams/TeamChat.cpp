@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "features/teams/TeamChatKinds.h"
 #include "features/teams/TeamEndpoints.h"
+#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "profile/Profile.h"
 #include "profile/social/ProfileTeams.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,21 +39,22 @@ ChatReadContext TeamsManager::ReadContext(int64_t lastUpdatedGreater) const
 }
 
 void TeamsManager::TeamChatRead(
-    Callback<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*> callback, int limit,
-    int64_t lastUpdatedGreater)
+    Callback<bool, const std::vector<TeamChatReadEntryResponse>&, const std::vector<JoinTeamPendingsResponse>*>
+        callback,
+    int limit, int64_t lastUpdatedGreater)
 {
-    const Json body = Json::Object({{"last_updated_greater", lastUpdatedGreater}, {"limit", limit}});
-    Send(CHAT_READ, body, [this, callback, lastUpdatedGreater](const TeamReply& reply) {
+    Send(CHAT_READ, {lastUpdatedGreater, limit}, [this, callback, lastUpdatedGreater](const TeamReply& reply) {
         OnChatRead(reply, ReadContext(lastUpdatedGreater), callback);
     });
 }
 
 void TeamsManager::OnChatRead(const TeamReply& reply, const ChatReadContext& read,
-    const Callback<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*>& callback)
+    const Callback<bool, const std::vector<TeamChatReadEntryResponse>&, const std::vector<JoinTeamPendingsResponse>*>&
+        callback)
 {
     if (!reply.isSuccess)
         return callback(false, {}, nullptr);
-    std::vector<TeamChatEntry> entries;
+    std::vector<TeamChatReadEntryResponse> entries;
     int count = 0;
     try {
         const Json& data = EntriesOf(reply);
@@ -61,7 +65,7 @@ void TeamsManager::OnChatRead(const TeamReply& reply, const ChatReadContext& rea
             OnForceCleanChat.Raise();
         }
         for (size_t i = 0; i < data.size(); ++i) {
-            entries.push_back(TeamChatEntry::From(data[i]));
+            entries.push_back(TeamChatReadEntryResponse::From(data[i]));
             count += Place(entries.back(), i, read);
         }
     } catch (const std::exception&) {
@@ -70,8 +74,9 @@ void TeamsManager::OnChatRead(const TeamReply& reply, const ChatReadContext& rea
     FinishChatRead(count, entries, callback);
 }
 
-void TeamsManager::FinishChatRead(int count, const std::vector<TeamChatEntry>& entries,
-    const Callback<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*>& callback)
+void TeamsManager::FinishChatRead(int count, const std::vector<TeamChatReadEntryResponse>& entries,
+    const Callback<bool, const std::vector<TeamChatReadEntryResponse>&, const std::vector<JoinTeamPendingsResponse>*>&
+        callback)
 {
     if (!isUserTeamLeader() || isMyTeamPublic()) {
         m_chatRequestsFromTeamValue += count;
@@ -89,11 +94,11 @@ void TeamsManager::FinishChatRead(int count, const std::vector<TeamChatEntry>& e
          }});
 }
 
-int TeamsManager::Place(TeamChatEntry entry, size_t index, const ChatReadContext& read)
+int TeamsManager::Place(TeamChatReadEntryResponse entry, size_t index, const ChatReadContext& read)
 {
     TeamChatKind* kind = TeamChatKinds::Find(entry.msg_type);
     if (!kind) {
-        Insert(TeamChatEntry{.msg_type = "unknown", .avatar_id = 0, .frame_id = 0}, index);
+        Insert(TeamChatReadEntryResponse{.msg_type = "unknown", .avatar_id = 0, .frame_id = 0}, index);
         return 0;
     }
     if ((entry.msg_type == "askfor" || entry.msg_type == "askforpack") && read.IsMine(entry))
@@ -104,18 +109,18 @@ int TeamsManager::Place(TeamChatEntry entry, size_t index, const ChatReadContext
         return count;
     }
     const auto same = std::ranges::find_if(
-        m_chat, [&](const TeamChatEntry& cached) { return kind->isSame(cached, entry, read.me); });
+        m_chat, [&](const TeamChatReadEntryResponse& cached) { return kind->isSame(cached, entry, read.me); });
     if (same != m_chat.end()) {
         Replace(size_t(same - m_chat.begin()), std::move(entry));
     } else if (!kind->dropsUnmatched) {
-        Log::Warning("TeamChatRead did not find the current one, msg_type: {}, req_id{}", entry.msg_type,
-            entry.content.req_id != 0 ? entry.content.req_id : entry.req_id);
+        const int id = kind->logsEntryId ? entry.req_id : entry.msg_content.req_id;
+        Log::Write(Log::Level::WARNING, fmt::format(fmt::runtime(kind->unmatchedLog), id));
         Insert(std::move(entry), index);
     }
     return count;
 }
 
-void TeamsManager::Insert(TeamChatEntry entry, size_t position)
+void TeamsManager::Insert(TeamChatReadEntryResponse entry, size_t position)
 {
     entry.id = ++m_lastEntryId;
     position = std::min(position, m_chat.size());
@@ -123,24 +128,24 @@ void TeamsManager::Insert(TeamChatEntry entry, size_t position)
     m_chat.insert(m_chat.begin() + std::ptrdiff_t(position), std::move(entry));
 }
 
-void TeamsManager::Replace(size_t position, TeamChatEntry entry)
+void TeamsManager::Replace(size_t position, TeamChatReadEntryResponse entry)
 {
     entry.id = m_chat[position].id;
     m_chatChanges.push_back({entry.id, ChatAction::EDIT});
     m_chat[position] = std::move(entry);
 }
 
-void TeamsManager::TeamChatReadOnlyAsks(Callback<bool, const std::vector<TeamChatEntry>&> callback)
+void TeamsManager::TeamChatReadOnlyAsks(Callback<bool, const std::vector<TeamChatReadEntryResponse>&> callback)
 {
-    const Json body = Json::Object({{"last_updated_greater", 0}, {"limit", ASKS_READ_LIMIT}});
-    Send(CHAT_READ, body, [this, callback](const TeamReply& reply) { OnAsksRead(reply, callback); });
+    Send(CHAT_READ, {0, ASKS_READ_LIMIT}, [this, callback](const TeamReply& reply) { OnAsksRead(reply, callback); });
 }
 
-void TeamsManager::OnAsksRead(const TeamReply& reply, const Callback<bool, const std::vector<TeamChatEntry>&>& callback)
+void TeamsManager::OnAsksRead(
+    const TeamReply& reply, const Callback<bool, const std::vector<TeamChatReadEntryResponse>&>& callback)
 {
     if (!reply.isSuccess)
         return callback(false, {});
-    std::vector<TeamChatEntry> entries;
+    std::vector<TeamChatReadEntryResponse> entries;
     int count = 0;
     const ChatReadContext read = ReadContext(0);
     try {
@@ -152,18 +157,18 @@ void TeamsManager::OnAsksRead(const TeamReply& reply, const Callback<bool, const
                 entries.emplace_back();
                 continue;
             }
-            entries.push_back(TeamChatEntry::From(element));
+            entries.push_back(TeamChatReadEntryResponse::From(element));
             if (entries.back().msg_type == "askfor")
                 entries.back().created = entries.back().last_updated = 0;
             if (kind->count)
-                count += kind->count(TeamChatEntry::From(element), read);
+                count += kind->count(TeamChatReadEntryResponse::From(element), read);
         }
     } catch (const std::exception&) {
         return callback(false, {});
     }
-    for (const TeamChatEntry& cached : m_chat) {
-        const bool isStillOpen = std::ranges::any_of(entries, [&](const TeamChatEntry& entry) {
-            return entry.msg_type == "askfor" && entry.content.req_id == cached.content.req_id;
+    for (const TeamChatReadEntryResponse& cached : m_chat) {
+        const bool isStillOpen = std::ranges::any_of(entries, [&](const TeamChatReadEntryResponse& entry) {
+            return entry.msg_type == "askfor" && entry.msg_content.req_id == cached.msg_content.req_id;
         });
         if (cached.msg_type != "askfor" || cached.isLocal() || isStillOpen)
             continue;
@@ -179,6 +184,14 @@ void TeamsManager::OnAsksRead(const TeamReply& reply, const Callback<bool, const
     callback(true, entries);
 }
 
+bool TeamsManager::CanClaimKey(const TeamChatReadEntryResponse& message) const
+{
+    const int64_t resetTime = Profile::instance().teams().resetTimeOfTeamChestMissions;
+    const DateTime dayStart = DateTime::FromUnixSeconds(double(resetTime) / 1000).AddDays(-1);
+    return TeamsHooks::isTeamGoalRunning() && joinTime() <= dayStart && message.msg_content.can_response
+        && message.owner_light_id != userLightId();
+}
+
 void TeamsManager::CleanAllChat()
 {
     m_chat.clear();
@@ -188,33 +201,33 @@ void TeamsManager::CleanAllChat()
     OnForceCleanChat.Raise();
 }
 
-const TeamChatEntry* TeamsManager::FindChatEntry(uint64_t id) const
+const TeamChatReadEntryResponse* TeamsManager::FindChatEntry(uint64_t id) const
 {
-    const auto entry = std::ranges::find(m_chat, id, &TeamChatEntry::id);
+    const auto entry = std::ranges::find(m_chat, id, &TeamChatReadEntryResponse::id);
     return entry == m_chat.end() ? nullptr : &*entry;
 }
 
 std::optional<size_t> TeamsManager::PositionOf(uint64_t id) const
 {
-    const auto entry = std::ranges::find(m_chat, id, &TeamChatEntry::id);
+    const auto entry = std::ranges::find(m_chat, id, &TeamChatReadEntryResponse::id);
     return entry == m_chat.end() ? std::nullopt : std::optional(size_t(entry - m_chat.begin()));
 }
 
-uint64_t TeamsManager::InsertLocalEntry(TeamChatEntry entry, size_t position)
+uint64_t TeamsManager::InsertLocalEntry(TeamChatReadEntryResponse entry, size_t position)
 {
-    entry.req_id = TeamChatEntry::LOCAL_REQ_ID;
+    entry.req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID;
     Insert(std::move(entry), position);
     return m_lastEntryId;
 }
 
 void TeamsManager::RemoveChatEntry(uint64_t id)
 {
-    std::erase_if(m_chat, [id](const TeamChatEntry& entry) { return entry.id == id; });
+    std::erase_if(m_chat, [id](const TeamChatReadEntryResponse& entry) { return entry.id == id; });
 }
 
 void TeamsManager::TeamChatPost(Callback<int> callback, const std::string& message)
 {
-    Send(CHAT_POST, Json::Object({{"msg_content", message}, {"skip", 1}}), [callback](const TeamReply& reply) {
+    Send(CHAT_POST, {message, 1}, [callback](const TeamReply& reply) {
         callback(reply.isNotInTeam ? ResultCode::ERROR_RESPONSE_CLIENT : reply.code);
     });
 }
@@ -222,13 +235,13 @@ void TeamsManager::TeamChatPost(Callback<int> callback, const std::string& messa
 void TeamsManager::TeamChatAskFor(Callback<bool> callback, int desired)
 {
     isMyAskLivesActive = true;
-    const Json body = Json::Object({{"desired", desired}, {"metadata", Json::Object({{"id", "gift"}})}});
-    Send(CHAT_ASK_FOR, body, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
+    Send(CHAT_ASK_FOR, {desired, Json::Object({{"id", "gift"}})},
+        [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
 void TeamsManager::TeamChatGive(int reqId, Callback<bool> callback)
 {
-    Send(CHAT_GIVE, Json::Object({{"req_id", reqId}}), [callback](const TeamReply& reply) {
+    Send(CHAT_GIVE, {reqId}, [callback](const TeamReply& reply) {
         if (reply.isSuccess)
             OnHelpSent.Raise();
         callback(reply.isSuccess);
@@ -237,38 +250,37 @@ void TeamsManager::TeamChatGive(int reqId, Callback<bool> callback)
 
 void TeamsManager::TeamChatClaimSale(int reqId, Callback<bool> callback)
 {
-    Send(CHAT_CLAIM_SALE, Json::Object({{"req_id", reqId}}),
-        [callback](const TeamReply& reply) { callback(reply.isSuccess); });
+    Send(CHAT_CLAIM_SALE, {reqId}, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
 void TeamsManager::TeamChatPostSale(int offerType, int unlimitedLivesAmount)
 {
     const Json metadata = Json::Object({{"unlimited_lives_amount", unlimitedLivesAmount}, {"offer_type", offerType}});
-    Send(CHAT_POST_SALE, Json::Object({{"metadata", metadata}, {"desired", m_myTeamDetails.members_total - 1}}), {});
+    Send(CHAT_POST_SALE, {metadata, m_myTeamDetails.members_total - 1}, {});
 }
 
 void TeamsManager::TeamChatPostAction()
 {
     const int64_t resetTime = Profile::instance().teams().resetTimeOfTeamChestMissions;
-    const Json body = Json::Object({{"desired", m_myTeamDetails.members_total - 1},
-        {"ttl", DateTime::FromUnixSeconds(double(resetTime) / 1000).ToString("yyyy-MM-dd HH:mm:ss")},
-        {"metadata", Json::Object()}});
-    Send(CHAT_POST_ACTION, body, {});
+    Send(CHAT_POST_ACTION,
+        {m_myTeamDetails.members_total - 1,
+            DateTime::FromUnixSeconds(double(resetTime) / 1000).ToString("yyyy-MM-dd HH:mm:ss"), Json::Object()},
+        {});
 }
 
 void TeamsManager::TeamChatClaimAction(int reqId)
 {
-    Send(CHAT_CLAIM_ACTION, Json::Object({{"req_id", reqId}}), {});
+    Send(CHAT_CLAIM_ACTION, {reqId}, {});
 }
 
 void TeamsManager::TeamChatReportAbuse(int reqId)
 {
-    Send(CHAT_REPORT_ABUSE, Json::Object({{"req_id", reqId}}), {});
+    Send(CHAT_REPORT_ABUSE, {reqId}, {});
 }
 
 void TeamsManager::TeamChatAdminPost(int keysAmount)
 {
-    Send(CHAT_ADMIN_POST, Json::Object({{"msg_content", Json::Object({{"keys_amount", keysAmount}})}}), {});
+    Send(CHAT_ADMIN_POST, {Json::Object({{"keys_amount", keysAmount}})}, {});
 }
 
 } // namespace rummage

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/values/DateTime.h"
-#include "features/teams/TeamChatEntry.h"
+#include "features/teams/TeamRecords.h"
 
 #include <functional>
 #include <string_view>
@@ -24,23 +24,26 @@ struct ChatReadContext {
     DateTime utcNow;                ///< The server's clock.
 
     /// Created after what the read asked from: new since the last read.
-    bool IsNew(const TeamChatEntry& entry) const { return entry.created > lastUpdatedGreater; }
-    bool IsMine(const TeamChatEntry& entry) const { return entry.owner_light_id == me; }
+    bool IsNew(const TeamChatReadEntryResponse& entry) const { return entry.created > lastUpdatedGreater; }
+    bool IsMine(const TeamChatReadEntryResponse& entry) const { return entry.owner_light_id == me; }
 };
 
 struct TeamChatKind {
     /// Whether a read places the entry as a new one, rather than as the update of one that the cache holds.
-    std::function<bool(const TeamChatEntry& entry, const ChatReadContext& read)> isFresh;
+    std::function<bool(const TeamChatReadEntryResponse& entry, const ChatReadContext& read)> isFresh;
     /// Whether `cached` is the entry that `entry` updates. Null for a kind that is never updated.
-    std::function<bool(const TeamChatEntry& cached, const TeamChatEntry& entry, int me)> isSame;
-    /// An update that matches no cached entry: dropped, or else logged and placed as new.
+    std::function<bool(const TeamChatReadEntryResponse& cached, const TeamChatReadEntryResponse& entry, int me)> isSame;
+    /// An update that matches no cached entry: dropped, or else logged with this line and placed as new. The line
+    /// names the entry by its content's req_id, or by its own with `logsEntryId`.
     bool dropsUnmatched = false;
+    std::string_view unmatchedLog;
+    bool logsEntryId = false;
     /// The read of open asks only looks at this kind.
     bool isAskedForOnly = false;
     /// What the entry adds to the badge: an ask that the player may help, a reward that it may claim. Null counts none.
-    std::function<int(const TeamChatEntry& entry, const ChatReadContext& read)> count;
+    std::function<int(const TeamChatReadEntryResponse& entry, const ChatReadContext& read)> count;
     /// Makes the row that shows the entry under `parent`. Null makes none.
-    std::function<Ref<Object>(Object& parent, const TeamChatEntry& entry)> row;
+    std::function<Ref<Object>(Object& parent, const TeamChatReadEntryResponse& entry)> row;
 };
 
 namespace TeamChatKinds {

@@ -1,6 +1,9 @@
 #include "features/teams/TeamEndpoints.h"
 
 #include "backend/server/ServerReply.h"
+#include "engine/values/Strings.h"
+
+#include <stdexcept>
 
 namespace rummage {
 
@@ -12,6 +15,18 @@ bool TeamEndpoint::IsSuccess(int code) const
     case Success::OK_OR_ACCEPTED: break;
     }
     return ResultCode::IsSuccess(code);
+}
+
+Json TeamEndpoint::Body(std::initializer_list<Json> values) const
+{
+    const std::vector<std::string> names = SplitTrimmed(keys, ' ');
+    if (names.size() != values.size())
+        throw std::logic_error(std::string(path) + " takes other members than it was given");
+    Json body = Json::Object();
+    auto value = values.begin();
+    for (const std::string& name : names)
+        body.Set(name, *value++);
+    return body;
 }
 
 } // namespace rummage

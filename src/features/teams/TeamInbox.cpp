@@ -54,7 +54,7 @@ void TeamsManager::StorageRead(std::function<void(bool, const std::vector<Storag
 {
     if (!ServerManager::hasToken() || teamId() == 0)
         return;
-    Send(STORAGE_READ, Json::Object(), [this, callback](const TeamReply& reply) {
+    Send(STORAGE_READ, {}, [this, callback](const TeamReply& reply) {
         if (!reply.isSuccess || !reply.data.isArray())
             return callback(false, {});
         std::vector<StorageReadEntryResponse> entries;
@@ -74,7 +74,7 @@ void TeamsManager::StorageAccept(const std::vector<StorageReadEntryResponse>& da
     }
     if (!ServerManager::hasToken() || ids.empty())
         return;
-    Send(STORAGE_ACCEPT, Json::Object({{"resp_id", ids}}), {});
+    Send(STORAGE_ACCEPT, {ids}, {});
 }
 
 void TeamsManager::HanldeStorageRead(bool success, const std::vector<StorageReadEntryResponse>& data)

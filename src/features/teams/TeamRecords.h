@@ -117,4 +117,52 @@ struct JoinTeamPendingsResponse {
     static JoinTeamPendingsResponse From(const Json& data);
 };
 
+/// What a sale gift gives each team mate: minutes of unlimited lives, and its kind of offer.
+struct TeamChatTeamSaleMetadataResponse {
+    int unlimited_lives_amount = 0;
+    int offer_type = 0;
+};
+
+/// The content of an action entry: how many team mates it asks of, how many answered, and whether the player may
+/// still answer. Every kind of action has these fields, so they are one record; only a sale gift fills `metadata`.
+struct TeamChatMessageContentResponse {
+    int req_id = 0;
+    int desired = 0;
+    int received = 0;
+    TeamChatTeamSaleMetadataResponse metadata;
+    bool can_response = false;
+};
+using TeamChatPostActionContentResponse = TeamChatMessageContentResponse;
+using TeamChatSeasonPassContentResponse = TeamChatMessageContentResponse;
+using TeamChatTeamSaleContentResponse = TeamChatMessageContentResponse;
+
+/// One entry of a team's chat as the game keeps it: a message, a note, or an action for the team (an ask for lives, a
+/// gift, a chest note) with its content. Each entry that the cache holds has an id of its own for the run, which stays
+/// when a read updates it, so that rows and queued changes follow the entry and not its place.
+
+struct TeamChatReadEntryResponse {
+    /// An entry that the player has posted and the server not yet confirmed.
+    static constexpr int LOCAL_REQ_ID = -1;
+
+    /// The cache's own id; 0 outside the cache.
+    uint64_t id = 0;
+    std::string nick;
+    std::string msg_type;                       ///< "unknown" for a kind that this game cannot show.
+    std::string text;                           ///< The msg_content of a message or a note, as written.
+    TeamChatMessageContentResponse msg_content; ///< Of an action.
+    int64_t last_updated = 0;                   ///< Unix milliseconds.
+    int64_t created = 0;                        ///< Unix milliseconds.
+    int avatar_id = 1;
+    int frame_id = 1;
+    int owner_light_id = 0; ///< 0 for the server's notes.
+    int req_id = 0;
+    bool weekly_pass = false;
+    bool season_pass = false;
+    std::string avatar_url;
+
+    bool isLocal() const { return req_id == LOCAL_REQ_ID; }
+    /// Reads one element of a chat reply. Throws when the element is not an object.
+    static TeamChatReadEntryResponse From(const Json& data);
+};
+
 } // namespace rummage

@@ -66,10 +66,8 @@ void TeamsManager::Lock()
     Profile::Save();
 }
 
-void TeamsManager::OnProfileRestored(bool success)
+void TeamsManager::RefreshData()
 {
-    if (!success)
-        return;
     TryToUnlock();
     RefreshStatus();
     if (!isUnlocked())
@@ -259,10 +257,11 @@ Json TeamsManager::GetLevelEndedAnalyticsParams(const Level& level, bool /*victo
     return GetAnalyticsParams();
 }
 
-void TeamsManager::Send(const TeamEndpoint& endpoint, const Json& body, std::function<void(const TeamReply&)> handle)
+void TeamsManager::Send(
+    const TeamEndpoint& endpoint, std::initializer_list<Json> values, std::function<void(const TeamReply&)> handle)
 {
     ServerManager::instance().AddRequest(
-        endpoint.path, body, this,
+        endpoint.path, endpoint.Body(values), this,
         [this, &endpoint, handle = std::move(handle)](const ServerReply& reply) {
             TeamReply read{reply.code, endpoint.IsSuccess(reply.code), false, reply.data};
             if (endpoint.testsNotInTeam)

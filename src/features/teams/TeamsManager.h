@@ -8,10 +8,10 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "engine/values/DateTime.h"
-#include "features/teams/TeamChatEntry.h"
 #include "features/teams/TeamRecords.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,6 +117,8 @@ public:
 
     /// Ends the membership locally: join time cleared and `OnLeaved` raised. The caller sets `teamId`.
     void ForceOnLeavedTeam();
+    /// After a cloud restore: the status again and, for a player in a team, its record and chat.
+    void RefreshData();
     /// For the server's not-in-team answer 466: ends the membership locally and says true; false for any other code.
     bool CheckIfNotInTeamCode(int code);
 
@@ -185,10 +187,11 @@ public:
     /// Up to `limit` entries updated after `lastUpdatedGreater` (unix milliseconds); 0 reads all and rebuilds the
     /// cache. The callback gets the entries as read and, for the leader of a private team, its join requests.
     void TeamChatRead(
-        Callback<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*> callback,
+        Callback<bool, const std::vector<TeamChatReadEntryResponse>&, const std::vector<JoinTeamPendingsResponse>*>
+            callback,
         int limit, int64_t lastUpdatedGreater);
     /// Looks only at open asks, gifts and chest notes: closes the asks that have gone and counts the badge again.
-    void TeamChatReadOnlyAsks(Callback<bool, const std::vector<TeamChatEntry>&> callback);
+    void TeamChatReadOnlyAsks(Callback<bool, const std::vector<TeamChatReadEntryResponse>&> callback);
     /// Empties the cache and the badge, and has the chat read again.
     void CleanAllChat();
     /// The code of the reply; -1 when the player turned out to be in no team.
@@ -211,18 +214,22 @@ public:
     void TeamChatAdminPost(int keysAmount);
 
     /// Oldest last; position 0 is where the newest go.
-    const std::vector<TeamChatEntry>& cachedTeamChatData() const { return m_chat; }
+    const std::vector<TeamChatReadEntryResponse>& cachedTeamChatData() const { return m_chat; }
     /// The changes that the chat rows have yet to follow, oldest first. The rows take them all at once.
     std::vector<ChatChange> TakeChatChanges() { return std::exchange(m_chatChanges, {}); }
     const std::vector<ChatChange>& actionsOnChat() const { return m_chatChanges; }
     /// The entry of that id, or null.
-    const TeamChatEntry* FindChatEntry(uint64_t id) const;
+    const TeamChatReadEntryResponse* FindChatEntry(uint64_t id) const;
     /// Its place in the cache, or none.
     std::optional<size_t> PositionOf(uint64_t id) const;
     /// Puts an entry of the player's own at `position`, or at the end when the cache is shorter; says its id.
-    uint64_t InsertLocalEntry(TeamChatEntry entry, size_t position = 0);
+    uint64_t InsertLocalEntry(TeamChatReadEntryResponse entry, size_t position = 0);
     /// Takes an entry out of the cache, once its row has gone.
     void RemoveChatEntry(uint64_t id);
+
+    /// A mate's note that it has done the day's team missions, whose key the player may claim: the team's goal runs,
+    /// the player was in the team before the missions' day began, and has not claimed it.
+    bool CanClaimKey(const TeamChatReadEntryResponse& message) const;
 
     /// The badge: asks that the player may help, rewards it may claim and requests to its private team.
     int chatRequestsFromTeamValue() const { return m_chatRequestsFromTeamValue; }
@@ -256,12 +263,18 @@ private:
     void RefreshOnline(bool /*force*/) override { SetStatus(Status::ACTIVE); }
     void Lock() override;
     bool isReadyToUnlock() const override { return hasReachedUnlockLevel(); }
-    void OnProfileRestored(bool success) override;
+    void OnProfileRestored(bool success) override
+    {
+        if (success)
+            RefreshData();
+    }
     void Update() override;
 
     static bool IsPublic(const ReadTeamResponse& team);
-    /// Posts to the endpoint with the player's token; `handle` reads the reply, after the not-in-team test.
-    void Send(const TeamEndpoint& endpoint, const Json& body, std::function<void(const TeamReply&)> handle);
+    /// Posts the values of the endpoint's keys after the player's token; `handle` reads the reply, after the
+    /// not-in-team test.
+    void Send(
+        const TeamEndpoint& endpoint, std::initializer_list<Json> values, std::function<void(const TeamReply&)> handle);
 
     void SyncTeamLeagueChange(const ReadTeamResponse& data);
     void ReportTeamLeagueEvent() const;
@@ -271,23 +284,24 @@ private:
     void SetLeft();
 
     void OnChatRead(const TeamReply& reply, const ChatReadContext& read,
-        const Callback<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*>&
-            callback);
-    void OnAsksRead(const TeamReply& reply, const Callback<bool, const std::vector<TeamChatEntry>&>& callback);
+        const Callback<bool, const std::vector<TeamChatReadEntryResponse>&,
+            const std::vector<JoinTeamPendingsResponse>*>& callback);
+    void OnAsksRead(
+        const TeamReply& reply, const Callback<bool, const std::vector<TeamChatReadEntryResponse>&>& callback);
     ChatReadContext ReadContext(int64_t lastUpdatedGreater) const;
     /// Places one entry of a read, and says what it adds to the badge.
-    int Place(TeamChatEntry entry, size_t index, const ChatReadContext& read);
-    void Insert(TeamChatEntry entry, size_t position);
-    void Replace(size_t position, TeamChatEntry entry);
-    void FinishChatRead(int count, const std::vector<TeamChatEntry>& entries,
-        const Callback<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*>&
-            callback);
+    int Place(TeamChatReadEntryResponse entry, size_t index, const ChatReadContext& read);
+    void Insert(TeamChatReadEntryResponse entry, size_t position);
+    void Replace(size_t position, TeamChatReadEntryResponse entry);
+    void FinishChatRead(int count, const std::vector<TeamChatReadEntryResponse>& entries,
+        const Callback<bool, const std::vector<TeamChatReadEntryResponse>&,
+            const std::vector<JoinTeamPendingsResponse>*>& callback);
 
     ReadTeamResponse m_myTeamDetails;
     ReadTeamResponse m_currTeamDetails;
     std::vector<PrivateTeamMyPendingRequest> m_myPendingRequests;
     std::vector<JoinTeamPendingsResponse> m_pendingJoinRequests;
-    std::vector<TeamChatEntry> m_chat;
+    std::vector<TeamChatReadEntryResponse> m_chat;
     std::vector<ChatChange> m_chatChanges;
     uint64_t m_lastEntryId = 0;
     int m_chatRequestsFromTeamValue = 0;

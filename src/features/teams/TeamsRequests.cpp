@@ -57,36 +57,33 @@ void TeamsManager::CreateTeam(const std::string& teamName, const std::string& de
 {
     if (!ServerManager::hasToken())
         return callback(ResultCode::ERROR_RESPONSE_CLIENT);
-    const Json body
-        = Json::Object({{"team_name", teamName}, {"description", description}, {"team_type", TeamType(isPrivate)},
-            {"badge", badge}, {"required_level", requiredLevel}, {"skip", 1}, {"init_teams", InitTeams()}});
-    Send(CREATE_TEAM, body, [this, callback](const TeamReply& reply) {
-        if (!reply.isSuccess)
-            return callback(reply.code);
-        if (!reply.data.isObject() || !reply.data["team_id"].isNumber())
-            return callback(ResultCode::ERROR_RESPONSE_CLIENT);
-        SetJoined(reply.data["team_id"].asInt(), reply.data["user_light_id"].asInt());
-        OnJoined.Raise();
-        callback(reply.code);
-    });
+    Send(CREATE_TEAM, {teamName, description, TeamType(isPrivate), badge, requiredLevel, 1, InitTeams()},
+        [this, callback](const TeamReply& reply) {
+            if (!reply.isSuccess)
+                return callback(reply.code);
+            if (!reply.data.isObject() || !reply.data["team_id"].isNumber())
+                return callback(ResultCode::ERROR_RESPONSE_CLIENT);
+            SetJoined(reply.data["team_id"].asInt(), reply.data["user_light_id"].asInt());
+            OnJoined.Raise();
+            callback(reply.code);
+        });
 }
 
 void TeamsManager::UpdateTeam(
     const std::string& description, int badge, int requiredLevel, bool isPrivate, Callback<int> callback)
 {
-    const Json body = Json::Object({{"description", description}, {"badge", badge}, {"team_type", TeamType(isPrivate)},
-        {"required_level", requiredLevel}, {"skip", 1}});
-    Send(UPDATE_TEAM, body, [callback](const TeamReply& reply) { callback(reply.code); });
+    Send(UPDATE_TEAM, {description, badge, TeamType(isPrivate), requiredLevel, 1},
+        [callback](const TeamReply& reply) { callback(reply.code); });
 }
 
 void TeamsManager::Kick(Callback<bool> callback, int userId)
 {
-    Send(KICK, Json::Object({{"uid", userId}}), [callback](const TeamReply& reply) { callback(reply.isSuccess); });
+    Send(KICK, {userId}, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
 void TeamsManager::LeaveTeam(Callback<bool> callback)
 {
-    Send(LEAVE_TEAM, Json::Object(), [this, callback](const TeamReply& reply) {
+    Send(LEAVE_TEAM, {}, [this, callback](const TeamReply& reply) {
         if (reply.isSuccess)
             SetLeft();
         callback(reply.isSuccess);
@@ -95,8 +92,7 @@ void TeamsManager::LeaveTeam(Callback<bool> callback)
 
 void TeamsManager::JoinTeam(Callback<bool, int> callback, int teamId, bool isSwitchingTeams)
 {
-    const Json body = Json::Object({{"team_id", teamId}, {"init_teams", InitTeams()}});
-    Send(JOIN_TEAM, body,
+    Send(JOIN_TEAM, {teamId, InitTeams()},
         [this, callback, isSwitchingTeams](const TeamReply& reply) { OnJoinReply(reply, isSwitchingTeams, callback); });
 }
 
@@ -120,18 +116,16 @@ void TeamsManager::SearchTeam(
 {
     if (!ServerManager::hasToken())
         return callback(false, {});
-    const Json body = Json::Object({{"search_term", term}, {"offset", offset},
-        {"limit", MAX_SEARCH_RESULTS_PER_REQUEST}, {"algo_stars", 0}, {"lvl", SavedLevel()}});
-    Send(SEARCH, body, [callback](const TeamReply& reply) { AnswerSearch(reply, callback); });
+    Send(SEARCH, {term, offset, MAX_SEARCH_RESULTS_PER_REQUEST, 0, SavedLevel()},
+        [callback](const TeamReply& reply) { AnswerSearch(reply, callback); });
 }
 
 void TeamsManager::SearchTeamList(Callback<bool, const std::vector<SearchTeamEntryResponse>&> callback, int offset)
 {
     if (!ServerManager::hasToken())
         return callback(false, {});
-    const Json body = Json::Object(
-        {{"offset", offset}, {"limit", MAX_SEARCH_RESULTS_PER_REQUEST}, {"algo_stars", 0}, {"lvl", SavedLevel()}});
-    Send(LIST, body, [callback](const TeamReply& reply) { AnswerSearch(reply, callback); });
+    Send(LIST, {offset, MAX_SEARCH_RESULTS_PER_REQUEST, 0, SavedLevel()},
+        [callback](const TeamReply& reply) { AnswerSearch(reply, callback); });
 }
 
 void TeamsManager::ReadTeam(Callback<bool, const ReadTeamResponse&> callback, int teamId, bool checkInterval)
@@ -139,8 +133,8 @@ void TeamsManager::ReadTeam(Callback<bool, const ReadTeamResponse&> callback, in
     if (checkInterval && m_readTeamTimer <= READ_TEAM_CALL_INTERVAL)
         return;
     m_readTeamTimer = 0;
-    Send(READ_TEAM, Json::Object({{"team_id", teamId}}),
-        [this, teamId, callback](const TeamReply& reply) { OnTeamRead(reply, teamId, callback); });
+    Send(
+        READ_TEAM, {teamId}, [this, teamId, callback](const TeamReply& reply) { OnTeamRead(reply, teamId, callback); });
 }
 
 void TeamsManager::OnTeamRead(
@@ -173,7 +167,7 @@ void TeamsManager::ReadMyJoinPendings(Callback<bool, int, const std::vector<Join
     if (m_readJoinPendingsTimer <= READ_JOIN_PENDINGS_CALL_INTERVAL)
         return;
     m_readJoinPendingsTimer = 0;
-    Send(MY_JOIN_PENDINGS, Json::Object(), [callback](const TeamReply& reply) {
+    Send(MY_JOIN_PENDINGS, {}, [callback](const TeamReply& reply) {
         std::vector<JoinUserPendingsResponse> requests;
         if (!reply.isSuccess || !reply.data.isArray())
             return callback(false, reply.code, requests);
@@ -190,7 +184,7 @@ void TeamsManager::AddPrivateTeamPendingRequest(const JoinUserPendingsResponse& 
 
 void TeamsManager::ReadTeamJoinPendings(Callback<bool, const std::vector<JoinTeamPendingsResponse>*> callback)
 {
-    Send(TEAM_JOIN_PENDINGS, Json::Object(), [callback](const TeamReply& reply) {
+    Send(TEAM_JOIN_PENDINGS, {}, [callback](const TeamReply& reply) {
         if (!reply.isSuccess || !reply.data.isArray())
             return callback(false, nullptr);
         std::vector<JoinTeamPendingsResponse> requests;
@@ -202,14 +196,12 @@ void TeamsManager::ReadTeamJoinPendings(Callback<bool, const std::vector<JoinTea
 
 void TeamsManager::AcceptPendingRequest(int requestId, Callback<bool> callback)
 {
-    Send(JOIN_APPROVE, Json::Object({{"req_id", requestId}}),
-        [callback](const TeamReply& reply) { callback(reply.isSuccess); });
+    Send(JOIN_APPROVE, {requestId}, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
 void TeamsManager::DeclinePendingRequest(int requestId, Callback<bool> callback)
 {
-    Send(JOIN_DECLINE, Json::Object({{"req_id", requestId}}),
-        [callback](const TeamReply& reply) { callback(reply.isSuccess); });
+    Send(JOIN_DECLINE, {requestId}, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
 } // namespace rummage

@@ -75,6 +75,11 @@ TEST(CustomEndlessSale, UnlocksAtItsLevelOpensOnceADayAfterAWinAndFollowsTheCale
     EXPECT_FALSE(OpensAfterAWin(game, "customEndlessSale")) << "once a day";
 
     SkipTo(game, DateTime(2026, 12, 16, 12, 0, 0));
+    // The midweek coin sale begins at the same hour, and the chain may come to it first.
+    if (game.top() == "generalStoreSalePopup") {
+        game.Back();
+        game.Wait(2);
+    }
     EXPECT_TRUE(game.IsVisible("customEndlessSale"));
     game.Back();
     SkipTo(game, SNOWDAY_END);

@@ -81,16 +81,16 @@ protected:
     {
         return std::get<0>(Ask<bool, const ReadTeamResponse&>([&](auto done) { Teams().ReadTeam(done, 0, false); }));
     }
-    std::vector<TeamChatEntry> ReadChat(int64_t lastUpdatedGreater = 0)
+    std::vector<TeamChatReadEntryResponse> ReadChat(int64_t lastUpdatedGreater = 0)
     {
-        Ask<bool, const std::vector<TeamChatEntry>&, const std::vector<JoinTeamPendingsResponse>*>(
+        Ask<bool, const std::vector<TeamChatReadEntryResponse>&, const std::vector<JoinTeamPendingsResponse>*>(
             [&](auto done) { Teams().TeamChatRead(done, 100, lastUpdatedGreater); });
         return Teams().cachedTeamChatData();
     }
     /// The first cached entry of that type, or none.
-    static std::optional<TeamChatEntry> Cached(std::string_view type)
+    static std::optional<TeamChatReadEntryResponse> Cached(std::string_view type)
     {
-        for (const TeamChatEntry& entry : Teams().cachedTeamChatData()) {
+        for (const TeamChatReadEntryResponse& entry : Teams().cachedTeamChatData()) {
             if (entry.msg_type == type)
                 return entry;
         }
@@ -180,8 +180,8 @@ TEST_F(TeamsManagerTest, LivesFromAMateArriveOnceAsVouchersWhateverBecomesOfTheA
     Launch(2);
     ReadChat();
     ASSERT_TRUE(Cached("askfor"));
-    const int ask = Cached("askfor")->content.req_id;
-    EXPECT_TRUE(Cached("askfor")->content.can_response);
+    const int ask = Cached("askfor")->msg_content.req_id;
+    EXPECT_TRUE(Cached("askfor")->msg_content.can_response);
     int helps = 0;
     TeamsManager::OnHelpSent.Subscribe(this, [&] { ++helps; });
     EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatGive(ask, done); })));
@@ -216,13 +216,13 @@ TEST_F(TeamsManagerTest, TheServersCopyOfAMessageTakesThePlaceAndIdOfTheOneShown
 {
     Launch(1);
     Create("Chatters", false);
-    const std::vector<TeamChatEntry> before = ReadChat();
+    const std::vector<TeamChatReadEntryResponse> before = ReadChat();
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0].text, "join");
     (void)Teams().TakeChatChanges();
 
     const std::string words = "<color=red>hi</color>";
-    TeamChatEntry local{.nick = "Me", .msg_type = "chat_text", .text = words};
+    TeamChatReadEntryResponse local{.nick = "Me", .msg_type = "chat_text", .text = words};
     local.owner_light_id = TeamsManager::userLightId();
     const uint64_t shown = Teams().InsertLocalEntry(local, 9);
     EXPECT_EQ(Teams().PositionOf(shown), 1u) << "an insert past the end goes to the end";
@@ -231,9 +231,9 @@ TEST_F(TeamsManagerTest, TheServersCopyOfAMessageTakesThePlaceAndIdOfTheOneShown
 
     ReadChat(before[0].last_updated);
     ASSERT_EQ(Teams().cachedTeamChatData().size(), 2u);
-    const TeamChatEntry* confirmed = Teams().FindChatEntry(shown);
+    const TeamChatReadEntryResponse* confirmed = Teams().FindChatEntry(shown);
     ASSERT_TRUE(confirmed);
-    EXPECT_NE(confirmed->req_id, TeamChatEntry::LOCAL_REQ_ID);
+    EXPECT_NE(confirmed->req_id, TeamChatReadEntryResponse::LOCAL_REQ_ID);
     EXPECT_EQ(confirmed->text, words);
     const std::vector<TeamsManager::ChatChange> changes = Teams().TakeChatChanges();
     ASSERT_EQ(changes.size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(TeamsManagerTest, AnAskThatHasClosedIsDeletedByTheReadOfOpenAsks)
     (void)Teams().TakeChatChanges();
 
     game.Skip(25 * 3600);
-    Ask<bool, const std::vector<TeamChatEntry>&>([&](auto done) { Teams().TeamChatReadOnlyAsks(done); });
+    Ask<bool, const std::vector<TeamChatReadEntryResponse>&>([&](auto done) { Teams().TeamChatReadOnlyAsks(done); });
     EXPECT_FALSE(Teams().isMyAskLivesActive);
     const std::vector<TeamsManager::ChatChange> changes = Teams().TakeChatChanges();
     ASSERT_EQ(changes.size(), 1u);
