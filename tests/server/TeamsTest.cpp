@@ -110,6 +110,8 @@ TEST_F(TeamsTest, RefusesWhatIsNotTheCallersToDo)
             230},
         {ann, "team/update_team",
             Json::Object({{"description", "x"}, {"badge", 1}, {"team_type", "secret"}, {"required_level", 0}}), 400},
+        {ann, "team/update_team",
+            Json::Object({{"description", "x"}, {"badge", 111}, {"team_type", "open"}, {"required_level", 0}}), 400},
     };
     for (const auto& [caller, path, body, status] : cases) {
         Json members = body;

@@ -77,7 +77,7 @@ void Seed(Database& db, DateTime now)
         int64_t team = db.Number(R"(INSERT INTO teams
             (name, description, badge, team_type, required_level, owner, created, league, league_update)
             VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id)",
-            {seed.name, seed.description, int64_t{badge++ % 12}, seed.isPrivate ? "closed" : "open",
+            {seed.name, seed.description, int64_t{badge++ % 12 + 1}, seed.isPrivate ? "closed" : "open",
                 int64_t{seed.requiredLevel}, owner, now.AddDays(-random.Range(30, 400)).unixSeconds(),
                 int64_t{seed.league}, WeekStart(now).unixSeconds()});
         AddMember(db, team, owner, now);
