@@ -257,5 +257,21 @@ TEST_F(TeamsTest, SimulatedMatesLiveBySeedAndGiveToThePlayersAsk)
     EXPECT_GE(ann.Post("team/team_read_v6", {{"team_id", 0}}).data["team_current_weekly_levels"].asInt(), 1);
 }
 
+TEST_F(TeamsTest, ASimulatedOwnerLetsThePlayerIntoItsPrivateTeam)
+{
+    server.SetValue("teamSimulation", "true");
+    Client ann = Player("Ann", 40);
+    Json team = ann.Post("team/search_v5", {{"search_term", "Night Owls"}, {"offset", 0}, {"limit", 50}}).data[0];
+    ASSERT_EQ(team["team_type"], "closed");
+    ASSERT_EQ(Join(ann, team["team_id"]).data["team_id"], 0);
+
+    for (int step = 0; step < 36 && ann.AppOpen()["teams"]["team_id"] == 0; ++step) {
+        now = now.AddMinutes(10);
+        ann.Post("user/join_pending_v5");
+    }
+    EXPECT_EQ(ann.AppOpen()["teams"]["team_id"], team["team_id"]);
+    EXPECT_EQ(ann.Post("user/join_pending_v5").data.size(), 0u);
+}
+
 } // namespace
 } // namespace rummage::server
