@@ -67,9 +67,9 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,
-    InstallRaces,
     InstallChallenges,
     InstallTeams,
+    InstallRaces,
     InstallReporting,
     InstallTools,
 };
