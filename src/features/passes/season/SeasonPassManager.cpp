@@ -10,7 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/values/Checked.h"
 #include "features/events/challenges/ChallengeReport.h"
-#include "features/passes/RewardMerge.h"
+#include "features/events/challenges/MergedRewards.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"

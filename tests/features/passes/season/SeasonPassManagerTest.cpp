@@ -1,6 +1,6 @@
 #include "features/passes/season/SeasonPassManager.h"
+#include "features/events/challenges/MergedRewards.h"
 #include "features/passes/PassesFeature.h"
-#include "features/passes/RewardMerge.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/passes/ProfilePasses.h"
 #include "store/StoreManager.h"
