@@ -147,6 +147,9 @@ TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)
     game.Show("vip");
     game.Tap("ContactButton");
     game.Home();
+    game.Restart();
+    game.Home();
+    EXPECT_NE(Profile::instance().support().lastSupportUIDate, DateTime()) << "the VIP conversation is a saved visit";
     game.Show("realWorldGift");
     game.Tap("AcceptButton");
     game.Home();
