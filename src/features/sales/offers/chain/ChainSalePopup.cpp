@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "features/sales/offers/chain/ChainSaleElement.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
@@ -103,8 +104,10 @@ void ChainSalePopup::RefreshKeys()
 
 void ChainSalePopup::SetProgress(float amount)
 {
-    m_progressFill->setFillAmount(
-        std::min(amount, float{ChainSaleManager::MAX_UI_SLOTS}) / ChainSaleManager::MAX_UI_SLOTS);
+    const float filled = std::min(amount, float{ChainSaleManager::MAX_UI_SLOTS}) / ChainSaleManager::MAX_UI_SLOTS;
+    m_progressFill->setFillAmount(filled);
+    // The highlight rides the fill's end, where the collected step's sparks land.
+    m_progressHighlight->Get<RectTransform>()->AnchorTo(HORIZONTAL, filled);
 }
 
 ChainSaleElement* ChainSalePopup::ElementOf(int saleNum) const
