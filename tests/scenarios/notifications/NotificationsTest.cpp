@@ -138,7 +138,8 @@ TEST(LocalNotifications, TheDebugPagesAreShownSecondsAfterOnePauseAndNoMore)
     Manager().ScheduleDebugNotification(0);
     Manager().ScheduleDebugNotification(LocalNotificationIds::COUNT + 1);
     Manager().ScheduleDebugNotification(static_cast<int>(LocalNotificationId::ComeBack01));
-    EXPECT_EQ(Manager().debugNotifications(), (std::vector{LocalNotificationId::RVReady, LocalNotificationId::ComeBack01}));
+    EXPECT_EQ(
+        Manager().debugNotifications(), (std::vector{LocalNotificationId::RVReady, LocalNotificationId::ComeBack01}));
 
     game.Pause();
     const auto delay = LocalNotificationsManager::DEBUG_DELAY.totalSeconds();
