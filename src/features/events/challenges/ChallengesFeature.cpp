@@ -1,7 +1,12 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
+#include "features/events/challenges/pearl/PearlChallengeFeature.h"
+
 namespace rummage {
 
-void InstallChallenges(Scene&) { }
+void InstallChallenges(Scene& scene)
+{
+    InstallPearlChallenge(scene);
+}
 
 } // namespace rummage

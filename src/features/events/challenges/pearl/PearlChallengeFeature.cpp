@@ -1,0 +1,96 @@
+#include "features/events/challenges/pearl/PearlChallengeFeature.h"
+
+#include "analytics/AnalyticsHooks.h"
+#include "app/audio/SoundEffectManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "features/events/challenges/pearl/GoldenPearl.h"
+#include "features/events/challenges/pearl/PearlChallengeRedesignManager.h"
+#include "features/events/challenges/pearl/PearlCounter.h"
+#include "gameflow/GameScreenHooks.h"
+#include "level/Level.h"
+#include "level/LevelHooks.h"
+#include "level/board/BoardHooks.h"
+#include "level/items/Item.h"
+#include "profile/events/ProfileChallenges.h"
+
+namespace rummage {
+namespace {
+
+using Manager = PearlChallengeRedesignManager;
+
+void AskForPearls(Manager& pearls, BoardItemRequest& request)
+{
+    pearls.setDoesGeneratedGoldenPearl(false);
+    if (pearls.CanCollectItems())
+        request.Add(std::string(Manager::PEARL_ITEM_ID), pearls.GeneratesPearlsCountForLevel(request.badge));
+}
+
+bool HoldsForGoldenPearl(const Manager& pearls)
+{
+    return pearls.IsChallengeActive() && pearls.doesGeneratedGoldenPearl();
+}
+
+std::optional<IntroOverlay> GoldenPearlOverlay(const Manager& pearls, Level& level)
+{
+    if (level.mode() != Level::Mode::STANDARD || level.state() != Level::State::INTRO || !HoldsForGoldenPearl(pearls))
+        return std::nullopt;
+    SoundEffectManager::Play("pearlChallengeGoldenPearlActivate");
+    return IntroOverlay{"GoldenPearlOverlay", [](Level& held) {
+                            GoldenPearl::Spawn(held.board());
+                            held.ContinueIntroPhase();
+                        }};
+}
+
+Ref<CommonCounter> MakeCounter(Object& column, Level& level)
+{
+    const Ref<PearlCounter> counter = Templates::Instantiate<PearlCounter>("PearlCounter", column);
+    counter->Init(level);
+    return counter;
+}
+
+void InstallLevelSide(Manager& pearls)
+{
+    auto& golden = pearls.object().Add<GoldenPearl>();
+    Item::OnGoldenPhase.Subscribe(golden, [&golden](Item& item, CollectTarget* counter) {
+        golden.CreateAndActivateExplosionEffect(item, counter);
+    });
+    Level::OnComplete.Subscribe(golden, [&golden] { golden.Reset(); });
+
+    LevelHooks::unlocks.Fill("pearlChallenge", pearls, &Manager::TryToUnlock);
+    LevelHooks::introHolds.Fill("pearlChallenge", [&pearls](Level&) { return HoldsForGoldenPearl(pearls); });
+    LevelHooks::victorySteps.Fill("pearlChallenge", [&pearls](Level& level) {
+        if (pearls.IsChallengeActive())
+            pearls.CollectPearls(level.pearlsCollected());
+    });
+    BoardHooks::itemProviders.Fill("pearlChallenge", [&pearls](BoardItemRequest& request) {
+        AskForPearls(pearls, request);
+    });
+
+    GameScreenHooks::counters.Fill("pearlChallenge", MakeCounter);
+    GameScreenHooks::startedFeatures.Fill("pearlChallenge", [&pearls](Level&) { return pearls.IsChallengeActive(); });
+    GameScreenHooks::introOverlays.Fill("pearlChallenge", [&pearls](Level& level) {
+        return GoldenPearlOverlay(pearls, level);
+    });
+    GameScreenHooks::earnings.Fill("pearlChallenge", {{"pearlsCollected", [](const LevelOutcome& outcome) {
+                                                           return outcome.WasWonWith("pearlChallenge")
+                                                               ? outcome.stats.pearlsCollected
+                                                               : 0;
+                                                       }}});
+    AnalyticsHooks::parameters.Fill("pearlChallenge", {{"pearlRedesignBalance", [&pearls] {
+                                                            return pearls.IsChallengeActive()
+                                                                ? Json(Manager::entry().pearlsCollected)
+                                                                : Json();
+                                                        }}});
+}
+
+} // namespace
+
+void InstallPearlChallenge(Scene& scene)
+{
+    Components::Register<PearlCounter>();
+    InstallLevelSide(scene.AddManager<Manager>());
+}
+
+} // namespace rummage
