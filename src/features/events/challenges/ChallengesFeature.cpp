@@ -1,12 +1,14 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
 #include "features/events/challenges/pearl/PearlChallengeFeature.h"
+#include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
 
 namespace rummage {
 
 void InstallChallenges(Scene& scene)
 {
     InstallPearlChallenge(scene);
+    InstallWarmUpChallenge(scene);
 }
 
 } // namespace rummage

@@ -1,0 +1,64 @@
+#include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "features/events/challenges/warmup/WarmUpChallengeCounter.h"
+#include "features/events/challenges/warmup/WarmUpChallengeManager.h"
+#include "gameflow/GameScreenHooks.h"
+#include "level/Level.h"
+#include "level/LevelHooks.h"
+#include "level/board/BoardHooks.h"
+
+namespace rummage {
+namespace {
+
+using Manager = WarmUpChallengeManager;
+
+void AskForItems(Manager& warmUp, BoardItemRequest& request)
+{
+    if (warmUp.CanCollect())
+        request.Add(warmUp.currentEvent()->gamePlayIcon, warmUp.GetItemsForLevel());
+}
+
+Ref<CommonCounter> MakeCounter(Object& column, Level&)
+{
+    const Ref<WarmUpChallengeCounter> counter = Templates::Instantiate<WarmUpChallengeCounter>("WarmUpChallengeCounter", column);
+    counter->Init();
+    return counter;
+}
+
+void InstallLevelSide(Manager& warmUp)
+{
+    LevelHooks::unlocks.Fill("warmUpChallenge", warmUp, &Manager::TryToUnlock);
+    LevelHooks::counterResets.Fill("warmUpChallenge", [&warmUp] { warmUp.currencyLevelCollectCount = 0; });
+    LevelHooks::collectedItems.Fill(
+        "warmUpChallenge", {ItemType::WARM_UP_ITEMS, [&warmUp](Level&, Item&) { warmUp.OnItemCollected(); }});
+    LevelHooks::victorySteps.Fill("warmUpChallenge", [&warmUp](Level&) {
+        if (warmUp.CanCollect())
+            warmUp.CollectItems(warmUp.currencyLevelCollectCount);
+    });
+    BoardHooks::itemProviders.Fill("warmUpChallenge", [&warmUp](BoardItemRequest& request) {
+        AskForItems(warmUp, request);
+    });
+
+    GameScreenHooks::counters.Fill("warmUpChallenge", MakeCounter);
+    GameScreenHooks::startedFeatures.Fill("warmUpChallenge", [&warmUp](Level&) {
+        return warmUp.status() == WarmUpChallengeStatus::ACTIVE;
+    });
+    GameScreenHooks::earnings.Fill("warmUpChallenge", {{"warmUpItems", [&warmUp](const LevelOutcome& outcome) {
+                                                            return outcome.WasWonWith("warmUpChallenge")
+                                                                ? warmUp.currencyLevelCollectCount
+                                                                : 0;
+                                                        }}});
+}
+
+} // namespace
+
+void InstallWarmUpChallenge(Scene& scene)
+{
+    Components::Register<WarmUpChallengeCounter>();
+    InstallLevelSide(scene.AddManager<Manager>());
+}
+
+} // namespace rummage
