@@ -2,6 +2,7 @@
 
 #include "features/events/challenges/pearl/PearlChallengeFeature.h"
 #include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
+#include "features/events/challenges/weekly/WeeklyChallengeFeature.h"
 
 namespace rummage {
 
@@ -9,6 +10,7 @@ void InstallChallenges(Scene& scene)
 {
     InstallPearlChallenge(scene);
     InstallWarmUpChallenge(scene);
+    InstallWeeklyChallenge(scene);
 }
 
 } // namespace rummage

@@ -1,0 +1,18 @@
+// The goal items of the weekly challenge in the level in play, doubled ones counted twice.
+#pragma once
+
+#include "features/events/challenges/EventItemCounter.h"
+
+namespace rummage {
+
+class WeeklyItemGameCounter : public EventItemCounter {
+public:
+    void Init() { Setup({ItemType::WEEKLY}); }
+
+private:
+    int count() const override;
+    bool isRunning() const override;
+    std::string picture() const override;
+};
+
+} // namespace rummage
