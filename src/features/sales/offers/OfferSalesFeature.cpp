@@ -3,12 +3,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
+#include "features/sales/offers/steps/StepSaleElement.h"
 
 namespace rummage {
 
 void InstallOfferSales(Scene& scene)
 {
+    Components::Register<StepSaleElement>();
     InstallEndlessSale(scene);
+    InstallCustomEndlessSale(scene);
 }
 
 } // namespace rummage

@@ -3,8 +3,10 @@
 #include "app/windows/PopupManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/sales/offers/endless/CustomEndlessSaleButton.h"
+#include "features/sales/offers/endless/CustomEndlessSaleManager.h"
+#include "features/sales/offers/endless/CustomEndlessSalePopup.h"
 #include "features/sales/offers/endless/EndlessSaleButton.h"
-#include "features/sales/offers/endless/EndlessSaleElement.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "features/sales/offers/endless/EndlessSalePopup.h"
 #include "home/HomeHooks.h"
@@ -35,11 +37,19 @@ bool OpenIfDue(EndlessSaleManager& sale, HomePanel&)
     return true;
 }
 
+bool OpenCustomIfDue(CustomEndlessSaleManager& sale, HomePanel&)
+{
+    if (!sale.currentSale() || !sale.HandleForceEventPopup())
+        return false;
+    PopupManager::instance().Show(sale.currentSale()->popupName);
+    return true;
+}
+
 } // namespace
 
 void InstallEndlessSale(Scene& scene)
 {
-    Components::Register<EndlessSaleButton, EndlessSaleElement, EndlessSalePopup>();
+    Components::Register<EndlessSaleButton, EndlessSalePopup>();
     auto& sale = scene.AddManager<EndlessSaleManager>();
     LevelHooks::unlocks.Fill("endlessSale", sale, &EndlessSaleManager::TryToUnlock);
 
@@ -53,6 +63,18 @@ void InstallEndlessSale(Scene& scene)
                             if (CanOpen(sale))
                                 PopupManager::instance().Show(POPUP, {}, {{"seasonalID", std::string()}});
                         }});
+}
+
+void InstallCustomEndlessSale(Scene& scene)
+{
+    Components::Register<CustomEndlessSaleButton, CustomEndlessSalePopup>();
+    auto& sale = scene.AddManager<CustomEndlessSaleManager>();
+    LevelHooks::unlocks.Fill("customEndlessSale", sale, &CustomEndlessSaleManager::TryToUnlock);
+
+    HomeHooks::buttons.Fill("customEndlessSale", {"CustomEndlessSaleButton", PLACEMENT::RIGHT, "CUSTOM_ENDLESS_SALE"});
+    HomeHooks::autoPopups.Fill("customEndlessSale", sale, OpenCustomIfDue);
+    HomeHooks::pendingPopups.Fill("customEndlessSale", sale,
+        [](const CustomEndlessSaleManager& manager) { return manager.IsGoingToShowPopup(); });
 }
 
 } // namespace rummage

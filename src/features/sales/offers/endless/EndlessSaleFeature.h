@@ -1,4 +1,5 @@
-// The weekly endless sale: its manager, its button, its popup and the home screen's ways to open it.
+// The weekly endless sale and the dated custom endless editions: their managers, buttons, popups and the home
+// screen's ways to open them.
 #pragma once
 
 namespace rummage {
@@ -6,5 +7,6 @@ namespace rummage {
 class Scene;
 
 void InstallEndlessSale(Scene& scene);
+void InstallCustomEndlessSale(Scene& scene);
 
 } // namespace rummage

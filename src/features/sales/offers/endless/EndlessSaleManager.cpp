@@ -3,15 +3,13 @@
 #include "app/TimeUtils.h"
 #include "base/Clock.h"
 #include "economy/rewards/RewardManager.h"
+#include "features/sales/offers/steps/PurchaseHistory.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
-#include "profile/purchases/ProfilePurchases.h"
 #include "profile/sales/ProfileOfferSales.h"
 #include "store/StoreManager.h"
 
 #include <fmt/core.h>
-
-#include <ranges>
 
 namespace rummage {
 namespace {
@@ -34,7 +32,7 @@ void EndlessSaleManager::Init()
     m_initialized = true;
 }
 
-std::optional<std::string> EndlessSaleManager::ProductOfStep(int step)
+std::optional<std::string> EndlessSaleManager::ProductOfStep(int step) const
 {
     const int sinceFirst = step - FIRST_PAID_STEP;
     if (sinceFirst < 0 || sinceFirst % PAID_STEP_EVERY != 0 || sinceFirst / PAID_STEP_EVERY >= PAID_STEPS)
@@ -77,6 +75,16 @@ std::string EndlessSaleManager::startDateID() const
     return fmt::format("{:02}{}", startTime().isoWeek(), startTime().year());
 }
 
+bool EndlessSaleManager::isSelling() const
+{
+    return status() == Status::ACTIVE;
+}
+
+bool EndlessSaleManager::isOffline() const
+{
+    return status() == Status::OFFLINE;
+}
+
 bool EndlessSaleManager::freeItemAvailable() const
 {
     return nextStep() < MAX_SALES && StoreManager::hasProducts() && !ProductOfStep(nextStep());
@@ -87,21 +95,9 @@ std::vector<Reward> EndlessSaleManager::GetRewards(int step) const
     return RewardManager::instance().GetRewards(fmt::format("{}{}", REWARD_PREFIX, step));
 }
 
-void EndlessSaleManager::Claim(int step, const Json& addedParameters)
-{
-    if (step != nextStep() || step > MAX_SALES || ProductOfStep(step))
-        return;
-    const std::vector<Reward> rewards = GetRewards(step);
-    // The step is marked before the grant saves, so that both are in one save.
-    ++saved().itemsCollected;
-    RewardManager::instance().Claim(rewards, std::string(SALE_NAME), addedParameters);
-    Profile::Save();
-}
-
-void EndlessSaleManager::MarkClaimed()
+void EndlessSaleManager::AdvanceStep()
 {
     ++saved().itemsCollected;
-    Profile::Save();
 }
 
 void EndlessSaleManager::CalculatesNewEvent()
@@ -125,14 +121,7 @@ void EndlessSaleManager::CheckLastPurchases()
     const DateTime end = endTime() - shift;
     if (now < start || now > end)
         return;
-    for (const PurchaseRecord& record : std::views::reverse(Profile::instance().previousPurchases().purchases)) {
-        if (record.date < start)
-            break;
-        if (record.date > end || !record.product.starts_with(REWARD_PREFIX) || nextStep() >= MAX_SALES)
-            continue;
-        if (ProductOfStep(nextStep()) == record.product)
-            MarkClaimed();
-    }
+    VisitPurchasesInWindow(start, end, REWARD_PREFIX, [this](const std::string& product) { CreditPurchase(product); });
 }
 
 void EndlessSaleManager::OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context)
@@ -140,9 +129,7 @@ void EndlessSaleManager::OnPurchaseComplete(bool success, const StoreProduct& pr
     const Json& analytics = context["analytics"];
     if (!success || analytics["saleName"].asString() != SALE_NAME || analytics["saleId"].asString() != startDateID())
         return;
-    const int step = analytics["transactionSlot"].asInt();
-    if (step == nextStep() && ProductOfStep(step) == product.id)
-        MarkClaimed();
+    CreditPurchase(analytics["transactionSlot"].asInt(), product.id);
 }
 
 bool EndlessSaleManager::IsGoingToShowPopup(bool fromNotification) const

@@ -4,6 +4,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/values/DateTime.h"
+#include "features/sales/offers/steps/StepSale.h"
 #include "features/sales/storesales/StoreSaleManager.h"
 #include "profile/records/Reward.h"
 
@@ -20,7 +21,9 @@ class ProfileEndlessSale;
 /// Numbered as the save and the reports know them.
 enum class EndlessSaleStatus { LOCKED = 0, ACTIVE = 1, OVER = 2, OFFLINE = 3 };
 
-class EndlessSaleManager : public StoreSaleManager<EndlessSaleStatus>, public Singleton<EndlessSaleManager> {
+class EndlessSaleManager : public StoreSaleManager<EndlessSaleStatus>,
+                           public StepSale,
+                           public Singleton<EndlessSaleManager> {
 public:
     /// The steps of a window.
     static constexpr int MAX_SALES = 81;
@@ -35,12 +38,13 @@ public:
     EndlessSaleManager();
     void Init() override;
 
-    /// The store product of a paid step; none for a free one.
-    static std::optional<std::string> ProductOfStep(int step);
-
-    /// Steps taken in this window; the next one is this + 1.
-    int itemsCollected() const;
-    int nextStep() const { return itemsCollected() + 1; }
+    std::optional<std::string> ProductOfStep(int step) const override;
+    /// Steps taken in this window.
+    int itemsCollected() const override;
+    int totalSteps() const override { return MAX_SALES; }
+    bool isSelling() const override;
+    bool isOffline() const override;
+    std::string saleKey() const override { return startDateID(); }
     DateTime startTime() const;
     DateTime endTime() const;
     /// The sale's clock: UTC, or the device's time for a window saved before windows were kept in UTC.
@@ -51,10 +55,7 @@ public:
     /// The next step is free and not the last, and the catalogue has loaded.
     bool freeItemAvailable() const;
 
-    /// A new draw of the step's rewards: what a free step grants, or what a paid one shows.
-    std::vector<Reward> GetRewards(int step) const;
-    /// Takes the next step, when it is free: grants a draw of its rewards in the same save.
-    void Claim(int step, const Json& addedParameters);
+    std::vector<Reward> GetRewards(int step) const override;
     /// Starts a new window, which begins on the coming Friday, or has begun, and saves.
     void CalculatesNewEvent();
     /// Credits the purchases of the next step's product recorded inside this window.
@@ -74,7 +75,8 @@ private:
     /// was, and the next frame derives it.
     bool waitsWhileLocked() const override { return false; }
     void RefreshOnline(bool force) override;
-    void MarkClaimed();
+    std::string_view transactionName() const override { return SALE_NAME; }
+    void AdvanceStep() override;
     /// The store's result: a step bought in this window is taken, also when its payment clears in a later run.
     void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
 

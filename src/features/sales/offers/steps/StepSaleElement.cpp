@@ -1,4 +1,4 @@
-#include "features/sales/offers/endless/EndlessSaleElement.h"
+#include "features/sales/offers/steps/StepSaleElement.h"
 
 #include "app/strings/StringManager.h"
 #include "economy/rewards/RewardElement.h"
@@ -6,21 +6,23 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/values/Checked.h"
-#include "features/sales/offers/endless/EndlessSaleManager.h"
+#include "features/sales/offers/steps/StepSale.h"
 #include "store/StoreManager.h"
 
 #include <fmt/core.h>
 
 namespace rummage {
 
-void EndlessSaleElement::Init(ClickCallback callback, int step)
+void StepSaleElement::Init(const StepSale& sale, const StepSaleLook& look, ClickCallback callback, int step)
 {
+    m_sale = &sale;
+    m_look = look;
     Bind();
     m_clickCallback = std::move(callback);
     InitProduct(step);
 }
 
-void EndlessSaleElement::Bind()
+void StepSaleElement::Bind()
 {
     if (std::exchange(m_isBound, true))
         return;
@@ -29,18 +31,18 @@ void EndlessSaleElement::Bind()
     m_chestToolTip = Component::Bind<TooltipRewards>("TooltipRewards");
     m_priceText = Component::Bind<Text>("PriceText");
     m_priceTextLocked = Component::Bind<Text>("PriceTextLocked");
-    Component::Bind<Button>("PriceButton")->OnClick.Subscribe(this, &EndlessSaleElement::OnPriceClicked);
+    Component::Bind<Button>("PriceButton")->OnClick.Subscribe(this, &StepSaleElement::OnPriceClicked);
     Component::Bind<Button>("ChestsContainer")->OnClick.Subscribe(this, [this] { m_chestToolTip->Animate(); });
 }
 
-void EndlessSaleElement::InitProduct(int step)
+void StepSaleElement::InitProduct(int step)
 {
     m_saleNum = step;
     m_product.clear();
     Component::Bind("PriceButton")->setActive(true);
     Component::Bind("CollectedCheckmarkIcon")->setActive(false);
     SetRewardScale(DEFAULT_REWARD_ELEMENT_SCALE);
-    const std::optional<std::string> product = EndlessSaleManager::ProductOfStep(step);
+    const std::optional<std::string> product = m_sale->ProductOfStep(step);
     m_isIAP = product.has_value();
     if (m_isIAP) {
         m_product = *product;
@@ -48,7 +50,7 @@ void EndlessSaleElement::InitProduct(int step)
     } else {
         ShowFree();
     }
-    if (step == EndlessSaleManager::instance().nextStep())
+    if (step == m_sale->nextStep())
         return AnimateUnlocked();
     Component::Bind("BackgroundLocked")->setActive(true);
     Component::Bind("Background")->setActive(false);
@@ -58,7 +60,7 @@ void EndlessSaleElement::InitProduct(int step)
     Component::Bind<Button>("PriceButton")->setComponentEnabled(false);
 }
 
-void EndlessSaleElement::ShowPaid()
+void StepSaleElement::ShowPaid()
 {
     const StoreProduct* product = StoreManager::FindProduct(m_product);
     if (!product)
@@ -67,21 +69,22 @@ void EndlessSaleElement::ShowPaid()
     Component::Bind("ChestsContainer")->setActive(false);
     m_chestToolTip->object().setActive(false);
     Component::Bind("PrizeContainer")->setActive(true);
-    int coins = 0;
+    m_allRewards.clear();
     for (const StorePayout& payout : product->payouts) {
         if (IsCoinsPayout(payout))
-            coins = TruncateToInt(payout.quantity);
+            m_allRewards.emplace_back(Reward::Type::COIN, TruncateToInt(payout.quantity));
     }
     m_prizeRewards[0]->object().setActive(true);
-    m_prizeRewards[0]->Init(Reward(Reward::Type::COIN, coins));
+    m_prizeRewards[0]->Init(m_allRewards.empty() ? Reward(Reward::Type::COIN, 0) : m_allRewards.back());
     for (int i = 1; i < MAX_REWARDS_IN_PRIZE_CONTAINER; ++i)
         m_prizeRewards[i]->object().setActive(false);
 }
 
-void EndlessSaleElement::ShowFree()
+void StepSaleElement::ShowFree()
 {
-    SetPrice(StringManager::FormatString("endlessSaleFreeText"));
-    const std::vector<Reward> rewards = EndlessSaleManager::instance().GetRewards(m_saleNum);
+    SetPrice(StringManager::FormatString(m_look.freeText));
+    m_allRewards = m_sale->GetRewards(m_saleNum);
+    const std::vector<Reward>& rewards = m_allRewards;
     if (rewards.size() > 2)
         SetRewardScale(EXTRA_REWARD_ELEMENT_SCALE);
     const bool isChest = rewards.size() > MAX_REWARDS_IN_PRIZE_CONTAINER;
@@ -89,8 +92,9 @@ void EndlessSaleElement::ShowFree()
     m_chestToolTip->object().setActive(isChest);
     Component::Bind("PrizeContainer")->setActive(!isChest);
     if (isChest) {
-        for (size_t k = 0; k < CHESTS_TIER_BY_SALE_NUM.size(); ++k)
-            Component::Bind(fmt::format("Chest{}", k + 1))->setActive(m_saleNum == CHESTS_TIER_BY_SALE_NUM[k]);
+        const int chest = m_look.chestOfStep ? m_look.chestOfStep(m_saleNum) : 0;
+        for (int k = 1; k <= CHESTS; ++k)
+            Component::Bind(fmt::format("Chest{}", k))->setActive(k == chest);
         m_chestToolTip->Init(rewards);
         return;
     }
@@ -101,32 +105,32 @@ void EndlessSaleElement::ShowFree()
     }
 }
 
-void EndlessSaleElement::SetRewardScale(float scale)
+void StepSaleElement::SetRewardScale(float scale)
 {
     // The template draws the rewards at the default scale.
     for (const Ref<RewardElement>& reward : m_prizeRewards)
         reward->object().setLocalScale(scale / DEFAULT_REWARD_ELEMENT_SCALE);
 }
 
-void EndlessSaleElement::SetPrice(const std::string& text)
+void StepSaleElement::SetPrice(const std::string& text)
 {
     m_priceText->setText(text);
     m_priceTextLocked->setText(text);
 }
 
-void EndlessSaleElement::OnPriceClicked()
+void StepSaleElement::OnPriceClicked()
 {
-    if (m_saleNum == EndlessSaleManager::instance().nextStep())
+    if (m_saleNum == m_sale->nextStep())
         m_clickCallback(m_product, m_isIAP, m_saleNum);
 }
 
-void EndlessSaleElement::AnimateCollected()
+void StepSaleElement::AnimateCollected()
 {
     Component::Bind("CollectedCheckmarkIcon")->setActive(true);
     Component::Bind("PriceButton")->setActive(false);
 }
 
-void EndlessSaleElement::AnimateUnlocked()
+void StepSaleElement::AnimateUnlocked()
 {
     Component::Bind("Background")->setActive(true);
     Component::Bind("BackgroundLocked")->setActive(false);

@@ -1,0 +1,22 @@
+// The custom endless sale's button on the home screen, dressed as its edition, with the time left; it opens the
+// edition's popup.
+#pragma once
+
+#include "features/sales/storesales/widgets/SaleButton.h"
+
+namespace rummage {
+
+class CustomEndlessSaleButton : public SaleButton {
+public:
+    void Init() override;
+    void OnClicked() override;
+    int unlockLevel() const override;
+    bool forceHideNotification() const override;
+
+private:
+    Status status() const override;
+    std::optional<TimeSpan> countdown() const override;
+    std::string visualPath() const override;
+};
+
+} // namespace rummage
