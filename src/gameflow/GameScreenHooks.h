@@ -56,7 +56,8 @@ inline SlotList<bool(Level&)> startedFeatures{"GameScreenHooks::startedFeatures"
 
 /// At each start, after startedFeatures: the first that answers plays its overlay, and the screen's buttons do nothing
 /// until it has played.
-inline SlotList<std::optional<IntroOverlay>(Level&)> introOverlays{"GameScreenHooks::introOverlays", {"pearlChallenge"}};
+inline SlotList<std::optional<IntroOverlay>(Level&)> introOverlays{
+    "GameScreenHooks::introOverlays", {"pearlChallenge"}};
 
 /// Adds to the "levelEnded" report of a level that is given up. "crownRush" sets "userCrownCount", which is else 0.
 inline SlotList<void(Json& parameters)> lossAnalytics{"GameScreenHooks::lossAnalytics", {"crownRush"}};

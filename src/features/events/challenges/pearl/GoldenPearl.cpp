@@ -106,7 +106,8 @@ Coroutine GoldenPearl::Spin(Ref<Object> pearl)
     const float speed = random.Range(90.0f, 360.0f);
     while (pearl && pearl->parent()) {
         if (axis != Vec3(0))
-            pearl->setLocalRotation(pearl->localRotation() * glm::angleAxis(glm::radians(speed * Time::deltaTime()), axis));
+            pearl->setLocalRotation(
+                pearl->localRotation() * glm::angleAxis(glm::radians(speed * Time::deltaTime()), axis));
         co_await NextFrame();
     }
 }

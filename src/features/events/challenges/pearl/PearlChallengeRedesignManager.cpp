@@ -4,8 +4,8 @@
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
-#include "features/events/challenges/ChallengeReport.h"
 #include "engine/values/Random.h"
+#include "features/events/challenges/ChallengeReport.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/SaveAsOne.h"
@@ -265,8 +265,9 @@ int PearlChallengeRedesignManager::GeneratesPearlsCountForLevel(int badge)
 
 float PearlChallengeRedesignManager::GoldenPearlChance(int attempts, int badge)
 {
-    const auto range = std::ranges::find_if(GOLDEN_PEARL_PROB_KEYS,
-        [attempts](const GoldenPearlRange& candidate) { return candidate.fewest <= attempts && attempts <= candidate.most; });
+    const auto range = std::ranges::find_if(GOLDEN_PEARL_PROB_KEYS, [attempts](const GoldenPearlRange& candidate) {
+        return candidate.fewest <= attempts && attempts <= candidate.most;
+    });
     if (range == GOLDEN_PEARL_PROB_KEYS.end() || badge < 0 || badge >= static_cast<int>(range->keys.size()))
         return 0;
     return Config::instance().GetValue(fmt::format("{}{}", GOLDEN_PEARL_RANGES_KEY, range->keys[badge]), 0.0f);

@@ -23,7 +23,8 @@ void AskForItems(Manager& warmUp, BoardItemRequest& request)
 
 Ref<CommonCounter> MakeCounter(Object& column, Level&)
 {
-    const Ref<WarmUpChallengeCounter> counter = Templates::Instantiate<WarmUpChallengeCounter>("WarmUpChallengeCounter", column);
+    const Ref<WarmUpChallengeCounter> counter
+        = Templates::Instantiate<WarmUpChallengeCounter>("WarmUpChallengeCounter", column);
     counter->Init();
     return counter;
 }
@@ -38,19 +39,16 @@ void InstallLevelSide(Manager& warmUp)
         if (warmUp.CanCollect())
             warmUp.CollectItems(warmUp.currencyLevelCollectCount);
     });
-    BoardHooks::itemProviders.Fill("warmUpChallenge", [&warmUp](BoardItemRequest& request) {
-        AskForItems(warmUp, request);
-    });
+    BoardHooks::itemProviders.Fill(
+        "warmUpChallenge", [&warmUp](BoardItemRequest& request) { AskForItems(warmUp, request); });
 
     GameScreenHooks::counters.Fill("warmUpChallenge", MakeCounter);
-    GameScreenHooks::startedFeatures.Fill("warmUpChallenge", [&warmUp](Level&) {
-        return warmUp.status() == WarmUpChallengeStatus::ACTIVE;
-    });
-    GameScreenHooks::earnings.Fill("warmUpChallenge", {{"warmUpItems", [&warmUp](const LevelOutcome& outcome) {
-                                                            return outcome.WasWonWith("warmUpChallenge")
-                                                                ? warmUp.currencyLevelCollectCount
-                                                                : 0;
-                                                        }}});
+    GameScreenHooks::startedFeatures.Fill(
+        "warmUpChallenge", [&warmUp](Level&) { return warmUp.status() == WarmUpChallengeStatus::ACTIVE; });
+    GameScreenHooks::earnings.Fill(
+        "warmUpChallenge", {{"warmUpItems", [&warmUp](const LevelOutcome& outcome) {
+                                 return outcome.WasWonWith("warmUpChallenge") ? warmUp.currencyLevelCollectCount : 0;
+                             }}});
 }
 
 } // namespace

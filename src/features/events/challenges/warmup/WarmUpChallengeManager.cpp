@@ -58,8 +58,8 @@ void WarmUpChallengeManager::Load()
             .gamePlayIcon = record["gamePlayIcon"].asString(),
             .eventItemIcon = record["eventItemIcon"].asString(),
             .stringsKey = record["stringsKey"].asString(),
-            .tutorialOverlayImages = {record["tutorialOverlayIcon2"].asString(),
-                record["tutorialOverlayIcon3"].asString()},
+            .tutorialOverlayImages
+            = {record["tutorialOverlayIcon2"].asString(), record["tutorialOverlayIcon3"].asString()},
             .rewardOverlayContainer = record["rewardOverlayContainer"].asString(),
             .isCollectionEvent = record["isCollectionEvent"].asBool(),
             .countryFilter = {}};
@@ -136,8 +136,7 @@ void WarmUpChallengeManager::RefreshOnline(bool force)
         m_endEventSent = true;
     }
     if (event.startTime <= now && now <= event.endTime) {
-        const bool isComplete =
-            entry().tiersRewarded >= NUM_OF_TIERS || entry().completedChallenges.contains(event.id);
+        const bool isComplete = entry().tiersRewarded >= NUM_OF_TIERS || entry().completedChallenges.contains(event.id);
         return SetStatus(isComplete ? Status::NON_ACTIVE : Status::ACTIVE);
     }
     if (now >= event.endTime || force)
@@ -233,8 +232,8 @@ std::vector<Reward> WarmUpChallengeManager::GetTierRewards(int tierIdx) const
         return {};
     const WarmUpChallengeEvent* event = currentEvent();
     const bool isCollection = event && event->isCollectionEvent;
-    const std::string table =
-        fmt::format("{}{}", isCollection ? "warmUpCollectionTier" : "warmUpChallengeTier", tierIdx + 1);
+    const std::string table
+        = fmt::format("{}{}", isCollection ? "warmUpCollectionTier" : "warmUpChallengeTier", tierIdx + 1);
     return RewardManager::instance().GetRewards(table);
 }
 

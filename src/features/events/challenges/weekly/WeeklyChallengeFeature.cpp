@@ -25,8 +25,8 @@ void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
 
 Ref<CommonCounter> MakeCounter(Object& column, Level&)
 {
-    const Ref<WeeklyItemGameCounter> counter =
-        Templates::Instantiate<WeeklyItemGameCounter>("WeeklyItemGameCounter", column);
+    const Ref<WeeklyItemGameCounter> counter
+        = Templates::Instantiate<WeeklyItemGameCounter>("WeeklyItemGameCounter", column);
     counter->Init();
     return counter;
 }
@@ -34,9 +34,8 @@ Ref<CommonCounter> MakeCounter(Object& column, Level&)
 void InstallLevelSide(Manager& weekly)
 {
     PreGameHooks::lifeTaken.Fill("weeklyChallenge", weekly, &Manager::Reset);
-    BoardHooks::itemProviders.Fill("weeklyChallenge", [&weekly](BoardItemRequest& request) {
-        AskForGoalItems(weekly, request);
-    });
+    BoardHooks::itemProviders.Fill(
+        "weeklyChallenge", [&weekly](BoardItemRequest& request) { AskForGoalItems(weekly, request); });
     LevelHooks::collectedItems.Fill(
         "weeklyChallenge", {ItemType::WEEKLY, [&weekly](Level&, Item&) { weekly.OnItemCollected(); }});
     LevelHooks::levelAnalytics.Fill("weeklyChallenge", weekly, &Manager::AddLevelAnalytics);

@@ -202,7 +202,8 @@ const WeeklyChallengeProperties* WeeklyChallengeManager::FindNonFixedEvent() con
         if (!challenge.isFixed)
             drawable.push_back(&challenge);
     }
-    return drawable.empty() ? nullptr : drawable[static_cast<size_t>(Random::shared().Next(static_cast<int>(drawable.size())))];
+    return drawable.empty() ? nullptr
+                            : drawable[static_cast<size_t>(Random::shared().Next(static_cast<int>(drawable.size())))];
 }
 
 bool WeeklyChallengeManager::IsGoingToShowPopup() const
@@ -269,8 +270,7 @@ void WeeklyChallengeManager::Start(const WeeklyChallengeProperties& challenge)
 
 bool WeeklyChallengeManager::TryEndCurrentEvent()
 {
-    if (entry().currentChallengeId.empty() || !Clock::isReady() || Clock::utcNow() < entry().endDate
-        || holdsFullTier())
+    if (entry().currentChallengeId.empty() || !Clock::isReady() || Clock::utcNow() < entry().endDate || holdsFullTier())
         return false;
     entry().currentChallengeId.clear();
     Profile::Save();

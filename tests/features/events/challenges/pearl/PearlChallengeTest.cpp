@@ -21,11 +21,11 @@ TEST(PearlSchedule, StartsOnFridayAtElevenAndRunsThreeDays)
         DateTime now;
         DateTime start;
     } cases[] = {
-        {{2026, 12, 18, 10, 59}, friday},          // before the start on Friday: that day's
-        {{2026, 12, 19, 12}, friday},              // Saturday joins Friday's
-        {{2026, 12, 21, 10, 59}, friday},          // Monday morning still runs it
-        {{2026, 12, 21, 11}, friday.AddDays(7)},   // from Monday 11:00 the next
-        {{2026, 12, 15, 12}, friday},              // a Tuesday waits for Friday
+        {{2026, 12, 18, 10, 59}, friday},        // before the start on Friday: that day's
+        {{2026, 12, 19, 12}, friday},            // Saturday joins Friday's
+        {{2026, 12, 21, 10, 59}, friday},        // Monday morning still runs it
+        {{2026, 12, 21, 11}, friday.AddDays(7)}, // from Monday 11:00 the next
+        {{2026, 12, 15, 12}, friday},            // a Tuesday waits for Friday
         {{2026, 12, 25, 23, 59}, friday.AddDays(7)},
     };
     for (const auto& [now, start] : cases) {
