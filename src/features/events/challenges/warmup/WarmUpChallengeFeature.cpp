@@ -3,9 +3,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
+#include "features/events/challenges/warmup/WarmUpChallengeButton.h"
+#include "features/events/challenges/warmup/WarmUpChallengeClaim.h"
 #include "features/events/challenges/warmup/WarmUpChallengeCounter.h"
 #include "features/events/challenges/warmup/WarmUpChallengeManager.h"
+#include "features/events/challenges/warmup/WarmUpChallengePopup.h"
 #include "gameflow/GameScreenHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -51,12 +56,30 @@ void InstallLevelSide(Manager& warmUp)
                              }}});
 }
 
+void InstallHomeSide(Manager& warmUp)
+{
+    HomeHooks::buttons.Fill("warmUpChallenge", {"WarmUpChallengeButton", PLACEMENT::RIGHT, "HOLIDAY_WARM_UP"});
+    HomeHooks::pendingPopups.Fill("warmUpChallenge", [&warmUp](HomePanel&) { return warmUp.IsGoingToShowPopup(); });
+    HomeHooks::autoPopups.Fill("warmUpChallenge", [&warmUp](HomePanel&) {
+        if (!warmUp.HandleForceEventPopup())
+            return false;
+        WarmUpChallengeClaim::ShowEventPopup();
+        return true;
+    });
+    HomeHooks::introRewards.Fill("warmUpChallenge", [](HomePanel& panel) -> std::optional<AnimationItem> {
+        return AnimationItem{.OnStart = [&panel] { WarmUpChallengeClaim::TryClaim(panel); }};
+    });
+}
+
 } // namespace
 
 void InstallWarmUpChallenge(Scene& scene)
 {
-    Components::Register<WarmUpChallengeCounter>();
-    InstallLevelSide(scene.AddManager<Manager>());
+    Components::Register<WarmUpChallengeCounter, WarmUpChallengeButton, WarmUpChallengePopup>();
+    Components::Register<WarmUpChallengeTutorialOverlay>();
+    Manager& warmUp = scene.AddManager<Manager>();
+    InstallLevelSide(warmUp);
+    InstallHomeSide(warmUp);
 }
 
 } // namespace rummage
