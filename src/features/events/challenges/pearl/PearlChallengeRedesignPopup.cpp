@@ -39,6 +39,8 @@ constexpr int PER_ROW = Manager::NUMBER_OF_PURCHASES_EACH_ROW;
 constexpr std::array<int, 3> LOCK_OPENS_AT{
     Manager::UNLOCK_KEYS_PRICE_PROGRESS_CARD_2, Manager::UNLOCK_KEYS_PRICE_PROGRESS_CARD_3, Manager::MAX_PURCHASES};
 constexpr std::string_view CHEST_OVERLAY = "RewardOverlayPearlChallengeChest";
+/// The longest that a row's prize holds the board.
+constexpr float ROW_REWARD_SECONDS = 2.5f;
 
 Manager& pearls()
 {
@@ -103,11 +105,9 @@ void PearlChallengeRedesignPopup::OnShow(const Params&)
     if (!saved.isTutorialShown) {
         saved.isTutorialShown = true;
         Profile::Save();
-        StartCoroutine(ScrollToBottom());
-        ShowTutorialOverlay();
+        m_pendingTutorial = PendingTutorial::OVERLAY;
     } else if (!saved.isScrollTutorialShown) {
-        StartCoroutine(ScrollToBottom());
-        StartCoroutine(ShowScrollTutorial());
+        m_pendingTutorial = PendingTutorial::SCROLL;
     }
     const bool isExtended = pearls().status() == Status::EXTENDED;
     m_extendedTooltip->setActive(isExtended && pearls().canPurchaseAtLeastOneItem());
@@ -131,6 +131,14 @@ bool PearlChallengeRedesignPopup::isBusy() const
 
 void PearlChallengeRedesignPopup::OnUpdate()
 {
+    // Once the popup has come in, and its content has its size.
+    if (m_pendingTutorial != PendingTutorial::NONE) {
+        m_scrollView->setOffset({0, m_scrollView->range().y});
+        if (std::exchange(m_pendingTutorial, PendingTutorial::NONE) == PendingTutorial::OVERLAY)
+            ShowTutorialOverlay();
+        else
+            StartCoroutine(ShowScrollTutorial());
+    }
     if (m_extendedTooltip->isActive() && !Input::touches().empty())
         m_extendedTooltip->setActive(false);
     const bool isAdShowing = AdvertisingManager::existing() && AdvertisingManager::existing()->fullScreenAdShowing();
@@ -229,9 +237,10 @@ Coroutine PearlChallengeRedesignPopup::ShowRowReward(int rowIndex)
 {
     // The row's prize was paid with the purchase that completed it; this only shows it.
     const Ref<RewardReceiveFeedback> feedback = RewardReceiveFeedback::Create(*m_rows[rowIndex].feedbackContainer);
-    bool isDone = false;
-    feedback->Animate(pearls().GetRowRewards(rowIndex + 1), {this, [&isDone] { isDone = true; }});
-    co_await WaitUntil([&isDone, feedback] { return isDone || !feedback; });
+    feedback->Animate(pearls().GetRowRewards(rowIndex + 1));
+    for (float shown = 0; feedback && feedback->isAnimating() && shown < ROW_REWARD_SECONDS;
+         shown += Time::unscaledDeltaTime())
+        co_await NextFrame();
     if (feedback)
         feedback->object().Destroy();
 }
@@ -286,13 +295,6 @@ void PearlChallengeRedesignPopup::ShowTutorialOverlay()
                                     if (!Manager::entry().isScrollTutorialShown)
                                         StartCoroutine(ShowScrollTutorial());
                                 }});
-}
-
-Coroutine PearlChallengeRedesignPopup::ScrollToBottom()
-{
-    // The content has its size from the first frame in view.
-    co_await NextFrame();
-    m_scrollView->setOffset({0, m_scrollView->range().y});
 }
 
 Coroutine PearlChallengeRedesignPopup::ShowScrollTutorial()

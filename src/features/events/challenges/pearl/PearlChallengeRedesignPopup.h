@@ -51,7 +51,6 @@ private:
     bool TryOpenExtendedPopup();
     void OnReminderPopupClosed(bool canceled);
     void ShowTutorialOverlay();
-    Coroutine ScrollToBottom();
     Coroutine ShowScrollTutorial();
     void ShowLocks();
     void ShowOnlyTooltip(PearlChallengeRedesignElement& element);
@@ -70,6 +69,7 @@ private:
     Ref<Object> m_extendedTooltip;
     Ref<Object> m_chestTooltip;
     bool m_isAnimating = false;
+    enum class PendingTutorial { NONE, OVERLAY, SCROLL } m_pendingTutorial = PendingTutorial::NONE;
 };
 
 } // namespace rummage

@@ -152,7 +152,7 @@ void WeeklyChallengeHomePanel::Animate()
 Coroutine WeeklyChallengeHomePanel::FlyLabel(int amount)
 {
     m_label = Templates::Instantiate(LABEL_TEMPLATE, panel().widgetFrontLayer());
-    Bind<Text>("WeeklyChallengeCollect1/AmountText")->setText(fmt::format("+{}", amount));
+    m_label->Find("AmountText")->Get<Text>()->setText(fmt::format("+{}", amount));
     SoundEffectManager::Play("weeklyMapFillIn");
     const Vec3 from = panel().playButton().object().position();
     const Vec3 to = Bind("ItemIcon")->position();
