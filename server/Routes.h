@@ -77,12 +77,17 @@ void AddSignIn(Routes& routes);
 void AddCloudSave(Routes& routes);
 void AddReferrals(Routes& routes);
 void AddWebShop(Routes& routes);
+void AddTeams(Routes& routes);
 void AddSite(Routes& routes);
 
 /// The areas' shares of the app-open reply.
 void DescribePlayer(Call& call, Json& data);
 void DescribeReferrals(Call& call, Json& data);
 void DescribeCloudSave(Call& call, Json& data);
+/// The caller's team and help counts, into the "teams" object of the app-open reply.
+void DescribeTeam(Call& call, Json& teams);
+/// Counts level wins of the caller towards its team's league week.
+void CountTeamWin(Call& call, int64_t levels);
 
 /// The caller's save permission: the provider last signed in with, or NO_LOGIN.
 std::string PermissionOf(Call& call);

@@ -67,6 +67,7 @@ Json SendData(Call& call)
             {call.account, field("level"), field("score"), field("stars"), field("first_try")});
         call.db.Run("UPDATE players SET level = max(level, ?) WHERE account = ?", {field("level"), call.account});
     }
+    CountTeamWin(call, 1);
     return Json::Object();
 }
 
@@ -128,6 +129,7 @@ void DescribePlayer(Call& call, Json& data)
               .value();
     Json teams = Json::Object({{"user_light_id", player.Int(0) ? call.account : 0}, {"team_id", 0},
         {"first_try_wins", FirstTryWins(call.db, call.account)}});
+    DescribeTeam(call, teams);
     // The game takes these over its own, so they are only sent once it has reported some.
     if (!player.IsNull(1)) {
         teams.Set("streak", player.Int(1));

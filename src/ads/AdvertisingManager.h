@@ -96,6 +96,8 @@ public:
     bool TryShowInterstitial(std::string_view adName, Callback<> goOn = {});
     /// The bare interstitial, with no chance and no report.
     void ShowInterstitial();
+    /// The ads library's check of its own integration; the test ads have nothing to check.
+    static void ValidateIntegration() { }
     /// The next one becomes possible that many seconds from now.
     void DelayInterstitial(float delay);
     /// The outcome of the last level selects the interval.

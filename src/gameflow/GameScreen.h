@@ -64,6 +64,8 @@ private:
     /// Pauses the level until the popup closes.
     void OpenDebugPopup(std::string_view popup, const Params& params);
     void OnDebugPopupClosed();
+    /// Plays the level that the tester picked at once, or resumes the one in play.
+    void OnDebugSelectLevelPopupClosed(bool canceled, const Params& result);
     std::string DebugLevelText() const;
 
     // From the end of a level to the next screen (GameScreenOutcome.cpp)

@@ -11,6 +11,7 @@
 #include "gameflow/boosters/BoosterButton.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
+#include "level/data/LevelManager.h"
 #include "level/goals/Goals.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
@@ -27,6 +28,13 @@ void GameScreen::BindDebugGestures()
     };
     onLongPress("TimerContainer", &Level::CheatTimeUp);
     onLongPress("Goals", &Level::CheatWin);
+    Bind("LevelTexts")->GetOrAdd<LongPressDetector>().OnLongPress.Subscribe(this, [this] {
+        if (!isDebugEnabled())
+            return;
+        m_level->setPaused(true);
+        PopupManager::instance().Show(
+            "levelEditorSelectLevel", {this, &GameScreen::OnDebugSelectLevelPopupClosed}, {{"mode", m_level->mode()}});
+    });
     Bind("LevelTexts")->GetOrAdd<MultiTapDetector>().OnMultiTap.Subscribe(this, [this] {
         if (!isDebugEnabled())
             return;
@@ -54,6 +62,33 @@ void GameScreen::setShowDebug(bool showDebug)
 {
     m_showDebug = showDebug;
     RefreshLevelText();
+}
+
+void GameScreen::OnDebugSelectLevelPopupClosed(bool canceled, const Params& result)
+{
+    const LevelMode mode = canceled ? LevelMode::STANDARD : result.Get("mode", LevelMode::STANDARD);
+    // A holiday challenge level needs its challenge on the calendar; the game has none, so it resumes too.
+    if (canceled || mode == LevelMode::HOLIDAY_CHALLENGE)
+        return m_level->setPaused(false);
+    if (mode != LevelMode::STANDARD)
+        return;
+    const int index = result.Get("level", 1);
+    const auto difficulty = result.Get("difficulty", LevelDifficulty::NORMAL);
+    const std::optional<LevelProperties> properties = LevelManager::instance().GetProperties(index, difficulty);
+    if (!properties)
+        return m_level->setPaused(false);
+    ProfileProgress& progress = Profile::instance().progress();
+    progress.savedLevel = index;
+    progress.difficulty = difficulty;
+    progress.savedGame = Json();
+    progress.matchMade = false;
+    progress.attempts = 0;
+    for (const Ref<BoosterButton>& button : m_boosterButtons)
+        button->Refresh();
+    if (m_level->Play(m_gameArea, &*properties, true))
+        RefreshLevelText();
+    else
+        m_level->setPaused(false);
 }
 
 std::string GameScreen::DebugLevelText() const

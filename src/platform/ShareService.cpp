@@ -16,6 +16,13 @@ public:
         Application::setClipboard(message);
         Later([done] { done(Outcome::COPIED); });
     }
+
+    void ShareImage(const std::string& message, const std::string& picture, Callback<Outcome> done) override
+    {
+        Write("ShareImage", Json::Object({{"message", message}, {"image", picture}}));
+        Application::setClipboard(message);
+        Later([done] { done(Outcome::COPIED); });
+    }
 };
 
 } // namespace

@@ -17,6 +17,8 @@ public:
 
     /// Calls back once, when the player is back in the game.
     virtual void Share(const std::string& message, const std::string& title, Callback<Outcome> done) = 0;
+    /// Shares one of the game's pictures, by its name, with a message. Calls back as Share does.
+    virtual void ShareImage(const std::string& message, const std::string& picture, Callback<Outcome> done) = 0;
 };
 
 } // namespace rummage

@@ -124,6 +124,7 @@ void RemoteConfigManager::LoadFeatureFlags()
 
 void RemoteConfigManager::Cache(const RemoteParameters& featureFlags)
 {
+    m_featureFlagParameters = featureFlags;
     m_allParameters = m_engineParameters;
     m_allParameters.values.SetAll(featureFlags.values);
 }

@@ -40,6 +40,10 @@ public:
 
     /// Whether the first full load has ended.
     bool isLoaded() const { return m_loaded; }
+    /// The engine source's latest answer; empty before it.
+    const RemoteParameters& engineRemoteConfigCachedGameParameters() const { return m_engineParameters; }
+    /// The feature flags' latest answer; empty before it.
+    const RemoteParameters& brazeFeatureFlagsCachedGameParameters() const { return m_featureFlagParameters; }
     /// Both sources' latest answers, the feature flags winning.
     const RemoteParameters& allCachedGameParameters() const { return m_allParameters; }
 
@@ -50,6 +54,7 @@ private:
     void Cache(const RemoteParameters& featureFlags);
 
     RemoteParameters m_engineParameters;
+    RemoteParameters m_featureFlagParameters;
     RemoteParameters m_allParameters;
     /// The engine source's first answer to the request that is waiting.
     std::optional<RemoteParameters> m_engineAnswer;

@@ -124,19 +124,10 @@ void OnConfigEntryChanged(const std::string& key)
         DeterminePredictionPayer();
 }
 
-void TryGenerateRandomGroupID()
-{
-    using Manager = SegmentationManager;
-    if (Saved().randomGroupIdentifier == 0)
-        Manager::SetRandomGroupIdentifier(1 + Random::shared().Next(Manager::MAX_RANDOM_GROUP_ID));
-    if (Saved().randomSubGroupIdentifier == 0)
-        Manager::SetRandomSubGroupIdentifier(1 + Random::shared().Next(Manager::MAX_RANDOM_SUB_GROUP_ID));
-}
-
 void OnSyncFinished(bool success, const SaveProgressManager::SyncResult& result)
 {
     if (success && result.isDataRestored)
-        TryGenerateRandomGroupID();
+        SegmentationManager::TryGenerateRandomGroupID();
 }
 
 void BecomePayer()
@@ -259,6 +250,27 @@ void SegmentationManager::SetRandomSubGroupIdentifier(int id)
 {
     Saved().randomSubGroupIdentifier = id;
     Profile::Save();
+}
+
+void SegmentationManager::TryGenerateRandomGroupID()
+{
+    if (Saved().randomGroupIdentifier == 0)
+        SetRandomGroupIdentifier(1 + Random::shared().Next(MAX_RANDOM_GROUP_ID));
+    if (Saved().randomSubGroupIdentifier == 0)
+        SetRandomSubGroupIdentifier(1 + Random::shared().Next(MAX_RANDOM_SUB_GROUP_ID));
+}
+
+void SegmentationManager::Reset()
+{
+    Saved().sourceSegment = SourceSegment::UNKNOWN;
+    Saved().engagementSegment = EngagementSegment::UNKNOWN;
+    Saved().predictionPayer = UserPredictionPayer::UNKNOWN;
+    Saved().randomGroupIdentifier = 0;
+    DetermineEngagementSegment();
+    DetermineSourceSegment();
+    DetermineHabitSegment();
+    DeterminePredictionPayer();
+    TryGenerateRandomGroupID();
 }
 
 void SegmentationManager::ApplyHabitsChangesFromServer()

@@ -59,6 +59,11 @@ public:
     static void SetRandomGroupIdentifier(int id);
     static void SetRandomSubGroupIdentifier(int id);
 
+    /// Draws each random group identifier that is still 0.
+    static void TryGenerateRandomGroupID();
+    /// Forgets the source, engagement and payer segments and the random group, and works them out again.
+    static void Reset();
+
     /// Takes the segments from the server's texts in the profile. Throws, after applying the rest, if one is unknown.
     static void ApplyHabitsChangesFromServer();
 };

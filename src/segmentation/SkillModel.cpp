@@ -4,7 +4,9 @@
 #include "analytics/SegmentTexts.h"
 #include "config/Config.h"
 #include "engine/values/Checked.h"
+#include "engine/values/Random.h"
 #include "profile/Profile.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "segmentation/SegmentationManager.h"
@@ -12,7 +14,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace rummage {
@@ -134,35 +135,38 @@ void TrackPhase2AttemptData(int levelIndex, float rate)
 
 float RatioByLevels()
 {
-    const auto& levels = Saved().skillPhase2LevelsData;
-    int64_t attempts = 0;
-    float rates = 0;
-    for (const Phase2LevelData& level : levels) {
-        attempts += level.attempts;
-        rates += level.itemsPerSecond;
-    }
-    // Whole attempts: the thresholds are tuned to the truncated mean.
-    const int64_t attemptsPerLevel = levels.empty() ? 0 : attempts / std::ssize(levels);
+    const int attemptsPerLevel = SkillModel::skillPhase2AvgAttemptsByLevels();
     if (attemptsPerLevel == 0)
         return 0;
-    const float meanRate = rates / static_cast<float>(attempts);
+    const float meanRate = SkillModel::skillPhase2AvgItemsPerSecondByLevels();
     return Phase2<float>("fullModelWeight") * (meanRate / static_cast<float>(attemptsPerLevel))
         + Phase2<float>("simplifiedModelWeight") * meanRate;
 }
 
 float RatioByAttempts()
 {
-    const auto& attempts = Saved().skillPhase2AttemptsData;
-    if (attempts.empty())
-        return 0;
-    std::set<int> levels;
-    float rates = 0;
-    for (const Phase2AttemptData& attempt : attempts) {
-        levels.insert(attempt.level);
-        rates += attempt.itemsPerSecond;
+    const float attemptsPerLevel = SkillModel::skillPhase2AvgAttemptsByAttemps();
+    return attemptsPerLevel == 0 ? 0 : SkillModel::skillPhase2AvgItemsPerSecondByAttempts() / attemptsPerLevel;
+}
+
+struct Totals {
+    int64_t attempts = 0;
+    float itemsPerSecond = 0;
+};
+
+Totals Sum(const std::vector<Phase2LevelData>& levels)
+{
+    Totals totals;
+    for (const Phase2LevelData& level : levels) {
+        totals.attempts += level.attempts;
+        totals.itemsPerSecond += level.itemsPerSecond;
     }
-    const auto count = static_cast<float>(attempts.size());
-    return (rates / count) / (count / static_cast<float>(levels.size()));
+    return totals;
+}
+
+float PerAttempt(const Totals& totals)
+{
+    return totals.attempts == 0 ? 0 : totals.itemsPerSecond / static_cast<float>(totals.attempts);
 }
 
 /// As far toward `target` as one determination may go.
@@ -219,6 +223,66 @@ int SkillModel::GetSkillPhase2Level(SkillSegment segment)
 float SkillModel::GetSkillPhase2CurrentRatio()
 {
     return Phase2("trackLevelsOrAttempts") == LEVELS_MODE ? RatioByLevels() : RatioByAttempts();
+}
+
+std::vector<Phase2LevelData> SkillModel::attemptsDataConvertedToLevelsData()
+{
+    std::vector<Phase2LevelData> levels;
+    for (const Phase2AttemptData& attempt : Saved().skillPhase2AttemptsData) {
+        auto level = std::ranges::find(levels, attempt.level, &Phase2LevelData::level);
+        if (level == levels.end())
+            level = levels.insert(levels.end(), {.level = attempt.level});
+        CountOne(level->attempts);
+        level->itemsPerSecond += attempt.itemsPerSecond;
+    }
+    return levels;
+}
+
+int SkillModel::skillPhase2AvgAttemptsByLevels()
+{
+    const auto& levels = Saved().skillPhase2LevelsData;
+    return levels.empty() ? 0 : static_cast<int>(Sum(levels).attempts / std::ssize(levels));
+}
+
+float SkillModel::skillPhase2AvgItemsPerSecondByLevels()
+{
+    return PerAttempt(Sum(Saved().skillPhase2LevelsData));
+}
+
+float SkillModel::skillPhase2AvgAttemptsByAttemps()
+{
+    const std::vector<Phase2LevelData> levels = attemptsDataConvertedToLevelsData();
+    return levels.empty()
+        ? 0
+        : static_cast<float>(Saved().skillPhase2AttemptsData.size()) / static_cast<float>(levels.size());
+}
+
+float SkillModel::skillPhase2AvgItemsPerSecondByAttempts()
+{
+    return PerAttempt(Sum(attemptsDataConvertedToLevelsData()));
+}
+
+void SkillModel::GenerateRandomSkillPhase2Data()
+{
+    constexpr float MIN_RATE = 0.1f;
+    constexpr float MAX_RATE = 2.5f;
+    constexpr int MAX_ATTEMPTS = 4;
+    constexpr float SAME_LEVEL_CHANCE = 0.3f;
+    Random& random = Random::shared();
+    ProfileSegmentation& saved = Saved();
+    saved.skillPhase2LevelsData.clear();
+    saved.skillPhase2AttemptsData.clear();
+    const int newest = Profile::instance().progress().savedLevel - 1;
+    for (int i = 0; i < Phase2("trackLastXLevels") && newest - i >= 0; ++i)
+        saved.skillPhase2LevelsData.push_back(
+            {newest - i, random.Range(1, MAX_ATTEMPTS + 1), random.Range(MIN_RATE, MAX_RATE)});
+    for (int level = newest; std::ssize(saved.skillPhase2AttemptsData) < Phase2("trackLastXAttempts") && level >= 0;) {
+        saved.skillPhase2AttemptsData.push_back({level, random.Range(MIN_RATE, MAX_RATE)});
+        if (random.Value() >= SAME_LEVEL_CHANCE)
+            --level;
+    }
+    saved.skillPhase2AttemptsCount = static_cast<int>(saved.skillPhase2AttemptsData.size());
+    Profile::Save();
 }
 
 bool SkillModel::CanReportSkillPhase2OnLevelEnd(int levelIndex)

@@ -4,7 +4,11 @@
 
 #include "config/SegmentTypes.h"
 
+#include <vector>
+
 namespace rummage {
+
+struct Phase2LevelData;
 
 /// An attempt at a level that has just ended.
 struct LevelAttempt {
@@ -36,6 +40,22 @@ public:
     static void SetSkillSegment(SkillSegment segment, bool overrideMetrics);
     static void DetermineSkillSegmentPhase1();
     static void DetermineSkillSegmentPhase2();
+
+    // What the dynamic groups measure, over the records kept now; each is 0 without records.
+
+    /// The attempt records folded into one record a level, newest level first.
+    static std::vector<Phase2LevelData> attemptsDataConvertedToLevelsData();
+    /// Attempts a level record, in whole attempts.
+    static int skillPhase2AvgAttemptsByLevels();
+    /// Items a second over the level records, an attempt.
+    static float skillPhase2AvgItemsPerSecondByLevels();
+    /// Attempt records a level that they cover.
+    static float skillPhase2AvgAttemptsByAttemps();
+    /// Items a second over the attempt records, an attempt.
+    static float skillPhase2AvgItemsPerSecondByAttempts();
+    /// Replaces both lists of records by random ones, from the level before the next one down, as many as each mode
+    /// keeps, and saves. A tester's shortcut to a measured player.
+    static void GenerateRandomSkillPhase2Data();
 
 protected:
     static void TrackAttempt(const LevelAttempt& attempt, bool won);

@@ -74,6 +74,14 @@ TEST_F(ConsentTest, ThePlatformsAnswerOverridesTheGamesOwn)
         Preferences::SetString(TestConsentService::PURPOSE_CONSENTS_KEY, purposes);
         EXPECT_EQ(CMPManager::instance().IsFullConsent(), isFull) << purposes;
     }
+
+    // A reset forgets the answers, so that the form is due once more.
+    EXPECT_EQ(CMPManager::instance().GetCurrentStatusString(), "OBTAINED");
+    EXPECT_EQ(CMPManager::instance().GetConsentStringFromSharedPreferences(), "1");
+    CMPManager::instance().Reset();
+    EXPECT_EQ(CMPManager::instance().GetConsentStringFromSharedPreferences(), "");
+    EXPECT_EQ(CMPManager::instance().GetCurrentStatusString(), "REQUIRED");
+    EXPECT_TRUE(CMPManager::instance().ShouldShowPreCMP());
 }
 
 TEST_F(ConsentTest, AQuestionThatIsSweptAwayRefusesTheOfferOnce)

@@ -1,6 +1,7 @@
 #include "tests/driver/Commands.h"
 
 #include "analytics/DebugUnlock.h"
+#include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "server/Routes.h"
@@ -151,6 +152,13 @@ server::InProcessTransport::ScriptedReply ParseScriptedReply(std::string_view te
     return reply;
 }
 
+void Type(Call& call)
+{
+    const std::string& text = call.argument;
+    const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    call.driver.Type(quoted ? text.substr(1, text.size() - 2) : text);
+}
+
 void Reply(Call& call)
 {
     const auto [path, text] = SplitFirst(call.argument);
@@ -194,9 +202,9 @@ const Command COMMANDS[] = {
     {"double-tap", "NAME: two quick taps on it", [](Call& c) { c.driver.DoubleTap(c.argument); }},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
-    {"key", "NAME, or ctrl+NAME: a letter, digit or arrow (left, right, up, down)",
+    {"key", "NAME, or ctrl+NAME: a letter, digit or arrow (left, right, up, down), escape, enter or backspace",
         [](Call& c) { c.driver.PressKey(c.argument); }},
-    {"type", "TEXT", [](Call& c) { c.driver.Type(c.argument); }},
+    {"type", "TEXT into the focused field; in double quotes its blanks at either end are kept", Type},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},
     {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
@@ -232,6 +240,8 @@ const Command COMMANDS[] = {
         [](Call& c) { c.answer.Set("calls", c.driver.TakeAdsCalls()); }},
     {"tree", "visible objects with rectangles, texts and whether those read tags",
         [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
+    {"clipboard", "what the game last put on the clipboard",
+        [](Call& c) { c.answer.Set("clipboard", Application::clipboard()); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.Shot(c.argument); }},
     {"show", "ID: opens a screen or popup directly", [](Call& c) { c.driver.Show(c.argument); }},
 };

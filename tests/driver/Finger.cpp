@@ -12,6 +12,7 @@
 #include "level/board/Board.h"
 #include "tests/driver/Player.h"
 
+#include <algorithm>
 #include <set>
 
 namespace rummage {
@@ -153,8 +154,15 @@ void Driver::Back()
 void Driver::PressKey(std::string_view key)
 {
     constexpr std::string_view COMMAND = "ctrl+";
+    static const std::pair<std::string_view, Input::Key> KEYS[]
+        = {{"escape", Input::Key::BACK}, {"enter", Input::Key::ENTER}, {"backspace", Input::Key::BACKSPACE}};
     const bool command = key.starts_with(COMMAND);
-    Input::PressNamedKey(std::string(command ? key.substr(COMMAND.size()) : key), command);
+    const std::string_view name = command ? key.substr(COMMAND.size()) : key;
+    if (const auto* found = std::ranges::find(KEYS, name, &std::pair<std::string_view, Input::Key>::first);
+        found != std::end(KEYS))
+        Input::PressKey(found->second);
+    else
+        Input::PressNamedKey(std::string(name), command);
     Step(2);
 }
 

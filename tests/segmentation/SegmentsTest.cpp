@@ -116,5 +116,26 @@ TEST_F(SegmentsTest, OneUnknownServerHabitFailsAfterTheRestApply)
     EXPECT_EQ(saved().vipSegment, VipSegment::VIP_ENGAGEMENT);
 }
 
+TEST_F(SegmentsTest, AResetForgetsTheSegmentsThatItWorksOutAgainAndDrawsANewGroup)
+{
+    Start();
+    SegmentationManager::SetSourceSegment(PAY);
+    SegmentationManager::SetEngagementSegment(EngagementSegment::HIGH);
+    Config::instance().Set("segmentation.userPredictionPayer", "no");
+    const int subGroup = saved().randomSubGroupIdentifier;
+    std::vector<SourceSegment> announced;
+    const Tracked listener;
+    SegmentationManager::OnSourceSegmentChanged.Subscribe(
+        listener, [&](SourceSegment segment) { announced.push_back(segment); });
+
+    SegmentationManager::Reset();
+    EXPECT_EQ(saved().sourceSegment, ORG) << "worked out again from the country";
+    EXPECT_EQ(saved().engagementSegment, EngagementSegment::UNKNOWN);
+    EXPECT_EQ(saved().predictionPayer, UserPredictionPayer::NO) << "the configuration still says so";
+    EXPECT_THAT(saved().randomGroupIdentifier, testing::AllOf(testing::Ge(1), testing::Le(10)));
+    EXPECT_EQ(saved().randomSubGroupIdentifier, subGroup) << "only a group of 0 is drawn again";
+    EXPECT_EQ(announced, std::vector{ORG});
+}
+
 } // namespace
 } // namespace rummage

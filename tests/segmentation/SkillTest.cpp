@@ -1,3 +1,4 @@
+#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "segmentation/SegmentationManager.h"
@@ -145,6 +146,38 @@ TEST_F(SkillTest, BuiltInModifiersAreMildAndHarderForEachDynamicGroup)
     }
     saved().skillSegment = GROUP_6;
     EXPECT_EQ(SkillModel::GetSkillModifiers(0).timeMultiplier, 1);
+}
+
+TEST_F(SkillTest, RandomRecordsFillEachListFromTheLevelBeforeTheNextAndAveragesFoldAttemptsByLevel)
+{
+    profile().progress().savedLevel = 2;
+    SkillModel::GenerateRandomSkillPhase2Data();
+    const auto& levels = saved().skillPhase2LevelsData;
+    ASSERT_EQ(levels.size(), 2u) << "three are kept, but no level lies below the first";
+    EXPECT_EQ(levels[0].level, 1);
+    EXPECT_EQ(levels[1].level, 0);
+    for (const Phase2LevelData& level : levels) {
+        EXPECT_THAT(level.attempts, testing::AllOf(testing::Ge(1), testing::Le(4)));
+        EXPECT_THAT(level.itemsPerSecond, testing::AllOf(testing::Ge(0.1f), testing::Le(2.5f)));
+    }
+    EXPECT_LE(saved().skillPhase2AttemptsData.size(), 4u);
+    EXPECT_EQ(saved().skillPhase2AttemptsCount, static_cast<int>(saved().skillPhase2AttemptsData.size()));
+    EXPECT_EQ(saved().skillPhase2AttemptsData.front().level, 1);
+
+    saved().skillPhase2AttemptsData = {{7, 1.f}, {7, 2.f}, {6, 3.f}};
+    const std::vector<Phase2LevelData> folded = SkillModel::attemptsDataConvertedToLevelsData();
+    ASSERT_EQ(folded.size(), 2u);
+    EXPECT_EQ(folded[0].level, 7) << "newest first";
+    EXPECT_EQ(folded[0].attempts, 2);
+    EXPECT_FLOAT_EQ(folded[0].itemsPerSecond, 3.f);
+    EXPECT_FLOAT_EQ(SkillModel::skillPhase2AvgAttemptsByAttemps(), 1.5f);
+    EXPECT_FLOAT_EQ(SkillModel::skillPhase2AvgItemsPerSecondByAttempts(), 2.f);
+
+    saved().skillPhase2LevelsData = {{5, 3, 3.f}, {4, 2, 3.f}};
+    EXPECT_EQ(SkillModel::skillPhase2AvgAttemptsByLevels(), 2) << "whole attempts";
+    EXPECT_FLOAT_EQ(SkillModel::skillPhase2AvgItemsPerSecondByLevels(), 6.f / 5);
+    saved().skillPhase2LevelsData.clear();
+    EXPECT_EQ(SkillModel::skillPhase2AvgItemsPerSecondByLevels(), 0);
 }
 
 } // namespace

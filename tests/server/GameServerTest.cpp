@@ -5,6 +5,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "server/Database.h"
+#include "tests/server/ServerClient.h"
 #include "tests/support/TempDir.h"
 
 #include <fmt/core.h>
@@ -18,44 +19,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-struct Reply {
-    int status;
-    Json data;
-};
-
-Response PostText(GameServer& server, std::string_view path, std::string body)
-{
-    return server.Handle({"POST", fmt::format("/1.0.0/{}/{}", Settings::GAME_ID, path), std::move(body)});
-}
-
-/// One installation of the game, holding a token.
-struct Client {
-    explicit Client(GameServer& server) : server(&server)
-    {
-        token = Post("user/gettoken", {{"secret", Settings::APP_SECRET}}).data["token"].asString();
-    }
-
-    Reply Post(std::string_view path, std::initializer_list<Json::Member> members = {}) const
-    {
-        Response response = PostText(*server, path, Json::Object(members).Set("token", token).Dump());
-        if (response.status >= 400)
-            return {response.status, {}};
-        std::string text = Compression::Gunzip(Crypto::Base64Decode(response.body).value()).value();
-        return {response.status, Json::Parse(text)["data"]};
-    }
-
-    Reply SignIn(std::string name) const { return Post("user/signin_google", {{"authcode", "test.google." + name}}); }
-    Reply Upload(std::string save) const
-    {
-        return Post("user/set/data", {{"blackbox", save}, {"last_version", "1.0"}});
-    }
-    std::string Download() const { return Post("user/get/data").data["blackbox"].asString(); }
-    Json AppOpen() const { return Post("user/appopen_v6").data; }
-
-    GameServer* server;
-    std::string token;
-};
 
 struct GameServerTest : testing::Test {
     Response Buy(std::string product, std::string userId = "ABCD-EFGH-2345")
@@ -118,8 +81,8 @@ TEST_F(GameServerTest, AppOpenAndThePublicProfileTellWhatWasReported)
     }
 
     EXPECT_EQ(ann.AppOpen()["teams"],
-        Json::Object(
-            {{"user_light_id", id}, {"team_id", 0}, {"first_try_wins", 2}, {"streak", 1}, {"highest_streak", 5}}));
+        Json::Object({{"user_light_id", id}, {"team_id", 0}, {"first_try_wins", 2}, {"helps_sent", 0},
+            {"helps_received", 0}, {"streak", 1}, {"highest_streak", 5}}));
     Json profile = bob.Post("user/profile_v6", {{"user_light_id", id}}).data;
     EXPECT_EQ(profile["nickname"], "Añn'); DROP TABLE players");
     EXPECT_EQ(profile["level"], 2);

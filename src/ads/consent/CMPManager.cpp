@@ -37,6 +37,21 @@ bool CMPManager::IsFullConsent() const
     return AreConsented({1, 3, 4});
 }
 
+std::string CMPManager::GetCurrentStatusString() const
+{
+    return EnumName(m_service.status());
+}
+
+std::string CMPManager::GetConsentStringFromSharedPreferences() const
+{
+    return m_service.purposeConsents();
+}
+
+void CMPManager::Reset()
+{
+    m_service.Reset();
+}
+
 bool CMPManager::AreConsented(std::initializer_list<size_t> purposes) const
 {
     const std::string consents = m_service.purposeConsents();

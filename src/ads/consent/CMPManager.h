@@ -7,6 +7,7 @@
 #include "engine/core/Callback.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace rummage {
 
@@ -28,6 +29,13 @@ public:
     bool ShouldShowPreCMP() const;
     /// Whether the player agrees to all that personalised ads need.
     bool IsFullConsent() const;
+
+    /// The platform's consent status, by its member name.
+    std::string GetCurrentStatusString() const;
+    /// The purposes' answers as the platform stores them on the device: '1' or '0' for each, from purpose 1.
+    std::string GetConsentStringFromSharedPreferences() const;
+    /// Makes the platform forget the player's answers, so that the form is due again.
+    void Reset();
 
     /// Calls back at once when no form is due.
     void TryShowPreCMPPopup(const Popup::ClosedCallback& closed);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/SlotList.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 
@@ -19,7 +20,26 @@ struct LevelCompleteBar {
     std::string state;
 };
 
+/// What a feature shows in place of the stars while it counts them. Its template's root holds one.
+class LevelCompleteStarsRow : public Component {
+public:
+    /// As the panel is shown; `timerText` is the time that was left.
+    virtual void Show(const Level& level, const std::string& timerText) = 0;
+    /// The stars have landed: the row may count them in.
+    virtual void StartAnimation() = 0;
+};
+
+struct StarsRow {
+    /// At most 836 by 440 units, with a LevelCompleteStarsRow on its root.
+    std::string templateName;
+    /// The string id of the panel's title meanwhile.
+    std::string title;
+};
+
 namespace LevelCompleteHooks {
+
+/// The first that answers stands in place of the stars and the title.
+inline SlotList<std::optional<StarsRow>(const Level&)> starsRows{"LevelCompleteHooks::starsRows", {"starRise"}};
 
 /// True when the level earned some of this kind; the feature has then given the counter its icon and text.
 inline SlotList<bool(const Level&, GenericLevelCompleteCounter&)> counters{"LevelCompleteHooks::counters",

@@ -3,6 +3,7 @@
 #include "ads/AdvertisingManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
+#include "app/strings/TextLocalization.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
@@ -50,6 +51,7 @@ void LevelCompletePanel::Show()
     ShowResult();
     PrepareCounters();
     PrepareBars();
+    PrepareStarsRow();
     RefundLife();
     Profile::Save();
     SetState(State::IN_ANIMATION);
@@ -107,6 +109,22 @@ void LevelCompletePanel::PrepareBars()
     container.setActive(!m_bars.empty());
 }
 
+void LevelCompletePanel::PrepareStarsRow()
+{
+    Object& container = *Bind("StarsRowContainer");
+    container.DestroyChildren();
+    m_starsRow = nullptr;
+    const std::optional<StarsRow> row = LevelCompleteHooks::starsRows.First(*m_level);
+    if (row)
+        m_starsRow = Templates::Instantiate<LevelCompleteStarsRow>(row->templateName, container);
+    container.setActive(static_cast<bool>(m_starsRow));
+    Bind("StarsContainer")->setActive(!m_starsRow);
+    Bind<TextLocalization>("TitleTextContainer/Label")
+        ->setStringID(m_starsRow ? row->title : "levelCompletePopupTitle");
+    if (m_starsRow)
+        m_starsRow->Show(*m_level, TimeCounter::FormatTime(m_level->timeRemaining()));
+}
+
 void LevelCompletePanel::RefundLife()
 {
     Balance& count = Profile::instance().lives().count;
@@ -154,8 +172,11 @@ void LevelCompletePanel::Update()
 
 void LevelCompletePanel::OnAnimatorEventInt(int triggerNum)
 {
-    if (triggerNum == COUNTERS_TRIGGER)
+    if (triggerNum == COUNTERS_TRIGGER) {
+        if (m_starsRow)
+            m_starsRow->StartAnimation();
         return RunNextAnimationPhase();
+    }
     for (const auto& bar : m_bars) {
         bar->setSpeed(1);
         SoundEffectManager::Play("levelCompleteWinStreakProgress");

@@ -12,6 +12,7 @@ namespace rummage {
 class Animator;
 class GenericLevelCompleteCounter;
 class Level;
+class LevelCompleteStarsRow;
 
 class LevelCompletePanel : public Component {
 public:
@@ -32,6 +33,7 @@ private:
     void ShowResult();
     void PrepareCounters();
     void PrepareBars();
+    void PrepareStarsRow();
     static void RefundLife();
 
     void OnAnimatorEventInt(int triggerNum);
@@ -46,6 +48,7 @@ private:
     /// Those that have yet to pop in.
     std::deque<Ref<GenericLevelCompleteCounter>> m_countersQueue;
     std::vector<Ref<Animator>> m_bars;
+    Ref<LevelCompleteStarsRow> m_starsRow;
 };
 
 } // namespace rummage

@@ -2,12 +2,14 @@
 // form, shows it, and keeps the answers. Call it on the main thread; it answers on a thread of its choosing.
 #pragma once
 
+#include "engine/values/Enum.h"
+
 #include <functional>
 #include <string>
 
 namespace rummage {
 
-enum class ConsentStatus { UNKNOWN, NOT_REQUIRED, REQUIRED, OBTAINED };
+NAMED_ENUM(ConsentStatus, UNKNOWN, NOT_REQUIRED, REQUIRED, OBTAINED);
 
 class ConsentService {
 public:
@@ -21,6 +23,9 @@ public:
     virtual ConsentStatus status() const = 0;
     /// Character i is '1' when purpose i + 1 is consented. Empty before any answer.
     virtual std::string purposeConsents() const = 0;
+
+    /// Forgets every answer, as if the player had never been asked.
+    virtual void Reset() = 0;
 
     virtual void ShowConsentFormIfRequired(DismissedCallback dismissed) = 0;
     virtual void ShowPrivacyOptionsForm(DismissedCallback dismissed) = 0;

@@ -29,6 +29,12 @@ std::string TestConsentService::purposeConsents() const
     return Preferences::GetString(PURPOSE_CONSENTS_KEY);
 }
 
+void TestConsentService::Reset()
+{
+    AdsCalls::Note("ResetConsentInfo");
+    Preferences::DeleteKey(PURPOSE_CONSENTS_KEY);
+}
+
 void TestConsentService::ShowConsentFormIfRequired(DismissedCallback dismissed)
 {
     AdsCalls::Note("ShowConsentFormIfRequired");

@@ -17,6 +17,7 @@ public:
     void UpdateConsentInfo(bool isUnderAgeOfConsent) override;
     ConsentStatus status() const override;
     std::string purposeConsents() const override;
+    void Reset() override;
     void ShowConsentFormIfRequired(DismissedCallback dismissed) override;
     void ShowPrivacyOptionsForm(DismissedCallback dismissed) override;
 

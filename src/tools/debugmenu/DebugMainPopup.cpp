@@ -5,11 +5,21 @@
 #include "level/packs/PacksManager.h"
 #include "tools/debugmenu/controls/DebugSearchControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
+#include "tools/debugmenu/pages/DebugAdvertisingPopup.h"
+#include "tools/debugmenu/pages/DebugConfigPopup.h"
 #include "tools/debugmenu/pages/DebugDeepLinksPopup.h"
 #include "tools/debugmenu/pages/DebugGeneralPopup.h"
+#include "tools/debugmenu/pages/DebugHapticsPopup.h"
 #include "tools/debugmenu/pages/DebugHomeButtonsPopup.h"
 #include "tools/debugmenu/pages/DebugLevelsDataPopup.h"
+#include "tools/debugmenu/pages/DebugProfilePopup.h"
+#include "tools/debugmenu/pages/DebugPurchasesPopup.h"
+#include "tools/debugmenu/pages/DebugRemoteParametersPopup.h"
+#include "tools/debugmenu/pages/DebugSaveProgress.h"
+#include "tools/debugmenu/pages/DebugSegmentationPopup.h"
+#include "tools/debugmenu/pages/DebugSegmentationSkillV2Popup.h"
 #include "tools/debugmenu/pages/DebugTimePopup.h"
+#include "tools/debugmenu/pages/DebugTutorialsPopup.h"
 #include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
 
 #include <algorithm>
@@ -36,11 +46,22 @@ DebugPage Make()
 
 /// Every page of the menu, in its group and its order; a spacer parts two groups.
 const EntryRow ENTRIES[] = {
+    {1, Make<DebugProfilePopup>, 0xF007, Color::INDIGO, true, false},
+    {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
+    {4, Make<DebugTutorialsPopup>, 0xF02D, Color::GREEN, true, false},
     {4, Make<DebugDeepLinksPopup>, 0xF0C1, Color::PURPLE, false, false},
+    {4, Make<DebugPurchasesPopup>, 0xF07A, Color::PINK, false, false},
+    {4, Make<DebugSegmentationPopup>, 0xF0C0, Color::BLUE, false, false},
+    {4, Make<DebugSegmentationSkillV2Popup>, 0xF0C0, Color::BLUE, false, false},
     {4, Make<DebugHomeButtonsPopup>, 0xF142, Color::GRAY, false, false},
+    {4, Make<DebugHapticsPopup>, 0xF83E, Color::BROWN, false, true},
+    {5, Make<DebugAdvertisingPopup>, 0xF155, Color::GREEN, false, false},
     {5, Make<DebugLevelsDataPopup>, 0xF233, Color::BROWN, false, false},
+    {5, Make<DebugRemoteDataPopup>, 0xF471, Color::BLUE, false, false},
+    {5, Make<DebugBrazeFeatureFlagsPopup>, 0xF471, Color::YELLOW, false, false},
     {5, Make<DebugVersionUpdatePopup>, 0xF35B, Color::PURPLE, false, false},
+    {5, Make<DebugSaveProgress>, 0xF382, Color::CYAN, false, false},
     {5, Make<DebugGeneralPopup>, 0xF013, Color::GRAY, false, true},
 };
 

@@ -17,6 +17,7 @@ void DebugPopupBase::Show(Object& parent, ShowToastCallback showToast, Popup::Cl
 void DebugPopupBase::Hide()
 {
     Profile::Save();
+    EndLife();
 }
 
 void DebugPopupBase::ClearControls()

@@ -13,7 +13,8 @@ namespace rummage {
 
 class DebugControl;
 
-class DebugPopupBase {
+/// Tracked, so that what a page subscribes to ends when the page is hidden.
+class DebugPopupBase : public Tracked {
 public:
     /// Shows a message in the hosting window's toast strip.
     using ShowToastCallback = Callback<const std::string&>;
@@ -27,7 +28,7 @@ public:
 
     /// Builds the rows under `parent`. Both callbacks belong to the hosting window.
     virtual void Show(Object& parent, ShowToastCallback showToast, Popup::ClosedCallback closeCallback);
-    /// Saves the profile.
+    /// Saves the profile, and ends the page's subscriptions: nothing that answers later reaches a page gone.
     virtual void Hide();
     /// Once a frame while the window is fully shown.
     virtual void Update() { }

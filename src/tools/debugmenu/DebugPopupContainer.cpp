@@ -1,6 +1,7 @@
 #include "tools/debugmenu/DebugPopupContainer.h"
 
 #include "engine/graphics/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/Input.h"
 #include "tools/debugmenu/DebugMainPopup.h"
 
@@ -24,6 +25,9 @@ void DebugPopupContainer::OnShow(const Params& params)
     m_backButton->setActive(m_content->showBackButton());
     m_content->Show(*m_contentContainer, {this, &DebugPopupContainer::ShowToast},
         {this, [this](bool canceled, const Params& result) { Close(canceled, result); }});
+    // Each page starts at its top, wherever the window's last page was scrolled to.
+    if (ScrollView* scroll = m_contentContainer->GetInParents<ScrollView>())
+        scroll->setOffset(Vec2(0));
 }
 
 void DebugPopupContainer::OnHide()

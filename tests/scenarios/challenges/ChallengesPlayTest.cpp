@@ -3,12 +3,38 @@
 #include "features/events/challenges/warmup/WarmUpChallengeManager.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "profile/events/ProfileChallenges.h"
-#include "tests/scenarios/challenges/ChallengesTest.h"
+#include "tests/scenarios/challenges/ChallengeTest.h"
 
 namespace rummage {
 namespace {
 
-class ChallengesPlay : public ChallengesTest { };
+/// At level 7, where no booster unlocks, with the challenges that are switched on unlocked by the next win.
+class ChallengesPlay : public ChallengeTest {
+protected:
+    /// The Saturday of the first pearl event and of the dated weekly challenge "seaStars".
+    static inline const DateTime SATURDAY{2026, 12, 19, 12};
+
+    void Launch(DateTime now, Json config)
+    {
+        config.SetAll(Json::Object(
+            {{"flashSale.enabled", false}, {"endlessSale.enabled", false}, {"customEndlessSale.enabled", false}}));
+        ChallengeTest::Launch(7, config, now);
+        game().Home();
+        game().Wait(1);
+        game().Home();
+    }
+
+    static int coins() { return player().coins; }
+
+    void WaitForPopup(std::string_view popup)
+    {
+        game().WaitFor(popup, [&] {
+            if (game().top() == "game" && game().CanTap("ContinueButton"))
+                game().Tap("ContinueButton");
+            return game().top() == popup;
+        });
+    }
+};
 
 TEST_F(ChallengesPlay, ThePearlBoardFromItsUnlockToTheFinalChestWithNothingPaidTwice)
 {

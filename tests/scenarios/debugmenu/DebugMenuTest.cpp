@@ -1,4 +1,6 @@
+#include "tests/scenarios/debugmenu/DebugMenuTest.h"
 #include "analytics/DebugUnlock.h"
+#include "app/strings/StringManager.h"
 #include "backend/OnlineTimeManager.h"
 #include "config/Config.h"
 #include "game/PlayerStats.h"
@@ -6,28 +8,12 @@
 #include "profile/account/ProfileDeepLinkRewards.h"
 #include "profile/core/ProfileHomeButtons.h"
 #include "profile/core/ProfileMeta.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileVersionUpdate.h"
 #include "segmentation/EngineRemoteConfig.h"
-#include "tests/scenarios/gameflow/GameScreenTest.h"
 
 namespace rummage {
 namespace {
-
-class DebugMenuTest : public GameScreenTest {
-protected:
-    std::vector<std::string> Popups() const { return PopupManager::instance().stack().names(); }
-
-    /// The entries that the root page shows.
-    std::vector<std::string> ShownEntries() const
-    {
-        std::vector<std::string> shown;
-        for (const Object* row : PopupManager::instance().GetCurrentPopup()->object().Find("Content")->children()) {
-            if (row->isActive() && row->name() != "Spacer" && row->name() != "DebugSearchControl")
-                shown.push_back(row->name());
-        }
-        return shown;
-    }
-};
 
 TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
 {
@@ -55,11 +41,11 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     game().Until("pause");
     game().LongPress("Title", 1.5f);
     game().Until("debug");
-    const std::vector<std::string> everyEntry = ShownEntries();
+    const std::vector<std::string> everyEntry = ShownRows();
     game().Tap("SearchInputField");
-    game().Type("  TIME ");
+    game().Type("  SERVER tIME ");
     game().Step(2);
-    EXPECT_THAT(ShownEntries(), testing::ElementsAre("Server Time"));
+    EXPECT_THAT(ShownRows(), testing::ElementsAre("Server Time"));
     game().Tap("Server Time");
     game().Until("debugEntry");
     const DateTime before = OnlineTimeManager::instance().utcNow();
@@ -69,7 +55,7 @@ TEST_F(DebugMenuTest, UnlockedItOpensFromEveryWayInMovesTheClockAndLocksAgain)
     EXPECT_EQ(game().TextOf("DayText"), "1 d");
     game().Back();
     game().Until("debug");
-    EXPECT_EQ(ShownEntries(), everyEntry) << "a fresh root shows every entry";
+    EXPECT_EQ(ShownRows(), everyEntry) << "a fresh root shows every entry";
     EXPECT_EQ(game().TextOf("SearchInputField/Text"), "");
 
     // Close on a page closes both windows, down to the pause popup.
@@ -148,8 +134,7 @@ TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesIt
 
     game().Back();
     game().Until("debug");
-    game().Tap("Version Update");
-    game().Until("debugEntry");
+    OpenPage("Version Update");
     game().Tap("Simulate Mandatory Update");
     game().Step();
     EXPECT_EQ(game().TextOf("Result/Value"), "Mandatory Update");
@@ -166,8 +151,7 @@ TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesIt
     // A switch whose setter rebuilds the page, its own row included.
     game().Back();
     game().Until("debug");
-    game().Tap("Levels Data");
-    game().Until("debugEntry");
+    OpenPage("Levels Data");
     game().Tap("Toggle");
     game().Wait(0.5f);
     EXPECT_TRUE(LevelManager::instance().forceEmbedded);
@@ -180,8 +164,7 @@ TEST_F(DebugMenuTest, TheGeneralPageShowsTheFrameRateAndForcesTheClockOffline)
     StartAt(5);
     PopupManager::instance().Show("debug");
     game().Until("debug");
-    game().Tap("General");
-    game().Until("debugEntry");
+    OpenPage("General");
     game().Tap("FPS Meter/Toggle");
     game().Tap("Show Debug Info/Toggle");
     game().Tap("Force Offline/Toggle");
@@ -212,6 +195,45 @@ TEST_F(DebugMenuTest, HomeButtonsResetTheClicksAndTheTutorialSessions)
     EXPECT_FALSE(Profile::instance().homeButtons().didClickedArray[0]);
     EXPECT_TRUE(game().IsVisible("SetButton")) << "the last opened row shows the unset date";
     EXPECT_EQ(game().SavedProfile()["meta"]["sessions"].asInt(), 2);
+}
+
+TEST_F(DebugMenuTest, ACodeTypedIntoTheSupportPopupUnlocksAndTheLevelTextsLongPressPlaysAPickedLevel)
+{
+    StartHome(5);
+    game().Show("settings");
+    game().Until("settings");
+    game().LongPress("Title", 1.5f);
+    game().Until("userSupportInput");
+    std::string typed = DebugUnlock::GetUnlockCode({}, true);
+    std::ranges::transform(typed, typed.begin(), ::toupper);
+    game().Tap("CodeInput");
+    game().Type(" " + typed.substr(0, 6) + " " + typed.substr(6) + " ");
+    game().Tap("RedeemButton");
+    game().Until("userSupportFeedback");
+    EXPECT_TRUE(DebugUnlock::unlocked());
+    EXPECT_EQ(game().State()["shownWith"]["title"].asString(),
+        StringManager::GetString("userSupportFeedbackPopupTitleSuccess"));
+
+    PopupManager::instance().Close();
+    game().Show("game");
+    game().Play();
+    game().LongPress("LevelTexts", 1.5f);
+    game().Until("levelEditorSelectLevel");
+    EXPECT_TRUE(level().paused());
+    game().Type("42");
+    game().Tap("Element 0001");
+    game().WaitFor(
+        "the picked level", [] { return level().index() == 41 && level().state() == Level::State::GAME_ON; });
+    EXPECT_EQ(Profile::instance().progress().difficulty, LevelDifficulty::EASY);
+    EXPECT_FALSE(level().paused());
+    EXPECT_EQ(game().TextOf("LevelTextRegular"), StringManager::FormatString("gameScreenLevelFormat", 42));
+
+    // Canceled, the picker resumes the level in play.
+    game().LongPress("LevelTexts", 1.5f);
+    game().Until("levelEditorSelectLevel");
+    game().Tap("CloseButton");
+    game().WaitFor("the level to go on", [] { return !level().paused(); });
+    EXPECT_EQ(level().index(), 41);
 }
 
 } // namespace

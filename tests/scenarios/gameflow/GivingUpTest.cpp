@@ -70,7 +70,7 @@ TEST_F(GivingUp, APauseSwitchIsSavedAndReported)
 TEST_F(GivingUp, ARetryCostsALifeAndLeavingEarnsNothing)
 {
     int losses = 0;
-    StartAt(7, {}, [&] { GameScreenHooks::levelLost.Fill("noLossRace", [&] { ++losses; }); });
+    StartAt(7, {}, [&] { GameScreenHooks::levelLost.Fill("batRush", [&] { ++losses; }); });
     lives() = 1;
     AskToQuit();
     game().Tap("ConfirmButton");
@@ -106,7 +106,7 @@ TEST_F(GivingUp, AnEarlyLevelIsLeftWithNoPopup)
 TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
 {
     StartAt(7, {}, [] {
-        LostItemsHooks::challenges.Fill("noLossRace", [] { return LostProgress(); });
+        LostItemsHooks::challenges.Fill("firstTryChallenge", [] { return LostProgress(); });
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
         LostItemsHooks::items.Fill("teamChest", [] { return LostItem{"emoji:🔑", 2, 0}; });
         LostItemsHooks::items.Fill("juiceBar", [] { return LostItem{"emoji:🍋", 7}; });

@@ -32,8 +32,8 @@ TEST(PreGameCards, EachCardHearsOnlyItsOwnButtons)
     Assets::Mount(assets.path());
     game.Home();
     Components::Register<PressedCard>();
-    PreGameHooks::cards.Fill("firstTryChallenge", "FirstCard");
-    PreGameHooks::cards.Fill("noLossRace", "SecondCard");
+    PreGameHooks::cards.Fill("holidayChallenge", "FirstCard");
+    PreGameHooks::cards.Fill("pinataParty", "SecondCard");
     PressedCard::presses.clear();
     game.Tap("ButtonPlay");
     game.Until("preGame");

@@ -132,10 +132,10 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     AddAsset("Templates/TestBar.xml", R"(<ProgressBar name="Bar" clips="Pop" play="none"/>)");
     StartAt(7, {}, [] {
         for (const char* slot :
-            {"noLossRace", "juiceBar", "teamChest", "seasonPass", "coloringPageEvent", "pearlChallenge"}) {
+            {"seasonPass", "juiceBar", "teamChest", "pictureEvent", "coloringPageEvent", "pearlChallenge"}) {
             LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
                 counter.object().setName(slot);
-                return counter.name() != "seasonPass";
+                return counter.name() != "pictureEvent";
             });
         }
         LevelCompleteHooks::bars.Fill("pinataParty", [](const Level&) { return LevelCompleteBar{"TestBar", "Out"}; });
@@ -149,9 +149,9 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     EXPECT_EQ(progressOf("ObjectivesContainerTop/teamChest"), 0);
     EXPECT_EQ(progressOf("Bar"), 0);
     game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/coloringPageEvent") > 0.5f; });
-    EXPECT_EQ(progressOf("ObjectivesContainerBottom/juiceBar"), 0);
-    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/noLossRace") >= 1; });
-    EXPECT_FALSE(screen().Find("seasonPass"));
+    EXPECT_EQ(progressOf("ObjectivesContainerBottom/seasonPass"), 0);
+    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/juiceBar") >= 1; });
+    EXPECT_FALSE(screen().Find("pictureEvent"));
     EXPECT_TRUE(screen().Bind<Animator>("Bar")->IsIn("Out"));
     EXPECT_GE(progressOf("Bar"), 1);
 }

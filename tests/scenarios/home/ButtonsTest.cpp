@@ -12,23 +12,23 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     Launch();
     AddButton("juiceBar", "JUICE_BAR");
     AddButton("cardsShuffle", "PEARL_CHALLENGE");
-    AddButton("noLossRace", "NO_LOSS_RACE");
+    AddButton("mixAndMatchSale", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
-    AddButton("starRise", "STAR_RISE");
+    AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
     game().Home();
     EXPECT_FALSE(game().IsVisible("juiceBar"));
-    EXPECT_EQ(game().TextOf("starRise/Tag"), "1d 4h");
+    EXPECT_EQ(game().TextOf("coloringPageEvent/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt() + 1);
 
-    button("starRise").unlocksAt = 5;
-    button("starRise").RaiseOnChanged();
+    button("coloringPageEvent").unlocksAt = 5;
+    button("coloringPageEvent").RaiseOnChanged();
     game().Step();
-    EXPECT_FALSE(game().IsVisible("starRise"));
+    EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "noLossRace", "cardsShuffle", "juiceBar"}) {
+    for (const char* slot : {"decorationEvent", "pinataParty", "mixAndMatchSale", "cardsShuffle", "juiceBar"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }

@@ -20,10 +20,12 @@ CustomEndlessSaleManager& Sale()
     return CustomEndlessSaleManager::instance();
 }
 
-/// The right side has room for its button.
+/// The right side has room for its button, and no other sale's popup takes its turn at home: the coin sale of
+/// midweek and weekends would, depending on the frame at which that sale last looked at the calendar.
 Json RoomOnTheRight()
 {
-    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}});
+    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
+        {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
 
 /// A player past the sale's level, who has taken `collected` steps of the edition `saleID`.
@@ -73,6 +75,11 @@ TEST(CustomEndlessSale, UnlocksAtItsLevelOpensOnceADayAfterAWinAndFollowsTheCale
     EXPECT_FALSE(OpensAfterAWin(game, "customEndlessSale")) << "once a day";
 
     SkipTo(game, DateTime(2026, 12, 16, 12, 0, 0));
+    // The midweek coin sale begins at the same hour, and the chain may come to it first.
+    if (game.top() == "generalStoreSalePopup") {
+        game.Back();
+        game.Wait(2);
+    }
     EXPECT_TRUE(game.IsVisible("customEndlessSale"));
     game.Back();
     SkipTo(game, SNOWDAY_END);

@@ -1,6 +1,7 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
 #include "features/events/challenges/pearl/PearlChallengeFeature.h"
+#include "features/events/challenges/starrise/StarRiseFeature.h"
 #include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
 #include "features/events/challenges/weekly/WeeklyChallengeFeature.h"
 
@@ -8,9 +9,10 @@ namespace rummage {
 
 void InstallChallenges(Scene& scene)
 {
+    InstallStarRise(scene);
     InstallPearlChallenge(scene);
-    InstallWarmUpChallenge(scene);
     InstallWeeklyChallenge(scene);
+    InstallWarmUpChallenge(scene);
 }
 
 } // namespace rummage

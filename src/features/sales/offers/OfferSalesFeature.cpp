@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/sales/offers/chain/ChainSaleFeature.h"
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
 #include "features/sales/offers/steps/StepSaleElement.h"
 
@@ -12,6 +13,7 @@ void InstallOfferSales(Scene& scene)
     Components::Register<StepSaleElement>();
     InstallEndlessSale(scene);
     InstallCustomEndlessSale(scene);
+    InstallChainSale(scene);
 }
 
 } // namespace rummage

@@ -1,5 +1,7 @@
 #include "tools/debugmenu/controls/DebugControl.h"
 
+#include "engine/core/Log.h"
+
 #include <charconv>
 
 namespace rummage {
@@ -16,21 +18,34 @@ std::optional<int64_t> DebugControl::ParseInteger(std::string_view text)
 void DebugControl::setTop(bool isTop)
 {
     m_isTop = isTop;
-    Bind("BackgroundTopRound")->setActive(isTop);
-    Bind("BackgroundTopFlat")->setActive(!isTop);
+    ShowCorners(object(), isTop, m_isBottom);
 }
 
 void DebugControl::setBottom(bool isBottom)
 {
     m_isBottom = isBottom;
-    Bind("BackgroundBottomRound")->setActive(isBottom);
-    Bind("BackgroundBottomFlat")->setActive(!isBottom);
+    ShowCorners(object(), m_isTop, isBottom);
 }
 
 void DebugControl::SetCorners(bool isTop, bool isBottom)
 {
-    setTop(isTop);
-    setBottom(isBottom);
+    m_isTop = isTop;
+    m_isBottom = isBottom;
+    ShowCorners(object(), isTop, isBottom);
+}
+
+void DebugControl::ShowCorners(Object& row, bool isTop, bool isBottom)
+{
+    const auto show = [&row](std::string_view name, bool shown) {
+        if (Object* part = row.Find(name))
+            part->setActive(shown);
+        else
+            Log::Error("[DebugControl] {} has no \"{}\"", row.path(), name);
+    };
+    show("BackgroundTopRound", isTop);
+    show("BackgroundTopFlat", !isTop);
+    show("BackgroundBottomRound", isBottom);
+    show("BackgroundBottomFlat", !isBottom);
 }
 
 } // namespace rummage

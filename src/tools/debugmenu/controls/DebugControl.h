@@ -26,6 +26,8 @@ public:
     void setBottom(bool isBottom);
     /// Both at once.
     void SetCorners(bool isTop, bool isBottom);
+    /// The same for a part of a row that has corners of its own, such as an option of a list.
+    static void ShowCorners(Object& row, bool isTop, bool isBottom);
 
 protected:
     /// A typed whole number in decimal, with nothing else in the text.
@@ -42,7 +44,6 @@ protected:
         return row->Add<T>();
     }
 
-private:
     bool m_isTop = false;
     bool m_isBottom = false;
 };

@@ -38,6 +38,7 @@ void DebugLabelControl::Init(const std::string& title, Options options)
     m_getValue = std::move(options.getValue);
     m_titleText = Bind<Text>("Title");
     m_value = Bind<Text>("Value");
+    m_titleText->setRichText(options.richTitle);
     m_titleText->setText(title);
     m_titleText->setColor(TITLE_COLORS[static_cast<int>(options.style)]);
     SetCorners(options.isTop, options.isBottom);

@@ -24,6 +24,8 @@ public:
         Style style = Style::NORMAL;
         bool isTop = false;
         bool isBottom = false;
+        /// Whether the title's colour tags are read.
+        bool richTitle = false;
     };
 
     static DebugLabelControl& Create(Object& parent, const std::string& title, Options options);

@@ -393,11 +393,11 @@ Reward FirstTryChallengeManager::GetFinalReward(bool divide) const
     return {Reward::Type::COIN, ClampToInt(std::ceil(prize.amount / sharers) * SHARE_STEP)};
 }
 
-void FirstTryChallengeManager::ClaimFinalReward(const std::vector<Reward>& rewards)
+void FirstTryChallengeManager::ClaimFinalReward(const std::vector<Reward>& rewards, const Json& addedParameters)
 {
     SaveAsOne([&] {
         MarkShowResults();
-        RewardManager::instance().Claim(rewards, std::string(REWARD_TABLE));
+        RewardManager::instance().Claim(rewards, std::string(REWARD_TABLE), addedParameters);
     });
 }
 

@@ -78,6 +78,11 @@ public:
     bool IsInCooldown();
     /// Whether the screen follows a level in place of the main screen.
     bool ShouldOpenScreenFromGamePlay() const;
+    /// PENDING, COOLDOWN or ACTIVE: the pre-game popup has the challenge's card, and the race's stays away.
+    bool hasPreGameCard() const
+    {
+        return status() == Status::PENDING || status() == Status::COOLDOWN || status() == Status::ACTIVE;
+    }
     bool IsGoingToShowStartPopup() const;
     /// Marks the slot's start popup as shown, when it is due. Opens nothing.
     bool HandleStartPopup();
@@ -109,7 +114,7 @@ public:
     /// The whole prize, or the player's share of it in coins, a multiple of 5. No table gives 0 coins.
     Reward GetFinalReward(bool divide) const;
     /// Marks the result as shown and grants the share, in one save, so that a kill cannot pay it twice.
-    void ClaimFinalReward(const std::vector<Reward>& rewards);
+    void ClaimFinalReward(const std::vector<Reward>& rewards, const Json& addedParameters = {});
     /// The screen has shown the result.
     void MarkShowResults();
     void RaiseOnCompleteHandler() { OnCompleted.Raise(); }

@@ -271,7 +271,9 @@ bool NoLossRaceManager::TryStartNewRace()
 {
     if (!isOnline())
         return false;
-    const DateTime now = Clock::utcNow().AddMilliseconds(-Clock::utcNow().millisecond());
+    // Whole seconds, as the save keeps it: the bots are seeded from it, and must be the same after a restart.
+    const int64_t ticks = Clock::utcNow().ticks();
+    const DateTime now = DateTime::FromTicks(ticks - ticks % TimeSpan::TICKS_PER_SECOND);
     const DateTime eventStart = GetNextEventStartTime();
     if (eventStart == DateTime::MIN || now < eventStart || now >= eventStart + EVENT_DURATION)
         return false;

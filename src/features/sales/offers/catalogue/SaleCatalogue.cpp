@@ -101,6 +101,19 @@ const CatalogueSale* SaleCatalogue::Search(DateTime now, const Filter& accepts, 
     return soonest;
 }
 
+const CatalogueSale* SaleCatalogue::ChooseCurrent(const CatalogueSale* current, std::string_view savedID, DateTime now,
+    const Filter& keepsSaved, const Filter& accepts, bool includingFuture) const
+{
+    if (!current) {
+        const CatalogueSale* saved = Find(savedID);
+        if (saved && keepsSaved(*saved))
+            current = saved;
+    }
+    if (current && current->isRunning(now))
+        return current;
+    return Search(now, accepts, includingFuture);
+}
+
 std::string SaleCatalogue::ChooseTemplate(const std::string& saved, int configured) const
 {
     if (!saved.empty() && FindTemplate(saved))
@@ -111,6 +124,19 @@ std::string SaleCatalogue::ChooseTemplate(const std::string& saved, int configur
     const int habit = static_cast<int>(Profile::instance().segmentation().habitSegment);
     chosen = fmt::format("{}", habit);
     return habit != 0 && FindTemplate(chosen) ? chosen : "0";
+}
+
+} // namespace rummage
+
+namespace rummage {
+
+bool SearchThrottle::TakeTurn()
+{
+    const TimeSpan since = DateTime::UtcNow() - m_lastCalculate;
+    if (since <= INTERVAL && since >= TimeSpan::ZERO)
+        return false;
+    m_lastCalculate = DateTime::UtcNow();
+    return true;
 }
 
 } // namespace rummage

@@ -46,6 +46,18 @@ struct SaleTemplate {
     std::vector<std::string> rewards;
 };
 
+/// Spaces the searches of a calendar while no sale is known, on the device's clock.
+class SearchThrottle {
+public:
+    static constexpr TimeSpan INTERVAL = TimeSpan::FromSeconds(60);
+
+    /// A minute has passed since the last search, or the clock has been set back; and if so, the search starts now.
+    bool TakeTurn();
+
+private:
+    DateTime m_lastCalculate = DateTime::MIN;
+};
+
 class SaleCatalogue {
 public:
     /// Whether a sale may be chosen for this player.
@@ -63,6 +75,11 @@ public:
     /// The first sale, in calendar order, that runs at `now` and passes `accepts`; failing that, with
     /// `includingFuture`, the one of them that starts soonest after. None when there is neither.
     const CatalogueSale* Search(DateTime now, const Filter& accepts, bool includingFuture) const;
+
+    /// The sale to work on at `now`: `current` while it runs; else the one that the save names, when `keepsSaved`
+    /// and it runs; else what Search finds.
+    const CatalogueSale* ChooseCurrent(const CatalogueSale* current, std::string_view savedID, DateTime now,
+        const Filter& keepsSaved, const Filter& accepts, bool includingFuture) const;
 
     /// The template of a sale: the one that it saved, else the configured one, else the habit segment's (1 to 5),
     /// else "0". Only ids of this calendar are chosen, but for the last.

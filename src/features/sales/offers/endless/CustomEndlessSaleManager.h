@@ -1,11 +1,12 @@
 // The custom endless sale: dated editions from a built-in calendar, each a path of six steps. Steps 1, 3 and 5 are
-// bought, 2, 4 and 6 are free, and a template, fixed for an edition when its popup first opens, fills them.
+// bought, 2, 4 and 6 are free, and a template, fixed for an edition when its popup first opens, fills them. An edition
+// may be kept to some countries, or wait for a warm-up challenge.
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "features/sales/offers/catalogue/SaleCatalogue.h"
+#include "features/sales/offers/catalogue/DatedSaleManager.h"
 #include "features/sales/offers/steps/StepSale.h"
-#include "features/sales/storesales/StoreSaleManager.h"
+#include "profile/sales/ProfileOfferSales.h"
 
 #include <optional>
 #include <string>
@@ -14,49 +15,32 @@
 
 namespace rummage {
 
-class ProfileCustomEndlessSale;
+using CustomEndlessSaleStatus = DatedSaleStatus;
 
-/// Numbered as the reports know them.
-enum class CustomEndlessSaleStatus { LOCKED = 0, ACTIVE = 1, NON_ACTIVE = 2, OFFLINE = 3 };
-
-class CustomEndlessSaleManager : public StoreSaleManager<CustomEndlessSaleStatus>,
+class CustomEndlessSaleManager : public DatedSaleManager<ProfileCustomEndlessSale>,
                                  public StepSale,
                                  public Singleton<CustomEndlessSaleManager> {
 public:
     static constexpr std::string_view PATH = "JSON/CustomEndlessSales.json";
     /// The steps of an edition.
     static constexpr int MAX_SALES = 6;
-    /// Heads the products of its paid steps.
-    static constexpr std::string_view REWARD_PREFIX = "customEndlessSale";
     /// Its reward source, and the transaction name of its free steps.
     static constexpr std::string_view SALE_NAME = "customEndlessSale";
-    /// The least time, on the device's clock, between two searches of the calendar while no edition is known.
-    static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(60);
 
     CustomEndlessSaleManager();
     void Init() override;
 
-    /// The edition that the status speaks of: running, or the next to start. None when the calendar has nothing.
-    const CatalogueSale* currentSale() const { return m_currentSale; }
-    const std::string& currentTemplateID() const { return m_template.id; }
-    /// The icon of the first edition that runs for this player now; empty for none.
+    /// The icon of the edition that runs for this player now; empty for none.
     std::string validButtonPath() const;
 
-    int itemsCollected() const override;
+    int itemsCollected() const override { return DatedSaleManager::itemsCollected(); }
     int totalSteps() const override { return MAX_SALES; }
     bool isSelling() const override { return status() == Status::ACTIVE; }
     bool isOffline() const override { return status() == Status::OFFLINE; }
-    TimeSpan timeRemaining() const override;
-    std::string saleKey() const override { return m_currentSale ? m_currentSale->id : ""; }
+    TimeSpan timeRemaining() const override { return DatedSaleManager::timeRemaining(); }
+    std::string saleKey() const override { return currentSale() ? currentSale()->id : ""; }
     std::optional<std::string> ProductOfStep(int step) const override;
     std::vector<Reward> GetRewards(int step) const override;
-
-    /// "saleId", "saleName" and "saleSeasonalName" of the current edition, for its claims and purchases.
-    Json SaleParameters() const;
-    /// Chooses the template; with `saveTemplateForSale`, fixes it for the current edition.
-    void RefreshTemplate(bool saveTemplateForSale);
-    /// Credits the purchases of the next step's product recorded inside the current edition's window.
-    void CheckLastPurchases();
 
     /// Active and armed by a win, or by a completed warm-up challenge, and not yet opened by itself today (UTC).
     bool IsGoingToShowPopup(bool fromNotification = false) const;
@@ -72,24 +56,23 @@ public:
     bool ignoreWarmUpValidation = false;
 
 private:
-    ProfileCustomEndlessSale& saved() const;
-    bool isRefreshDue() const override { return true; }
-    bool waitsWhileLocked() const override { return false; }
-    void RefreshOnline(bool force) override;
-    void OnProfileRestored(bool success) override;
-    void CalculateCurrentSale();
-    bool IsSearchDue() const;
+    ProfileCustomEndlessSale& saved() const override;
+    int stepCount() const override { return MAX_SALES; }
+    void CreditStep(int step, const std::string& product) override { CreditPurchase(step, product); }
+    bool accepts(const CatalogueSale& sale) const override { return CheckEventCountryFilter(sale.countryFilter); }
+    bool keepsSaved(const CatalogueSale& sale) const override;
+    bool waitsForTheNext() const override { return true; }
+    bool isValidNow(const CatalogueSale& sale) const override
+    {
+        return IsValidByWarmUpChallenge(sale.relatedToWarmUpChallengeID);
+    }
+    void OnNewSale(ProfileCustomEndlessSale& entry) override { entry.lastForcePopupShowingTime = DateTime::MIN; }
+    std::string_view transactionName() const override { return SALE_NAME; }
+    void AdvanceStep() override { ++saved().itemsCollected; }
+
     bool CheckEventCountryFilter(const std::vector<std::string>& countryFilter) const;
     bool IsValidByWarmUpChallenge(const std::string& warmUpID) const;
-    bool IsAvailable(const CatalogueSale& sale) const;
-    std::string_view transactionName() const override { return SALE_NAME; }
-    void AdvanceStep() override;
-    void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
 
-    SaleCatalogue m_catalogue;
-    const CatalogueSale* m_currentSale = nullptr;
-    SaleTemplate m_template;
-    DateTime m_lastCalculate = DateTime::MIN;
     bool m_shouldShowPopup = false;
 };
 

@@ -1,0 +1,150 @@
+#include "features/events/challenges/starrise/StarRiseScreen.h"
+
+#include "app/audio/SoundEffectManager.h"
+#include "base/Easing.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/Layout.h"
+#include "features/events/challenges/starrise/StarRiseManager.h"
+#include "features/events/challenges/starrise/StarRiseProgressBar.h"
+#include "features/events/common/Countdown.h"
+#include "profile/Profile.h"
+#include "profile/events/ProfileChallenges.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+namespace {
+
+StarRiseManager& starRise()
+{
+    return StarRiseManager::instance();
+}
+
+ProfileStarRise& saved()
+{
+    return Profile::instance().starRise();
+}
+
+} // namespace
+
+void StarRiseScreen::OnInit()
+{
+    EventScreen::OnInit();
+    m_tracker = Bind("StarRisePlayerTracker");
+    m_trackerAnimator = m_tracker->Get<Animator>();
+    m_scrollView = Bind<ScrollView>("ScrollViewProgressBar");
+    Bind<Countdown>("TimerText")->Follow([] { return std::max(starRise().timeRemaining(), TimeSpan()); });
+    BuildBars();
+}
+
+void StarRiseScreen::BuildBars()
+{
+    Object& content = m_scrollView->content().object();
+    const int count = starRise().totalMilestones();
+    for (int index = count - 1; index >= 0; --index) {
+        const Ref<StarRiseProgressBar> bar
+            = Templates::Instantiate<StarRiseProgressBar>("StarRiseProgressBar", content);
+        if (!bar)
+            continue;
+        const int position = static_cast<int>(m_bars.size());
+        bar->object().setName(fmt::format("ProgressBar_{}", position));
+        bar->Init({.index = index,
+                      .balloonCount = std::min(StarRiseManager::MAX_BALLOON_AMOUNT, count) - position,
+                      .acceptsInput = [this] { return IsInputEnabled(); },
+                      .onPresentClicked = [this](StarRiseProgressBar& shown) { HideOtherTooltips(shown); }},
+            static_cast<float>(saved().previousStars));
+        m_bars.push_back(bar);
+    }
+}
+
+bool& StarRiseScreen::showedTutorial()
+{
+    return saved().tutorialShown;
+}
+
+void StarRiseScreen::RefreshVisual()
+{
+    for (int i = 1; i <= StarRiseManager::MAX_STARS_MULTIPLIER; ++i)
+        Bind(fmt::format("MultiplierContainer{:02}", i))->setActive(i == starRise().multiplier());
+    ShowComplete(false);
+    m_tracker->setActive(
+        !m_bars.empty() && (saved().previousStars != saved().currentStars || starRise().CanContinueProgressRewards()));
+    Layout::Update();
+    PlaceTracker(static_cast<float>(saved().previousStars));
+}
+
+void StarRiseScreen::OnArrived()
+{
+    if (m_bars.empty() || saved().previousStars >= saved().currentStars)
+        return BecomeIdle();
+    StartCoroutine(Climb());
+}
+
+Coroutine StarRiseScreen::Climb()
+{
+    const float from = static_cast<float>(saved().previousStars);
+    const float to = static_cast<float>(saved().currentStars);
+    if (saved().previousStars == 0) {
+        SoundEffectManager::Play("starRiseTakeOff");
+        co_await m_trackerAnimator->PlayToEnd("TakeOff");
+    }
+    SoundEffectManager::Play("starRiseMove");
+    m_trackerAnimator->Play("Move");
+    const float duration = m_trackerAnimator->LengthOf("Move");
+    float last = from;
+    for (float time = 0; time < duration; time += Time::deltaTime()) {
+        const float stars = Easing::Apply(from, to, time, duration, Easing::IN_OUT_SINE);
+        for (const Ref<StarRiseProgressBar>& bar : m_bars)
+            bar->UpdateProgress(stars, last);
+        PlaceTracker(stars);
+        last = stars;
+        co_await NextFrame();
+    }
+    for (const Ref<StarRiseProgressBar>& bar : m_bars)
+        bar->UpdateProgress(to, last);
+    PlaceTracker(to);
+    saved().previousStars = saved().currentStars;
+    Profile::Save();
+    if (!starRise().CanContinueProgressRewards()) {
+        ShowComplete(true);
+        m_trackerAnimator->Play("Fly");
+        SoundEffectManager::Play("starRaiseEnd");
+    } else {
+        m_trackerAnimator->Play("Idle");
+    }
+    BecomeIdle();
+}
+
+void StarRiseScreen::PlaceTracker(float stars)
+{
+    if (m_bars.empty())
+        return;
+    const auto holds = std::ranges::find_if(m_bars, [stars](const auto& bar) { return bar->IsWithinMilestone(stars); });
+    StarRiseProgressBar& bar = holds != m_bars.end() ? **holds : *m_bars.front();
+    if (m_tracker->parent() != &bar.track())
+        m_tracker->SetParent(bar.track());
+    RectTransform& rect = *m_tracker->Get<RectTransform>();
+    rect.AnchorTo(VERTICAL, bar.progressForStars(stars));
+    rect.setAnchoredPosition({0, 0});
+    m_scrollView->CenterOn(rect);
+}
+
+void StarRiseScreen::ShowComplete(bool complete)
+{
+    Bind("CompleteContainerBack")->setActive(complete);
+    Bind("CompleteContainerFront")->setActive(complete);
+}
+
+void StarRiseScreen::HideOtherTooltips(const StarRiseProgressBar& shown)
+{
+    for (const Ref<StarRiseProgressBar>& bar : m_bars) {
+        if (bar.get() != &shown)
+            bar->HideTooltip();
+    }
+}
+
+} // namespace rummage

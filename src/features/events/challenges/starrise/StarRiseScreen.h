@@ -1,0 +1,34 @@
+// The star-rise screen: the ladder of milestones as a tall bar, top first, with the climber that rises from the stars
+// that the player last saw to those of now. Each milestone it passes lights up and offers its present.
+#pragma once
+
+#include "features/events/common/EventScreen.h"
+
+namespace rummage {
+
+class Animator;
+class ScrollView;
+class StarRiseProgressBar;
+
+class StarRiseScreen : public EventScreen {
+private:
+    void OnInit() override;
+    void RefreshVisual() override;
+    void OnArrived() override;
+    bool& showedTutorial() override;
+
+    void BuildBars();
+    Coroutine Climb();
+    /// Puts the climber on the bar that holds `stars`, and the view on it.
+    void PlaceTracker(float stars);
+    void ShowComplete(bool complete);
+    void HideOtherTooltips(const StarRiseProgressBar& bar);
+
+    /// Top first.
+    std::vector<Ref<StarRiseProgressBar>> m_bars;
+    Ref<Object> m_tracker;
+    Ref<Animator> m_trackerAnimator;
+    Ref<ScrollView> m_scrollView;
+};
+
+} // namespace rummage

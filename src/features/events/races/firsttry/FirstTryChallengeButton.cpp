@@ -1,0 +1,183 @@
+#include "features/events/races/firsttry/FirstTryChallengeButton.h"
+
+#include "app/windows/PopupManager.h"
+#include "backend/server/ServerManager.h"
+#include "base/Easing.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/UIParticles.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/values/Checked.h"
+#include "features/events/common/ProgressRing.h"
+#include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "home/HomePanel.h"
+#include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
+#include "profile/events/ProfileRaces.h"
+
+namespace rummage {
+namespace {
+
+using Status = FirstTryChallengeStatus;
+
+constexpr std::string_view EARNINGS_KEY = "firstTryChallengeItem";
+/// How long a won step takes to fill, seconds.
+constexpr float FILL_DURATION = 0.5f;
+/// The pause after it, before a full ring shines.
+constexpr float FILL_PAUSE = 0.15f;
+
+FirstTryChallengeManager& Challenge()
+{
+    return FirstTryChallengeManager::instance();
+}
+
+int Wins()
+{
+    return FirstTryChallengeManager::entry().consecutiveWins;
+}
+
+float ShareOfRun(int wins)
+{
+    return Divide(static_cast<float>(wins), static_cast<float>(FirstTryChallengeManager::TIER_TARGET));
+}
+
+bool HasNickname()
+{
+    return !ServerManager::IsNullEmptyOrNullText(Profile::instance().server().nickname);
+}
+
+} // namespace
+
+void FirstTryChallengeButton::Init()
+{
+    EventButton::Init();
+    Challenge().OnUnlocked.Subscribe(this, &FirstTryChallengeButton::Refresh);
+    Challenge().OnStatusChanged.Subscribe(this, &FirstTryChallengeButton::OnEventChanged);
+    mainAnimator()->OnEvent.Subscribe(this, [this] {
+        if (std::exchange(m_isWaitingForLanding, false))
+            StartCoroutine(Fill(ShareOfRun(Wins() - 1), ShareOfRun(Wins())));
+    });
+}
+
+std::optional<bool> FirstTryChallengeButton::isEventOn() const
+{
+    if (!Challenge().isEnabled())
+        return false;
+    const Status status = Challenge().status();
+    if (status == Status::OFFLINE)
+        return {};
+    return status == Status::PENDING || status == Status::COOLDOWN || status == Status::ACTIVE || status == Status::OVER
+        || Challenge().shouldShowButtonLocked();
+}
+
+int FirstTryChallengeButton::unlockLevel() const
+{
+    return Challenge().unlockLevel();
+}
+
+std::optional<TimeSpan> FirstTryChallengeButton::timeLeft() const
+{
+    switch (Challenge().status()) {
+    case Status::COOLDOWN: return Challenge().cooldownTimeLeft();
+    case Status::PENDING:
+    case Status::ACTIVE: return Challenge().timeLeftByStatus();
+    default: return std::nullopt;
+    }
+}
+
+bool FirstTryChallengeButton::isGoingToShowPopupOrScreen() const
+{
+    return Wins() >= FirstTryChallengeManager::TIER_TARGET;
+}
+
+bool FirstTryChallengeButton::forceHideNotification() const
+{
+    return isGoingToShowPopupOrScreen() || Challenge().isOver() || Challenge().IsGoingToShowStartPopup();
+}
+
+int FirstTryChallengeButton::collected() const
+{
+    return panel().collected(std::string(EARNINGS_KEY));
+}
+
+void FirstTryChallengeButton::Refresh()
+{
+    const Status status = Challenge().status();
+    const bool isShown = !isLocked() && status != Status::OFFLINE;
+    Bind("JoinButton")->setActive(isShown && status == Status::PENDING);
+    Bind("FirstTryChallengeProgressBarContainer")->setActive(isShown && status == Status::ACTIVE);
+    Bind("ProgressBarFullAnimation")->setActive(isShown && isGoingToShowPopupOrScreen());
+    if (!m_isFilling)
+        setProgress(ShareOfRun(Wins() - (collected() > 0 ? 1 : 0)));
+    SetLabel({});
+    RefreshGameObject();
+}
+
+void FirstTryChallengeButton::setProgress(float progress)
+{
+    ProgressRing::Show(*Bind<Graphic>("ProgressFill"), *Bind("SparkPivot"), progress);
+}
+
+void FirstTryChallengeButton::Animate()
+{
+    if (collected() <= 0 || !isLive() || !Challenge().IsKnownAsActive(true))
+        return;
+    m_isFilling = m_isWaitingForLanding = true;
+    setProgress(ShareOfRun(Wins() - 1));
+    Bind("FirstTryChallengeProgressBarContainer")->setActive(true);
+    PlayCollect(collected());
+}
+
+Coroutine FirstTryChallengeButton::Fill(float from, float to)
+{
+    const Ref<UIParticles> spark = Bind<UIParticles>("Spark");
+    spark->Play();
+    for (float time = 0; time < FILL_DURATION; time += Time::deltaTime()) {
+        setProgress(Easing::Apply(from, to, time, FILL_DURATION, Easing::OUT_CUBIC));
+        co_await NextFrame();
+    }
+    setProgress(to);
+    spark->Stop();
+    co_await WaitSeconds(FILL_PAUSE);
+    if (isGoingToShowPopupOrScreen()) {
+        Bind("ProgressBarFullAnimation")->setActive(true);
+        mainAnimator()->Play("Claimable");
+        co_await WaitUntil([this] { return mainAnimator()->state() != "Claimable"; });
+    }
+    m_isFilling = false;
+}
+
+void FirstTryChallengeButton::ResetButton()
+{
+    EventButton::ResetButton();
+    m_isFilling = m_isWaitingForLanding = false;
+}
+
+void FirstTryChallengeButton::OnClicked()
+{
+    panel().ReportInteraction("button", "firstTryChallenge");
+    Open();
+}
+
+void FirstTryChallengeButton::Open()
+{
+    if (!HasNickname())
+        return PopupManager::instance().Show("nickname", {this, &FirstTryChallengeButton::OnNicknamePopupClosed});
+    switch (Challenge().status()) {
+    case Status::PENDING:
+        Challenge().HandleStartPopup();
+        return PopupManager::instance().Show("firstTryChallengeStart");
+    case Status::COOLDOWN: return PopupManager::instance().Show("firstTryChallengeCooldown");
+    case Status::OVER:
+    case Status::ACTIVE: return panel().MoveToScreen(FirstTryChallengeManager::SCREEN_NAME);
+    default: return;
+    }
+}
+
+void FirstTryChallengeButton::OnNicknamePopupClosed(bool canceled)
+{
+    if (!canceled && HasNickname())
+        Open();
+}
+
+} // namespace rummage

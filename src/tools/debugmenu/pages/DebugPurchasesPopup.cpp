@@ -1,0 +1,66 @@
+#include "tools/debugmenu/pages/DebugPurchasesPopup.h"
+
+#include "base/Utils.h"
+#include "engine/Application.h"
+#include "engine/values/Strings.h"
+#include "profile/Profile.h"
+#include "profile/purchases/ProfilePurchases.h"
+#include "store/StoreManager.h"
+#include "tools/debugmenu/controls/DebugButtonControl.h"
+#include "tools/debugmenu/controls/DebugHeaderControl.h"
+#include "tools/debugmenu/controls/DebugLabelControl.h"
+#include "tools/debugmenu/controls/DebugSpacerControl.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+
+std::string DebugPurchasesPopup::ProductList()
+{
+    const StoreProductCollection* products = StoreManager::products();
+    std::string list;
+    for (size_t i = 0; products && i < products->all.size(); ++i)
+        list += fmt::format("{},{}\n", i, products->all[i].id);
+    return list;
+}
+
+void DebugPurchasesPopup::CreateControls(Object& parent)
+{
+    DebugButtonControl::Create(
+        parent, "Reset",
+        [this] {
+            Profile::instance().previousPurchases().Reset();
+            Profile::Save();
+            Reload();
+            ShowToast("Purchases were reset");
+        },
+        true);
+    DebugButtonControl::Create(
+        parent, "Enumerate Products",
+        [this] {
+            Application::setClipboard(ProductList());
+            ShowToast("Products list copied to clipboard");
+        },
+        false, true);
+    DebugSpacerControl::Create(parent);
+
+    const auto& purchases = Profile::instance().previousPurchases().purchases;
+    if (purchases.empty()) {
+        DebugHeaderControl::Create(parent, "No Items Purchased");
+        return;
+    }
+    DebugHeaderControl::Create(
+        parent, fmt::format("{0} Item{1} Purchased", purchases.size(), purchases.size() == 1 ? "" : "s"));
+    for (size_t i = 0; i < purchases.size(); ++i) {
+        const ProfilePurchases::Purchase& purchase = purchases[i];
+        if (i > 0)
+            DebugSpacerControl::Create(parent);
+        DebugLabelControl::Create(parent, Utils::ToTitleCase(Replace(purchase.product, "_", " ")), {.isTop = true});
+        DebugLabelControl::Create(parent, DebugLabelControl::FormatDate(purchase.date),
+            {.text = fmt::format("${:.2f}", purchase.price.ToDouble()),
+                .style = DebugLabelControl::Style::CAPTION,
+                .isBottom = true});
+    }
+}
+
+} // namespace rummage

@@ -1,0 +1,11 @@
+// A tester's jump of the saved level, as the pages that move the player's progress share it: the level in play is
+// dropped, the level chest moves by the levels skipped, and every feature that opens at a level is asked, in a fixed
+// order, to unlock. Each feature's own rule decides; none locks again when the level goes down.
+#pragma once
+
+namespace rummage {
+
+/// `savedLevel` counts won levels from 0; below 1 the whole progress starts afresh. Nothing is saved.
+void JumpToLevel(int savedLevel);
+
+} // namespace rummage

@@ -1,0 +1,67 @@
+#include "features/events/challenges/starrise/StarRiseManager.h"
+#include "profile/events/ProfileChallenges.h"
+#include "tests/scenarios/challenges/ChallengeTest.h"
+
+namespace rummage {
+namespace {
+
+class StarRisePlay : public ChallengeTest {
+protected:
+    static ProfileStarRise& saved() { return Profile::instance().starRise(); }
+};
+
+TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
+{
+    Launch(22, Json::Object({{"starRise.enabled", true}}));
+    game().Until("starRiseStartedPopup");
+    TapWhenThere("ButtonPlay");
+    game().Until("starRiseScreen");
+    game().WaitFor("the rules", [&] { return game().IsVisible("Step1"); });
+    game().Wait(2);
+    TapWhenThere("SkipButton");
+    TapWhenThere("CloseButton");
+    game().Until("mainScreen");
+
+    // Two first-try wins of three stars: x1, then x2.
+    WinALevel();
+    game().Home();
+    WinALevel();
+    EXPECT_EQ(saved().currentStars, 9);
+    game().Home();
+
+    TapWhenThere("StarRiseButton");
+    game().Until("starRiseScreen");
+    game().WaitFor("the climb", [&] { return saved().previousStars == 9; });
+    const int coins = player().coins;
+    TapWhenThere("ClaimButton");
+    EXPECT_EQ(player().coins, coins + 25);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(player().coins, coins + 25);
+    EXPECT_TRUE(StarRiseManager::instance().IsClaimed(0));
+
+    // The second milestone is reached but never opened: it comes after the end, once.
+    saved().currentStars = 20;
+    Profile::Save();
+    const int undo = player().undo;
+    game().TakeEvents();
+    game().Skip(2 * 24 * HOUR);
+    game().WaitFor("the remaining rewards", [&] { return player().undo == undo + 1; });
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(player().undo, undo + 1);
+    EXPECT_EQ(saved().currentStars, 0) << "the next event has started";
+    EXPECT_EQ(player().coins, coins + 25);
+}
+
+TEST_F(StarRisePlay, AFeatureThatIsOffNeverHoldsUpTheHome)
+{
+    Launch(22, Json::Object());
+    game().Home();
+    EXPECT_EQ(game().top(), "mainScreen");
+    EXPECT_FALSE(game().IsVisible("StarRiseButton"));
+    EXPECT_EQ(saved().endDate, DateTime::MIN);
+}
+
+} // namespace
+} // namespace rummage

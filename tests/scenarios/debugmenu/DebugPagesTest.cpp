@@ -1,0 +1,191 @@
+#include "ads/AdvertisingManager.h"
+#include "app/audio/HapticsManager.h"
+#include "config/Config.h"
+#include "engine/Application.h"
+#include "level/tutorials/TutorialManager.h"
+#include "profile/account/ProfileServer.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+#include "profile/core/ProfileSegmentation.h"
+#include "profile/core/ProfileTutorials.h"
+#include "profile/economy/ProfileChests.h"
+#include "profile/economy/ProfileLives.h"
+#include "profile/economy/ProfilePacks.h"
+#include "profile/purchases/ProfilePurchases.h"
+#include "tests/scenarios/debugmenu/DebugMenuTest.h"
+
+namespace rummage {
+namespace {
+
+class DebugPagesTest : public DebugMenuTest {
+protected:
+    static Profile& saved() { return Profile::instance(); }
+    std::string Toast() { return game().TextOf("ToastText"); }
+};
+
+TEST_F(DebugPagesTest, TheProfilePageMovesTheLevelAndCopiesTheProfileWithoutItsToken)
+{
+    StartHome(51);
+    saved().chests().levelsLeftToWin = 4;
+    saved().server().token = "secret-token";
+    OpenPage("Profile");
+
+    Enter("Current Level/InputField", "41");
+    EXPECT_EQ(saved().progress().savedLevel, 40);
+    EXPECT_EQ(saved().chests().levelsLeftToWin, 14) << "ten levels back push the chest ten further away";
+    EXPECT_EQ(saved().packs().level, ProfilePacks::ITEM_PACKS_START_LEVEL - 1);
+    EXPECT_EQ(game().TextOf("Current Item Packs Level/InputField/Text"), "200");
+    Enter("Current Item Packs Level/InputField", "250");
+    EXPECT_EQ(saved().progress().savedLevel, 249) << "the level follows the item packs up";
+
+    game().Tap("Copy Profile to Clipboard");
+    const Json copied = Json::Parse(Application::clipboard());
+    EXPECT_EQ(copied["server"]["token"].asString(), "");
+    EXPECT_EQ(copied["progress"]["level"].asInt(), 249);
+    EXPECT_EQ(saved().server().token, "secret-token") << "the copy leaves the profile as it is";
+    EXPECT_EQ(Toast(), "Profile copied to clipboard");
+
+    ScrollTo("Add Life Voucher (2 Lives)");
+    saved().lives().vouchers.clear();
+    game().Tap("Add Life Voucher (2 Lives)");
+    ASSERT_EQ(saved().lives().vouchers.size(), 1u);
+    EXPECT_EQ(saved().lives().vouchers[0].count, 2);
+
+    ScrollTo("Classic");
+    game().Tap("Classic");
+    EXPECT_EQ(saved().player().itemVersionOverride, ItemVersionOverride::CLASSIC);
+    EXPECT_EQ(game().SavedProfile()["player"]["itemVersionOverride"].asString(), "classic");
+
+    // Back to the first level: the whole progress starts afresh.
+    game().Back();
+    OpenPage("Profile");
+    Enter("Current Level/InputField", "1");
+    EXPECT_EQ(saved().progress().savedLevel, 0);
+    EXPECT_EQ(saved().progress().lastLevelMilestoneGifted, -1);
+    EXPECT_FALSE(saved().progress().savedGame.isNull()) << "the first level's saved game";
+}
+
+TEST_F(DebugPagesTest, AConfigurationValueTypedAsJsonHoldsForTheRunAndOtherTextChangesNothing)
+{
+    StartHome(5);
+    OpenPage("Configuration");
+    game().Tap("SearchInputField");
+    game().Type("rechargeCap");
+    EXPECT_THAT(ShownRows(), testing::ElementsAre("lives.rechargeCap"));
+    EXPECT_TRUE(game().IsVisible("lives.rechargeCap/BackgroundTopRound"));
+    EXPECT_TRUE(game().IsVisible("lives.rechargeCap/BackgroundBottomRound"));
+
+    const int before = Config::instance().GetValue<int>("lives.rechargeCap");
+    Enter("lives.rechargeCap/InputField", "{not json");
+    EXPECT_EQ(Config::instance().GetValue<int>("lives.rechargeCap"), before);
+    EXPECT_EQ(game().TextOf("lives.rechargeCap/InputField/Text"), std::to_string(before));
+    Enter("lives.rechargeCap/InputField", "9");
+    EXPECT_EQ(Config::instance().GetValue<int>("lives.rechargeCap"), 9);
+    game().Back();
+    EXPECT_EQ(Config::instance().GetValue<int>("lives.rechargeCap"), 9);
+}
+
+TEST_F(DebugPagesTest, SegmentationPagesSetSegmentsThroughTheManagerAndReplaceTheRecordsOnce)
+{
+    StartHome(20,
+        Json::Object({{"segmentation.skill.phase2.trackLevelsOrAttempts", 0},
+            {"segmentation.skill.phase2.trackLastXLevels", 5}}));
+    OpenPage("Segmentation");
+    ScrollTo("Group 3");
+    game().Tap("Group 3");
+    EXPECT_EQ(saved().segmentation().skillSegment, SkillSegment::GROUP_3);
+    EXPECT_EQ(game().SavedProfile()["segmentation"]["skillSegment"].asString(), "group3");
+    saved().segmentation().habitSegment = HabitSegment::HABIT_2;
+    ScrollTo("Habit 2");
+    game().Step();
+    EXPECT_TRUE(game().IsVisible("Habit 2/On")) << "a segment changed elsewhere shows within a frame";
+
+    game().Back();
+    OpenPage("Segmentation Skill V2");
+    EXPECT_TRUE(game().IsVisible("Generate 5 levels data"));
+    game().Tap("Generate 5 levels data");
+    game().Tap("Generate 5 levels data");
+    game().Step();
+    const auto rows = ShownRows();
+    EXPECT_EQ(std::ranges::count(rows, "Attempts"), 5) << "one set of record rows";
+    EXPECT_EQ(std::ranges::count(rows, "Level: 19"), 1);
+    EXPECT_EQ(saved().segmentation().skillPhase2LevelsData.size(), 5u);
+}
+
+TEST_F(DebugPagesTest, TutorialsAreMarkedAndTheirLevelsJumpedToAndPurchasesAreListed)
+{
+    StartHome(51);
+    OpenPage("Tutorials");
+    game().Tap("Mark All Complete");
+    EXPECT_EQ(saved().tutorials().completed.size(), TutorialManager::instance().properties().size());
+    EXPECT_TRUE(game().IsVisible("magnet/Toggle"));
+    game().Tap("magnet/LevelButton");
+    EXPECT_EQ(saved().progress().savedLevel, 3);
+    EXPECT_EQ(Toast(), "Progress set\nto level 4");
+    game().Tap("Mark All Incomplete");
+    EXPECT_TRUE(saved().tutorials().completed.empty());
+    EXPECT_TRUE(game().SavedProfile()["tutorials"]["completed"].items().empty());
+
+    game().Back();
+    auto& purchases = saved().previousPurchases().purchases;
+    purchases.push_back(
+        {.product = "coins_pack_1", .date = DateTime(2026, 3, 4, 5, 6), .price = Decimal::FromDouble(4.99)});
+    purchases.push_back({.product = "removeAds", .price = 5});
+    OpenPage("Purchases");
+    EXPECT_TRUE(game().IsVisible("2 Items Purchased"));
+    EXPECT_EQ(game().TextOf("Coins Pack 1"), "Coins Pack 1");
+    EXPECT_EQ(game().TextOf("2026-03-04, 05:06/Value"), "$4.99");
+    EXPECT_EQ(game().TextOf("-/Value"), "$5.00");
+    game().Tap("Enumerate Products");
+    EXPECT_THAT(Application::clipboard(), testing::StartsWith("0,"));
+    game().Tap("Reset");
+    game().Step(2);
+    EXPECT_TRUE(game().IsVisible("No Items Purchased"));
+    EXPECT_EQ(Toast(), "Purchases were reset");
+}
+
+TEST_F(DebugPagesTest, RemoteParametersThatNameNoKeyAreMarkedAndTheAdsPageRemovesAds)
+{
+    StartHome(40, Json::Object(),
+        Json::Object({{"config_lives_rechargeCap", 8}, {"config_lives_noSuchKey", 3}, {"segmentedSales", "a\n   b"}}));
+    OpenPage("Remote Data");
+    EXPECT_TRUE(game().IsVisible("3 Remote Data Entries"));
+    EXPECT_TRUE(game().IsVisible("a b")) << "the value on one line";
+    game().Tap("Show Only Warnings/Toggle");
+    game().Wait(0.5f);
+    game().Tap("Copy to Clipboard");
+    EXPECT_EQ(Application::clipboard(), "config_lives_noSuchKey: 3\n");
+    EXPECT_FALSE(game().IsVisible("config_lives_rechargeCap"));
+
+    game().Back();
+    OpenPage("Braze Feature Flags");
+    EXPECT_TRUE(game().IsVisible("No Braze Feature Flags Defined"));
+
+    game().Back();
+    saved().previousPurchases().purchases.push_back({.product = "removeAds"});
+    OpenPage("Advertising");
+    game().Tap("Remove Ads/Toggle");
+    game().Wait(0.5f);
+    EXPECT_TRUE(saved().player().adsRemoved);
+    EXPECT_TRUE(saved().previousPurchases().purchases.empty());
+    EXPECT_TRUE(game().SavedProfile()["player"]["adsRemoved"].asBool());
+    EXPECT_EQ(game().TextOf("Targeting Ads Consent/Value"), EnumName(AdvertisingManager::instance().consent()));
+}
+
+TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheAccount)
+{
+    StartHome(5);
+    OpenPage("Haptics");
+    EXPECT_EQ(game().TextOf("Supported Device/Value"), "No");
+    game().Tap("Light_Impact");
+    EXPECT_EQ(HapticsManager::instance().overrideType(), EHapticType::LIGHT_IMPACT);
+
+    game().Back();
+    OpenPage("Save Progress");
+    EXPECT_EQ(game().TextOf("Signed In with Apple/Value"), "False");
+    game().Tap("Delete Account");
+    game().Until("deleteAccountAccept");
+}
+
+} // namespace
+} // namespace rummage
