@@ -2,12 +2,14 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "level/Level.h"
 
 namespace rummage {
 
-void EventItemCounter::Setup(std::vector<ItemType> types)
+void EventItemCounter::Init(Level& level)
 {
-    m_types = std::move(types);
+    m_level = level;
+    m_types = itemTypes();
     m_icon = Bind<Image>("Icon");
     m_countText = Bind<Text>("CounterText");
     OnInitCallback();

@@ -4,6 +4,7 @@
 //     <EventItemCounter with="PearlCounter" picture="model:pearl"/>
 #pragma once
 
+#include "engine/templates/Templates.h"
 #include "level/collector/CommonCounter.h"
 
 #include <string>
@@ -13,16 +14,30 @@ namespace rummage {
 class Image;
 class Text;
 
+class Level;
+
 class EventItemCounter : public CommonCounter {
 public:
+    /// What a feature gives GameScreenHooks::counters: makes its counter T from `templateName` under the column.
+    template <class T>
+    static auto Maker(std::string_view templateName)
+    {
+        return [templateName](Object& column, Level& level) -> Ref<CommonCounter> {
+            const Ref<T> counter = Templates::Instantiate<T>(templateName, column);
+            counter->Init(level);
+            return counter;
+        };
+    }
+
+    /// Binds "Icon" and "CounterText", announces itself and refreshes.
+    void Init(Level& level);
     void Refresh(bool needToRefreshIcon) override;
     Object& GetLocation() const override;
     void OnLevelStarted() override { Refresh(true); }
 
 protected:
-    /// From the feature's own Init: binds "Icon" and "CounterText", announces itself and refreshes.
-    void Setup(std::vector<ItemType> types);
-
+    /// The items that fly to it.
+    virtual std::vector<ItemType> itemTypes() const = 0;
     /// Items of the level in play.
     virtual int count() const = 0;
     /// While false it hides, whatever it counts.
@@ -30,7 +45,10 @@ protected:
     /// The picture of the items; empty keeps the template's.
     virtual std::string picture() const { return {}; }
 
+    const Level& level() const { return *m_level; }
+
 private:
+    Ref<Level> m_level;
     Ref<Image> m_icon;
     Ref<Text> m_countText;
 };

@@ -57,6 +57,15 @@ protected:
         return taken;
     }
 
+    /// The "challengeAction" of each "challenge" report since the last call.
+    std::vector<std::string> TakeActions()
+    {
+        std::vector<std::string> actions;
+        for (const Json& report : Take("challenge"))
+            actions.push_back(report["challengeAction"].asString());
+        return actions;
+    }
+
     DateTime m_now{2026, 12, 15, 12};
     bool m_isClockReady = true;
 

@@ -50,13 +50,6 @@ std::optional<IntroOverlay> GoldenPearlOverlay(const Manager& pearls, Level& lev
                         }};
 }
 
-Ref<CommonCounter> MakeCounter(Object& column, Level& level)
-{
-    const Ref<PearlCounter> counter = Templates::Instantiate<PearlCounter>("PearlCounter", column);
-    counter->Init(level);
-    return counter;
-}
-
 void InstallLevelSide(Manager& pearls)
 {
     auto& golden = pearls.object().Add<GoldenPearl>();
@@ -73,7 +66,7 @@ void InstallLevelSide(Manager& pearls)
     BoardHooks::itemProviders.Fill(
         "pearlChallenge", [&pearls](BoardItemRequest& request) { AskForPearls(pearls, request); });
 
-    GameScreenHooks::counters.Fill("pearlChallenge", MakeCounter);
+    GameScreenHooks::counters.Fill("pearlChallenge", EventItemCounter::Maker<PearlCounter>("PearlCounter"));
     GameScreenHooks::startedFeatures.Fill("pearlChallenge", [&pearls](Level&) { return pearls.IsChallengeActive(); });
     GameScreenHooks::introOverlays.Fill(
         "pearlChallenge", [&pearls](Level& level) { return GoldenPearlOverlay(pearls, level); });

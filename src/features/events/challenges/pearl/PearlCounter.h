@@ -5,16 +5,10 @@
 
 namespace rummage {
 
-class Level;
-
 class PearlCounter : public EventItemCounter {
-public:
-    void Init(Level& level);
-
 private:
+    std::vector<ItemType> itemTypes() const override { return {ItemType::PEARL, ItemType::GOLDEN_PEARL}; }
     int count() const override;
-
-    Ref<Level> m_level;
 };
 
 } // namespace rummage

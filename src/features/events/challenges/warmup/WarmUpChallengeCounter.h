@@ -6,10 +6,8 @@
 namespace rummage {
 
 class WarmUpChallengeCounter : public EventItemCounter {
-public:
-    void Init() { Setup({ItemType::WARM_UP_ITEMS}); }
-
 private:
+    std::vector<ItemType> itemTypes() const override { return {ItemType::WARM_UP_ITEMS}; }
     int count() const override;
     bool isRunning() const override;
     std::string picture() const override;

@@ -26,14 +26,6 @@ void AskForItems(Manager& warmUp, BoardItemRequest& request)
         request.Add(warmUp.currentEvent()->gamePlayIcon, warmUp.GetItemsForLevel());
 }
 
-Ref<CommonCounter> MakeCounter(Object& column, Level&)
-{
-    const Ref<WarmUpChallengeCounter> counter
-        = Templates::Instantiate<WarmUpChallengeCounter>("WarmUpChallengeCounter", column);
-    counter->Init();
-    return counter;
-}
-
 void InstallLevelSide(Manager& warmUp)
 {
     LevelHooks::unlocks.Fill("warmUpChallenge", warmUp, &Manager::TryToUnlock);
@@ -47,7 +39,8 @@ void InstallLevelSide(Manager& warmUp)
     BoardHooks::itemProviders.Fill(
         "warmUpChallenge", [&warmUp](BoardItemRequest& request) { AskForItems(warmUp, request); });
 
-    GameScreenHooks::counters.Fill("warmUpChallenge", MakeCounter);
+    GameScreenHooks::counters.Fill(
+        "warmUpChallenge", EventItemCounter::Maker<WarmUpChallengeCounter>("WarmUpChallengeCounter"));
     GameScreenHooks::startedFeatures.Fill(
         "warmUpChallenge", [&warmUp](Level&) { return warmUp.status() == WarmUpChallengeStatus::ACTIVE; });
     GameScreenHooks::earnings.Fill(

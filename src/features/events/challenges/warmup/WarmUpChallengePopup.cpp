@@ -36,6 +36,8 @@ std::string Keyed(std::string_view text)
 
 void WarmUpChallengeTutorialOverlay::OnAnimate()
 {
+    if (!warmUp().currentEvent())
+        return;
     Bind<Text>("TitleText")->setText(StringManager::GetString(Keyed("WarmUpChallengeTutorialTitle")));
     Bind<Text>("Tutorial02/TutorialText")->setText(StringManager::GetString(Keyed("WarmUpChallengeTutorialInfo2")));
     if (const WarmUpChallengeEvent* event = warmUp().currentEvent()) {
@@ -88,10 +90,12 @@ void WarmUpChallengePopup::RefreshChestsAndProgress()
 
 void WarmUpChallengePopup::RefreshTexts()
 {
-    Bind<Text>("Frame/TitleText")->setText(StringManager::GetString(Keyed("WarmUpChallengePopupTitle")));
+    const WarmUpChallengeEvent* event = warmUp().currentEvent();
+    Bind<Text>("Frame/TitleText")
+        ->setText(StringManager::GetString(event ? Keyed("WarmUpChallengePopupTitle") : "warmUpChallengeTitle"));
     const ProfileWarmUpChallenge& saved = Manager::entry();
     const Ref<Text> collect = Bind<Text>("CollectText");
-    collect->setActive(warmUp().currentEvent() && saved.tiersRewarded < Manager::NUM_OF_TIERS);
+    collect->setActive(event && saved.tiersRewarded < Manager::NUM_OF_TIERS);
     if (!collect->isActive())
         return;
     const int tier = saved.tiersRewarded;

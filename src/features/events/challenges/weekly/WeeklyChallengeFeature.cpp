@@ -31,14 +31,6 @@ void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
         request.Add(weekly.GetCurrentChallengeProperties()->goalItem, weekly.levelGeneretedItems);
 }
 
-Ref<CommonCounter> MakeCounter(Object& column, Level&)
-{
-    const Ref<WeeklyItemGameCounter> counter
-        = Templates::Instantiate<WeeklyItemGameCounter>("WeeklyItemGameCounter", column);
-    counter->Init();
-    return counter;
-}
-
 void InstallLevelSide(Manager& weekly)
 {
     PreGameHooks::lifeTaken.Fill("weeklyChallenge", weekly, &Manager::Reset);
@@ -47,7 +39,8 @@ void InstallLevelSide(Manager& weekly)
     LevelHooks::collectedItems.Fill(
         "weeklyChallenge", {ItemType::WEEKLY, [&weekly](Level&, Item&) { weekly.OnItemCollected(); }});
     LevelHooks::levelAnalytics.Fill("weeklyChallenge", weekly, &Manager::AddLevelAnalytics);
-    GameScreenHooks::counters.Fill("weeklyChallenge", MakeCounter);
+    GameScreenHooks::counters.Fill(
+        "weeklyChallenge", EventItemCounter::Maker<WeeklyItemGameCounter>("WeeklyItemGameCounter"));
     EconomyHooks::rewardHandlers.Fill("weeklyChallenge",
         {.kinds = {Reward::Type::DOUBLE_WEEKLY},
             .isAvailable = [&weekly] { return !weekly.initialized() || weekly.IsChallengeActive(); },

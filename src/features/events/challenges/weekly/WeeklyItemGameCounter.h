@@ -6,10 +6,8 @@
 namespace rummage {
 
 class WeeklyItemGameCounter : public EventItemCounter {
-public:
-    void Init() { Setup({ItemType::WEEKLY}); }
-
 private:
+    std::vector<ItemType> itemTypes() const override { return {ItemType::WEEKLY}; }
     int count() const override;
     bool isRunning() const override;
     std::string picture() const override;

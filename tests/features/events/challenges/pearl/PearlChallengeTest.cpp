@@ -55,14 +55,6 @@ protected:
     static ProfilePearlChallengeRedesign& saved() { return Manager::entry(); }
     static int coins() { return Profile::instance().player().coins; }
 
-    std::vector<std::string> Actions()
-    {
-        std::vector<std::string> actions;
-        for (const Json& report : Take("challenge"))
-            actions.push_back(report["challengeAction"].asString());
-        return actions;
-    }
-
     void Buy(int saleNum)
     {
         ASSERT_TRUE(pearls().TryToPurchase(saleNum));
@@ -132,7 +124,7 @@ TEST_F(PearlChallengeTest, TheWholeBoardPaysTheFinalChestAndLeavesTheEventDoneUn
         Buy(slot);
     EXPECT_EQ(saved().pearlsCollected, 0);
     EXPECT_EQ(Profile::instance().player().coins >= 500, true);
-    const std::vector<std::string> actions = Actions();
+    const std::vector<std::string> actions = TakeActions();
     EXPECT_EQ(std::ranges::count(actions, "lock2"), 1);
     EXPECT_EQ(actions.back(), "lock3");
     Step();
@@ -140,7 +132,7 @@ TEST_F(PearlChallengeTest, TheWholeBoardPaysTheFinalChestAndLeavesTheEventDoneUn
 
     m_now = {2026, 12, 21, 11};
     Step();
-    EXPECT_THAT(Actions(), ElementsAre("ended"));
+    EXPECT_THAT(TakeActions(), ElementsAre("ended"));
     EXPECT_EQ(saved().startTime, DateTime(2026, 12, 25, 11));
     EXPECT_FALSE(saved().itemsPurchased[0]);
 }
@@ -163,7 +155,7 @@ TEST_F(PearlChallengeTest, PearlsLeftAtTheEndEarnOneReminderAndNoneEndTheEventAt
     pearls().isPopupCurrentlyActive = false;
     Step();
     EXPECT_EQ(pearls().status(), Status::NON_ACTIVE);
-    EXPECT_THAT(Actions(), ElementsAre("ended"));
+    EXPECT_THAT(TakeActions(), ElementsAre("ended"));
     EXPECT_EQ(saved().pearlsCollected, 0);
 
     m_now = {2026, 12, 25, 11};
@@ -172,7 +164,7 @@ TEST_F(PearlChallengeTest, PearlsLeftAtTheEndEarnOneReminderAndNoneEndTheEventAt
     m_now = {2026, 12, 28, 11, 1};
     Step();
     EXPECT_EQ(pearls().status(), Status::NON_ACTIVE);
-    EXPECT_THAT(Actions(), ElementsAre("started", "ended"));
+    EXPECT_THAT(TakeActions(), ElementsAre("started", "ended"));
 }
 
 TEST_F(PearlChallengeTest, ALevelDrawsItsPearlsAndGoldenPearlByTriesAndBadge)

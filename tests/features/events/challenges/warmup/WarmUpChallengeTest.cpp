@@ -32,14 +32,6 @@ protected:
     static Manager& warmUp() { return Manager::instance(); }
     static ProfileWarmUpChallenge& saved() { return Manager::entry(); }
     static int coins() { return Profile::instance().player().coins; }
-
-    std::vector<std::string> Actions()
-    {
-        std::vector<std::string> actions;
-        for (const Json& report : Take("challenge"))
-            actions.push_back(report["challengeAction"].asString());
-        return actions;
-    }
 };
 
 TEST_F(WarmUpChallengeTest, ItsItemsComeOnceThePopupIsSeenAndFillTheTiersOfTheEvent)
@@ -64,10 +56,10 @@ TEST_F(WarmUpChallengeTest, ItsItemsComeOnceThePopupIsSeenAndFillTheTiersOfTheEv
 
     warmUp().CollectItems(4); // 8
     warmUp().CollectItems(20);
-    EXPECT_THAT(Actions(), ElementsAre("tier2"));
+    EXPECT_THAT(TakeActions(), ElementsAre("tier2"));
     warmUp().CollectItems(200);
     EXPECT_EQ(saved().itemsCollected, 140);
-    EXPECT_THAT(Actions(), ElementsAre("tier6", "ended"));
+    EXPECT_THAT(TakeActions(), ElementsAre("tier6", "ended"));
     EXPECT_FALSE(warmUp().CanCollect());
     EXPECT_EQ(warmUp().GetItemsForLevel(), 0);
 }
@@ -116,7 +108,7 @@ TEST_F(WarmUpChallengeTest, TheNextEventFollowsTheEndWithProgressOfItsOwn)
     EXPECT_EQ(warmUp().currentEvent()->id, "mitten01");
     EXPECT_EQ(warmUp().challengeName(), "CollectionEvent");
     EXPECT_EQ(saved().itemsCollected, 0);
-    EXPECT_THAT(Actions(), ElementsAre("ended", "started"));
+    EXPECT_THAT(TakeActions(), ElementsAre("ended", "started"));
     EXPECT_TRUE(warmUp().IsGoingToShowPopup());
 }
 

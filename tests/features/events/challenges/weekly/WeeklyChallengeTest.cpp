@@ -28,14 +28,6 @@ protected:
     static Manager& weekly() { return Manager::instance(); }
     static ProfileWeeklyChallenge& saved() { return Manager::entry(); }
 
-    std::vector<std::string> Actions()
-    {
-        std::vector<std::string> actions;
-        for (const Json& report : Take("challenge"))
-            actions.push_back(report["challengeAction"].asString());
-        return actions;
-    }
-
     /// Plays a level as the pre-game popup starts it, picking `goals` goal items.
     void Play(int goals, bool wins = true)
     {
@@ -72,7 +64,7 @@ TEST_F(WeeklyChallengeTest, TheChainStartsTheDatedChallengeWhoseItemsFillTheTier
     ASSERT_TRUE(weekly().HandlePopup());
     EXPECT_EQ(saved().currentChallengeId, "seaStars");
     EXPECT_EQ(saved().endDate, DateTime(2026, 12, 25, 11));
-    EXPECT_THAT(Actions(), ElementsAre("started"));
+    EXPECT_THAT(TakeActions(), ElementsAre("started"));
     // The first-time explanation is still due, and shows the running challenge.
     EXPECT_TRUE(weekly().HandlePopup());
 
@@ -103,13 +95,13 @@ TEST_F(WeeklyChallengeTest, TiersClaimOneByOneAndCarryTheSurplusButTheLastDropsI
     weekly().OnTierRewardCollected();
     EXPECT_EQ(saved().tierItemsCollected, 0);
     EXPECT_EQ(Profile::instance().player().coins, coins + 25);
-    EXPECT_THAT(Actions(), ElementsAre("tier1", "tier2"));
+    EXPECT_THAT(TakeActions(), ElementsAre("tier1", "tier2"));
 
     saved().currentTier = weekly().tierCount() - 1;
     saved().tierItemsCollected = 55;
     weekly().OnTierRewardCollected();
     EXPECT_EQ(saved().tierItemsCollected, 0);
-    EXPECT_TRUE(Actions().empty());
+    EXPECT_TRUE(TakeActions().empty());
     EXPECT_FALSE(weekly().IsChallengeActive());
 }
 
