@@ -114,6 +114,8 @@ public:
     void HideBanner();
 
 private:
+    /// Reports "adStarted" and shows one, once CanShowInterstitial has agreed.
+    void StartInterstitial(std::string_view adName, Callback<> goOn = {});
     void Update() override;
 
     void InitDAds();

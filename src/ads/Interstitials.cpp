@@ -1,4 +1,5 @@
 // AdvertisingManager's interstitials: their caps, keeping one loaded, and the one on a return to the foreground.
+#include "ads/AdsHooks.h"
 #include "ads/AdvertisingManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "base/Clock.h"
@@ -72,10 +73,15 @@ bool AdvertisingManager::TryShowInterstitial(std::string_view adName, Callback<>
 {
     if (!CanShowInterstitial())
         return false;
+    StartInterstitial(adName, std::move(goOn));
+    return true;
+}
+
+void AdvertisingManager::StartInterstitial(std::string_view adName, Callback<> goOn)
+{
     EventSink::ReportEvent("adStarted", Json::Object({{"adType", "interstitial"}, {"adName", adName}}));
     m_afterInterstitial = std::move(goOn);
     ShowInterstitial();
-    return true;
 }
 
 void AdvertisingManager::ShowInterstitial()
@@ -117,10 +123,12 @@ void AdvertisingManager::OnApplicationPause(bool paused)
     }
     const Config& config = Config::instance();
     const double secondsAway = (DateTime::UtcNow() - m_pauseTimestamp).totalSeconds();
+    // The chance is rolled before the notification is asked about, and only when the rest agrees.
     if (std::exchange(m_showInterstitialOnResume, true)
         && secondsAway > config.GetValue("ads.interstitials.appResumedThreshold", 60.f)
-        && config.GetValue("ads.interstitials.showOnAppResume", false))
-        TryShowInterstitial("appResume");
+        && config.GetValue("ads.interstitials.showOnAppResume", false) && CanShowInterstitial()
+        && !AdsHooks::notificationWaits())
+        StartInterstitial("appResume");
 }
 
 } // namespace rummage

@@ -3,23 +3,18 @@
 #include "analytics/attribution/AppsFlyerInitializer.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "platform/Notifications.h"
 
 namespace rummage {
 
 void DeepLinkManager::OnCreate()
 {
     Application::OnLinkReceived.Subscribe(this, &DeepLinkManager::ReceiveUrl);
-    Notifications::OnReceived.Subscribe(
-        this, [this](const Notification& notification) { ReceiveUrl(notification.link()); });
 }
 
 void DeepLinkManager::Init()
 {
     m_initialized = true;
     ReceiveUrl(m_url.empty() ? Engine::instance().options().launchUrl : m_url);
-    if (const auto& notification = Notifications::launch())
-        ReceiveUrl(notification->link());
     ReceiveUrl(AppsFlyerInitializer::attributionData());
     AppsFlyerInitializer::OnAttributionDataReceived.Subscribe(this, &DeepLinkManager::ReceiveUrl);
 }

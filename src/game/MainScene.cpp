@@ -18,6 +18,8 @@
 #include "features/services/accounts/AccountsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
+#include "features/services/notifications/NotificationsFeature.h"
+#include "features/services/push/PushFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/support/SupportFeature.h"
 #include "features/teams/TeamsFeature.h"
@@ -54,6 +56,8 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallDeepLinks,
     InstallInvites,
     InstallSupport,
+    InstallNotifications,
+    InstallPush,
     InstallEventsCommon,
     InstallCrownRush,
     InstallTournaments,

@@ -141,8 +141,12 @@ void GameScreen::Update()
         CheckGameArea();
         if (m_showDebug)
             RefreshLevelText();
-        if (isInPlay() && Input::isBackPressed())
+        if (!isInPlay())
+            break;
+        if (Input::isBackPressed())
             OnBackKey();
+        else
+            GameScreenHooks::idleFrame();
         break;
     case State::FADING_OUT:
         if (!Fader::instance().animating())

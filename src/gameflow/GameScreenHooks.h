@@ -79,6 +79,9 @@ inline SlotList<std::vector<Earning>> earnings{"GameScreenHooks::earnings",
 /// The tester's page for the level in play, shown over it; `closed` resumes the level. Filled by the debug menu.
 inline Slot<void(const Popup::ClosedCallback& closed)> prototyping{"GameScreenHooks::prototyping"};
 
+/// Each frame of play in which the player can act and has not pressed back.
+inline Slot<void()> idleFrame{"GameScreenHooks::idleFrame"};
+
 /// True when the feature has opened a screen of its own in place of the main screen, to which it passes `earnings` on.
 inline SlotList<bool(const Params& earnings)> nextScreens{"GameScreenHooks::nextScreens", {"firstTryChallenge"}};
 

@@ -181,6 +181,14 @@ void Disk(Call& call)
     Files::SimulateFullDisk(call.argument == "full");
 }
 
+void TapNotification(Call& call)
+{
+    const auto [name, how] = SplitFirst(call.argument);
+    if (!how.empty() && how != "cold")
+        throw DriverError("needs a name, and cold or nothing");
+    call.driver.TapNotification(std::string(name), how == "cold");
+}
+
 struct Command {
     std::string_view name;
     /// Begins with what the command needs, in capitals, if it needs anything.
@@ -217,8 +225,13 @@ const Command COMMANDS[] = {
     {"disk", "full or room: whether the game's writes fail for want of space", Disk},
     {"unlock", "submits a debug unlock code, as typed; the player's own without one", Unlock},
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
-    {"notify", "JSON: a notification tapped, or a push message received, as --notification",
+    {"notify", "JSON: a local notification or a push message that the player taps, as --notification",
         [](Call& c) { c.driver.Notify(ParseNotification(c.argument)); }},
+    {"notifications", "the local notifications scheduled and not yet shown, with the seconds until each",
+        [](Call& c) { c.answer.Set("scheduled", c.driver.ScheduledNotifications()); }},
+    {"tap-notification",
+        "NAME [cold]: a tap on that scheduled one brings the paused game back, or with cold starts the killed game",
+        TapNotification},
     {"fault", "NAME VALUE: sets a fault of the stand-ins (listed below) from now on", Fault},
     {"server-value", "NAME JSON: sets a server value (listed below) from now on", ServerValue},
     {"reply",
@@ -279,13 +292,10 @@ Notification ParseNotification(std::string_view text)
     static const Member MEMBERS[] = {{"kind", &Json::isString, "a text"}, {"id", &Json::isString, "a text"},
         {"link", &Json::isString, "a text"}, {"data", &Json::isObject, "an object"}};
     const Json json = ParseObject(text, MEMBERS);
-    const std::string kind = json["kind"].asString();
-    if (kind != "local" && kind != "push")
-        throw DriverError(R"(a notification needs "kind": "local" or "push")");
-    return {.kind = kind == "push" ? Notification::Kind::PUSH : Notification::Kind::LOCAL,
-        .id = json["id"].asString(),
-        .deepLink = json["link"].asString(),
-        .data = json["data"]};
+    const auto notification = Notification::FromJson(json);
+    if (!notification)
+        throw DriverError(R"(a notification needs "kind": "local", "push" or "engagement")");
+    return *notification;
 }
 
 } // namespace rummage

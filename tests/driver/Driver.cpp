@@ -22,6 +22,8 @@
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
+#include "platform/Notifications.h"
+#include "platform/PushReceivers.h"
 #include "platform/ads/AdsCalls.h"
 #include "platform/analytics/EngineServices.h"
 #include "platform/analytics/RemoteConfigService.h"
@@ -205,6 +207,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
         Files::WriteAt(dataDir() / Profile::ENCRYPTED_FILE_NAME, Profile::EncryptData(m_options.profile.Dump()));
     if (!m_options.remote.isNull())
         Files::WriteAt(dataDir() / RemoteConfigService::ANSWERS_FILE, m_options.remote.Dump());
+    if (m_options.notification)
+        OpenNextStartFrom(*std::exchange(m_options.notification, std::nullopt));
 
     // The server's past is mixed in, so that a second run on one folder is not dealt the ids of the first.
     const int32_t past = StableHash(Files::ReadAt(m_options.serverDatabase).value_or(""));
@@ -235,7 +239,6 @@ void Driver::SetUpDevice()
         LevelEditorComplexityButton::UseService(m_options.complexityUrl, m_options.complexityKey);
     for (const auto& [name, value] : m_options.faults)
         rummage::SetFault(name, value);
-    Notifications::launch() = std::exchange(m_options.notification, std::nullopt);
 }
 
 void Driver::MakeEngine(DateTime now)
@@ -333,8 +336,43 @@ void Driver::OpenLink(const std::string& link)
 
 void Driver::Notify(const Notification& notification)
 {
-    Notifications::OnReceived.Raise(notification);
+    switch (notification.kind) {
+    case Notification::Kind::LOCAL: Notifications::OnReceived.Raise(notification); break;
+    case Notification::Kind::PUSH: EnginePushReceiver::current().OnOpened.Raise(notification); break;
+    case Notification::Kind::ENGAGEMENT_PUSH: EngagementPushReceiver::current().OnOpened.Raise(notification); break;
+    }
     Step();
+}
+
+Json Driver::ScheduledNotifications() const
+{
+    const DateTime now = DateTime::UtcNow();
+    return Json::ArrayOf(Notifications::current().pending(), [now](const ScheduledNotification& notification) {
+        return Json::Object({{"name", notification.name}, {"number", notification.number},
+            {"title", notification.title}, {"body", notification.body},
+            {"inSeconds", static_cast<int64_t>((notification.due - now).totalSeconds())}});
+    });
+}
+
+void Driver::TapNotification(const std::string& name, bool cold)
+{
+    const auto scheduled = Notifications::current().pending();
+    if (std::ranges::find(scheduled, name, &ScheduledNotification::name) == scheduled.end())
+        throw DriverError(fmt::format("no notification \"{}\" is scheduled", name));
+    const Notification tapped{.kind = Notification::Kind::LOCAL, .id = name};
+    if (cold) {
+        OpenNextStartFrom(tapped);
+        return Restart();
+    }
+    if (!Application::isPaused())
+        throw DriverError("the game is in front: pause it first, or tap with cold");
+    Notifications::OnReceived.Raise(tapped);
+    Resume();
+}
+
+void Driver::OpenNextStartFrom(const Notification& notification)
+{
+    Files::WriteAt(dataDir() / Notifications::ANSWERS_FILE, Json::Object({{"opened", notification.ToJson()}}).Dump());
 }
 
 void Driver::SetFault(const std::string& name, const std::string& value)

@@ -133,8 +133,13 @@ public:
     void SetOnline(bool online);
     /// Hands the running game a link.
     void OpenLink(const std::string& link);
-    /// A tap on a notification, or a push message, that reaches the running game.
+    /// A tap on a local notification or a push message, which reaches the game whether it runs or waits paused.
     void Notify(const Notification& notification);
+    /// What the game has scheduled and the device has not shown yet: name, number, title, body and "inSeconds".
+    Json ScheduledNotifications() const;
+    /// A tap on the scheduled notification of that name: it resumes the paused game, or, `cold`, kills the game and
+    /// starts it from the notification.
+    void TapNotification(const std::string& name, bool cold);
     /// Sets a fault of the stand-ins (see Faults.h), for this run and the starts after it.
     void SetFault(const std::string& name, const std::string& value);
     /// How the server in process answers `path` from now on; none for as itself.
@@ -181,6 +186,8 @@ private:
     void Start();
     /// What the options set of the device and its stand-ins, for each start before the game loads.
     void SetUpDevice();
+    /// The device opens the next start from it.
+    void OpenNextStartFrom(const Notification& notification);
     /// The exchanges that one reader of the transport's log has yet to be given, and how many it lost unread.
     struct UnreadExchanges {
         std::deque<server::InProcessTransport::Exchange> exchanges;

@@ -98,8 +98,9 @@ void AddOptions(CLI::App& app, DriverOptions& options)
             options.serverValues[name] = Require(value, assignment, "NAME=JSON");
         });
     add("--notification",
-        R"(The game is opened from a notification: {"kind":"local","id":"ComeBack01"} or )"
-        R"({"kind":"push","link":"rummage://gift/coins","data":{…}})",
+        R"(The game is opened from a notification: {"kind":"local","id":"ComeBack01"}, or a push message of the )"
+        R"(engine's messaging or the engagement service: {"kind":"push" or "engagement","link":"rummage://gift/coins",)"
+        R"("data":{"rewards":[{"type":"coin","amount":50}],"promoId":"x"}})",
         [&](auto& json) { options.notification = ParseNotification(json); });
     app.add_option("--complexity-url", options.complexityUrl, "Where the level editor asks for a level's complexity");
     app.add_option("--complexity-key", options.complexityKey, "The key that the complexity service takes");

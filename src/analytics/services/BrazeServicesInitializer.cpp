@@ -28,6 +28,8 @@ bool BrazeServicesInitializer::TryInit()
         MessagingService::current().ChangeUser(AnalyticsManager::userID());
     instance().m_active = isEligible;
     instance().m_initialized = true;
+    if (isEligible)
+        OnActivated.Raise();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // who have accepted the terms.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +10,9 @@ namespace rummage {
 
 class BrazeServicesInitializer : public Component, public Singleton<BrazeServicesInitializer> {
 public:
+    /// The service has been turned on for this player, once a run.
+    static inline Event<> OnActivated;
+
     /// Decides; false when that has been done, or there is no instance.
     static bool TryInit();
     /// Whether the service is on for this player.

@@ -8,6 +8,9 @@
 #include "features/videos/BoostPackageOfferPopup.h"
 #include "features/videos/StoreRVButton.h"
 #include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "home/MainScreen.h"
+#include "home/notifications/NotificationHooks.h"
 
 namespace rummage {
 namespace {
@@ -25,6 +28,22 @@ std::string StoreTabBadge()
     return StoreRVManager::isStoreBannerUnlocked() && StoreRVManager::CanStartStoreRV() ? "!" : "";
 }
 
+/// When the next gift can be had, for a player who can see the store's card.
+std::vector<PlannedNotification> PlanGiftReady()
+{
+    if (!StoreRVManager::isStoreBannerUnlocked() || StoreRVManager::IsCooldownFinished())
+        return {};
+    return {{LocalNotificationId::RVReady, StoreRVManager::timeLeftToNextVideo()}};
+}
+
+void MoveAndScrollToStoreRV(HomePanel& panel, LocalNotificationId)
+{
+    if (!StoreRVManager::isStoreBannerUnlocked() || !StoreRVManager::IsCooldownFinished())
+        return;
+    StoreRVManager::OnStoreCardRequested.Raise();
+    panel.mainScreen().SetPanel(MainScreen::PanelType::STORE);
+}
+
 } // namespace
 
 void InstallVideos(Scene& scene)
@@ -33,6 +52,8 @@ void InstallVideos(Scene& scene)
 
     HomeHooks::buttons.Fill("storeRV", {"StoreRVButton", PLACEMENT::RIGHT, "STORE_RV"});
     HomeHooks::tabBadges.Fill("storeRV", StoreTabBadge);
+    NotificationHooks::sources.Fill(
+        "storeRV", {.plan = PlanGiftReady, .opens = {LocalNotificationId::RVReady}, .open = MoveAndScrollToStoreRV});
 
     auto& offer = scene.AddManager<BoostPackageOfferManager>();
     HomeHooks::pendingPopups.Fill("boostPackageOffer", offer, &BoostPackageOfferManager::IsGoingToShowPopup);

@@ -2,6 +2,7 @@
 #include "app/audio/HapticsManager.h"
 #include "config/Config.h"
 #include "engine/Application.h"
+#include "engine/graphics/Text.h"
 #include "level/tutorials/TutorialManager.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
@@ -185,6 +186,31 @@ TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheA
     EXPECT_EQ(game().TextOf("Signed In with Apple/Value"), "False");
     game().Tap("Delete Account");
     game().Until("deleteAccountAccept");
+}
+
+TEST_F(DebugPagesTest, AVideoThatEndsAfterItsPageHasClosedTouchesNothingOfIt)
+{
+    StartHome(40);
+    OpenPage("Advertising");
+    game().Tap("Show Rewarded Video Ad");
+    game().Wait(0.5f);
+    game().Tap("CloseButton");
+    game().Step(2);
+    EXPECT_EQ(Toast(), "Rewarded video skipped");
+    Text& toast = *Ref(PopupManager::instance().GetPopup("debugEntry")->Find<Text>("ToastText"));
+    toast.setText("");
+
+    // The next one is shown on a second press, and the menu is gone by the time the player skips it.
+    game().Wait(AdvertisingManager::instance().CanShowRewardedVideo(true) ? 0 : 30);
+    game().Tap("Show Rewarded Video Ad");
+    game().Wait(0.5f);
+    PopupManager::instance().Close();
+    PopupManager::instance().Close();
+    game().Step(2);
+    EXPECT_TRUE(Popups().empty());
+    game().Tap("CloseButton");
+    game().Step(2);
+    EXPECT_EQ(toast.text(), "") << "the page's answer ended with the page";
 }
 
 } // namespace

@@ -71,8 +71,8 @@ TEST(DeviceStandIn, APushMessagesLinkIsFollowedWhetherItOpensTheGameOrReachesItW
     EXPECT_THAT(game.TextOf("Body"), HasSubstr("already"));
     EXPECT_EQ(Coins(), before + GIFT_COINS);
     const std::pair<const char*, const char*> WRONG[] = {
-        {R"({"kind":"mail"})", R"(a notification needs "kind": "local" or "push")"},
-        {"{}", R"(a notification needs "kind": "local" or "push")"},
+        {R"({"kind":"mail"})", R"(a notification needs "kind": "local", "push" or "engagement")"},
+        {"{}", R"(a notification needs "kind": "local", "push" or "engagement")"},
         {R"({"kind":"push","url":"rummage://gift/coins"})", R"(has no member "url")"},
         {R"({"kind":"push","link":5})", R"(needs a text as "link")"},
         {R"({"kind":"push","data":[1]})", R"(needs an object as "data")"},

@@ -1,5 +1,6 @@
 #include "features/events/tournaments/TournamentsFeature.h"
 
+#include "base/Clock.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -19,6 +20,7 @@
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 
@@ -59,6 +61,18 @@ int StarsEarned(const StarTournamentManager& stars, const LevelOutcome& outcome)
     return outcome.stats.completed && stars.CanCollectStars() ? outcome.stats.starsAwarded : 0;
 }
 
+/// The start of the next tournament that has not begun.
+std::vector<PlannedNotification> PlanNextStart(const StarTournamentManager& stars)
+{
+    if (!stars.initialized() || !stars.isUnlocked() || !stars.isOnline())
+        return {};
+    const DateTime now = Clock::utcNow();
+    DateTime start = stars.GetNextEventTiming().startTime;
+    if (now >= start)
+        start = start.AddDays(7);
+    return {{LocalNotificationId::StarTournamentStarted, start - now}};
+}
+
 void InstallStarTournament(Scene& scene)
 {
     Components::Register<StarTournamentButton, StarTournamentScreen>();
@@ -68,6 +82,7 @@ void InstallStarTournament(Scene& scene)
         {{stars.rules().earningsKey, [&stars](const LevelOutcome& outcome) { return StarsEarned(stars, outcome); }}});
     HomeHooks::rewardsClaimed.Fill(
         stars.rules().id, {"stars_tournament", [&stars](HomePanel&) { stars.ClaimRankReward({}); }});
+    NotificationHooks::sources.Fill(stars.rules().id, {.plan = [&stars] { return PlanNextStart(stars); }});
 }
 
 // The win-streak tournament

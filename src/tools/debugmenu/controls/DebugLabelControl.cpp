@@ -51,8 +51,10 @@ void DebugLabelControl::FitWidths()
 {
     const float width = m_titleText->preferredWidth();
     const bool hasValue = m_getValue || !m_text.empty();
-    if (width > MAXIMUM_TITLE_WIDTH || !hasValue)
-        m_titleText->object().Get<RectTransform>()->setWidth(hasValue ? MAXIMUM_TITLE_WIDTH : CONTENT_WIDTH);
+    // A limit, never a widening: a box wider than its text would move the text off the rows' left edge.
+    const float limit = hasValue ? MAXIMUM_TITLE_WIDTH : CONTENT_WIDTH;
+    if (width > limit)
+        m_titleText->object().Get<RectTransform>()->setWidth(limit);
     const float valueWidth = std::max(0.f, CONTENT_WIDTH - TITLE_VALUE_SPACING - std::min(width, MAXIMUM_TITLE_WIDTH));
     m_value->object().Get<RectTransform>()->setSize(Vec2(valueWidth, VALUE_HEIGHT));
     m_value->setActive(hasValue);

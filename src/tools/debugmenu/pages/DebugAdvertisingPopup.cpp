@@ -18,6 +18,9 @@
 namespace rummage {
 namespace {
 
+constexpr const char* VALIDATION_TOAST
+    = "Shows GUI from AppLovin with information regarding the integration, network adapters and SDK versions";
+
 AdvertisingManager& Ads()
 {
     return AdvertisingManager::instance();
@@ -77,8 +80,7 @@ void DebugAdvertisingPopup::CreateControls(Object& parent)
     DebugButtonControl::Create(
         parent, "Validate SDK Integration",
         [this] {
-            ShowToast("Shows GUI from AppLovin with information regarding the integration, network adapters and SDK "
-                      "versions");
+            ShowToast(VALIDATION_TOAST);
             AdvertisingManager::ValidateIntegration();
         },
         true, true);

@@ -1,12 +1,11 @@
 #include "tools/debugmenu/pages/DebugPurchasesPopup.h"
 
-#include "base/Utils.h"
 #include "engine/Application.h"
-#include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "store/StoreManager.h"
 #include "tools/debugmenu/controls/DebugButtonControl.h"
+#include "tools/debugmenu/controls/DebugChoiceControl.h"
 #include "tools/debugmenu/controls/DebugHeaderControl.h"
 #include "tools/debugmenu/controls/DebugLabelControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
@@ -45,17 +44,12 @@ void DebugPurchasesPopup::CreateControls(Object& parent)
     DebugSpacerControl::Create(parent);
 
     const auto& purchases = Profile::instance().previousPurchases().purchases;
-    if (purchases.empty()) {
-        DebugHeaderControl::Create(parent, "No Items Purchased");
-        return;
-    }
-    DebugHeaderControl::Create(
-        parent, fmt::format("{0} Item{1} Purchased", purchases.size(), purchases.size() == 1 ? "" : "s"));
+    DebugHeaderControl::CreateCount(parent, purchases.size(), "{0} Item{1} Purchased", "No Items Purchased");
     for (size_t i = 0; i < purchases.size(); ++i) {
         const ProfilePurchases::Purchase& purchase = purchases[i];
         if (i > 0)
             DebugSpacerControl::Create(parent);
-        DebugLabelControl::Create(parent, Utils::ToTitleCase(Replace(purchase.product, "_", " ")), {.isTop = true});
+        DebugLabelControl::Create(parent, DebugChoiceControl::TitleCaseWords(purchase.product), {.isTop = true});
         DebugLabelControl::Create(parent, DebugLabelControl::FormatDate(purchase.date),
             {.text = fmt::format("${:.2f}", purchase.price.ToDouble()),
                 .style = DebugLabelControl::Style::CAPTION,

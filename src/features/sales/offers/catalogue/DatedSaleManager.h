@@ -30,6 +30,8 @@ public:
 
     /// The edition that the status speaks of. None when the calendar has nothing for this player.
     const CatalogueSale* currentSale() const { return m_currentSale; }
+    /// Every edition of the calendar, whoever it is for.
+    const std::vector<CatalogueSale>& editions() const { return m_catalogue.sales(); }
     /// Empty before a template has been read.
     const std::string& currentTemplateID() const { return m_template.id; }
     int itemsCollected() const { return saved().itemsCollected; }

@@ -3,6 +3,7 @@
 #include "app/windows/PopupManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/sales/offers/catalogue/DatedSaleNotifications.h"
 #include "features/sales/offers/chain/ChainSaleButton.h"
 #include "features/sales/offers/chain/ChainSaleElement.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
@@ -24,10 +25,13 @@ bool OpenChainSalePopup(bool isFromMapIcon)
 void InstallChainSale(Scene& scene)
 {
     Components::Register<ChainSaleButton, ChainSaleElement, ChainSalePopup>();
-    scene.AddManager<ChainSaleManager>();
+    auto& sale = scene.AddManager<ChainSaleManager>();
     HomeHooks::buttons.Fill("chainSale", {"ChainSaleButton", PLACEMENT::RIGHT, "CHAIN_SALE"});
     HomeHooks::autoPopups.Fill("chainSaleRequest",
         [](HomePanel& panel) { return panel.TakeRequest("ShowChainSalePopup") && OpenChainSalePopup(false); });
+    NotificationHooks::sources.Fill("chainSale", {.plan = [&sale] {
+        return PlanEditions(sale, LocalNotificationId::ChainSaleStarted, LocalNotificationId::ChainSaleAboutToEnd);
+    }});
 }
 
 } // namespace rummage

@@ -1,8 +1,10 @@
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
 
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/sales/offers/catalogue/DatedSaleNotifications.h"
 #include "features/sales/offers/endless/CustomEndlessSaleButton.h"
 #include "features/sales/offers/endless/CustomEndlessSaleManager.h"
 #include "features/sales/offers/endless/CustomEndlessSalePopup.h"
@@ -11,6 +13,7 @@
 #include "features/sales/offers/endless/EndlessSalePopup.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 
 namespace rummage {
@@ -35,6 +38,39 @@ bool OpenIfDue(EndlessSaleManager& sale, HomePanel&)
         return false;
     PopupManager::instance().Show(POPUP);
     return true;
+}
+
+std::vector<PlannedNotification> PlanNotifications(const EndlessSaleManager& sale)
+{
+    using enum LocalNotificationId;
+    if (!sale.initialized() || !sale.isUnlocked())
+        return {};
+    std::vector<PlannedNotification> plan;
+    if (Clock::isReady() && sale.endTime() != DateTime::MIN) {
+        TimeSpan untilStart = sale.startTime() - sale.eventNow();
+        if (untilStart > -TimeSpan::FromDays(7) && untilStart <= TimeSpan())
+            untilStart += TimeSpan::FromDays(7);
+        plan.push_back({EndlessSaleStarted, untilStart});
+    }
+    if (sale.status() != EndlessSaleStatus::ACTIVE)
+        return plan;
+    const TimeSpan remaining = sale.timeRemaining();
+    if (remaining > TimeSpan::FromMinutes(90) && sale.freeItemAvailable())
+        plan.push_back({EndlessSaleItemAvailable, TimeSpan::FromMinutes(90)});
+    if (remaining > TimeSpan::FromHours(12))
+        plan.push_back({EndlessSaleAboutToEnd01, remaining - TimeSpan::FromHours(12)});
+    if (remaining > TimeSpan::FromHours(6))
+        plan.push_back({EndlessSaleAboutToEnd02, remaining - TimeSpan::FromHours(6)});
+    return plan;
+}
+
+/// Its notifications open it whenever it runs, also on a day that it has opened by itself.
+void OpenFromNotification(EndlessSaleManager& sale)
+{
+    if (!sale.HandleForceEventPopup(true))
+        return;
+    sale.HandleForceEventPopup(false);
+    PopupManager::instance().Show(POPUP);
 }
 
 bool OpenCustomIfDue(CustomEndlessSaleManager& sale, HomePanel&)
@@ -63,6 +99,12 @@ void InstallEndlessSale(Scene& scene)
                             if (CanOpen(sale))
                                 PopupManager::instance().Show(POPUP, {}, {{"seasonalID", std::string()}});
                         }});
+
+    using enum LocalNotificationId;
+    NotificationHooks::sources.Fill("endlessSale",
+        {.plan = [&sale] { return PlanNotifications(sale); },
+            .opens = {EndlessSaleItemAvailable, EndlessSaleStarted, EndlessSaleAboutToEnd01, EndlessSaleAboutToEnd02},
+            .open = [&sale](HomePanel&, LocalNotificationId) { OpenFromNotification(sale); }});
 }
 
 void InstallCustomEndlessSale(Scene& scene)
@@ -75,6 +117,10 @@ void InstallCustomEndlessSale(Scene& scene)
     HomeHooks::autoPopups.Fill("customEndlessSale", sale, OpenCustomIfDue);
     HomeHooks::pendingPopups.Fill("customEndlessSale", sale,
         [](const CustomEndlessSaleManager& manager) { return manager.IsGoingToShowPopup(); });
+    NotificationHooks::sources.Fill("customEndlessSale", {.plan = [&sale] {
+        return PlanEditions(
+            sale, LocalNotificationId::CustomEndlessStarted, LocalNotificationId::CustomEndlessAboutToEnd);
+    }});
 }
 
 } // namespace rummage

@@ -1,6 +1,7 @@
 #include "features/sales/storesales/flash/FlashSaleFeature.h"
 
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/storesales/carousel/SaleElements.h"
@@ -10,6 +11,7 @@
 #include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 #include "gameflow/revive/ReviveHooks.h"
 #include "home/HomeHooks.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 #include "store/StoreHooks.h"
 
@@ -48,6 +50,14 @@ ProductOffer StoreOffer(const FlashSaleManager& manager)
         .payouts = [&manager] { return AsPayouts(manager.currentSale()->parsedRewards); }};
 }
 
+std::vector<PlannedNotification> PlanNextStart(const FlashSaleManager& manager)
+{
+    const FlashSale* next = manager.initialized() && manager.isUnlocked() ? manager.NextSale() : nullptr;
+    if (!next)
+        return {};
+    return {{LocalNotificationId::FlashSaleStarted, next->startTime - Clock::utcNow()}};
+}
+
 } // namespace
 
 void InstallFlashSale(Scene& scene)
@@ -63,6 +73,7 @@ void InstallFlashSale(Scene& scene)
     SaleElements::sources.Fill("flashSale", manager, Elements);
     SaleElements::RefreshOn(manager.OnStatusChanged, manager);
     StoreHooks::offers.Fill("flashSale", StoreOffer(manager));
+    NotificationHooks::sources.Fill("flashSale", {.plan = [&manager] { return PlanNextStart(manager); }});
     ReviveHooks::sales.Fill("flashSale",
         {.reviveType = FlashSaleManager::REVIVE_TYPE,
             .sells = [&manager](const std::string& productId) { return manager.IsRevive(productId); },

@@ -154,6 +154,18 @@ void FlashSaleManager::CalculateCurrentSale(bool isLocked)
     }
 }
 
+const FlashSaleManager::Sale* FlashSaleManager::NextSale() const
+{
+    if (!Clock::isReady())
+        return nullptr;
+    const Sale* next = nullptr;
+    for (const Sale& sale : m_sales) {
+        if (sale.startTime > Clock::utcNow() && (!next || sale.startTime < next->startTime))
+            next = &sale;
+    }
+    return next;
+}
+
 void FlashSaleManager::SetState(Status state)
 {
     const bool isNewSale = std::exchange(m_announcedSaleId, Saved().currentSaleId) != Saved().currentSaleId;

@@ -32,6 +32,8 @@ public:
 
     /// Null for none. Good until the next remote definition arrives.
     const Sale* currentSale() const;
+    /// The sale that starts first after now, the earlier listed of two alike; null for none or without the clock.
+    const Sale* NextSale() const;
     /// Zero unless ACTIVE.
     TimeSpan timeRemaining() const override;
     PurchaseContext AsEngineAnalytics() const;

@@ -1,6 +1,7 @@
 #include "features/sales/storesales/general/GeneralStoreSale.h"
 
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/storesales/general/CoinSaleButton.h"
@@ -8,6 +9,7 @@
 #include "features/sales/storesales/general/GeneralStoreSalePopup.h"
 #include "features/sales/storesales/seasonal/SeasonalStoreSaleManager.h"
 #include "home/HomeHooks.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 #include "profile/Profile.h"
 #include "store/StoreHooks.h"
@@ -36,6 +38,20 @@ std::optional<CoinSale::Limit> PurchaseLimit()
     if (!limit)
         return {};
     return CoinSale::Limit{Profile::instance().generalStoreSale().purchasesLimit, *limit};
+}
+
+/// The next start of any slot that is switched on.
+std::vector<PlannedNotification> PlanNextStart(const Manager& sale)
+{
+    if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
+        return {};
+    using Entry = GeneralStoreSalePreDefinedEntry;
+    const DateTime now = Clock::utcNow();
+    // A slot that is switched off never starts.
+    const auto start = [now](const Entry& entry) {
+        return entry.enabled ? entry.GetStartTime(now, Entry::ERelativeToTimePoint::AFTER) : DateTime::MIN;
+    };
+    return AtEarliestStart(LocalNotificationId::GeneralStoreSaleStarted, sale.preDefinedEvents(), start, now);
 }
 
 } // namespace
@@ -81,6 +97,7 @@ void InstallGeneralStoreSale(Scene& scene)
             .analytics = [&sale] { return sale.analytics(); },
             .purchaseLimit = PurchaseLimit,
             .onPurchased = [&sale] { sale.OnPurchase(); }});
+    NotificationHooks::sources.Fill("generalStoreSale", {.plan = [&sale] { return PlanNextStart(sale); }});
 }
 
 } // namespace rummage

@@ -58,6 +58,8 @@ public:
     bool HandleSalePopup();
 
     static std::optional<SaleInfo> TryGetConfigSale(DateTime now);
+    /// The weekly slots, in the file's order.
+    const std::vector<GeneralStoreSalePreDefinedEntry>& preDefinedEvents() const { return m_preDefinedEvents; }
     std::optional<SaleInfo> TryGetPreDefined(DateTime now) const;
     static void SetCurrentSale(const SaleInfo& sale);
     static void ResetCurrentSale();

@@ -1,10 +1,12 @@
 #include "features/sales/storesales/removeads/RemoveAdsSale.h"
 
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/storesales/recurring/RecurringSaleWidgets.h"
 #include "features/sales/storesales/removeads/RemoveAdsManager.h"
 #include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
+#include "home/notifications/NotificationHooks.h"
 #include "store/StoreHooks.h"
 
 namespace rummage {
@@ -20,6 +22,13 @@ constexpr RecurringSaleNames NAMES{.slot = "removeAdsSale",
 bool IsRemoveAdsProduct(const std::string& productId)
 {
     return productId == RemoveAdsSaleManager::PRODUCT_ID || productId == RemoveAdsManager::PRODUCT_ID;
+}
+
+std::vector<PlannedNotification> PlanLastHour(const RemoveAdsSaleManager& sale)
+{
+    if (!sale.initialized() || !sale.IsActive() || !Clock::isReady())
+        return {};
+    return {{LocalNotificationId::removeAdsSaleEnd, sale.endTime() - Clock::utcNow() - TimeSpan::FromHours(1)}};
 }
 
 } // namespace
@@ -38,6 +47,7 @@ void InstallRemoveAdsSale(Scene& scene)
     StoreHooks::offers.Fill(
         NAMES.slot, {.sells = IsRemoveAdsProduct, .context = [&sale] { return sale.AsEngineAnalytics(); }});
     StoreHooks::showsNoAdsButton.Fill(RemoveAdsManager::ShouldShowMapButton);
+    NotificationHooks::sources.Fill(NAMES.slot, {.plan = [&sale] { return PlanLastHour(sale); }});
 }
 
 } // namespace rummage

@@ -1,10 +1,12 @@
 #include "features/sales/storesales/seasonal/SeasonalStoreSale.h"
 
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/sales/storesales/general/CoinSaleButton.h"
 #include "features/sales/storesales/seasonal/SeasonalStoreSaleManager.h"
 #include "home/HomeHooks.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 #include "store/StoreHooks.h"
 
@@ -18,6 +20,20 @@ std::optional<StoreSaleBadge> TabBadge(Manager& sale)
     if (!sale.IsActive())
         return {};
     return StoreSaleBadge{sale.currentSale()->bottomBarButtonPath, sale.currentSale()->bottomBarIconPath};
+}
+
+/// The next season's start, and the end of the running one half a day ahead.
+std::vector<PlannedNotification> PlanSeasons(const Manager& sale)
+{
+    if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::vector<PlannedNotification> plan = AtEarliestStart(
+        LocalNotificationId::SeasonalStoreSaleStarted, sale.sales(), &SeasonalStoreSaleProperties::startTime, now);
+    if (sale.IsActive() && sale.currentSale())
+        plan.push_back({LocalNotificationId::SeasonalStoreSaleAboutToEnd,
+            sale.currentSale()->endTime - now - TimeSpan::FromHours(12)});
+    return plan;
 }
 
 } // namespace
@@ -69,6 +85,7 @@ void InstallSeasonalStoreSale(Scene& scene)
             .timeRemaining = [&sale] { return sale.timeRemaining(); },
             .analytics = [&sale] { return sale.analytics(); },
             .storePopupName = [&sale] { return sale.currentSale()->storePopupName; }});
+    NotificationHooks::sources.Fill("seasonalStoreSale", {.plan = [&sale] { return PlanSeasons(sale); }});
 }
 
 } // namespace rummage

@@ -7,6 +7,7 @@
 #include "features/sales/storesales/segmented/SegmentedSaleOffer.h"
 #include "gameflow/revive/ReviveHooks.h"
 #include "home/HomeHooks.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 #include "store/StoreHooks.h"
 
@@ -40,6 +41,22 @@ std::vector<SaleElement> Elements(SegmentedSaleManager& manager, SalePlace place
     return elements;
 }
 
+/// An hour before the first of the held sales to end; the device keeps one of the kind.
+std::vector<PlannedNotification> PlanLastHour(const SegmentedSaleManager& manager)
+{
+    if (!manager.initialized() || !manager.IsActive())
+        return {};
+    std::optional<TimeSpan> first;
+    for (const auto& sale : manager.sales()) {
+        const TimeSpan remaining = sale->timeRemaining();
+        if (remaining > TimeSpan::FromHours(1) && (!first || remaining < *first))
+            first = remaining;
+    }
+    if (!first)
+        return {};
+    return {{LocalNotificationId::SegmentedSaleEnd, *first - TimeSpan::FromHours(1)}};
+}
+
 } // namespace
 
 void InstallSegmentedSales(Scene& scene)
@@ -62,6 +79,7 @@ void InstallSegmentedSales(Scene& scene)
         {.reviveType = SegmentedSaleManager::REVIVE_TYPE,
             .sells = [&manager](const std::string& productId) { return manager.IsRevive(productId); },
             .onPurchased = [&manager] { manager.ClearReviveParameters(); }});
+    NotificationHooks::sources.Fill("segmentedSale", {.plan = [&manager] { return PlanLastHour(manager); }});
 }
 
 } // namespace rummage

@@ -1,0 +1,189 @@
+#include "ads/AdvertisingManager.h"
+#include "backend/DeepLinkManager.h"
+#include "features/services/notifications/LocalNotificationsManager.h"
+#include "home/notifications/LocalNotificationId.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "tests/driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A Saturday inside the endless sale's window, which ends on Monday 2026-12-28 at 11:00 UTC.
+const DateTime SATURDAY = DateTime(2026, 12, 26, 12, 0, 0);
+const DateTime WINDOW_END = DateTime(2026, 12, 28, 11, 0, 0);
+
+int Coins()
+{
+    return Profile::instance().player().coins.value();
+}
+
+LocalNotificationsManager& Manager()
+{
+    return LocalNotificationsManager::instance();
+}
+
+/// The names of those scheduled, each with its seconds to go.
+std::map<std::string, int64_t> Scheduled(Driver& game)
+{
+    std::map<std::string, int64_t> scheduled;
+    const Json list = game.ScheduledNotifications();
+    for (const Json& notification : list.items())
+        scheduled[notification["name"].asString()] = notification["inSeconds"].asLong();
+    return scheduled;
+}
+
+std::vector<Json> EventsNamed(Driver& game, std::string_view name)
+{
+    std::vector<Json> found;
+    const Json events = game.TakeEvents();
+    for (const Json& event : events.items()) {
+        if (event["name"] == name)
+            found.push_back(event["params"]);
+    }
+    return found;
+}
+
+void ToggleNotificationsByTaps(Driver& game)
+{
+    game.Tap("SettingsButton");
+    game.Until("settings");
+    game.Tap("NotificationsButton");
+    game.Wait(1);
+    game.Home();
+}
+
+TEST(LocalNotifications, OneThatASalePlansOnPauseOpensTheSaleWhenTheGameStartsFromIt)
+{
+    Driver game({.profile = PlayerAtLevel(25), .now = SATURDAY});
+    game.Home();
+    ASSERT_FALSE(game.IsVisible("endlessSale")) << "with no win in this run, the sale waits for its button";
+
+    game.Pause();
+    const auto scheduled = Scheduled(game);
+    // The home screen took a few seconds of the window.
+    const double remaining = (WINDOW_END - SATURDAY).totalSeconds();
+    EXPECT_NEAR(scheduled.at("EndlessSaleAboutToEnd01"), remaining - 12 * 3600, 30);
+    EXPECT_NEAR(scheduled.at("EndlessSaleAboutToEnd02"), remaining - 6 * 3600, 30);
+    EXPECT_EQ(scheduled.at("ComeBack01"), 24 * 3600) << "noon lies within the waking hours";
+    EXPECT_EQ(scheduled.at("ComeBack02"), 7 * 24 * 3600);
+
+    game.TapNotification("EndlessSaleAboutToEnd01", true);
+    game.Until("endlessSale");
+    const auto opened = EventsNamed(game, "localNotificationOpened");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["notificationName"], "EndlessSaleAboutToEnd01");
+    EXPECT_EQ(opened[0]["notificationId"], 100);
+
+    game.Back();
+    game.Wait(3);
+    EXPECT_FALSE(game.IsVisible("endlessSale")) << "a notification opens it once";
+    EXPECT_FALSE(Manager().hasNotifications());
+    game.Restart();
+    game.Home();
+    EXPECT_FALSE(game.IsVisible("endlessSale")) << "a later start is an ordinary one";
+}
+
+TEST(LocalNotifications, AreScheduledOnlyWhileTheGameIsAwayAndThePlayerAllowsThem)
+{
+    Driver game({.profile = PlayerAtLevel(25), .now = SATURDAY});
+    game.Home();
+    EXPECT_THAT(Scheduled(game), IsEmpty());
+    game.Pause();
+    EXPECT_THAT(Scheduled(game), Not(IsEmpty()));
+    game.Resume();
+    EXPECT_THAT(Scheduled(game), IsEmpty()) << "taken back on the return";
+
+    ToggleNotificationsByTaps(game);
+    game.Pause();
+    EXPECT_THAT(Scheduled(game), IsEmpty());
+    game.Resume();
+    ToggleNotificationsByTaps(game);
+    game.Pause();
+    EXPECT_THAT(Scheduled(game), Contains(testing::Key("ComeBack01")));
+}
+
+TEST(LocalNotifications, TheDebugPagesAreShownSecondsAfterOnePauseAndNoMore)
+{
+    Driver game({.profile = PlayerAtLevel(25), .now = SATURDAY});
+    game.Home();
+    Manager().ScheduleDebugNotification(static_cast<int>(LocalNotificationId::RVReady));
+    Manager().ScheduleDebugNotification(0);
+    Manager().ScheduleDebugNotification(LocalNotificationIds::COUNT + 1);
+    EXPECT_EQ(Manager().debugNotifications(), std::vector{LocalNotificationId::RVReady});
+
+    game.Pause();
+    EXPECT_EQ(Scheduled(game).at("RVReady"), LocalNotificationsManager::DEBUG_DELAY.totalSeconds());
+    game.Resume();
+    game.Pause();
+    EXPECT_FALSE(Scheduled(game).contains("RVReady"));
+}
+
+TEST(LocalNotifications, AReturnByATapOnOneShowsNoInterstitial)
+{
+    Driver game({.profile = PlayerAtLevel(25),
+        .now = SATURDAY,
+        .config
+        = Json::Object({{"ads.interstitials.showChancePercent", 100}, {"ads.interstitials.showOnAppResume", true},
+            {"ads.interstitials.appResumedThreshold", 60}, {"ads.interstitials.minimumLevel", 1}})});
+    game.Home();
+    game.Wait(5);
+    const auto returnsToAnAd = [&](bool byNotification) {
+        game.Pause();
+        game.Skip(120);
+        if (byNotification)
+            game.TapNotification("ComeBack01", false);
+        else
+            game.Resume();
+        return AdvertisingManager::instance().fullScreenAdShowing();
+    };
+    EXPECT_FALSE(returnsToAnAd(true));
+    game.Home();
+    EXPECT_TRUE(returnsToAnAd(false)) << "once the notification has been dealt with";
+}
+
+TEST(LocalNotifications, ALevelInPlayLetsThemGo)
+{
+    Driver game({.profile = PlayerAtLevel(1),
+        .notification = Notification{.kind = Notification::Kind::LOCAL, .id = "ComeBack01"}});
+    game.WaitFor("the first level", [&] { return game.top() == "game"; });
+    game.WaitFor("the notification to go", [] { return !Manager().hasNotifications(); });
+}
+
+TEST(PushMessages, AGiftIsPaidOnceAlsoAcrossARestart)
+{
+    const Json gift = Json::Object(
+        {{"rewards", Json::Array({Json::Object({{"type", "coin"}, {"amount", 50}})})}, {"promoId", "winter"}});
+    const Json player = PlayerAtLevel(12);
+    const int before = player["player"]["coins"].asInt();
+    Driver game({.profile = player, .notification = Notification{.kind = Notification::Kind::PUSH, .data = gift}});
+    game.WaitFor("the gift", [&] { return game.IsVisible("PushGift"); });
+    game.Home();
+    EXPECT_EQ(Coins(), before + 50);
+    const auto claims = EventsNamed(game, "rewardReceived");
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.back()["rewardSource"], "push_notification");
+    EXPECT_EQ(claims.back()["pushReceivedPromoId"], "winter");
+
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(Coins(), before + 50);
+
+    game.Notify({.kind = Notification::Kind::PUSH, .deepLink = "rummage://open?x=1", .data = gift});
+    game.WaitFor("the gift", [&] { return game.IsVisible("PushGift"); });
+    EXPECT_EQ(DeepLinkManager::instance().url(), "rummage://open?x=1");
+    game.Home();
+    EXPECT_EQ(Coins(), before + 100);
+    game.Notify({.kind = Notification::Kind::PUSH, .data = Json::Object({{"rewards", "many"}})});
+    game.Wait(2);
+    EXPECT_FALSE(game.IsVisible("PushGift")) << "a message that holds no gift";
+}
+
+} // namespace
+} // namespace rummage
