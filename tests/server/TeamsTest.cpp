@@ -110,6 +110,8 @@ TEST_F(TeamsTest, RefusesWhatIsNotTheCallersToDo)
             230},
         {ann, "team/update_team",
             Json::Object({{"description", "x"}, {"badge", 1}, {"team_type", "secret"}, {"required_level", 0}}), 400},
+        {ann, "team/update_team",
+            Json::Object({{"description", "x"}, {"badge", 111}, {"team_type", "open"}, {"required_level", 0}}), 400},
     };
     for (const auto& [caller, path, body, status] : cases) {
         Json members = body;
@@ -253,6 +255,22 @@ TEST_F(TeamsTest, SimulatedMatesLiveBySeedAndGiveToThePlayersAsk)
     EXPECT_GE(lives.size(), 1u);
     EXPECT_LE(lives.size(), 5u);
     EXPECT_GE(ann.Post("team/team_read_v6", {{"team_id", 0}}).data["team_current_weekly_levels"].asInt(), 1);
+}
+
+TEST_F(TeamsTest, ASimulatedOwnerLetsThePlayerIntoItsPrivateTeam)
+{
+    server.SetValue("teamSimulation", "true");
+    Client ann = Player("Ann", 40);
+    Json team = ann.Post("team/search_v5", {{"search_term", "Night Owls"}, {"offset", 0}, {"limit", 50}}).data[0];
+    ASSERT_EQ(team["team_type"], "closed");
+    ASSERT_EQ(Join(ann, team["team_id"]).data["team_id"], 0);
+
+    for (int step = 0; step < 36 && ann.AppOpen()["teams"]["team_id"] == 0; ++step) {
+        now = now.AddMinutes(10);
+        ann.Post("user/join_pending_v5");
+    }
+    EXPECT_EQ(ann.AppOpen()["teams"]["team_id"], team["team_id"]);
+    EXPECT_EQ(ann.Post("user/join_pending_v5").data.size(), 0u);
 }
 
 } // namespace

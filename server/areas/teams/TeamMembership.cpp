@@ -60,8 +60,16 @@ END;
 constexpr int MAX_NAME_CHARACTERS = 16;
 constexpr int MIN_NAME_CHARACTERS = 4;
 constexpr int MAX_DESCRIPTION_CHARACTERS = 196;
-constexpr int MAX_BADGE = 99;
+constexpr int MAX_BADGE = 110;
 constexpr int MAX_RESULTS = 50;
+
+int64_t Badge(Call& call)
+{
+    int64_t badge = call.Int("badge");
+    if (badge > MAX_BADGE)
+        throw Refusal{Status::BAD_REQUEST, "no such badge"};
+    return badge;
+}
 
 std::string TeamType(Call& call)
 {
@@ -81,8 +89,8 @@ Json CreateTeam(Call& call)
     int64_t team = call.db.Number(R"(INSERT INTO teams
         (name, description, badge, team_type, required_level, owner, created, league_update)
         VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id)",
-        {name, description, Call::IntOf(call.body["badge"], "badge", 0), TeamType(call), call.Int("required_level"),
-            call.account, call.now.unixSeconds(), WeekStart(call.now).unixSeconds()});
+        {name, description, Badge(call), TeamType(call), call.Int("required_level"), call.account,
+            call.now.unixSeconds(), WeekStart(call.now).unixSeconds()});
     AddMember(call.db, team, call.account, call.now);
     return Json::Object({{"user_light_id", call.account}, {"team_id", team}});
 }
@@ -91,11 +99,8 @@ Json UpdateTeam(Call& call)
 {
     Membership membership = RequireOwner(call);
     std::string description = CheckedText(call, "description", 0, MAX_DESCRIPTION_CHARACTERS, Code::TEXT_REFUSED);
-    int64_t badge = call.Int("badge");
-    if (badge > MAX_BADGE)
-        throw Refusal{Status::BAD_REQUEST, "no such badge"};
     call.db.Run("UPDATE teams SET description = ?, badge = ?, team_type = ?, required_level = ? WHERE id = ?",
-        {description, badge, TeamType(call), call.Int("required_level"), membership.team});
+        {description, Badge(call), TeamType(call), call.Int("required_level"), membership.team});
     return Json::Object();
 }
 

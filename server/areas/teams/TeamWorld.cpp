@@ -1,7 +1,7 @@
 // The world around the players: seeded teams, open and private, of simulated players, who act by the server's clock
-// in steps of ten minutes (they chat, win levels, ask for lives, give to asks, come, go and ask to join a player's
-// private team), and the weekly roll that moves each team's league by its wins. The world only moves when a team
-// endpoint is called, and one seed gives one world, so that a test run repeats.
+// in steps of ten minutes (they chat, win levels, ask for lives, give to asks, come, go, ask to join a player's
+// private team and answer the players' requests to theirs), and the weekly roll that moves each team's league by its
+// wins. The world only moves when a team endpoint is called, and one seed gives one world, so that a test run repeats.
 #include "engine/values/Random.h"
 #include "server/areas/teams/TeamArea.h"
 
@@ -77,7 +77,7 @@ void Seed(Database& db, DateTime now)
         int64_t team = db.Number(R"(INSERT INTO teams
             (name, description, badge, team_type, required_level, owner, created, league, league_update)
             VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id)",
-            {seed.name, seed.description, int64_t{badge++ % 12}, seed.isPrivate ? "closed" : "open",
+            {seed.name, seed.description, int64_t{badge++ % 12 + 1}, seed.isPrivate ? "closed" : "open",
                 int64_t{seed.requiredLevel}, owner, now.AddDays(-random.Range(30, 400)).unixSeconds(),
                 int64_t{seed.league}, WeekStart(now).unixSeconds()});
         AddMember(db, team, owner, now);
@@ -124,6 +124,25 @@ void ActInTeam(Database& db, Random& random, int64_t team, DateTime now)
         for (int64_t member : simulated) {
             if (random.Value() < 0.15f)
                 GiveToAsk(db, ask, member, now);
+        }
+    }
+}
+
+/// A simulated owner answers the requests to its private team, most often by letting the player in.
+void AnswerRequests(Database& db, Random& random, int64_t team, DateTime now)
+{
+    for (const Database::Row& request : db.Run(R"(SELECT req_id, member FROM team_join_requests
+            WHERE team = ? AND status = 'pending' AND (SELECT owner FROM teams WHERE id = team) >= ? ORDER BY req_id)",
+             {team, FIRST_SIMULATED_ID})) {
+        const float answer = random.Value();
+        const bool hasRoom = db.Number("SELECT count(*) FROM team_members WHERE team = ?", {team}) < MEMBERS_MAX;
+        if (answer < 0.2f && hasRoom && TeamOf(db, request.Int(1)) == 0) {
+            AddMember(db, team, request.Int(1), now);
+            db.Run("UPDATE team_join_requests SET status = 'accepted', last_updated = ? WHERE req_id = ?",
+                {now.unixSeconds(), request.Int(0)});
+        } else if (answer > 0.97f) {
+            db.Run("UPDATE team_join_requests SET status = 'declined', last_updated = ? WHERE req_id = ?",
+                {now.unixSeconds(), request.Int(0)});
         }
     }
 }
@@ -183,8 +202,10 @@ void Step(Database& db, DateTime now)
 {
     Random random(now.unixSeconds() / STEP_SECONDS);
     Roll(db, now);
-    for (int64_t team : Numbers(db, "SELECT id FROM teams ORDER BY id"))
+    for (int64_t team : Numbers(db, "SELECT id FROM teams ORDER BY id")) {
         ActInTeam(db, random, team, now);
+        AnswerRequests(db, random, team, now);
+    }
     MoveAround(db, random, now);
 }
 

@@ -332,5 +332,28 @@ TEST_F(TeamsManagerTest, EveryTeamActivityCarriesOneSetOfParametersThatAReportTr
     EXPECT_FALSE(left.Has("totalLiveReceived"));
 }
 
+TEST_F(TeamsManagerTest, AWonLevelReportsTheLeagueOfThePlayersTeam)
+{
+    Driver& game = Launch(1);
+    game.Home();
+    game.Play();
+    game.Win();
+    std::vector<Json> ended = Events("levelEnded");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].Has("teamLeague")) << "not in a team";
+
+    game.Home();
+    Create("Winners", false);
+    ASSERT_TRUE(ReadOwnTeam());
+    game.Play();
+    game.Win();
+    ended = Events("levelEnded");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["teamLeague"], 1);
+    const DateTime week = DateTime::FromUnixSeconds(double(Teams().myTeamDetails().team_league_last_update));
+    EXPECT_EQ(ended[0]["teamLeagueID"], week.ToString("ddMMyyyy"));
+    EXPECT_EQ(week.dayOfWeek(), DayOfWeek::MONDAY);
+}
+
 } // namespace
 } // namespace rummage
