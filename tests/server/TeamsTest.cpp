@@ -197,6 +197,10 @@ TEST_F(TeamsTest, APrivateTeamTakesRequestsThatOnlyItsOwnerAnswers)
     EXPECT_EQ(carl.Post("user/join_pending_v5").data.size(), 0u);
     EXPECT_EQ(Chat(carl)[0]["msg_content"], "join");
     EXPECT_EQ(Chat(carl)[0]["owner_light_id"], 0);
+
+    EXPECT_EQ(bob.Post("team/kick", {{"uid", carl.AppOpen()["teams"]["user_light_id"]}}).status, 200);
+    EXPECT_EQ(carl.AppOpen()["teams"]["team_id"], 0);
+    EXPECT_EQ(Chat(bob)[0]["msg_content"], "left");
 }
 
 TEST_F(TeamsTest, TheOwnerPassesToTheLongestMemberAndAnEmptyTeamEnds)
