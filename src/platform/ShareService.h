@@ -1,5 +1,5 @@
-// The device's share sheet. The desktop has none: its stand-in copies the message to the clipboard, and writes what
-// would have been shared to a journal in the data folder.
+// The device's share sheet. The desktop has none: its stand-in copies the message to the clipboard, writes a picture
+// into the data folder's "services/shared/", and journals what would have been shared.
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -8,6 +8,8 @@
 #include <string>
 
 namespace rummage {
+
+struct Bitmap;
 
 class ShareService : public Service<ShareService> {
 public:
@@ -19,6 +21,8 @@ public:
     virtual void Share(const std::string& message, const std::string& title, Callback<Outcome> done) = 0;
     /// Shares one of the game's pictures, by its name, with a message. Calls back as Share does.
     virtual void ShareImage(const std::string& message, const std::string& picture, Callback<Outcome> done) = 0;
+    /// A picture made in the game, with its message, as the device's own picture file. Calls back as Share does.
+    virtual void ShareImage(const std::string& message, const Bitmap& picture, Callback<Outcome> done) = 0;
 };
 
 } // namespace rummage

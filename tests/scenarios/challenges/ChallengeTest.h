@@ -4,6 +4,7 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,21 @@ protected:
     /// The player is left on the idle home screen, or on what the chain opened there.
     void Launch(int level, const Json& config, DateTime now = DateTime(2026, 12, 15, 12))
     {
-        DriverOptions options{.profile = PlayerAtLevel(level), .now = now};
+        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level), .now = now};
         options.config = Json::Object(
             {{"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
                 {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
         options.config.SetAll(config);
+        m_config = options.config;
+        m_game.reset();
+        m_game.emplace(std::move(options));
+    }
+
+    /// Quits, and opens the game again on the same data at `now`, as a player who has been away.
+    void ComeBack(DateTime now)
+    {
+        DriverOptions options{.dataDir = m_data.path(), .now = now};
+        options.config = m_config;
         m_game.reset();
         m_game.emplace(std::move(options));
     }
@@ -59,7 +70,9 @@ protected:
     }
 
 private:
+    TempDir m_data;
     std::optional<Driver> m_game;
+    Json m_config;
 };
 
 } // namespace rummage

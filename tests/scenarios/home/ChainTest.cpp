@@ -177,10 +177,10 @@ TEST_F(HomeChain, ASuggestedUpdateThatIsDeclinedStaysAway)
 TEST_F(HomeChain, ANewPlayersLayoutStepPutsGiftsOffForOnePass)
 {
     Launch(Json::Object({{"game.isNeedToShowNewRearrangementTutorial", true}}));
-    HomeHooks::unskippablePopups.Fill("welcomeBack", PopupOnce("welcomeBack"));
+    HomeHooks::unskippablePopups.Fill("pictureEventTutorial", PopupOnce("pictureEventTutorial"));
     HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("achievements", "welcomeBack"));
+    EXPECT_THAT(m_shown, ElementsAre("achievements", "pictureEventTutorial"));
 }
 
 TEST_F(HomeChain, LosingTheLastLifeOffersMoreOnceAndARefillLeadsOnToTheLevel)

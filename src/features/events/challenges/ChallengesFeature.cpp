@@ -1,9 +1,12 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
+#include "features/events/challenges/loginstreak/LoginStreakFeature.h"
+#include "features/events/challenges/milestones/LevelMilestonesFeature.h"
 #include "features/events/challenges/pearl/PearlChallengeFeature.h"
 #include "features/events/challenges/starrise/StarRiseFeature.h"
 #include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
 #include "features/events/challenges/weekly/WeeklyChallengeFeature.h"
+#include "features/events/challenges/welcomeback/WelcomeBackFeature.h"
 
 namespace rummage {
 
@@ -13,6 +16,9 @@ void InstallChallenges(Scene& scene)
     InstallPearlChallenge(scene);
     InstallWeeklyChallenge(scene);
     InstallWarmUpChallenge(scene);
+    InstallLoginStreak(scene);
+    InstallLevelMilestones(scene);
+    InstallWelcomeBack(scene);
 }
 
 } // namespace rummage
