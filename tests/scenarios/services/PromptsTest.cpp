@@ -1,5 +1,6 @@
 // The favours that the game asks of a player, played by taps: to rate it, like and follow its pages, join the
 // newsletter and try our other game.
+#include "ads/AdvertisingManager.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "engine/ui/pointer/Input.h"
@@ -119,6 +120,27 @@ TEST_F(Prompts, EnoughVictoriesAskForARatingAndFiveStarsLeadToTheStore)
     WinALevel();
     game().Home();
     EXPECT_EQ(rating().promptCounter, 1) << "rated once, and the second prompt waits 50 levels";
+}
+
+TEST_F(Prompts, AReturnFromTheStoreShowsNoInterstitial)
+{
+    Launch(Json::Object(
+        {{"rating.enabled", true}, {"rating.minimumVictories", 1}, {"ads.interstitials.showChancePercent", 100},
+            {"ads.interstitials.showOnAppResume", true}, {"ads.interstitials.appResumedThreshold", 60},
+            {"ads.interstitials.minimumLevel", 1}, {"ads.interstitials.minimumIntervalWin", 0}}));
+    const auto returnsToAnAd = [&] {
+        game().Pause();
+        game().Skip(120);
+        game().Resume();
+        return AdvertisingManager::instance().fullScreenAdShowing();
+    };
+    WinALevel();
+    UntilOpen("rateUs");
+    game().Tap("Star4");
+    game().WaitFor("the store", [&] { return !opened.empty(); });
+    EXPECT_FALSE(returnsToAnAd());
+    game().Home();
+    EXPECT_TRUE(returnsToAnAd()) << "a return from elsewhere";
 }
 
 TEST_F(Prompts, LaterPostponesToAnotherDayAndALowRatingStaysInTheGame)
