@@ -5,6 +5,7 @@
 #include "level/packs/PacksManager.h"
 #include "tools/debugmenu/controls/DebugSearchControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
+#include "tools/debugmenu/pages/DebugAchievements.h"
 #include "tools/debugmenu/pages/DebugAdvertisingPopup.h"
 #include "tools/debugmenu/pages/DebugConfigPopup.h"
 #include "tools/debugmenu/pages/DebugDeepLinksPopup.h"
@@ -51,6 +52,7 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugProfilePopup>, 0xF007, Color::INDIGO, true, false},
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
+    {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
     {4, Make<DebugTutorialsPopup>, 0xF02D, Color::GREEN, true, false},
     {4, Make<DebugNotificationsPopup>, 0xF0F3, Color::ORANGE, false, false},
     {4, Make<DebugPushNotificationsPopup>, 0xF0E0, Color::BROWN, false, false},

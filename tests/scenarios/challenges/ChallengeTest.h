@@ -4,6 +4,7 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -39,23 +40,8 @@ protected:
     Driver& game() { return *m_game; }
     static ProfilePlayer& player() { return Profile::instance().player(); }
 
-    void TapWhenThere(std::string_view name)
-    {
-        game().WaitFor(name, [&] { return game().CanTap(name); });
-        game().Tap(name);
-    }
-
-    /// From home to the first frames back there.
-    void WinALevel()
-    {
-        game().Play();
-        game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
-    }
+    void TapWhenThere(std::string_view name) { rummage::TapWhenThere(game(), name); }
+    void WinALevel() { rummage::WinALevel(game()); }
 
     /// The reports of the "challenge" event since the last call.
     std::vector<Json> TakeChallengeReports()

@@ -16,6 +16,7 @@
 #include "profile/economy/ProfileLives.h"
 #include "profile/economy/ProfilePacks.h"
 #include "profile/purchases/ProfilePurchases.h"
+#include "profile/social/ProfileAchievements.h"
 #include "tests/scenarios/debugmenu/DebugMenuTest.h"
 #include "tools/debugmenu/DebugPopupContainer.h"
 #include "tools/debugmenu/pages/DebugNotificationsPopup.h"
@@ -266,6 +267,38 @@ TEST_F(DebugPagesTest, ANotificationChosenComesAtThePauseAndThePushGiftWaitsForT
     ASSERT_EQ(EnginePushNotifications::instance().rewards().size(), 1u);
     EXPECT_EQ(EnginePushNotifications::instance().rewards()[0].amount, 10);
     game().WaitFor("the gift", [&] { return game().IsVisible("RewardOverlayPushNotifications"); });
+}
+
+TEST_F(DebugPagesTest, EditedCountersCompleteTheirAchievementsWhenThePageIsLeft)
+{
+    StartHome(5);
+    OpenPage("Achievements");
+    EXPECT_TRUE(game().IsVisible("No Achievements Completed"));
+    EXPECT_TRUE(game().IsVisible("User authenticated: False"));
+    game().Tap("Authenticate");
+    EXPECT_THAT(Toast(), testing::StartsWith("Auth result: True ["));
+    ASSERT_TRUE(Config::instance().Set("achievements.enabled", true));
+
+    Enter("Levels/InputField", "10");
+    EXPECT_EQ(game().SavedProfile()["achievements"]["levels"]["count"].asInt(), 10) << "saved as it is set";
+    game().TakeEvents();
+    game().Back();
+    EXPECT_THAT(Profile::instance().achievements().levels.completedIDs, testing::ElementsAre("levels1"));
+    EXPECT_NE(game().TakeEvents().Dump().find(R"("achievementId":"levels1")"), std::string::npos);
+
+    OpenPage("Achievements");
+    EXPECT_TRUE(game().IsVisible("1 Achievement Completed"));
+    EXPECT_TRUE(game().IsVisible("Levels 1"));
+    game().Back();
+    EXPECT_THAT(Profile::instance().achievements().levels.completedIDs, testing::ElementsAre("levels1"))
+        << "leaving again completes nothing twice";
+
+    OpenPage("Achievements");
+    const DateTime lastConnect = Profile::instance().achievements().lastConnectIncrease;
+    game().Tap("Reset");
+    EXPECT_EQ(game().TextOf("Levels/InputField/Text"), "0");
+    EXPECT_TRUE(Profile::instance().achievements().levels.completedIDs.empty());
+    EXPECT_EQ(Profile::instance().achievements().lastConnectIncrease, lastConnect);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/social/ProfileAchievements.h"
 #include "tests/driver/Driver.h"
-#include "tests/scenarios/services/Play.h"
+#include "tests/driver/Steps.h"
 
 #include <gmock/gmock.h>
 

@@ -10,7 +10,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/social/ProfilePrompts.h"
 #include "tests/driver/Driver.h"
-#include "tests/scenarios/services/Play.h"
+#include "tests/driver/Steps.h"
 
 #include <gmock/gmock.h>
 

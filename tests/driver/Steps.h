@@ -1,4 +1,4 @@
-// What the tests of the services share of a player's play.
+// Steps of a player's play that whole-game tests share.
 #pragma once
 
 #include "tests/driver/Driver.h"
@@ -16,6 +16,13 @@ inline void WinALevel(Driver& game)
             game.Tap("ContinueButton");
         return game.top() != "game";
     });
+}
+
+/// Waits until the control of that name can be tapped, and taps it.
+inline void TapWhenThere(Driver& game, std::string_view name)
+{
+    game.WaitFor(name, [&] { return game.CanTap(name); });
+    game.Tap(name);
 }
 
 } // namespace rummage
