@@ -19,13 +19,6 @@ public:
         Later([done] { done(Outcome::COPIED); });
     }
 
-    void ShareImage(const std::string& message, const std::string& picture, Callback<Outcome> done) override
-    {
-        Write("ShareImage", Json::Object({{"message", message}, {"image", picture}}));
-        Application::setClipboard(message);
-        Later([done] { done(Outcome::COPIED); });
-    }
-
     void ShareImage(const std::string& message, const Bitmap& picture, Callback<Outcome> done) override
     {
         const std::string file = fmt::format("services/shared/picture{}.png", ++m_pictures);

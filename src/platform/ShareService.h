@@ -19,8 +19,6 @@ public:
 
     /// Calls back once, when the player is back in the game.
     virtual void Share(const std::string& message, const std::string& title, Callback<Outcome> done) = 0;
-    /// Shares one of the game's pictures, by its name, with a message. Calls back as Share does.
-    virtual void ShareImage(const std::string& message, const std::string& picture, Callback<Outcome> done) = 0;
     /// A picture made in the game, with its message, as the device's own picture file. Calls back as Share does.
     virtual void ShareImage(const std::string& message, const Bitmap& picture, Callback<Outcome> done) = 0;
 };
