@@ -1,5 +1,6 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
+#include "features/events/challenges/dailybonus/DailyBonusFeature.h"
 #include "features/events/challenges/loginstreak/LoginStreakFeature.h"
 #include "features/events/challenges/milestones/LevelMilestonesFeature.h"
 #include "features/events/challenges/starrise/StarRiseFeature.h"
@@ -13,6 +14,7 @@ void InstallChallenges(Scene& scene)
     InstallLoginStreak(scene);
     InstallLevelMilestones(scene);
     InstallWelcomeBack(scene);
+    InstallDailyBonus(scene);
 }
 
 } // namespace rummage

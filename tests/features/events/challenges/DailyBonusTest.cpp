@@ -94,7 +94,8 @@ TEST_F(DailyBonusTest, TheFirstWeeksOneTimeRewardSitsOnTheDayOfTheFirstShow)
     EXPECT_FALSE(bonus().IsTheFirstEverReward(tuesday + 1));
     saved().showedPopupForFirstTime = true;
     saved().firstTimePopupSeen = Clock::now();
-    for (const auto& [daysLater, carries] : std::initializer_list<std::pair<int, bool>>{{1, true}, {5, true}, {6, false}}) {
+    for (const auto& [daysLater, carries] :
+        std::initializer_list<std::pair<int, bool>>{{1, true}, {5, true}, {6, false}}) {
         m_now = m_now.AddDays(daysLater);
         EXPECT_EQ(bonus().IsTheFirstEverReward(tuesday), carries) << daysLater;
         m_now = m_now.AddDays(-daysLater);

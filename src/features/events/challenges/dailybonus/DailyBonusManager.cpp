@@ -20,10 +20,7 @@ constexpr std::string_view GUARANTEED_FIRST_WEEK = "dailyBonusWeekGuaranteed1stT
 
 } // namespace
 
-DailyBonusManager::DailyBonusManager()
-    : FeatureManagerBase("dailyBonus")
-{
-}
+DailyBonusManager::DailyBonusManager() : FeatureManagerBase("dailyBonus") { }
 
 void DailyBonusManager::Init()
 {

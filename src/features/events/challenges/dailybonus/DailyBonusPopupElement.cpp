@@ -102,14 +102,9 @@ void DailyBonusPopupElement::RunStateStep()
         SetBackgrounds(true, false);
         SetRewards();
         break;
-    case State::CURRENT_IDLE:
-        AfterUnscaled(HAND_HINT_DELAY, [this] { ShowHandIfStillWaiting(); });
-        break;
-    case State::CURRENT_DONE:
-        UpdateToCurrentDoneState();
-        break;
-    case State::FUTURE_PRE_DELAY:
-        break;
+    case State::CURRENT_IDLE: AfterUnscaled(HAND_HINT_DELAY, [this] { ShowHandIfStillWaiting(); }); break;
+    case State::CURRENT_DONE: UpdateToCurrentDoneState(); break;
+    case State::FUTURE_PRE_DELAY: break;
     case State::FUTURE:
         SetShowTimer();
         if (m_initialStateDefined)
