@@ -7,6 +7,12 @@
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamChatKinds.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/panel/TeamsPanel.h"
+#include "features/teams/popups/TeamsConfirmPopups.h"
+#include "features/teams/popups/TeamsInfoPopup.h"
+#include "features/teams/rows/TeamListElement.h"
+#include "features/teams/rows/TeamMemberListElement.h"
+#include "home/HomeHooks.h"
 #include "gameflow/GameScreenHooks.h"
 #include "level/LevelHooks.h"
 
@@ -37,6 +43,13 @@ void ReadOwnTeamAfterLevel(TeamsManager& teams)
 void InstallTeams(Scene& scene)
 {
     Components::Register<InfoMessage>();
+    Components::Register<TeamsPanel>();
+    Components::Register<TeamListElement>();
+    Components::Register<TeamMemberListElement>();
+    Components::Register<TeamsInfoPopup>();
+    Components::Register<TeamsSureLeaveTeamPopup>();
+    Components::Register<TeamsSureKickMemberPopup>();
+    Components::Register<TeamsChangePopup>();
     TeamChatKinds::AddAll();
 
     auto& teams = scene.AddManager<TeamsManager>();
@@ -46,6 +59,12 @@ void InstallTeams(Scene& scene)
     LevelHooks::unlocks.Fill("teams", teams, &TeamsManager::TryToUnlock);
     GameScreenHooks::leaving.Fill("teams", teams, ReadOwnTeamAfterLevel);
     ServerHooks::appOpenPlayer.Fill("teams", teams, ReadOwnTeamAtOpen);
+    HomeHooks::tabBadges.Fill("askLives", [&teams] {
+        return TeamsManager::teamId() != 0 && teams.CanAskForLives() ? "!" : "";
+    });
+    HomeHooks::tabBadges.Fill("notInTeam", [&teams] {
+        return teams.status() != TeamsStatus::LOCKED && TeamsManager::teamId() == 0 ? "!" : "";
+    });
 }
 
 } // namespace rummage

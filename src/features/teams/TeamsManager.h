@@ -100,6 +100,10 @@ public:
     const ReadTeamResponse& myTeamDetails() const { return m_myTeamDetails; }
     /// The last read of another team by its id.
     const ReadTeamResponse& currTeamDetails() const { return m_currTeamDetails; }
+    /// The team that the screens show: the tab shows the player's own there.
+    void setCurrTeamDetails(const ReadTeamResponse& team) { m_currTeamDetails = team; }
+    /// A join from a team's popup takes the team as it was shown until the next read.
+    void setMyTeamDetails(const ReadTeamResponse& team) { m_myTeamDetails = team; }
     /// The player owns the team last read as its own.
     bool isUserTeamLeader() const;
     /// Open teams take anyone who has the level; private ones take requests.
