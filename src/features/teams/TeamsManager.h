@@ -19,6 +19,9 @@
 namespace rummage {
 
 class Json;
+class Object;
+class RectTransform;
+class Text;
 struct ChatReadContext;
 struct TeamEndpoint;
 struct TeamReply;
@@ -140,6 +143,13 @@ public:
     int fromTeamLeague() const { return m_fromTeamLeague; }
     int toTeamLeague() const { return m_toTeamLeague; }
 
+    // Layout of the team screens
+
+    /// Lays a badge and a team's name side by side about x = 0, `space` canvas units apart.
+    static void CenterBadgeAndTeamName(Object& badge, Text& name, float space);
+    /// Gives a chat row the height of its bubble, which grows with its words.
+    static void FitChatParentScale(RectTransform& background, RectTransform& parent);
+
     // Analytics
 
     /// "teamLeagueID" and "teamLeague" of the player's team.
@@ -237,6 +247,8 @@ public:
 
     /// The badge: asks that the player may help, rewards it may claim and requests to its private team.
     int chatRequestsFromTeamValue() const { return m_chatRequestsFromTeamValue; }
+    /// One of them has been answered.
+    void ReduceChatRequestsFromTeamValue() { m_chatRequestsFromTeamValue = std::max(0, m_chatRequestsFromTeamValue - 1); }
     bool forceChatReadCall = false;
     bool isMyAskLivesActive = false;
 

@@ -10,10 +10,13 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/RecyclingList.h"
+#include "features/teams/InfoMessage.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/popups/TeamsInfoPopup.h"
 #include "profile/Profile.h"
+#include "level/tutorials/TutorialOverlay.h"
 #include "profile/account/ProfileServer.h"
+#include "profile/economy/ProfileLives.h"
 
 namespace rummage {
 namespace {
@@ -24,6 +27,11 @@ constexpr const char* STATE_PARTS[] = {"OfflinePanel", "ServerCantBeReachedPanel
 
 constexpr std::pair<TeamsPanel::Tab, const char*> TABS[]
     = {{TeamsPanel::Tab::LEFT, "LeftTab"}, {TeamsPanel::Tab::MIDDLE, "MiddleTab"}, {TeamsPanel::Tab::RIGHT, "RightTab"}};
+
+size_t Vouchers()
+{
+    return Profile::instance().lives().vouchers.size();
+}
 
 } // namespace
 
@@ -37,6 +45,8 @@ void TeamsPanel::Init(Setup setup)
     m_teamListDataSource.Attach(*m_teamsList, this);
     m_teamsSuggestionDataSource.Attach(*m_suggestedList, this);
     RegisterButtons({this, &TeamsPanel::OnButtonClicked});
+    InitChat();
+    InitForms();
     InnerRefresh();
 }
 
@@ -59,6 +69,7 @@ void TeamsPanel::Show(const Params&)
 void TeamsPanel::Hide()
 {
     m_shown.EndLife();
+    m_coins->PayAll();
 }
 
 void TeamsPanel::Refresh()
@@ -120,11 +131,11 @@ void TeamsPanel::ClickTab(Tab tab)
     const bool isInTeam = TeamsManager::teamId() != 0;
     if (!isInTeam)
         ReadMyJoinPendings();
-    if (tab == Tab::LEFT && !isInTeam)
-        OpenTeamsList();
-    else if (tab == Tab::MIDDLE && isInTeam)
-        OpenMyTeam();
-    else if (tab == Tab::RIGHT)
+    if (tab == Tab::LEFT)
+        isInTeam ? HandleChatPanel() : OpenTeamsList();
+    else if (tab == Tab::MIDDLE)
+        isInTeam ? OpenMyTeam() : OpenCreateForm();
+    else
         OpenSearchTab();
 }
 
@@ -143,8 +154,27 @@ void TeamsPanel::OnButtonClicked(const std::string& name)
     else if (name == "ShowWinsButton") {
         m_showWins = !m_showWins;
         HandleShowWinsOrLevelsDetails();
-    } else if (name == "ButtonDetails")
-        PopupManager::instance().Show("teamsInfo");
+    } else if (name == "TeamLeaguesInfoButton")
+        Bind<TutorialOverlay>("TeamsLeaguesTutorialOverlay")->Animate();
+    else if (name == "ButtonDetails")
+        PopupManager::instance().Show("teamsInfo", {this, [this](bool canceled) { OnTeamInfoClosed(canceled); }});
+    else if (name == "ButtonChat")
+        WriteMessage();
+    else if (name == "ButtonChatFilter")
+        ToggleFilter();
+    else if (name == "ButtonAsk")
+        AskForLives();
+    else if (name == "ButtonAskDisabled")
+        m_askInfo->Show(Vouchers() < size_t(TeamsManager::MAX_VOUCHERS_TO_ASK) ? InfoMessage::ETextTypes::NEED_TO_WAIT
+                                                                               : InfoMessage::ETextTypes::ALREADY_MAX_LIVES);
+    else if (name == "ButtonEditNick")
+        PopupManager::instance().Show("nickname", {this, [this](bool canceled) {
+                                                       if (!canceled)
+                                                           Bind<Text>("ChatSubHeader/NickNameText")
+                                                               ->setText(Profile::instance().server().nickname);
+                                                   }});
+    else
+        OnFormButtonClicked(name);
 }
 
 // The frame
@@ -155,6 +185,7 @@ void TeamsPanel::Update()
     m_listStableTimer += dt;
     m_listDurationCycleTimer += dt;
     m_searchedTeamsTimer += dt;
+    m_chatDataTimer += dt;
     if (m_didTryToGetData) {
         m_timeoutTimer += dt;
         if (m_timeoutTimer >= TIMEOUT_FOR_SHOW_PANEL) {
@@ -162,8 +193,11 @@ void TeamsPanel::Update()
             Bind("ServerCantBeReachedPanel")->setActive(true);
         }
     }
+    UpdateAskTimer();
     UpdateNextTeamLeagueUpdateTimer();
     CheckIfNeedToGetMoreTeamsToList();
+    PollChat();
+    m_coins->Update(Time::deltaTime());
 }
 
 // Page changes, swipes and membership
@@ -206,6 +240,7 @@ void TeamsPanel::OnJoinedTeam()
 
 void TeamsPanel::OnLeavedTeam()
 {
+    ForceCleanChat();
     ClickTab(Tab::LEFT);
 }
 

@@ -6,15 +6,19 @@
 #include "app/windows/Panel.h"
 #include "engine/core/Ref.h"
 #include "features/teams/TeamRecords.h"
+#include "features/teams/panel/ChatCoins.h"
+#include "features/teams/panel/TeamForm.h"
 #include "features/teams/rows/RecyclableScrollerTeamsList.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rummage {
 
+class InfoMessage;
 class InputField;
 class RecyclingList;
 class TeamBadgeElement;
@@ -29,6 +33,11 @@ public:
     static constexpr int SUGGESTED_TEAMS_COUNT = 3;
     /// Seconds before an unanswered first page shows the server as unreachable.
     static constexpr float TIMEOUT_FOR_SHOW_PANEL = 6;
+    /// Seconds between chat reads while the tab is in view, and otherwise.
+    static constexpr float CHAT_SHORT_REFRESH_TIME = 7;
+    static constexpr float CHAT_LONG_REFRESH_TIME = 200;
+    /// Every so many reads of the chat, one asks only for the open asks.
+    static constexpr int ONLY_ASKS_EVERY = 5;
     /// Seconds that the first page of the list is kept.
     static constexpr float SEARCHED_TEAMS_CACHE_TIME = 30;
 
@@ -60,6 +69,9 @@ public:
     void ClickTab(Tab tab);
     /// "teams.teamsSuggestionEnabled".
     static bool IsSuggestedTeamsActive();
+
+    /// The coins on their way from the chat, for a test.
+    const ChatCoins& coins() const { return *m_coins; }
 
 private:
     void Update() override;
@@ -96,6 +108,46 @@ private:
     void ClearTeamMembersList();
     void HideMemberMenusBut(const TeamMemberListElement* keep);
 
+    // The chat
+    void InitChat();
+    void HandleChatPanel();
+    void ShowChatHeader(const ReadTeamResponse& team);
+    void PollChat();
+    void OnReadChatResults(bool success);
+    void CreateChatElement(const TeamChatReadEntryResponse& entry);
+    void EditChatElement(const TeamChatReadEntryResponse& entry, Object& row);
+    void PlaceChatRows();
+    void ClearAllPendingJoinRequests();
+    void ForceCleanChat();
+    void CreateChatMessage(const std::string& text);
+    void CreateAndOverrideAsk();
+    void RemoveMyLastChatMessage(const std::string& text);
+    void RemoveMyCurrentAsk();
+    void RemoveEntryAndRow(uint64_t entryId);
+    void WriteMessage();
+    void SendChatMessage(const std::string& text);
+    void OnSendMessageClosed(const std::string& text);
+    void ScaleChatScrollToMaximumSize();
+    void AskForLives();
+    void UpdateAskTimer();
+    void ReportAskEvent(int reqId);
+    void GiveHelp(int reqId, Object& row);
+    void HideMessageOptionsBut(const Object* keep);
+    void ToggleFilter();
+    void ShowOopsPopup() const;
+    Object* RowOf(uint64_t entryId) const;
+
+    // The create and edit forms
+    void InitForms();
+    void OnFormButtonClicked(const std::string& name);
+    void OpenCreateForm();
+    void OnTeamInfoClosed(bool canceled);
+    void CreateTeam();
+    void TryToCreateTeam();
+    void OnCreateAnswer(int code);
+    void ReportCreateTeamEvent();
+    void SaveTeam();
+
     Setup m_setup;
     bool m_userScrolledToTeams = false;
     bool m_forceLockButtons = false;
@@ -124,6 +176,23 @@ private:
     bool m_didUpdateBadges = false;
     std::vector<TeamMemberEntry> m_orderingDataByLevels;
     std::vector<TeamMemberEntry> m_orderingDataByWins;
+
+    // The chat
+    float m_chatDataTimer = 0;
+    int m_onlyAskRequestCounter = 0;
+    int64_t m_lastUpdatedGreater = 0;
+    bool m_systemMessagesFilterIsActive = true;
+    bool m_chatScrollIsMaxSize = false;
+    bool m_needToReportAskEvent = false;
+    /// The row of each chat entry that has one, by the entry's id.
+    std::vector<std::pair<uint64_t, Ref<Object>>> m_chatRows;
+    Ref<Object> m_chatContainer;
+    Ref<InfoMessage> m_askInfo;
+    std::unique_ptr<ChatCoins> m_coins;
+
+    // The forms
+    std::unique_ptr<TeamForm> m_createForm;
+    std::unique_ptr<TeamForm> m_editForm;
 
 };
 

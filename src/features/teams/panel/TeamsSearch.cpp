@@ -7,18 +7,12 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/values/Strings.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/Toast.h"
 #include "features/teams/panel/TeamsPanel.h"
 #include "features/teams/rows/TeamListElement.h"
 
 namespace rummage {
 namespace {
-
-void PlayToast(Object& toast)
-{
-    Tweener* tween = toast.Get<Tweener>();
-    tween->Animate(0);
-    tween->Play();
-}
 
 /// Counted in characters, as the player sees them.
 size_t Length(const std::string& text)

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "features/teams/TeamActivity.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/Toast.h"
 #include "features/teams/popups/TeamsMessages.h"
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "profile/Profile.h"
@@ -24,14 +25,6 @@ namespace rummage {
 namespace {
 
 constexpr int CODE_REQUEST_WAITING = 243;
-
-void Replay(Object& toast)
-{
-    for (Tweener* tween : toast.GetAllInChildren<Tweener>()) {
-        tween->Animate(0);
-        tween->Play();
-    }
-}
 
 const ReadTeamResponse& Shown()
 {
@@ -51,7 +44,7 @@ void TeamsInfoPopup::OnInit()
         const bool isOpen = TeamsManager::instance().isCurrentTeamPublic();
         Bind<Text>("TeamTypeToast/ToastText")
             ->setText(StringManager::GetString(isOpen ? "teamsCreateOpenToastText" : "teamsCreatePrivateToastText"));
-        Replay(*Bind("TeamTypeToast"));
+        PlayToast(*Bind("TeamTypeToast"));
     });
 }
 
@@ -161,7 +154,7 @@ void TeamsInfoPopup::Join()
         return TeamsMessages::Show("teamsTitleMessageRequiredLevel", "teamsBodyMessageRequiredLevel");
     if (TeamsManager::teamId() != 0) {
         if (team.members_total >= team.members_max)
-            return Replay(*Bind("TeamIsFullToast"));
+            return PlayToast(*Bind("TeamIsFullToast"));
         Close(true);
         return PopupManager::instance().Show("teamsChange");
     }
@@ -176,7 +169,7 @@ void TeamsInfoPopup::Join()
 void TeamsInfoPopup::TryToJoinToTeam()
 {
     if (Shown().members_total >= Shown().members_max)
-        return Replay(*Bind("TeamIsFullToast"));
+        return PlayToast(*Bind("TeamIsFullToast"));
     BusyOverlay::instance().Show();
     TeamsManager::instance().JoinTeam({this, &TeamsInfoPopup::OnJoinAnswer}, Shown().team_id, false);
 }
@@ -202,7 +195,7 @@ void TeamsInfoPopup::ShowPendingToast(std::string_view text)
 {
     Bind<Text>("PendingRequestText")->setText(StringManager::GetString(text));
     Bind("PendingRequestToolTip")->setActive(true);
-    Replay(*Bind("PendingRequestToolTip"));
+    PlayToast(*Bind("PendingRequestToolTip"));
 }
 
 } // namespace rummage
