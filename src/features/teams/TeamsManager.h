@@ -248,7 +248,10 @@ public:
     /// The badge: asks that the player may help, rewards it may claim and requests to its private team.
     int chatRequestsFromTeamValue() const { return m_chatRequestsFromTeamValue; }
     /// One of them has been answered.
-    void ReduceChatRequestsFromTeamValue() { m_chatRequestsFromTeamValue = std::max(0, m_chatRequestsFromTeamValue - 1); }
+    void ReduceChatRequestsFromTeamValue()
+    {
+        m_chatRequestsFromTeamValue = std::max(0, m_chatRequestsFromTeamValue - 1);
+    }
     bool forceChatReadCall = false;
     bool isMyAskLivesActive = false;
 

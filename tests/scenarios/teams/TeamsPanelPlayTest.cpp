@@ -25,10 +25,7 @@ protected:
         game().Tap(name);
     }
 
-    static Object& Tab()
-    {
-        return MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object();
-    }
+    static Object& Tab() { return MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object(); }
 
     template <class Row>
     static std::vector<Row*> Rows()
@@ -103,9 +100,8 @@ TEST_F(TeamsPanelPlay, AStrangerFindsAndJoinsATeamChatsAsksForLivesAndLeaves)
     // After a kill the team and the chat come back from the server.
     game().Restart();
     OpenTeamsTab();
-    game().WaitFor("the chat read", [&] {
-        return Rows<TeamChatMyMessageElement>().size() == 1 && Rows<TeamChatAskForElement>().size() == 1;
-    });
+    game().WaitFor("the chat read",
+        [&] { return Rows<TeamChatMyMessageElement>().size() == 1 && Rows<TeamChatAskForElement>().size() == 1; });
     EXPECT_EQ(TeamsManager::teamId(), attic);
 
     game().Tap("MiddleTab");
@@ -191,6 +187,29 @@ TEST_F(TeamsPanelPlay, ALateFirstPageDoesNotJoinTheResultsOfASearch)
     game().Wait(5);
     const RecyclingList& list = *Tab().Find("TeamsListPanel/ScrollView")->Get<RecyclingList>();
     EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(TeamsPanelPlay, ARequestToAPrivateTeamWaitsUntilItsLeaderAcceptsItInTheChat)
+{
+    Launch(2);
+    ASSERT_EQ(Create("Locked Attic", true), 200);
+    const int attic = TeamsManager::teamId();
+    Launch(1);
+    Profile::instance().server().isNameSetManual = true;
+    OpenTeamsTab();
+    FindAndOpen("Locked");
+    game().Tap("ButtonJoin");
+    game().WaitFor("the pending button", [&] { return game().IsVisible("ButtonPending"); });
+    EXPECT_EQ(TeamsManager::teamId(), 0);
+
+    Launch(2);
+    OpenTeamsTab();
+    game().WaitFor("the request", [&] { return game().CanTap("AcceptButton"); });
+    game().Tap("AcceptButton");
+    game().WaitFor("the answer", [&] { return !game().IsVisible("AcceptButton"); });
+
+    Launch(1);
+    EXPECT_EQ(TeamsManager::teamId(), attic);
 }
 
 } // namespace

@@ -114,5 +114,4 @@ protected:
     TempDir m_world;
 };
 
-
 } // namespace rummage

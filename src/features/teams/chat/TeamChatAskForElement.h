@@ -23,8 +23,8 @@ public:
     enum class State { IDLE, FILL_AMOUNT, DESTROY_ANIM };
 
     /// `onHelp` hears a tap on the help button, with the ask's request id and this row.
-    static Ref<TeamChatAskForElement> Create(Object& parent, const TeamChatReadEntryResponse& entry,
-        std::function<void(int reqId, Object& row)> onHelp);
+    static Ref<TeamChatAskForElement> Create(
+        Object& parent, const TeamChatReadEntryResponse& entry, std::function<void(int reqId, Object& row)> onHelp);
 
     /// The player has just given one; the bar fills over `duration` seconds.
     void AddOneHelpFromUserVisual(float duration) { SetHelpFromUserVisual(m_received + 1, true, duration); }

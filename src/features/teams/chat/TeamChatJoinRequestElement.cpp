@@ -12,7 +12,8 @@
 
 namespace rummage {
 
-Ref<TeamChatJoinRequestElement> TeamChatJoinRequestElement::Create(Object& parent, const JoinTeamPendingsResponse& request)
+Ref<TeamChatJoinRequestElement> TeamChatJoinRequestElement::Create(
+    Object& parent, const JoinTeamPendingsResponse& request)
 {
     const Ref<TeamChatJoinRequestElement> row = CreateRow<TeamChatJoinRequestElement>(parent);
     row->m_reqId = request.req_id;
@@ -20,7 +21,8 @@ Ref<TeamChatJoinRequestElement> TeamChatJoinRequestElement::Create(Object& paren
     title->setRichText(false);
     title->setText(StringManager::FormatString("teamPrivateMessageTitle", request.nick));
     TeamsHooks::goldenName(*title, request.season_pass);
-    row->Bind<PlayerAvatarElement>("PlayerAvatar")->Init(AvatarManager::instance().GetProfilePictureInfo(request.avatar));
+    row->Bind<PlayerAvatarElement>("PlayerAvatar")
+        ->Init(AvatarManager::instance().GetProfilePictureInfo(request.avatar));
     row->Bind<Button>("AcceptButton")->OnClick.Subscribe(row.get(), [row = row.get()] { row->Answer(true); });
     row->Bind<Button>("DeclineButton")->OnClick.Subscribe(row.get(), [row = row.get()] { row->Answer(false); });
     return row;

@@ -19,7 +19,8 @@ namespace rummage {
 
 // A note of the server
 
-Ref<TeamChatInfoElement> TeamChatInfoElement::Create(Object& parent, const std::string& nick, const std::string& content)
+Ref<TeamChatInfoElement> TeamChatInfoElement::Create(
+    Object& parent, const std::string& nick, const std::string& content)
 {
     const Ref<TeamChatInfoElement> row = CreateRow<TeamChatInfoElement>(parent);
     row->m_nick = nick;
@@ -76,8 +77,8 @@ void TeamChatMessageElement::WriteTime()
 {
     const DateTime created = DateTime::FromUnixSeconds(double(m_entry.created) / 1000);
     const TimeSpan age = TimeUtils::ClampTimeSpan(OnlineTimeManager::instance().utcNow() - created);
-    Bind<Text>("TimeText")->setText(
-        StringManager::FormatString("teamChatMessageTimeAgoText", TimeUtils::FormatTimeSpanMedium(age)));
+    Bind<Text>("TimeText")
+        ->setText(StringManager::FormatString("teamChatMessageTimeAgoText", TimeUtils::FormatTimeSpanMedium(age)));
     m_timer = 0;
 }
 
@@ -94,10 +95,12 @@ void TeamChatMessageElement::OnDisable()
 void TeamChatMessageElement::OnButtonClicked(const std::string& name)
 {
     if (name == "RemoveButton") {
-        PopupManager::instance().Show("teamsSureRemoveMessage", {this, [this](bool canceled) {
-                                                                     if (!canceled)
-                                                                         object().setActive(false);
-                                                                 }},
+        PopupManager::instance().Show("teamsSureRemoveMessage",
+            {this,
+                [this](bool canceled) {
+                    if (!canceled)
+                        object().setActive(false);
+                }},
             {{"req_id", m_entry.req_id}});
         return;
     }

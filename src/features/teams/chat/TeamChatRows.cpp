@@ -21,8 +21,10 @@ Ref<Object> Message(const ChatRowHost& host, const Entry& entry)
         return Note(host, entry);
     if (entry.owner_light_id == TeamsManager::userLightId())
         return &TeamChatMyMessageElement::Create(host.parent, entry)->object();
-    Object& row = TeamChatMessageElement::Create(host.parent, entry, host.visibleBoundary, host.onMessageClicked)->object();
-    row.setActive(!TeamsManager::IsChatMessageRemoved(entry.req_id) && !TeamsManager::IsUserBlocked(entry.owner_light_id));
+    Object& row
+        = TeamChatMessageElement::Create(host.parent, entry, host.visibleBoundary, host.onMessageClicked)->object();
+    row.setActive(
+        !TeamsManager::IsChatMessageRemoved(entry.req_id) && !TeamsManager::IsUserBlocked(entry.owner_light_id));
     return &row;
 }
 

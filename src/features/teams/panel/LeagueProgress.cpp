@@ -36,7 +36,8 @@ LeagueProgress LeagueProgress::Of(const ReadTeamResponse& team)
         progress.fill = THRESHOLD_POSITION + (1 - THRESHOLD_POSITION) * Ratio(float(won - down), float(up - down));
 
     if (won < down) {
-        progress.objective = isTop ? "teamsLeagueTeamWinMoreLevelsDowngradeTop" : "teamsLeagueTeamWinMoreLevelsDowngrade";
+        progress.objective
+            = isTop ? "teamsLeagueTeamWinMoreLevelsDowngradeTop" : "teamsLeagueTeamWinMoreLevelsDowngrade";
         progress.objectiveCount = down - won;
     } else if (!isTop && won < up) {
         progress.objective = "teamsLeagueTeamWinMoreLevelsRemain";

@@ -48,8 +48,9 @@ void TeamForm::SetPrivate(bool isPrivate)
 void TeamForm::ToggleType()
 {
     SetPrivate(!m_isPrivate);
-    m_typeToast->Find("ToastText")->Get<Text>()->setText(
-        StringManager::GetString(m_isPrivate ? "teamsCreatePrivateToastText" : "teamsCreateOpenToastText"));
+    m_typeToast->Find("ToastText")
+        ->Get<Text>()
+        ->setText(StringManager::GetString(m_isPrivate ? "teamsCreatePrivateToastText" : "teamsCreateOpenToastText"));
     PlayToast(*m_typeToast);
 }
 

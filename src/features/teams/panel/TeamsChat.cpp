@@ -77,11 +77,12 @@ void TeamsPanel::HandleChatPanel()
     if (teams.myTeamDetails().team_id != 0)
         return ShowChatHeader(teams.myTeamDetails());
     BusyOverlay::instance().Show();
-    TeamsManager::instance().ReadTeam({this, [this](bool success, const ReadTeamResponse& team) {
-                                           BusyOverlay::instance().Hide();
-                                           if (success)
-                                               ShowChatHeader(team);
-                                       }},
+    TeamsManager::instance().ReadTeam({this,
+                                          [this](bool success, const ReadTeamResponse& team) {
+                                              BusyOverlay::instance().Hide();
+                                              if (success)
+                                                  ShowChatHeader(team);
+                                          }},
         0, false);
 }
 
@@ -109,8 +110,8 @@ void TeamsPanel::PollChat()
         m_onlyAskRequestCounter = 0;
         teams.TeamChatReadOnlyAsks({this, [this](bool success) { OnReadChatResults(success); }});
     } else {
-        teams.TeamChatRead({this, [this](bool success) { OnReadChatResults(success); }}, CHAT_READ_LIMIT,
-            m_lastUpdatedGreater);
+        teams.TeamChatRead(
+            {this, [this](bool success) { OnReadChatResults(success); }}, CHAT_READ_LIMIT, m_lastUpdatedGreater);
     }
     m_chatDataTimer = 0;
     teams.forceChatReadCall = false;
@@ -290,12 +291,13 @@ void TeamsPanel::SendChatMessage(const std::string& text)
         return;
     if (!Censorship::instance().IsValidText(text, false, true, true))
         return PlayToast(*Bind("ChatPanel/InappropriateMessage"));
-    TeamsManager::instance().TeamChatPost({this, [this, text](int code) {
-                                               if (code == CODE_POSTED)
-                                                   return;
-                                               RemoveMyLastChatMessage(text);
-                                               ShowOopsPopup();
-                                           }},
+    TeamsManager::instance().TeamChatPost({this,
+                                              [this, text](int code) {
+                                                  if (code == CODE_POSTED)
+                                                      return;
+                                                  RemoveMyLastChatMessage(text);
+                                                  ShowOopsPopup();
+                                              }},
         text);
     TeamActivity::OfMyTeam("chat").Report();
     OnSendMessageClosed(text);
@@ -331,15 +333,16 @@ void TeamsPanel::AskForLives()
     TeamsManager& teams = TeamsManager::instance();
     if (!teams.CanAskForLives())
         return;
-    teams.TeamChatAskFor({this, [this](bool success) {
-                             if (success)
-                                 return;
-                             RemoveMyCurrentAsk();
-                             m_needToReportAskEvent = false;
-                             TeamsManager::setLastAskedForLivesTime(DateTime());
-                             Profile::Save();
-                             ShowOopsPopup();
-                         }},
+    teams.TeamChatAskFor({this,
+                             [this](bool success) {
+                                 if (success)
+                                     return;
+                                 RemoveMyCurrentAsk();
+                                 m_needToReportAskEvent = false;
+                                 TeamsManager::setLastAskedForLivesTime(DateTime());
+                                 Profile::Save();
+                                 ShowOopsPopup();
+                             }},
         TeamsManager::DEFAULT_DESIRED);
     CreateAndOverrideAsk();
     m_needToReportAskEvent = true;
@@ -362,7 +365,8 @@ void TeamsPanel::UpdateAskTimer()
     const bool isWaiting = !canAsk && Vouchers() < size_t(TeamsManager::MAX_VOUCHERS_TO_ASK);
     left->setActive(isWaiting);
     if (isWaiting)
-        left->setText(TimeUtils::FormatTimeSpanMedium(TimeUtils::ClampTimeSpan(ASK_INTERVAL - teams.TimeFromLastAskForLives())));
+        left->setText(
+            TimeUtils::FormatTimeSpanMedium(TimeUtils::ClampTimeSpan(ASK_INTERVAL - teams.TimeFromLastAskForLives())));
 }
 
 void TeamsPanel::ReportAskEvent(int reqId)

@@ -91,13 +91,13 @@ void TeamsPanel::CreateTeam()
         return;
     if (!ServerManager::IsNullEmptyOrNullText(Profile::instance().server().nickname))
         return TryToCreateTeam();
-    PopupManager::instance().Show("nickname", {this, [this](bool canceled) {
-                                                   if (canceled)
-                                                       return;
-                                                   Bind<Text>("ChatSubHeader/NickNameText")
-                                                       ->setText(Profile::instance().server().nickname);
-                                                   TryToCreateTeam();
-                                               }});
+    PopupManager::instance().Show(
+        "nickname", {this, [this](bool canceled) {
+                         if (canceled)
+                             return;
+                         Bind<Text>("ChatSubHeader/NickNameText")->setText(Profile::instance().server().nickname);
+                         TryToCreateTeam();
+                     }});
 }
 
 void TeamsPanel::TryToCreateTeam()
@@ -128,10 +128,11 @@ void TeamsPanel::OnCreateAnswer(int code)
 
 void TeamsPanel::ReportCreateTeamEvent()
 {
-    TeamsManager::instance().ReadTeam({this, [](bool success) {
-                                           if (success)
-                                               TeamActivity::OfMyTeam("create").Report();
-                                       }},
+    TeamsManager::instance().ReadTeam({this,
+                                          [](bool success) {
+                                              if (success)
+                                                  TeamActivity::OfMyTeam("create").Report();
+                                          }},
         0, false);
 }
 
@@ -159,14 +160,14 @@ void TeamsPanel::SaveTeam()
     BusyOverlay::instance().Show();
     TeamsManager::instance().UpdateTeam(description, m_editForm->badge().badgeId(), m_editForm->requiredLevel(),
         m_editForm->isPrivate(), {this, [this](int code) {
-            BusyOverlay::instance().Hide();
-            if (IsSuccess(code))
-                ClickTab(Tab::MIDDLE);
-            else if (code == CODE_REFUSED_DESCRIPTION)
-                PlayToast(*Bind("EditTeamPanel/DescriptionInappropriateMessage"));
-            else
-                ShowOopsPopup();
-        }});
+                                      BusyOverlay::instance().Hide();
+                                      if (IsSuccess(code))
+                                          ClickTab(Tab::MIDDLE);
+                                      else if (code == CODE_REFUSED_DESCRIPTION)
+                                          PlayToast(*Bind("EditTeamPanel/DescriptionInappropriateMessage"));
+                                      else
+                                          ShowOopsPopup();
+                                  }});
 }
 
 } // namespace rummage

@@ -2,9 +2,9 @@
 #include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "engine/ui/Graphic.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "features/teams/TeamsManager.h"
@@ -35,7 +35,8 @@ void SetBadges(Object& root, int badge, int league)
 
 std::vector<TeamMemberEntry> SortedBy(std::vector<TeamMemberEntry> members, int TeamMemberEntry::*field)
 {
-    std::stable_sort(members.begin(), members.end(), [field](const auto& a, const auto& b) { return a.*field > b.*field; });
+    std::stable_sort(
+        members.begin(), members.end(), [field](const auto& a, const auto& b) { return a.*field > b.*field; });
     return members;
 }
 
@@ -56,10 +57,11 @@ void TeamsPanel::OpenMyTeam()
     Bind<Text>("MyTeamSubHeader/MembersAmountText")->setText("");
     ClearTeamMembersList();
     BusyOverlay::instance().Show();
-    TeamsManager::instance().ReadTeam({this, [this](bool success, const ReadTeamResponse& team) {
-                                           BusyOverlay::instance().Hide();
-                                           OnReadMyTeamResults(success, team);
-                                       }},
+    TeamsManager::instance().ReadTeam({this,
+                                          [this](bool success, const ReadTeamResponse& team) {
+                                              BusyOverlay::instance().Hide();
+                                              OnReadMyTeamResults(success, team);
+                                          }},
         0, false);
 }
 
@@ -140,7 +142,8 @@ void TeamsPanel::UpdateNextTeamLeagueUpdateTimer()
         return;
     const TimeSpan left = TeamsManager::instance().timeRemainingForNextLeagueUpdate();
     Bind<Text>("TimerText")
-        ->setText(left > TimeSpan() ? TimeUtils::FormatTimeSpanMedium(left) : StringManager::GetString("teamsLeagueUpdating"));
+        ->setText(left > TimeSpan() ? TimeUtils::FormatTimeSpanMedium(left)
+                                    : StringManager::GetString("teamsLeagueUpdating"));
 }
 
 void TeamsPanel::ClearTeamMembersList()

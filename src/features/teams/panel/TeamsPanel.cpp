@@ -13,8 +13,8 @@
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/popups/TeamsInfoPopup.h"
-#include "profile/Profile.h"
 #include "level/tutorials/TutorialOverlay.h"
+#include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/economy/ProfileLives.h"
 
@@ -25,8 +25,8 @@ constexpr const char* STATE_PARTS[] = {"OfflinePanel", "ServerCantBeReachedPanel
     "TeamsSuggestedListPanel", "TeamMembersListPanel", "MyTeamSubHeader", "CreateTeamPanel", "EditTeamPanel",
     "ChatSubHeader", "ChatPanel", "SearchSubHeader"};
 
-constexpr std::pair<TeamsPanel::Tab, const char*> TABS[]
-    = {{TeamsPanel::Tab::LEFT, "LeftTab"}, {TeamsPanel::Tab::MIDDLE, "MiddleTab"}, {TeamsPanel::Tab::RIGHT, "RightTab"}};
+constexpr std::pair<TeamsPanel::Tab, const char*> TABS[] = {
+    {TeamsPanel::Tab::LEFT, "LeftTab"}, {TeamsPanel::Tab::MIDDLE, "MiddleTab"}, {TeamsPanel::Tab::RIGHT, "RightTab"}};
 
 size_t Vouchers()
 {
@@ -57,12 +57,14 @@ void TeamsPanel::Show(const Params&)
     InnerRefresh();
     m_shown.EndLife();
     TeamsManager& teams = TeamsManager::instance();
-    teams.OnStatusChanged.Subscribe(m_shown, [this] { OnStatusChanged(TeamsManager::instance().status() == TeamsStatus::ACTIVE); });
+    teams.OnStatusChanged.Subscribe(
+        m_shown, [this] { OnStatusChanged(TeamsManager::instance().status() == TeamsStatus::ACTIVE); });
     TeamsInfoPopup::OnJoinTeamSuccessAndClosePopup.Subscribe(m_shown, [this] { OnJoinedTeam(); });
     TeamsManager::OnLeaved.Subscribe(m_shown, [this] { OnLeavedTeam(); });
     StringManager::OnLanguageChanged.Subscribe(m_shown, [this] {
         Bind<Text>("LockedPanel/PassLevelText")
-            ->setText(StringManager::FormatString("teamsLockedPassLevelText", TeamsManager::instance().minimumLevel() + 1));
+            ->setText(
+                StringManager::FormatString("teamsLockedPassLevelText", TeamsManager::instance().minimumLevel() + 1));
     });
 }
 
@@ -165,14 +167,15 @@ void TeamsPanel::OnButtonClicked(const std::string& name)
     else if (name == "ButtonAsk")
         AskForLives();
     else if (name == "ButtonAskDisabled")
-        m_askInfo->Show(Vouchers() < size_t(TeamsManager::MAX_VOUCHERS_TO_ASK) ? InfoMessage::ETextTypes::NEED_TO_WAIT
-                                                                               : InfoMessage::ETextTypes::ALREADY_MAX_LIVES);
+        m_askInfo->Show(Vouchers() < size_t(TeamsManager::MAX_VOUCHERS_TO_ASK)
+                ? InfoMessage::ETextTypes::NEED_TO_WAIT
+                : InfoMessage::ETextTypes::ALREADY_MAX_LIVES);
     else if (name == "ButtonEditNick")
-        PopupManager::instance().Show("nickname", {this, [this](bool canceled) {
-                                                       if (!canceled)
-                                                           Bind<Text>("ChatSubHeader/NickNameText")
-                                                               ->setText(Profile::instance().server().nickname);
-                                                   }});
+        PopupManager::instance().Show("nickname",
+            {this, [this](bool canceled) {
+                 if (!canceled)
+                     Bind<Text>("ChatSubHeader/NickNameText")->setText(Profile::instance().server().nickname);
+             }});
     else
         OnFormButtonClicked(name);
 }
@@ -230,11 +233,13 @@ void TeamsPanel::OnJoinedTeam()
 {
     if (Profile::instance().server().isNameSetManual)
         return ClickTab(Tab::LEFT);
-    PopupManager::instance().Show("nickname", {this, [this] {
-                                                   Profile::instance().server().isNameSetManual = true;
-                                                   Profile::Save();
-                                                   ClickTab(Tab::LEFT);
-                                               }},
+    PopupManager::instance().Show("nickname",
+        {this,
+            [this] {
+                Profile::instance().server().isNameSetManual = true;
+                Profile::Save();
+                ClickTab(Tab::LEFT);
+            }},
         {{"clearNameTextfield", true}});
 }
 

@@ -193,7 +193,6 @@ private:
     // The forms
     std::unique_ptr<TeamForm> m_createForm;
     std::unique_ptr<TeamForm> m_editForm;
-
 };
 
 } // namespace rummage

@@ -24,11 +24,12 @@ size_t Length(const std::string& text)
 
 Callback<bool, const std::vector<SearchTeamEntryResponse>&> TeamsPanel::Current(SearchAnswer answer)
 {
-    return {this, [this, answer, generation = m_queryGeneration](
-                      bool success, const std::vector<SearchTeamEntryResponse>& teams) {
-                if (generation == m_queryGeneration)
-                    (this->*answer)(success, teams);
-            }};
+    return {this,
+        [this, answer, generation = m_queryGeneration](
+            bool success, const std::vector<SearchTeamEntryResponse>& teams) {
+            if (generation == m_queryGeneration)
+                (this->*answer)(success, teams);
+        }};
 }
 
 void TeamsPanel::ReadMyJoinPendings()
@@ -171,8 +172,7 @@ void TeamsPanel::CheckIfNeedToGetMoreTeamsToList()
         + (suggests ? SUGGESTED_TEAMS_COUNT : 0);
     const int perPage = TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST;
     const bool isDue = count >= 1 && count < TeamsManager::MAX_SEARCH_RESULTS_TOTAL && count % perPage == 0
-        && count - perPage == m_teamsListOffset && list.normalizedPosition(VERTICAL) <= 0.25f
-        && m_listStableTimer >= 1;
+        && count - perPage == m_teamsListOffset && list.normalizedPosition(VERTICAL) <= 0.25f && m_listStableTimer >= 1;
     if (!isDue)
         return;
     m_teamsListOffset = count;

@@ -45,9 +45,8 @@ void InstallTeamsTab(TeamsManager& teams)
             .onSwipeEnded = [] { TeamsTab().UserEndToScroll(); }});
     HomeHooks::tabBadges.Fill(
         "askLives", [&teams] { return TeamsManager::teamId() != 0 && teams.CanAskForLives() ? "!" : ""; });
-    HomeHooks::tabBadges.Fill("notInTeam", [&teams] {
-        return teams.status() != TeamsStatus::LOCKED && TeamsManager::teamId() == 0 ? "!" : "";
-    });
+    HomeHooks::tabBadges.Fill("notInTeam",
+        [&teams] { return teams.status() != TeamsStatus::LOCKED && TeamsManager::teamId() == 0 ? "!" : ""; });
 }
 
 } // namespace rummage

@@ -74,12 +74,13 @@ void TeamsSureKickMemberPopup::OnButtonClicked(const std::string& name)
     if (name != "YesButton")
         return;
     BusyOverlay::instance().Show();
-    TeamsManager::instance().Kick({this, [this](bool success) {
-                                       BusyOverlay::instance().Hide();
-                                       Close(!success);
-                                       if (success)
-                                           TeamActivity::OfMyTeam("kick").Report();
-                                   }},
+    TeamsManager::instance().Kick({this,
+                                      [this](bool success) {
+                                          BusyOverlay::instance().Hide();
+                                          Close(!success);
+                                          if (success)
+                                              TeamActivity::OfMyTeam("kick").Report();
+                                      }},
         m_idToKick);
 }
 
@@ -114,11 +115,12 @@ void TeamsChangePopup::OnButtonClicked(const std::string& name)
         return;
     BusyOverlay::instance().Show();
     const ReadTeamResponse former = Remembered();
-    TeamsManager::instance().JoinTeam({this, [this, former](bool success) {
-                                           if (success)
-                                               TeamActivity::OfLeftTeam(former).WithoutLifeTotals().Report();
-                                           OnJoinAnswer(success);
-                                       }},
+    TeamsManager::instance().JoinTeam({this,
+                                          [this, former](bool success) {
+                                              if (success)
+                                                  TeamActivity::OfLeftTeam(former).WithoutLifeTotals().Report();
+                                              OnJoinAnswer(success);
+                                          }},
         TeamsManager::instance().currTeamDetails().team_id, true);
 }
 

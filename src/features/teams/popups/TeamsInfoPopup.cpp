@@ -85,7 +85,8 @@ void TeamsInfoPopup::FillDetails()
     const int league = std::clamp(team.team_league, 1, teams.maxLeauge());
     Bind<Text>("TeamLeagueValueText")->setText(StringManager::GetString(fmt::format("teamsLeagueLeague{}", league)));
     m_isPrivateTeam = !teams.isCurrentTeamPublic();
-    Bind<Text>("TeamTypeValueText")->setText(StringManager::GetString(m_isPrivateTeam ? "teamTypePrivate" : "teamTypeOpen"));
+    Bind<Text>("TeamTypeValueText")
+        ->setText(StringManager::GetString(m_isPrivateTeam ? "teamTypePrivate" : "teamTypeOpen"));
     m_isMember = TeamsManager::teamId() == team.team_id;
     m_isAdmin = m_isMember && team.owner_light_id == TeamsManager::userLightId();
 }

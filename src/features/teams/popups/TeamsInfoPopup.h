@@ -1,5 +1,5 @@
-// The popup "teamsInfo": one team as TeamsManager last read it, with its members. It offers a stranger to join or to ask
-// to join, a member to leave, and the owner to edit. It closes confirmed only from the edit button.
+// The popup "teamsInfo": one team as TeamsManager last read it, with its members. It offers a stranger to join or to
+// ask to join, a member to leave, and the owner to edit. It closes confirmed only from the edit button.
 #pragma once
 
 #include "app/windows/Popup.h"

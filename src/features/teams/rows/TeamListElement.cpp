@@ -53,12 +53,13 @@ void TeamListElement::SetSuggestedTeam(bool isSuggested)
 void TeamListElement::OnButtonClicked()
 {
     BusyOverlay::instance().Show();
-    TeamsManager::instance().ReadTeam({this, [this](bool success) {
-                                           BusyOverlay::instance().Hide();
-                                           if (success)
-                                               PopupManager::instance().Show("teamsInfo",
-                                                   {this, &TeamListElement::OnTeamInfoClosed}, m_params);
-                                       }},
+    TeamsManager::instance().ReadTeam(
+        {this,
+            [this](bool success) {
+                BusyOverlay::instance().Hide();
+                if (success)
+                    PopupManager::instance().Show("teamsInfo", {this, &TeamListElement::OnTeamInfoClosed}, m_params);
+            }},
         m_teamDetails.team_id, false);
 }
 

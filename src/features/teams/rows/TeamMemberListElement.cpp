@@ -126,10 +126,12 @@ void TeamMemberListElement::OnButtonClicked(const std::string& name)
         ToggleMenu();
         RefreshButtons();
     } else if (name == "BlockOrKickButton" && m_doIOwnTheTeam) {
-        PopupManager::instance().Show("teamsSureKickMember", {this, [this](bool canceled) {
-                                                                  if (!canceled)
-                                                                      object().Destroy();
-                                                              }},
+        PopupManager::instance().Show("teamsSureKickMember",
+            {this,
+                [this](bool canceled) {
+                    if (!canceled)
+                        object().Destroy();
+                }},
             {{"uid", m_memberDetails.uid}, {"nickname", m_memberDetails.nick}});
     } else if (name == "BlockOrKickButton") {
         TeamsManager::BlockUser(m_memberDetails.uid);
@@ -141,7 +143,8 @@ void TeamMemberListElement::OnButtonClicked(const std::string& name)
 
 void TeamMemberListElement::Update()
 {
-    if (isMenuOpen() && m_visibleBoundary && !ActionMenu::IsInView(*Bind<RectTransform>("Background"), *m_visibleBoundary))
+    if (isMenuOpen() && m_visibleBoundary
+        && !ActionMenu::IsInView(*Bind<RectTransform>("Background"), *m_visibleBoundary))
         HideActionOptions();
 }
 

@@ -40,7 +40,8 @@ TEST(LeagueProgressTest, BarObjectiveAndMarksFollowTheThresholds)
         team.team_league_thresholds_up = c.up;
         team.team_current_weekly_levels = c.won;
         const LeagueProgress progress = LeagueProgress::Of(team);
-        SCOPED_TRACE(testing::Message() << "league " << c.league << ", " << c.won << " won of " << c.down << "/" << c.up);
+        SCOPED_TRACE(
+            testing::Message() << "league " << c.league << ", " << c.won << " won of " << c.down << "/" << c.up);
         EXPECT_NEAR(progress.fill, c.fill, 1e-4f);
         EXPECT_EQ(progress.showsThreshold, c.showsThreshold);
         EXPECT_EQ(progress.objective, c.objective);
