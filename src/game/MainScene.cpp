@@ -16,11 +16,14 @@
 #include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
 #include "features/services/accounts/AccountsFeature.h"
+#include "features/services/achievements/AchievementsFeature.h"
 #include "features/services/deeplinks/DeepLinksFeature.h"
 #include "features/services/invites/InvitesFeature.h"
 #include "features/services/notifications/NotificationsFeature.h"
 #include "features/services/push/PushFeature.h"
+#include "features/services/rating/RatingFeature.h"
 #include "features/services/reporting/ReportingFeature.h"
+#include "features/services/socialprompts/SocialPromptsFeature.h"
 #include "features/services/support/SupportFeature.h"
 #include "features/teams/TeamsFeature.h"
 #include "features/videos/VideosFeature.h"
@@ -56,6 +59,9 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallDeepLinks,
     InstallInvites,
     InstallSupport,
+    InstallRating,
+    InstallSocialPrompts,
+    InstallAchievements,
     InstallNotifications,
     InstallPush,
     InstallEventsCommon,

@@ -35,22 +35,16 @@ public:
             Json::Object({{"name", notification.name}, {"number", notification.number}, {"title", notification.title},
                 {"body", notification.body}, {"afterSeconds", static_cast<int64_t>(notification.after.totalSeconds())},
                 {"due", notification.due.ToString()}}));
-        m_pending.push_back(std::move(notification));
+        m_scheduled.push_back(std::move(notification));
     }
 
     void CancelAll() override
     {
         Write("CancelAll");
-        m_pending.clear();
+        m_scheduled.clear();
     }
 
-    std::vector<ScheduledNotification> pending() const override
-    {
-        std::vector<ScheduledNotification> waiting;
-        std::ranges::copy_if(m_pending, std::back_inserter(waiting),
-            [now = DateTime::UtcNow()](const ScheduledNotification& notification) { return notification.due > now; });
-        return waiting;
-    }
+    std::vector<ScheduledNotification> scheduled() const override { return m_scheduled; }
 
 protected:
     // The device hands the game the notification that opened it once; a later start is an ordinary one.
@@ -67,7 +61,7 @@ protected:
     }
 
 private:
-    std::vector<ScheduledNotification> m_pending;
+    std::vector<ScheduledNotification> m_scheduled;
 };
 
 } // namespace

@@ -71,8 +71,8 @@ public:
     virtual void Schedule(ScheduledNotification notification) = 0;
     /// Takes back every one that has not been shown yet.
     virtual void CancelAll() = 0;
-    /// Those scheduled and not yet shown, in the order scheduled.
-    virtual std::vector<ScheduledNotification> pending() const = 0;
+    /// Those scheduled since the last CancelAll, shown by now or not, in the order scheduled.
+    virtual std::vector<ScheduledNotification> scheduled() const = 0;
 
 protected:
     /// What the device opened the game with; asked once a run.

@@ -1,6 +1,8 @@
 #include "platform/ShareService.h"
 
 #include "engine/Application.h"
+#include "engine/io/Files.h"
+#include "engine/render/Bitmap.h"
 #include "platform/analytics/StandIn.h"
 
 namespace rummage {
@@ -17,12 +19,18 @@ public:
         Later([done] { done(Outcome::COPIED); });
     }
 
-    void ShareImage(const std::string& message, const std::string& picture, Callback<Outcome> done) override
+    void ShareImage(const std::string& message, const Bitmap& picture, Callback<Outcome> done) override
     {
-        Write("ShareImage", Json::Object({{"message", message}, {"image", picture}}));
-        Application::setClipboard(message);
-        Later([done] { done(Outcome::COPIED); });
+        const std::string file = fmt::format("services/shared/picture{}.png", ++m_pictures);
+        std::error_code failure;
+        std::filesystem::create_directories(Files::Path("services/shared"), failure);
+        const bool saved = picture.SavePng(Files::Path(file));
+        Write("ShareImage", Json::Object({{"message", message}, {"picture", saved ? file : ""}}));
+        Later([done, saved] { done(saved ? Outcome::SHARED : Outcome::CANCELLED); });
     }
+
+private:
+    int m_pictures = 0;
 };
 
 } // namespace

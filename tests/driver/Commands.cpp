@@ -227,7 +227,7 @@ const Command COMMANDS[] = {
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},
     {"notify", "JSON: a local notification or a push message that the player taps, as --notification",
         [](Call& c) { c.driver.Notify(ParseNotification(c.argument)); }},
-    {"notifications", "the local notifications scheduled and not yet shown, with the seconds until each",
+    {"notifications", "the local notifications scheduled, with the seconds until each is shown (0 or less: shown)",
         [](Call& c) { c.answer.Set("scheduled", c.driver.ScheduledNotifications()); }},
     {"tap-notification",
         "NAME [cold]: a tap on that scheduled one brings the paused game back, or with cold starts the killed game",
@@ -283,7 +283,7 @@ std::string DescribeCommands()
 {
     std::string text;
     for (const Command& command : COMMANDS)
-        text += fmt::format("  {:<14}{}\n", command.name, command.help);
+        text += fmt::format("  {:<18}{}\n", command.name, command.help);
     return text;
 }
 

@@ -347,7 +347,7 @@ void Driver::Notify(const Notification& notification)
 Json Driver::ScheduledNotifications() const
 {
     const DateTime now = DateTime::UtcNow();
-    return Json::ArrayOf(Notifications::current().pending(), [now](const ScheduledNotification& notification) {
+    return Json::ArrayOf(Notifications::current().scheduled(), [now](const ScheduledNotification& notification) {
         return Json::Object({{"name", notification.name}, {"number", notification.number},
             {"title", notification.title}, {"body", notification.body},
             {"inSeconds", static_cast<int64_t>((notification.due - now).totalSeconds())}});
@@ -356,7 +356,7 @@ Json Driver::ScheduledNotifications() const
 
 void Driver::TapNotification(const std::string& name, bool cold)
 {
-    const auto scheduled = Notifications::current().pending();
+    const auto scheduled = Notifications::current().scheduled();
     if (std::ranges::find(scheduled, name, &ScheduledNotification::name) == scheduled.end())
         throw DriverError(fmt::format("no notification \"{}\" is scheduled", name));
     const Notification tapped{.kind = Notification::Kind::LOCAL, .id = name};

@@ -135,7 +135,8 @@ public:
     void OpenLink(const std::string& link);
     /// A tap on a local notification or a push message, which reaches the game whether it runs or waits paused.
     void Notify(const Notification& notification);
-    /// What the game has scheduled and the device has not shown yet: name, number, title, body and "inSeconds".
+    /// What the game has scheduled since it last took them back: name, number, title, body and "inSeconds", which is
+    /// 0 or less for one that the device has shown.
     Json ScheduledNotifications() const;
     /// A tap on the scheduled notification of that name: it resumes the paused game, or, `cold`, kills the game and
     /// starts it from the notification.

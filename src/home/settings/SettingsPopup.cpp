@@ -9,6 +9,8 @@
 #include "app/widgets/gestures/LongPressDetector.h"
 #include "app/windows/PopupManager.h"
 #include "backend/cloud/SaveProgressManager.h"
+#include "config/Config.h"
+#include "economy/rewards/RewardElement.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
 #include "engine/values/Strings.h"
@@ -18,6 +20,7 @@
 #include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileSegmentation.h"
+#include "segmentation/SegmentationManager.h"
 #include "store/vip/VIPManager.h"
 
 #include <algorithm>
@@ -30,16 +33,33 @@ struct PopupButton {
     std::string_view popup;
 };
 
+struct SocialRow {
+    std::string_view slot;
+    std::string_view button;
+};
+
+constexpr SocialRow SOCIAL_ROWS[] = {{"likeUs", "FacebookButton"}, {"followUs", "InstagramButton"}};
+
 constexpr PopupButton POPUP_BUTTONS[] = {
     {"SaveProgressButton", "saveProgressLogInOut"},
     {"LanguageButton", "languageSelection"},
     {"TermsAndPrivacyButton", "termsAndPrivacy"},
     {"ItemsDesignButton", "newItemsChange"},
+    {"FacebookButton", "facebookLikeUs"},
+    {"InstagramButton", "instagramFollowUsPopup"},
 };
 
 std::string PlayerID()
 {
     return ToUpper(AnalyticsManager::userID());
+}
+
+/// The spenders whom the desk serves in person; the others are shown its questions and answers.
+bool IsServedInPerson()
+{
+    const std::string category = Config::instance().GetValue("segmentation.playerCategory", std::string());
+    return category == SegmentationManager::PLAYER_CATEGORY_DOLPHIN
+        || category == SegmentationManager::PLAYER_CATEGORY_WHALE;
 }
 
 /// Elsewhere the consent platform asks, or the law has decided.
@@ -86,6 +106,20 @@ void SettingsPopup::Refresh()
     Bind("SupportButton")->setActive(isSupportActive() && !VIPManager::isVIP());
     Bind("VipSupportButton")->setActive(isSupportActive() && VIPManager::isVIP());
     Bind("DebugButton")->setActive(DebugUnlock::unlocked());
+    RefreshSocialRows();
+}
+
+void SettingsPopup::RefreshSocialRows()
+{
+    for (const SocialRow& row : SOCIAL_ROWS) {
+        const std::optional<std::vector<Reward>> rewards = socialRows.Call(row.slot);
+        Bind(row.button)->setActive(rewards.has_value());
+        const bool pays = rewards && !rewards->empty();
+        const auto element = Bind<RewardElement>(fmt::format("{}/RewardElement", row.button));
+        element->object().setActive(pays);
+        if (pays)
+            element->Init(rewards->front());
+    }
 }
 
 void SettingsPopup::OnButtonClicked(const std::string& button)
@@ -93,6 +127,8 @@ void SettingsPopup::OnButtonClicked(const std::string& button)
     const auto opens = std::ranges::find(POPUP_BUTTONS, button, &PopupButton::button);
     if (opens != std::end(POPUP_BUTTONS))
         PopupManager::instance().Show(opens->popup);
+    else if (button == "SupportButton" && !IsServedInPerson())
+        showFaq();
     else if (button == "SupportButton" || button == "VipSupportButton")
         PopupManager::instance().Show("support", {this, &SettingsPopup::OnSupportClosed});
     else if (button == "DebugButton" && DebugUnlock::unlocked())

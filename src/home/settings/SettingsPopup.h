@@ -5,6 +5,10 @@
 
 #include "app/windows/Popup.h"
 #include "base/SlotList.h"
+#include "profile/records/Reward.h"
+
+#include <optional>
+#include <vector>
 
 namespace rummage {
 
@@ -16,6 +20,12 @@ public:
     static inline Slot<bool()> isInviteFriendsActive{"SettingsPopup::isInviteFriendsActive"};
     /// Filled by the feature that shows the popups "support" and "userSupportInput".
     static inline Slot<bool()> isSupportActive{"SettingsPopup::isSupportActive"};
+    /// Opens the support desk's questions and answers, for the players whom the desk does not serve in person.
+    static inline Slot<void()> showFaq{"SettingsPopup::showFaq"};
+    /// The rows of the game's pages: "likeUs" opens "facebookLikeUs", "followUs" opens "instagramFollowUsPopup". Each
+    /// answers none to hide its row, or else what the page pays, which its row shows the first of.
+    static inline SlotList<std::optional<std::vector<Reward>>()> socialRows{
+        "SettingsPopup::socialRows", {"likeUs", "followUs"}};
 
 private:
     void OnInit() override;
@@ -24,6 +34,7 @@ private:
     void OnButtonClicked(const std::string& button) override;
 
     void Refresh();
+    void RefreshSocialRows();
     void OnSupportClosed(bool canceled, const Params& result);
     void CopyPlayerID();
     void OpenAdPreferences();

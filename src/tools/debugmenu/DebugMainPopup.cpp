@@ -5,6 +5,7 @@
 #include "level/packs/PacksManager.h"
 #include "tools/debugmenu/controls/DebugSearchControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
+#include "tools/debugmenu/pages/DebugAchievements.h"
 #include "tools/debugmenu/pages/DebugAdvertisingPopup.h"
 #include "tools/debugmenu/pages/DebugConfigPopup.h"
 #include "tools/debugmenu/pages/DebugDeepLinksPopup.h"
@@ -12,8 +13,10 @@
 #include "tools/debugmenu/pages/DebugHapticsPopup.h"
 #include "tools/debugmenu/pages/DebugHomeButtonsPopup.h"
 #include "tools/debugmenu/pages/DebugLevelsDataPopup.h"
+#include "tools/debugmenu/pages/DebugNotificationsPopup.h"
 #include "tools/debugmenu/pages/DebugProfilePopup.h"
 #include "tools/debugmenu/pages/DebugPurchasesPopup.h"
+#include "tools/debugmenu/pages/DebugPushNotificationsPopup.h"
 #include "tools/debugmenu/pages/DebugRemoteParametersPopup.h"
 #include "tools/debugmenu/pages/DebugSaveProgress.h"
 #include "tools/debugmenu/pages/DebugSegmentationPopup.h"
@@ -49,7 +52,10 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugProfilePopup>, 0xF007, Color::INDIGO, true, false},
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
+    {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
     {4, Make<DebugTutorialsPopup>, 0xF02D, Color::GREEN, true, false},
+    {4, Make<DebugNotificationsPopup>, 0xF0F3, Color::ORANGE, false, false},
+    {4, Make<DebugPushNotificationsPopup>, 0xF0E0, Color::BROWN, false, false},
     {4, Make<DebugDeepLinksPopup>, 0xF0C1, Color::PURPLE, false, false},
     {4, Make<DebugPurchasesPopup>, 0xF07A, Color::PINK, false, false},
     {4, Make<DebugSegmentationPopup>, 0xF0C0, Color::BLUE, false, false},

@@ -18,7 +18,12 @@ void DebugPopupContainer::OnInit()
 
 void DebugPopupContainer::OnShow(const Params& params)
 {
+    // Shown again without a page, once a popup opened over it has closed: the entry page that it hosted comes back,
+    // where the root of the menu would stand inside the entry's window.
+    const DebugPage covered = std::exchange(m_coveredEntry, nullptr);
     m_content = params.Get<DebugPage>("content");
+    if (!m_content)
+        m_content = covered;
     if (!m_content)
         m_content = std::make_shared<DebugMainPopup>();
     m_title->setText(m_content->title());
@@ -35,6 +40,9 @@ void DebugPopupContainer::OnHide()
     if (!m_content)
         return;
     m_content->Hide();
+    // The root is built afresh at every showing; only an entry page is kept for a return.
+    if (m_content->showBackButton())
+        m_coveredEntry = m_content;
     // The rows go at the end of the frame; until then none of them may reach the page that is dropped here.
     for (Object* row : m_contentContainer->children()) {
         row->setActive(false);

@@ -25,6 +25,8 @@ private:
     void OnButtonClicked(const std::string& name) override;
 
     DebugPage m_content;
+    /// The entry page that it hosted when it was last hidden, for a popup that covered it and has closed.
+    DebugPage m_coveredEntry;
     Ref<Text> m_title;
     Ref<Object> m_backButton;
     Ref<Object> m_contentContainer;

@@ -4,6 +4,8 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Steps.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,21 @@ protected:
     /// The player is left on the idle home screen, or on what the chain opened there.
     void Launch(int level, const Json& config, DateTime now = DateTime(2026, 12, 15, 12))
     {
-        DriverOptions options{.profile = PlayerAtLevel(level), .now = now};
+        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level), .now = now};
         options.config = Json::Object(
             {{"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
                 {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
         options.config.SetAll(config);
+        m_config = options.config;
+        m_game.reset();
+        m_game.emplace(std::move(options));
+    }
+
+    /// Quits, and opens the game again on the same data at `now`, as a player who has been away.
+    void ComeBack(DateTime now)
+    {
+        DriverOptions options{.dataDir = m_data.path(), .now = now};
+        options.config = m_config;
         m_game.reset();
         m_game.emplace(std::move(options));
     }
@@ -28,23 +40,8 @@ protected:
     Driver& game() { return *m_game; }
     static ProfilePlayer& player() { return Profile::instance().player(); }
 
-    void TapWhenThere(std::string_view name)
-    {
-        game().WaitFor(name, [&] { return game().CanTap(name); });
-        game().Tap(name);
-    }
-
-    /// From home to the first frames back there.
-    void WinALevel()
-    {
-        game().Play();
-        game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
-    }
+    void TapWhenThere(std::string_view name) { rummage::TapWhenThere(game(), name); }
+    void WinALevel() { rummage::WinALevel(game()); }
 
     /// The reports of the "challenge" event since the last call.
     std::vector<Json> TakeChallengeReports()
@@ -59,7 +56,9 @@ protected:
     }
 
 private:
+    TempDir m_data;
     std::optional<Driver> m_game;
+    Json m_config;
 };
 
 } // namespace rummage

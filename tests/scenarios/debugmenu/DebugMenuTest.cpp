@@ -122,8 +122,7 @@ TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesIt
     Profile::instance().deeplinkrewards().linksRewarded = {"summer_gift", "spring_sale", "friend"};
     PopupManager::instance().Show("debug");
     game().Until("debug");
-    game().Tap("Deep Links");
-    game().Until("debugEntry");
+    OpenPage("Deep Links");
     EXPECT_EQ(game().TextOf("3 Links Rewarded"), "3 LINKS REWARDED");
     EXPECT_TRUE(game().IsVisible("Summer Gift"));
     game().Tap("Reset");
@@ -186,8 +185,7 @@ TEST_F(DebugMenuTest, HomeButtonsResetTheClicksAndTheTutorialSessions)
     Profile::instance().homeButtons().didClickedArray.fill(true);
     PopupManager::instance().Show("debug");
     game().Until("debug");
-    game().Tap("Home Buttons");
-    game().Until("debugEntry");
+    OpenPage("Home Buttons");
     game().Tap("Reset Tutorial");
     EXPECT_EQ(Profile::instance().meta().sessions, 2);
     game().Tap("Reset");

@@ -1,8 +1,11 @@
 #include "ads/AdvertisingManager.h"
 #include "app/audio/HapticsManager.h"
+#include "app/widgets/ToggleSwitch.h"
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
+#include "features/services/notifications/LocalNotificationsManager.h"
+#include "features/services/push/EnginePushNotifications.h"
 #include "level/tutorials/TutorialManager.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
@@ -13,7 +16,10 @@
 #include "profile/economy/ProfileLives.h"
 #include "profile/economy/ProfilePacks.h"
 #include "profile/purchases/ProfilePurchases.h"
+#include "profile/social/ProfileAchievements.h"
 #include "tests/scenarios/debugmenu/DebugMenuTest.h"
+#include "tools/debugmenu/DebugPopupContainer.h"
+#include "tools/debugmenu/pages/DebugNotificationsPopup.h"
 
 namespace rummage {
 namespace {
@@ -21,7 +27,11 @@ namespace {
 class DebugPagesTest : public DebugMenuTest {
 protected:
     static Profile& saved() { return Profile::instance(); }
-    std::string Toast() { return game().TextOf("ToastText"); }
+    std::string Toast()
+    {
+        game().Step(2);
+        return game().TextOf("ToastText");
+    }
 };
 
 TEST_F(DebugPagesTest, TheProfilePageMovesTheLevelAndCopiesTheProfileWithoutItsToken)
@@ -119,12 +129,17 @@ TEST_F(DebugPagesTest, TutorialsAreMarkedAndTheirLevelsJumpedToAndPurchasesAreLi
     OpenPage("Tutorials");
     game().Tap("Mark All Complete");
     EXPECT_EQ(saved().tutorials().completed.size(), TutorialManager::instance().properties().size());
-    EXPECT_TRUE(game().IsVisible("magnet/Toggle"));
+    const auto isDone = [](std::string_view tutorial) {
+        Object& page = PopupManager::instance().GetPopup("debugEntry")->object();
+        return Ref(page.Find(std::string(tutorial) + "/Toggle"))->Get<ToggleSwitch>()->isOn();
+    };
+    EXPECT_TRUE(isDone("magnet")) << "the rows show it at once";
     game().Tap("magnet/LevelButton");
     EXPECT_EQ(saved().progress().savedLevel, 3);
     EXPECT_EQ(Toast(), "Progress set\nto level 4");
     game().Tap("Mark All Incomplete");
     EXPECT_TRUE(saved().tutorials().completed.empty());
+    EXPECT_FALSE(isDone("magnet"));
     EXPECT_TRUE(game().SavedProfile()["tutorials"]["completed"].items().empty());
 
     game().Back();
@@ -173,7 +188,7 @@ TEST_F(DebugPagesTest, RemoteParametersThatNameNoKeyAreMarkedAndTheAdsPageRemove
     EXPECT_EQ(game().TextOf("Targeting Ads Consent/Value"), EnumName(AdvertisingManager::instance().consent()));
 }
 
-TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheAccount)
+TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheAccountAndComesBack)
 {
     StartHome(5);
     OpenPage("Haptics");
@@ -186,6 +201,13 @@ TEST_F(DebugPagesTest, HapticsTakeAnOverrideAndTheSavePageAsksBeforeDeletingTheA
     EXPECT_EQ(game().TextOf("Signed In with Apple/Value"), "False");
     game().Tap("Delete Account");
     game().Until("deleteAccountAccept");
+    game().Back();
+    game().Until("debugEntry");
+    EXPECT_EQ(game().TextOf("TitleText"), "Save Progress") << "the page that the confirmation covered comes back";
+    EXPECT_TRUE(game().IsVisible("Force Send Data"));
+    game().Back();
+    game().Until("debug");
+    EXPECT_TRUE(game().IsVisible("SearchInputField"));
 }
 
 TEST_F(DebugPagesTest, AVideoThatEndsAfterItsPageHasClosedTouchesNothingOfIt)
@@ -211,6 +233,72 @@ TEST_F(DebugPagesTest, AVideoThatEndsAfterItsPageHasClosedTouchesNothingOfIt)
     game().Tap("CloseButton");
     game().Step(2);
     EXPECT_EQ(toast.text(), "") << "the page's answer ended with the page";
+}
+
+TEST_F(DebugPagesTest, ANotificationChosenComesAtThePauseAndThePushGiftWaitsForTheHomeScreen)
+{
+    StartHome(5);
+    OpenPage("Notifications");
+    const std::vector<std::string> rows = ShownRows();
+    ASSERT_EQ(rows.size(), LocalNotificationIds::COUNT + 1u) << "a header and a button for each kind";
+    EXPECT_EQ(rows[1], "ComeBack01");
+    EXPECT_EQ(rows.back(), "LimitedSaleEnd");
+    ScrollTo("LimitedSaleEnd");
+    game().Tap("LimitedSaleEnd");
+    EXPECT_EQ(Toast(), "Notification scheduled. Minimize or quit to get it.");
+    auto& page = dynamic_cast<DebugNotificationsPopup&>(
+        *PopupManager::instance().GetPopup<DebugPopupContainer>("debugEntry")->content());
+    page.Schedule(LocalNotificationIds::COUNT + 1);
+    EXPECT_EQ(Toast(), "Notification 119 is unknown") << "no promise for a kind that will not come";
+
+    game().Pause();
+    bool isScheduled = false;
+    const Json scheduled = game().ScheduledNotifications();
+    for (const Json& notification : scheduled.items())
+        isScheduled |= notification["name"].asString() == "LimitedSaleEnd" && notification["inSeconds"].asLong() <= 5;
+    EXPECT_TRUE(isScheduled) << scheduled.Dump();
+    game().Resume();
+
+    game().Back();
+    OpenPage("Push Notifications");
+    EXPECT_TRUE(game().IsVisible("ID"));
+    game().Tap("Show Rewards Popup");
+    EXPECT_TRUE(Popups().empty()) << "the menu closes";
+    ASSERT_EQ(EnginePushNotifications::instance().rewards().size(), 1u);
+    EXPECT_EQ(EnginePushNotifications::instance().rewards()[0].amount, 10);
+    game().WaitFor("the gift", [&] { return game().IsVisible("RewardOverlayPushNotifications"); });
+}
+
+TEST_F(DebugPagesTest, EditedCountersCompleteTheirAchievementsWhenThePageIsLeft)
+{
+    StartHome(5);
+    OpenPage("Achievements");
+    EXPECT_TRUE(game().IsVisible("No Achievements Completed"));
+    EXPECT_TRUE(game().IsVisible("User authenticated: False"));
+    game().Tap("Authenticate");
+    EXPECT_THAT(Toast(), testing::StartsWith("Auth result: True ["));
+    ASSERT_TRUE(Config::instance().Set("achievements.enabled", true));
+
+    Enter("Levels/InputField", "10");
+    EXPECT_EQ(game().SavedProfile()["achievements"]["levels"]["count"].asInt(), 10) << "saved as it is set";
+    game().TakeEvents();
+    game().Back();
+    EXPECT_THAT(Profile::instance().achievements().levels.completedIDs, testing::ElementsAre("levels1"));
+    EXPECT_NE(game().TakeEvents().Dump().find(R"("achievementId":"levels1")"), std::string::npos);
+
+    OpenPage("Achievements");
+    EXPECT_TRUE(game().IsVisible("1 Achievement Completed"));
+    EXPECT_TRUE(game().IsVisible("Levels 1"));
+    game().Back();
+    EXPECT_THAT(Profile::instance().achievements().levels.completedIDs, testing::ElementsAre("levels1"))
+        << "leaving again completes nothing twice";
+
+    OpenPage("Achievements");
+    const DateTime lastConnect = Profile::instance().achievements().lastConnectIncrease;
+    game().Tap("Reset");
+    EXPECT_EQ(game().TextOf("Levels/InputField/Text"), "0");
+    EXPECT_TRUE(Profile::instance().achievements().levels.completedIDs.empty());
+    EXPECT_EQ(Profile::instance().achievements().lastConnectIncrease, lastConnect);
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
     AddButton("pearlChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
-    HomeHooks::pendingPopups.Fill("rateUs", [&](HomePanel&) { return isDue; });
+    HomeHooks::pendingPopups.Fill("birthdayWeek", [&](HomePanel&) { return isDue; });
     game().Home();
 
     Revisit({{"pearls", 7}});

@@ -3,6 +3,7 @@
 #include "backend/VersionUpdateManager.h"
 #include "economy/counters/CoinCounter.h"
 #include "engine/Application.h"
+#include "features/services/socialprompts/SocialPageManager.h"
 #include "level/boosters/super/SuperBoosterManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
@@ -50,20 +51,18 @@ protected:
 TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
-    int likeUsSkips = 0;
-    HomeHooks::skipLikeUs.Fill([&] { ++likeUsSkips; });
-    HomeHooks::autoPopups.Fill("newsletter", PopupOnce("newsletter"));
-    HomeHooks::autoPopups.Fill("rateUs", PopupOnce("rateUs"));
+    HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
+    HomeHooks::autoPopups.Fill("birthdayWeek", PopupOnce("birthdayWeek"));
     HomeHooks::autoPopups.Fill("pinataParty", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
-    HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
+    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Until("quitConfirmation");
     game().Wait(1);
-    EXPECT_THAT(m_shown, ElementsAre("achievements"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("achievements", "rateUs", "newsletter"));
-    EXPECT_EQ(likeUsSkips, 3);
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "birthdayWeek", "coloringPage"));
+    EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();
     m_shown.clear();
@@ -76,14 +75,14 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     Launch(Json::Object({{"general.skipAutoPopupsOnEnter", true}}));
-    HomeHooks::autoPopups.Fill("rateUs", PopupOnce("rateUs"));
-    HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
+    HomeHooks::autoPopups.Fill("birthdayWeek", PopupOnce("birthdayWeek"));
+    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     HomeHooks::introRewards.Fill("levelPass", GiftStep("levelPass"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("achievements"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("achievements", "levelPass", "rateUs"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "levelPass", "birthdayWeek"));
 }
 
 TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
@@ -177,10 +176,10 @@ TEST_F(HomeChain, ASuggestedUpdateThatIsDeclinedStaysAway)
 TEST_F(HomeChain, ANewPlayersLayoutStepPutsGiftsOffForOnePass)
 {
     Launch(Json::Object({{"game.isNeedToShowNewRearrangementTutorial", true}}));
-    HomeHooks::unskippablePopups.Fill("welcomeBack", PopupOnce("welcomeBack"));
-    HomeHooks::unskippablePopups.Fill("achievements", PopupOnce("achievements"));
+    HomeHooks::unskippablePopups.Fill("pictureEventTutorial", PopupOnce("pictureEventTutorial"));
+    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("achievements", "welcomeBack"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "pictureEventTutorial"));
 }
 
 TEST_F(HomeChain, LosingTheLastLifeOffersMoreOnceAndARefillLeadsOnToTheLevel)

@@ -1,9 +1,14 @@
 #include "ads/AdvertisingManager.h"
 #include "backend/DeepLinkManager.h"
+#include "base/JSONUtils.h"
 #include "features/services/notifications/LocalNotificationsManager.h"
+#include "features/services/push/BrazePushNotifications.h"
+#include "features/services/push/EnginePushNotifications.h"
+#include "home/MainScreen.h"
 #include "home/notifications/LocalNotificationId.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileSegmentation.h"
 #include "tests/driver/Driver.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +93,22 @@ TEST(LocalNotifications, OneThatASalePlansOnPauseOpensTheSaleWhenTheGameStartsFr
     game.Restart();
     game.Home();
     EXPECT_FALSE(game.IsVisible("endlessSale")) << "a later start is an ordinary one";
+}
+
+TEST(LocalNotifications, TheStoresFreeVideoAnnouncesItsNextGiftAndATapOnItLandsInTheStore)
+{
+    Json player = PlayerAtLevel(25);
+    // A video watched an hour ago, of a cooldown of four.
+    player.Edit("advertisement").Set("lastStoreRVShown", JSONUtils::EncodeDate(SATURDAY.AddHours(-1)));
+    Driver game({.profile = player, .now = SATURDAY});
+    game.Home();
+    game.Pause();
+    EXPECT_NEAR(Scheduled(game).at("RVReady"), 3 * 3600, 30);
+
+    game.Skip(3 * 3600 + 60);
+    game.TapNotification("RVReady", true);
+    game.WaitFor("the store",
+        [] { return MainScreen::IsAlive() && MainScreen::instance().currentPanel() == MainScreen::PanelType::STORE; });
 }
 
 TEST(LocalNotifications, AreScheduledOnlyWhileTheGameIsAwayAndThePlayerAllowsThem)
@@ -183,6 +204,32 @@ TEST(PushMessages, AGiftIsPaidOnceAlsoAcrossARestart)
     game.Notify({.kind = Notification::Kind::PUSH, .data = Json::Object({{"rewards", "many"}})});
     game.Wait(2);
     EXPECT_FALSE(game.IsVisible("PushGift")) << "a message that holds no gift";
+}
+
+TEST(PushMessages, TheDebugPagesGiftIsTenCoinsShownByTheNextPass)
+{
+    const Json player = PlayerAtLevel(12);
+    Driver game({.profile = player});
+    game.Home();
+    EXPECT_EQ(EnginePushNotifications::instance().registerationId(), "desktop-device");
+    EnginePushNotifications::instance().GiveRewards();
+    game.WaitFor("the gift", [&] { return game.IsVisible("PushGift"); });
+    game.Home();
+    EXPECT_EQ(Coins(), player["player"]["coins"].asInt() + 10);
+}
+
+TEST(PushMessages, TheEngagementServicesAreHeardOnlyByThePlayersItIsOnFor)
+{
+    const std::string link = "rummage://open?engaged=1";
+    for (const auto& [source, isOn] : {std::pair{SourceSegment::ORG, true}, {SourceSegment::CPE, false}}) {
+        Json player = PlayerAtLevel(12);
+        player.Edit("segmentation").Set("sourceSegment", JSONUtils::EncodeEnum(source));
+        Driver game({.profile = player});
+        game.Home();
+        EXPECT_EQ(BrazePushNotifications::instance().isListening(), isOn) << EnumName(source);
+        game.Notify({.kind = Notification::Kind::ENGAGEMENT_PUSH, .deepLink = link});
+        EXPECT_EQ(DeepLinkManager::instance().url() == link, isOn) << EnumName(source);
+    }
 }
 
 } // namespace

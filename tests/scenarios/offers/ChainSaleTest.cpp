@@ -174,9 +174,11 @@ TEST(ChainSale, ItsShareCarriesTheLinkAndThePicture)
     const std::string journal = Files::ReadAt(game.dataDir() / "services/share.jsonl").value_or("");
     ASSERT_FALSE(journal.empty());
     const Json shared = Json::Parse(journal.substr(0, journal.find('\n')));
-    EXPECT_EQ(shared["image"], "ChainSaleShare");
-    EXPECT_NE(shared["message"].asString().find("https://rummage.game/chain"), std::string::npos);
-    EXPECT_EQ(shared["message"].asString().find("NOBR"), std::string::npos);
+    EXPECT_EQ(shared["call"], "ShareImage");
+    EXPECT_TRUE(std::filesystem::exists(game.dataDir() / shared["picture"].asString())) << "it carries its picture";
+    const std::string message = shared["message"].asString();
+    EXPECT_NE(message.find("https://rummage.game/chain"), std::string::npos);
+    EXPECT_EQ(message.find("NOBR"), std::string::npos);
 }
 
 TEST(ChainSale, APopupLeftOpenPastItsSaleTakesNothing)

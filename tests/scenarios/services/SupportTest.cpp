@@ -1,4 +1,5 @@
 #include "analytics/DebugUnlock.h"
+#include "config/Config.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "features/services/support/CompensationCode.h"
@@ -9,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -55,7 +57,8 @@ protected:
         std::ofstream(game.dataDir() / "services/support.json") << Json::Object({{"link", link}}).Dump();
     }
 
-    Driver game{{.profile = PlayerAtLevel(12)}};
+    /// A spender, whom the desk serves in person.
+    Driver game{{.profile = PlayerAtLevel(12), .config = Json::Object({{"segmentation.playerCategory", "dolphin"}})}};
 };
 
 TEST_F(SupportDeskPlay, ALinkFromTheDeskPaysOnceAlsoAfterARestart)
@@ -114,6 +117,29 @@ TEST_F(SupportDeskPlay, ABadCodeIsRefusedAndTheDebugCodeUnlocksTheMenu)
     Redeem(DebugUnlock::GetUnlockCode({}, true));
     EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
     EXPECT_TRUE(DebugUnlock::unlocked());
+}
+
+TEST_F(SupportDeskPlay, OnlyDolphinsAndWhalesAreServedInPersonAndTheOthersGetTheQuestions)
+{
+    struct Case {
+        const char* category;
+        bool isServedInPerson;
+    };
+    for (const Case& each : {Case{"whale", true}, Case{"dolphin", true}, Case{"minnow", false}, Case{"", false}}) {
+        Config::instance().ReplaceBuiltIn("segmentation.playerCategory", each.category);
+        const auto faqs = [&] {
+            const auto journal = Files::ReadAt(game.dataDir() / "services/support.jsonl").value_or("");
+            return std::ranges::count(journal, '\n');
+        };
+        const auto before = faqs();
+        game.Tap("SettingsButton");
+        game.Until("settings");
+        game.Tap("SupportButton");
+        game.Wait(0.5f);
+        EXPECT_EQ(game.top() == "support", each.isServedInPerson) << each.category;
+        EXPECT_EQ(faqs() - before, each.isServedInPerson ? 0 : 1) << each.category;
+        game.Home();
+    }
 }
 
 TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)

@@ -20,8 +20,10 @@ DriverOptions Player(bool hasLapsed = false, int level = 56)
             .Set("sourceSegment", JSONUtils::EncodeEnum(SourceSegment::PAY))
             .Set("lastPurchaseDate", JSONUtils::EncodeDate(BUSY_DAY.AddDays(-20)));
     }
-    // The banner costs each side a button, and so many sales need them all.
-    return {.profile = profile, .now = BUSY_DAY, .config = Json::Object({{"ads.banners.showOnMainScreen", false}})};
+    // The banner costs each side a button, and so many sales need them all: the star sale of that week is left out.
+    return {.profile = profile,
+        .now = BUSY_DAY,
+        .config = Json::Object({{"ads.banners.showOnMainScreen", false}, {"starSale.enabled", false}})};
 }
 
 void ExpectToPayWhatItShows(Driver& game, const std::string& offer, const std::string& button)

@@ -48,7 +48,9 @@ const Sale SALES[] = {
 
 DriverOptions PlayerOnLevel(int level)
 {
-    Json config = Json::Object({{"seasonalStoreSale.enabled", true}, {"ads.banners.showOnMainScreen", false}});
+    // The star sale of that week would take a place on the right.
+    Json config = Json::Object(
+        {{"seasonalStoreSale.enabled", true}, {"ads.banners.showOnMainScreen", false}, {"starSale.enabled", false}});
     for (const Sale& sale : SALES)
         config.Set(sale.name + ".minimumLevel", MINIMUM_LEVEL);
     const Json segmented = SegmentedSaleWith("s", Json::Object({{"minimumLevel", MINIMUM_LEVEL}}));

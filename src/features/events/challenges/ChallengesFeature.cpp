@@ -1,12 +1,18 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
+#include "features/events/challenges/loginstreak/LoginStreakFeature.h"
+#include "features/events/challenges/milestones/LevelMilestonesFeature.h"
 #include "features/events/challenges/starrise/StarRiseFeature.h"
+#include "features/events/challenges/welcomeback/WelcomeBackFeature.h"
 
 namespace rummage {
 
 void InstallChallenges(Scene& scene)
 {
     InstallStarRise(scene);
+    InstallLoginStreak(scene);
+    InstallLevelMilestones(scene);
+    InstallWelcomeBack(scene);
 }
 
 } // namespace rummage

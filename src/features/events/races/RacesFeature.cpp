@@ -1,5 +1,6 @@
 #include "features/events/races/RacesFeature.h"
 
+#include "base/Clock.h"
 #include "economy/rewards/TooltipRewards.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,7 @@
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
 #include "profile/events/ProfileRaces.h"
 
@@ -86,6 +88,23 @@ std::optional<LostProgress> RaceAtStake(const NoLossRaceManager& race)
     return LostProgress{.illustration = "NoLossRaceIllustration", .pose = pose};
 }
 
+/// The next window's opening, and the end of the open one half a day ahead.
+std::vector<PlannedNotification> PlanRaceWindows(const NoLossRaceManager& race)
+{
+    using enum NoLossRaceStatus;
+    if (!race.initialized() || !race.isUnlocked() || !race.isOnline())
+        return {};
+    const DateTime now = Clock::utcNow();
+    DateTime start = race.GetNextEventStartTime();
+    if (start <= now)
+        start += TimeSpan::FromDays(7);
+    std::vector<PlannedNotification> plan{{LocalNotificationId::NoLossRaceStarted, start - now}};
+    if ((race.status() == PENDING || race.status() == ACTIVE) && race.GetMainEventEndTime() != DateTime::MIN)
+        plan.push_back(
+            {LocalNotificationId::NoLossRaceAboutToEnd, race.GetMainEventEndTime() - now - TimeSpan::FromHours(12)});
+    return plan;
+}
+
 void InstallNoLossRace(Scene& scene)
 {
     Components::Register<NoLossRaceButton, NoLossRaceElement, NoLossRaceScreen, NoLossRaceStartPopup>();
@@ -107,6 +126,7 @@ void InstallNoLossRace(Scene& scene)
     HomeHooks::pendingPopups.Fill("noLossRace", race, &NoLossRaceManager::isGoingToShowPopup);
     HomeHooks::autoPopups.Fill("noLossRaceStart", race, OfferRaceIfDue);
     HomeHooks::autoPopups.Fill("noLossRace", race, ShowFinishedRace);
+    NotificationHooks::sources.Fill("noLossRace", {.plan = [&race] { return PlanRaceWindows(race); }});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/templates/Components.h"
 #include "features/sales/offers/chain/ChainSaleFeature.h"
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
+#include "features/sales/offers/star/StarSaleFeature.h"
 #include "features/sales/offers/steps/StepSaleElement.h"
 
 namespace rummage {
@@ -14,6 +15,7 @@ void InstallOfferSales(Scene& scene)
     InstallEndlessSale(scene);
     InstallCustomEndlessSale(scene);
     InstallChainSale(scene);
+    InstallStarSale(scene);
 }
 
 } // namespace rummage

@@ -21,6 +21,7 @@ public:
 
     /// Those that the player opened the game with or tapped while it was away, oldest first.
     std::deque<Notification>& notifications() { return m_notifications; }
+    /// One waits to be dealt with; no interstitial greets the return that it made.
     bool hasNotifications() const { return !m_notifications.empty(); }
     /// Takes the oldest off the queue, which must not be empty: its kind, None when its name is no kind's.
     LocalNotificationId TakeOldest();

@@ -15,6 +15,7 @@ public:
 
     /// Starts hearing the messages that arrive, are opened and are swept away. Once is enough.
     void Listen();
+    /// Whether the service is on for the player this run.
     bool isListening() const { return m_isListening; }
 
 private:

@@ -23,6 +23,7 @@ public:
     /// The id by which the messaging reaches this device; empty until it has one.
     std::string registerationId() const;
 
+    /// A gift waits to be shown.
     bool IsGoingToShowPopup() const { return !m_rewards.empty() && !m_popupShown; }
     /// As IsGoingToShowPopup, and true once for a gift.
     bool HandlePopup();

@@ -7,6 +7,7 @@
 #include "app/SplashEvents.h"
 #include "backend/server/ServerManager.h"
 #include "engine/values/Strings.h"
+#include "features/services/rating/RatingManager.h"
 #include "features/services/reporting/PlayerFacts.h"
 #include "level/Level.h"
 #include "platform/analytics/AttributionService.h"
@@ -153,6 +154,12 @@ void AppsFlyerEventReporter::OnCreate()
     Level::OnBoosterUsed.Subscribe(this, OnBoosterUsed);
     StoreManager::OnPurchaseComplete.Subscribe(this, OnPurchaseComplete);
     SegmentationManager::OnSkillSegmentChanged.Subscribe(this, OnSkillSegmentChanged);
+    RatingManager::OnUserRated.Subscribe(this, [](int stars) {
+        Send("Rate_us", Json::Object({{"i_action", "rate"}, {"stars", std::to_string(stars)}}));
+    });
+    RatingManager::OnUserPostponed.Subscribe(this, [] {
+        Send("Rate_us", Json::Object({{"i_action", "later"}, {"stars", "0"}}));
+    });
     SubscribeToAds();
     SplashEvents::OnLoadingTimeCalculated.Subscribe(this, [this](float seconds) { m_loadingTime = seconds; });
     SplashEvents::OnLoadingEnded.Subscribe(this, [this] {

@@ -13,6 +13,7 @@ void InstallSupport(Scene&)
 {
     Components::Register<SupportPopup, UserSupportInputPopup>();
     SettingsPopup::isSupportActive.Fill([] { return true; });
+    SettingsPopup::showFaq.Fill(&SupportPopup::ShowFaq);
     StoreHooks::openSupportConversation.Fill(&SupportPopup::OpenConversation);
 }
 

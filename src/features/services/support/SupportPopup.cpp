@@ -1,5 +1,6 @@
 #include "features/services/support/SupportPopup.h"
 
+#include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "backend/DeepLinkManager.h"
 #include "base/Clock.h"
@@ -34,7 +35,7 @@ void SupportPopup::OnButtonClicked(const std::string& button)
     if (button == "ContactButton")
         Contact();
     else if (button == "FaqButton")
-        SupportDesk::current().ShowFaq(CurrentContact());
+        ShowFaq();
     else if (button == "CloseButton")
         Close(true);
 }
@@ -46,6 +47,12 @@ void SupportPopup::Contact()
     AnalyticsManager::ReportEvent(
         "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", "ContactButton"}, {"uiLocation", name()}}));
     OpenConversation("");
+}
+
+void SupportPopup::ShowFaq()
+{
+    AdvertisingManager::instance().HideBanner();
+    SupportDesk::current().ShowFaq(CurrentContact());
 }
 
 void SupportPopup::OpenConversation(const std::string& prefillText)

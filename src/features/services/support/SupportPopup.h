@@ -13,6 +13,8 @@ public:
     static SupportDesk::Contact CurrentContact();
     /// A conversation for the current player; a link that the desk sends comes in as any link that opens the game.
     static void OpenConversation(const std::string& prefillText);
+    /// The desk's questions and answers, which cover the whole screen: the banner goes.
+    static void ShowFaq();
 
 private:
     void OnShow(const Params& params) override;

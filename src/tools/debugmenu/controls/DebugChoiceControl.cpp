@@ -43,7 +43,7 @@ void DebugChoiceControl::Build(Object& container, Choices choices)
         for (const std::string& text : choices.texts) {
             Object& option = model->Clone(&container);
             option.setName(text);
-            option.Find("Text")->Get<Text>()->setText(text);
+            Ref(option.Find("Text"))->Get<Text>()->setText(text);
             m_options.emplace_back(option);
         }
     }

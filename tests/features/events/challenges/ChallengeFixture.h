@@ -1,53 +1,14 @@
-// The fixture of the challenges' tests: a live level in a bare scene with the economy and the challenges, on a server
-// clock that the test sets and can lose, with a record of the analytics events.
+// The fixture of the challenges' tests: a live level with every challenge, on a clock that the test sets.
 #pragma once
 
-#include "app/AppModule.h"
-#include "base/Clock.h"
-#include "economy/EconomyModule.h"
 #include "features/events/challenges/ChallengesFeature.h"
-#include "tests/level/play/LevelFixture.h"
+#include "tests/features/FeatureFixture.h"
 
 namespace rummage {
 
-class ChallengeFixture : public LevelFixture {
+class ChallengeFixture : public FeatureFixture {
 protected:
-    void SetUp() override { Launch(); }
-
-    /// Starts a run of the game on the saved profile, with the values of Set over the built-in ones.
-    void Launch()
-    {
-        Config::instance().Load();
-        Profile::Load();
-        for (const auto& [key, value] : m_config)
-            Configure(key, value);
-        Clock::Install(
-            m_owner, [this] { return m_now; }, [this] { return m_isClockReady; });
-        reports = scene().AddManager<AnalyticsManager>().object().Add<Reports>();
-        InstallApp(scene());
-        InstallEconomy(scene());
-        InstallLevel(scene());
-        InstallChallenges(scene());
-        for (ManagerBase* manager : root().GetAllInChildren<ManagerBase>())
-            manager->Init();
-        level = Level::Create();
-        level->Init(root().AddChild("Overlay"));
-        Step();
-    }
-
-    /// Kills the game and starts it again.
-    void Relaunch()
-    {
-        Restart();
-        Launch();
-    }
-
-    /// Kept over relaunches.
-    void Set(std::string key, Json value)
-    {
-        Configure(key, value);
-        m_config.emplace_back(std::move(key), std::move(value));
-    }
+    void InstallFeatures() override { InstallChallenges(scene()); }
 
     /// The reports named `name` since the last call.
     std::vector<Json> Take(const std::string& name)
@@ -56,13 +17,6 @@ protected:
         reports->byName.erase(name);
         return taken;
     }
-
-    DateTime m_now{2026, 12, 15, 12};
-    bool m_isClockReady = true;
-
-private:
-    std::vector<std::pair<std::string, Json>> m_config;
-    Tracked m_owner;
 };
 
 } // namespace rummage

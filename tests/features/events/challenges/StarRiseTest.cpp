@@ -113,6 +113,8 @@ TEST_F(StarRiseTest, ABoundaryBelongsToTheUpperRungAndClaimFlagsCountFromTheTop)
     EXPECT_EQ(starRise().GetMilestoneIndex(99), 1);
     EXPECT_EQ(starRise().ClaimFlagOf(0), 1);
 
+    saved().currentStars = 9;
+    EXPECT_TRUE(starRise().ClaimMilestone(0).empty()) << "not reached";
     saved().currentStars = 10;
     EXPECT_EQ(starRise().GetUnclaimedRewardsCount(), 1);
     EXPECT_EQ(starRise().ClaimMilestone(0), (std::vector{Reward(Reward::Type::COIN, 100)}));

@@ -2,16 +2,18 @@
 
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/challenges/starrise/StarRiseButton.h"
 #include "features/events/challenges/starrise/StarRiseManager.h"
 #include "features/events/challenges/starrise/StarRisePanelLevelComplete.h"
 #include "features/events/challenges/starrise/StarRisePreGameCard.h"
-#include "features/events/challenges/starrise/StarRiseProgressBar.h"
+#include "features/events/challenges/starrise/StarRiseProgressBarWithReward.h"
 #include "features/events/challenges/starrise/StarRiseRewardTracker.h"
 #include "features/events/challenges/starrise/StarRiseScreen.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
@@ -70,6 +72,19 @@ ScreenMove ToScreen()
     return {.screen = "starRiseScreen", .beforeOpening = dimButton};
 }
 
+/// The multiplier that giving the level up would cost.
+std::optional<LostProgress> MultiplierAtStake(const StarRiseManager& starRise)
+{
+    if (!IsCounting(starRise) || starRise.multiplier() <= 1)
+        return std::nullopt;
+    const auto pose = [&starRise](Object& illustration) {
+        const float at = static_cast<float>(StarRiseManager::MAX_STARS_MULTIPLIER - starRise.multiplier())
+            / StarRiseManager::MAX_STARS_MULTIPLIER;
+        illustration.Get<Animator>()->Play("LostItemsStarRiseProgress", at);
+    };
+    return LostProgress{.isCounted = true, .illustration = "LoseStarRise", .pose = pose};
+}
+
 void FillHomeSlots(StarRiseManager& starRise)
 {
     HomeHooks::buttons.Fill("starRise", {"StarRiseButton", PLACEMENT::LEFT, "STAR_RISE"});
@@ -86,7 +101,7 @@ void FillHomeSlots(StarRiseManager& starRise)
 
 void InstallStarRise(Scene& scene)
 {
-    Components::Register<StarRiseButton, StarRiseScreen, StarRiseProgressBar, StarRiseRewardTracker>();
+    Components::Register<StarRiseButton, StarRiseScreen, StarRiseProgressBarWithReward, StarRiseRewardTracker>();
     Components::Register<StarRisePanelLevelComplete, StarRisePreGameCard>();
     auto& starRise = scene.AddManager<StarRiseManager>();
     FillHomeSlots(starRise);
@@ -98,6 +113,7 @@ void InstallStarRise(Scene& scene)
         const bool shows = manager.isEnabled() && IsCounting(manager);
         return shows ? std::optional(StarsRow{"StarRisePanelLevelComplete", "starRiseFirstTryTitle"}) : std::nullopt;
     });
+    LostItemsHooks::streaks.Fill("starRise", starRise, MultiplierAtStake);
     GameScreenHooks::levelLost.Fill("starRise", starRise, &StarRiseManager::OnLevelLost);
     GameScreenHooks::earnings.Fill(
         "starRise", {{"starRiseStarsAwarded", [&starRise](const LevelOutcome& outcome) {

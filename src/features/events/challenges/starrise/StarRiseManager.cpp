@@ -236,7 +236,7 @@ bool StarRiseManager::IsClaimed(int index) const
 
 std::vector<Reward> StarRiseManager::ClaimMilestone(int index)
 {
-    if (index < 0 || index >= totalMilestones() || IsClaimed(index))
+    if (index < 0 || index >= totalMilestones() || IsClaimed(index) || currentValue() < m_milestones[index].endValue)
         return {};
     const StarRiseMilestone& milestone = m_milestones[index];
     std::vector<Reward> rewards = milestone.reward();

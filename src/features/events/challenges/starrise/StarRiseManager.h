@@ -76,7 +76,7 @@ public:
     /// The flag of rung `index` of the ladder: claim flags are counted from the top.
     int ClaimFlagOf(int index) const { return totalMilestones() - 1 - index; }
     bool IsClaimed(int index) const;
-    /// Marks the rung's reward as claimed and grants it, in one save.
+    /// Marks the reward of a completed rung as claimed and grants it, in one save; empty when it is not due.
     std::vector<Reward> ClaimMilestone(int index);
     int GetUnclaimedRewardsCount() const;
     std::vector<Reward> GetUnclaimedRewards() const;

@@ -9,7 +9,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
 #include "features/events/challenges/starrise/StarRiseManager.h"
-#include "features/events/challenges/starrise/StarRiseProgressBar.h"
+#include "features/events/challenges/starrise/StarRiseProgressBarWithReward.h"
 #include "features/events/common/Countdown.h"
 #include "profile/Profile.h"
 #include "profile/events/ProfileChallenges.h"
@@ -46,8 +46,8 @@ void StarRiseScreen::BuildBars()
     Object& content = m_scrollView->content().object();
     const int count = starRise().totalMilestones();
     for (int index = count - 1; index >= 0; --index) {
-        const Ref<StarRiseProgressBar> bar
-            = Templates::Instantiate<StarRiseProgressBar>("StarRiseProgressBar", content);
+        const Ref<StarRiseProgressBarWithReward> bar
+            = Templates::Instantiate<StarRiseProgressBarWithReward>("StarRiseProgressBar", content);
         if (!bar)
             continue;
         const int position = static_cast<int>(m_bars.size());
@@ -55,7 +55,7 @@ void StarRiseScreen::BuildBars()
         bar->Init({.index = index,
                       .balloonCount = std::min(StarRiseManager::MAX_BALLOON_AMOUNT, count) - position,
                       .acceptsInput = [this] { return IsInputEnabled(); },
-                      .onPresentClicked = [this](StarRiseProgressBar& shown) { HideOtherTooltips(shown); }},
+                      .onPresentClicked = [this](StarRiseProgressBarWithReward& shown) { HideOtherTooltips(shown); }},
             static_cast<float>(saved().previousStars));
         m_bars.push_back(bar);
     }
@@ -98,13 +98,13 @@ Coroutine StarRiseScreen::Climb()
     float last = from;
     for (float time = 0; time < duration; time += Time::deltaTime()) {
         const float stars = Easing::Apply(from, to, time, duration, Easing::IN_OUT_SINE);
-        for (const Ref<StarRiseProgressBar>& bar : m_bars)
+        for (const Ref<StarRiseProgressBarWithReward>& bar : m_bars)
             bar->UpdateProgress(stars, last);
         PlaceTracker(stars);
         last = stars;
         co_await NextFrame();
     }
-    for (const Ref<StarRiseProgressBar>& bar : m_bars)
+    for (const Ref<StarRiseProgressBarWithReward>& bar : m_bars)
         bar->UpdateProgress(to, last);
     PlaceTracker(to);
     saved().previousStars = saved().currentStars;
@@ -124,7 +124,7 @@ void StarRiseScreen::PlaceTracker(float stars)
     if (m_bars.empty())
         return;
     const auto holds = std::ranges::find_if(m_bars, [stars](const auto& bar) { return bar->IsWithinMilestone(stars); });
-    StarRiseProgressBar& bar = holds != m_bars.end() ? **holds : *m_bars.front();
+    StarRiseProgressBarWithReward& bar = holds != m_bars.end() ? **holds : *m_bars.front();
     if (m_tracker->parent() != &bar.track())
         m_tracker->SetParent(bar.track());
     RectTransform& rect = *m_tracker->Get<RectTransform>();
@@ -139,9 +139,9 @@ void StarRiseScreen::ShowComplete(bool complete)
     Bind("CompleteContainerFront")->setActive(complete);
 }
 
-void StarRiseScreen::HideOtherTooltips(const StarRiseProgressBar& shown)
+void StarRiseScreen::HideOtherTooltips(const StarRiseProgressBarWithReward& shown)
 {
-    for (const Ref<StarRiseProgressBar>& bar : m_bars) {
+    for (const Ref<StarRiseProgressBarWithReward>& bar : m_bars) {
         if (bar.get() != &shown)
             bar->HideTooltip();
     }

@@ -8,7 +8,7 @@ namespace rummage {
 
 class Animator;
 class ScrollView;
-class StarRiseProgressBar;
+class StarRiseProgressBarWithReward;
 
 class StarRiseScreen : public EventScreen {
 private:
@@ -22,10 +22,10 @@ private:
     /// Puts the climber on the bar that holds `stars`, and the view on it.
     void PlaceTracker(float stars);
     void ShowComplete(bool complete);
-    void HideOtherTooltips(const StarRiseProgressBar& bar);
+    void HideOtherTooltips(const StarRiseProgressBarWithReward& bar);
 
     /// Top first.
-    std::vector<Ref<StarRiseProgressBar>> m_bars;
+    std::vector<Ref<StarRiseProgressBarWithReward>> m_bars;
     Ref<Object> m_tracker;
     Ref<Animator> m_trackerAnimator;
     Ref<ScrollView> m_scrollView;

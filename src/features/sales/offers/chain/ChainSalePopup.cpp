@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
+#include "app/ShareManager.h"
 #include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
@@ -12,14 +13,16 @@
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/layout/Layout.h"
 #include "features/sales/offers/chain/ChainSaleElement.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
+#include "features/sales/storesales/widgets/SaleTemplates.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
-#include "platform/ShareService.h"
 #include "store/StoreManager.h"
 #include "store/purchases/PurchaseHelper.h"
 #include "store/purchases/PurchaseLoadingOverlay.h"
@@ -33,6 +36,8 @@ using Status = ChainSaleStatus;
 
 /// Above the popups and below the busy overlay.
 constexpr int OVER_POPUPS = 60;
+/// The side of the shared picture, in pixels.
+constexpr int SHARE_PICTURE_SIZE = 1024;
 
 ChainSaleManager& Sale()
 {
@@ -312,7 +317,15 @@ void ChainSalePopup::Share()
         "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", "chainSaleShare"}, {"uiLocation", name()}}));
     const std::string message
         = WithoutNoBreaks(StringManager::FormatString(sale->shareStringKey, Sale().LinkToShare()));
-    ShareService::current().ShareImage(message, sale->shareImagePath, {});
+    const Ref<Object> picture = InstantiateSaleTemplate(sale->shareImagePath, object());
+    if (!picture)
+        return;
+    Layout::Update();
+    const std::optional<Bitmap> bitmap = Renderer::Capture(*picture, {SHARE_PICTURE_SIZE, SHARE_PICTURE_SIZE});
+    picture->setActive(false);
+    picture->Destroy();
+    if (bitmap)
+        ShareManager::ShareImage(message, *bitmap, this, {});
 }
 
 } // namespace rummage

@@ -1,4 +1,4 @@
-#include "features/events/challenges/starrise/StarRiseProgressBar.h"
+#include "features/events/challenges/starrise/StarRiseProgressBarWithReward.h"
 
 #include "app/audio/SoundEffectManager.h"
 #include "engine/animation/Animator.h"
@@ -13,7 +13,7 @@
 
 namespace rummage {
 
-void StarRiseProgressBar::Init(Setup setup, float shownStars)
+void StarRiseProgressBarWithReward::Init(Setup setup, float shownStars)
 {
     m_setup = std::move(setup);
     const StarRiseManager& starRise = StarRiseManager::instance();
@@ -21,7 +21,7 @@ void StarRiseProgressBar::Init(Setup setup, float shownStars)
     m_fill = Bind<Graphic>("ProgressFill");
     m_progressText = Bind<Text>("ProgressText");
     Bind<Text>("MilestoneText")->setText(fmt::format("{}", m_milestone.endValue));
-    Bind<Button>("ClaimButton")->OnClick.Subscribe(this, &StarRiseProgressBar::Claim);
+    Bind<Button>("ClaimButton")->OnClick.Subscribe(this, &StarRiseProgressBarWithReward::Claim);
     m_tracker = Bind<StarRiseRewardTracker>("RewardContainer");
     m_tracker->Init(m_setup.balloonCount, m_milestone, [this] { m_setup.onPresentClicked(*this); });
 
@@ -31,12 +31,12 @@ void StarRiseProgressBar::Init(Setup setup, float shownStars)
     Show(shownStars);
 }
 
-Object& StarRiseProgressBar::track() const
+Object& StarRiseProgressBarWithReward::track() const
 {
     return *Bind("ProgressBarBackground");
 }
 
-void StarRiseProgressBar::Show(float stars)
+void StarRiseProgressBarWithReward::Show(float stars)
 {
     m_progressText->setText(fmt::format("{}", RoundToInt(stars)));
     m_fill->setFillAmount(m_milestone.GetCurrentProgress(stars));
@@ -46,7 +46,7 @@ void StarRiseProgressBar::Show(float stars)
     Bind("ProgressContainer")->setActive(!m_completed && stars >= static_cast<float>(m_milestone.startValue));
 }
 
-bool StarRiseProgressBar::UpdateProgress(float stars, float lastStars)
+bool StarRiseProgressBarWithReward::UpdateProgress(float stars, float lastStars)
 {
     const float end = static_cast<float>(m_milestone.endValue);
     const bool justCompleted = !m_completed && stars >= end && lastStars < end;
@@ -61,13 +61,13 @@ bool StarRiseProgressBar::UpdateProgress(float stars, float lastStars)
     return justCompleted;
 }
 
-void StarRiseProgressBar::ShowClaim(bool canBeClaimed)
+void StarRiseProgressBarWithReward::ShowClaim(bool canBeClaimed)
 {
     m_canBeClaimed = canBeClaimed;
     Bind("ClaimButton")->setActive(canBeClaimed);
 }
 
-void StarRiseProgressBar::Claim()
+void StarRiseProgressBarWithReward::Claim()
 {
     if (!m_canBeClaimed || !m_setup.acceptsInput())
         return;
@@ -77,7 +77,7 @@ void StarRiseProgressBar::Claim()
     m_tracker->PlayOpenRewardAnimation(rewards);
 }
 
-void StarRiseProgressBar::HideTooltip()
+void StarRiseProgressBarWithReward::HideTooltip()
 {
     m_tracker->HideTooltip();
 }

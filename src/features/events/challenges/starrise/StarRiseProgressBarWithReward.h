@@ -13,7 +13,7 @@ class Graphic;
 class StarRiseRewardTracker;
 class Text;
 
-class StarRiseProgressBar : public Component {
+class StarRiseProgressBarWithReward : public Component {
 public:
     struct Setup {
         /// Its rung of the ladder, lowest 0.
@@ -22,7 +22,7 @@ public:
         /// Whether the screen takes taps.
         std::function<bool()> acceptsInput;
         /// Its present has opened its tooltip.
-        std::function<void(StarRiseProgressBar&)> onPresentClicked;
+        std::function<void(StarRiseProgressBarWithReward&)> onPresentClicked;
     };
 
     void Init(Setup setup, float shownStars);
