@@ -212,5 +212,28 @@ TEST_F(TeamsPanelPlay, ARequestToAPrivateTeamWaitsUntilItsLeaderAcceptsItInTheCh
     EXPECT_EQ(TeamsManager::teamId(), attic);
 }
 
+TEST_F(TeamsPanelPlay, TheLeagueOverlayPlaysOnceAfterAWeeklyRollAndGoesByTaps)
+{
+    Launch(1);
+    ASSERT_EQ(Create("Climbers", false), 200);
+    ASSERT_TRUE(ReadOwnTeam());
+    // As if the team had been in the second league before the last roll, and the player in it for a week.
+    Saved().lastUpdateTeamLeague -= 7 * 24 * 3600;
+    Saved().teamLeague = 2;
+    game().Skip(7 * 24 * 3600 + 60);
+    ASSERT_TRUE(ReadOwnTeam());
+    game().WaitFor("the overlay", [&] { return game().IsVisible("TeamsLeaguesUpdateOverlay"); });
+    game().Wait(1.5);
+    EXPECT_EQ(game().TextOf("LeagueText"), "Bronze League");
+    game().WaitFor("the overlay to go", [&] {
+        if (game().CanTap("TapArea"))
+            game().Tap("TapArea");
+        return !game().IsVisible("TeamsLeaguesUpdateOverlay");
+    });
+    game().Home();
+    game().Wait(3);
+    EXPECT_FALSE(game().IsVisible("TeamsLeaguesUpdateOverlay"));
+}
+
 } // namespace
 } // namespace rummage

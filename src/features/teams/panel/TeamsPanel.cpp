@@ -17,6 +17,7 @@
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/economy/ProfileLives.h"
+#include "social/TeamBadgeElement.h"
 
 namespace rummage {
 namespace {
@@ -44,6 +45,13 @@ void TeamsPanel::Init(Setup setup)
     m_suggestedList = Bind<RecyclingList>("TeamsSuggestedListPanel/ScrollView");
     m_teamListDataSource.Attach(*m_teamsList, this);
     m_teamsSuggestionDataSource.Attach(*m_suggestedList, this);
+    for (TeamBadgeElement* badge : object().GetAllInChildren<TeamBadgeElement>())
+        badge->Init(0, 0);
+    const Ref<TutorialOverlay> tutorial = Bind<TutorialOverlay>("TeamsLeaguesTutorialOverlay");
+    tutorial->Init();
+    int league = 0;
+    for (TeamBadgeElement* badge : tutorial->object().GetAllInChildren<TeamBadgeElement>())
+        badge->ChangeLeague(++league);
     RegisterButtons({this, &TeamsPanel::OnButtonClicked});
     InitChat();
     InitForms();

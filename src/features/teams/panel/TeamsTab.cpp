@@ -5,6 +5,8 @@
 #include "engine/templates/Templates.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/panel/TeamsPanel.h"
+#include "app/windows/PopupManager.h"
+#include "gameflow/wallet/LivesOfferHooks.h"
 #include "home/HomeHooks.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
@@ -34,6 +36,25 @@ Ref<Panel> CreateTeamsTab(Object& page)
     return tab.get();
 }
 
+/// Outside a level: to the chat, or to the invitation first for a player with no team yet.
+bool LeadToMates(TeamsManager& teams)
+{
+    if (TeamsManager::teamId() != 0) {
+        MainScreen::instance().ForceTeamsPanel();
+        return true;
+    }
+    if (!teams.isUnlocked())
+        return false;
+    PopupManager::instance().Show(teams.isTeamRecommendationEnabled() ? "teamsSuggestion" : "teamsJoin",
+        {&teams,
+            [](bool canceled) {
+                if (!canceled)
+                    MainScreen::instance().ForceTeamsPanel();
+            }},
+        {{"close_available", true}});
+    return true;
+}
+
 } // namespace
 
 void InstallTeamsTab(TeamsManager& teams)
@@ -43,6 +64,12 @@ void InstallTeamsTab(TeamsManager& teams)
             .onScrolledTo = [](bool isSelected) { TeamsTab().UserScrolledToPanel(isSelected); },
             .onSwipeStarted = [] { TeamsTab().UserStartToScroll(); },
             .onSwipeEnded = [] { TeamsTab().UserEndToScroll(); }});
+    LivesOfferHooks::mates.Fill([&teams] {
+        return LivesFromMates{.isUnlocked = teams.isUnlocked(),
+            .hasMates = TeamsManager::teamId() != 0,
+            .unlockLevel = teams.minimumLevel() + 1,
+            .ask = [&teams] { return LeadToMates(teams); }};
+    });
     HomeHooks::tabBadges.Fill(
         "askLives", [&teams] { return TeamsManager::teamId() != 0 && teams.CanAskForLives() ? "!" : ""; });
     HomeHooks::tabBadges.Fill("notInTeam",

@@ -5,7 +5,7 @@ namespace rummage {
 
 class TeamsManager;
 
-/// Fills the tab's slot and its badges on the navigation bar.
+/// Fills the tab's slot, its badges on the navigation bar, and the way to mates from the lives popup.
 void InstallTeamsTab(TeamsManager& teams);
 
 } // namespace rummage
