@@ -1,11 +1,11 @@
 #include "features/teams/panel/TeamsTab.h"
 
+#include "app/windows/PopupManager.h"
 #include "economy/counters/CoinCounter.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Templates.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/panel/TeamsPanel.h"
-#include "app/windows/PopupManager.h"
 #include "gameflow/wallet/LivesOfferHooks.h"
 #include "home/HomeHooks.h"
 #include "home/MainScreen.h"
