@@ -13,6 +13,7 @@
 #include "features/events/crowns/CrownRushFeature.h"
 #include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
+#include "features/passes/PassesFeature.h"
 #include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
 #include "features/services/accounts/AccountsFeature.h"
@@ -70,6 +71,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallRaces,
     InstallChallenges,
     InstallTeams,
+    InstallPasses,
     InstallReporting,
     InstallTools,
 };

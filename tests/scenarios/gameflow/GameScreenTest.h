@@ -30,9 +30,10 @@ protected:
         Launch(options);
         Assets::Mount(m_assets.path());
         game().WaitFor("the first screen", [&] { return !game().top().empty() && game().top() != "splash"; });
-        GameScreenHooks::nextScreens.Fill("firstTryChallenge", [this](const Params& earnings) {
-            m_earnings = earnings;
-            return false;
+        // What the game screen hands on is what the main screen is shown with.
+        Screen::OnScreenShown.Subscribe(&ScreenManager::instance(), [this](Screen& screen) {
+            if (&screen == ScreenManager::instance().GetScreen<Screen>("mainScreen"))
+                m_earnings = screen.shownParams();
         });
         beforeLevel();
         PopupManager::instance().Close();

@@ -2,6 +2,7 @@
 #include "config/Config.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Time.h"
+#include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "gameflow/Defeat.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
 #include "level/board/Board.h"
@@ -105,8 +106,12 @@ TEST_F(GivingUp, AnEarlyLevelIsLeftWithNoPopup)
 
 TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
 {
-    StartAt(7, {}, [] {
-        LostItemsHooks::challenges.Fill("firstTryChallenge", [] { return LostProgress(); });
+    // A run of the first-try challenge is what a challenge's page puts at stake.
+    const Json challenge = Json::Object({{"firstTryChallenge.enabled", true}, {"firstTryChallenge.minimumLevel", 1}});
+    StartAt(7, challenge, [] {
+        FirstTryChallengeManager::instance().RefreshStatus();
+        ASSERT_TRUE(FirstTryChallengeManager::instance().TryStartNewChallenge());
+        FirstTryChallengeManager::instance().RefreshStatus();
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
         LostItemsHooks::items.Fill("teamChest", [] { return LostItem{"emoji:🔑", 2, 0}; });
         LostItemsHooks::items.Fill("juiceBar", [] { return LostItem{"emoji:🍋", 7}; });

@@ -101,12 +101,13 @@ TEST(StarSale, WonStarsClimbTheLadderAndTheOfferOpensByItselfOnceAtItsTier)
     EXPECT_TRUE(game.IsVisible("StarSaleButton"));
 
     EXPECT_FALSE(OpensAfterAWin(game, "starSalePopup")) << "one tier is not yet enough for the offer";
-    const int afterOne = Saved().currentStars;
-    EXPECT_GT(afterOne, 0);
+    EXPECT_GT(Saved().currentStars, 0);
+    EXPECT_TRUE(game.IsVisible("StarSaleButton/NotificationIcon")) << "a tier has become claimable";
     EXPECT_TRUE(OpensAfterAWin(game, "starSalePopup"));
     EXPECT_GE(Sale().GetCurrentTier(), 2);
     EXPECT_EQ(Saved().previousStars, Saved().currentStars) << "the popup has shown the progress";
     game.Home();
+    EXPECT_FALSE(game.IsVisible("StarSaleButton/NotificationIcon")) << "the popup has shown the tiers";
     EXPECT_FALSE(OpensAfterAWin(game, "starSalePopup")) << "once an event";
     const std::vector<std::string> actions = ChallengeActions(game);
     ASSERT_FALSE(actions.empty());

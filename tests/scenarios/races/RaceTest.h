@@ -62,8 +62,11 @@ protected:
                 game().Tap("ConfirmButton");
             return game().top() == "levelFailed";
         });
-        game().Tap("CloseButton");
-        game().WaitFor("the way on", [&] { return game().top() != "game"; });
+        game().WaitFor("the way on", [&] {
+            if (game().top() == "levelFailed" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            return game().top() != "game" && game().top() != "levelFailed";
+        });
     }
 
     /// Taps a reward overlay until `isClaimed`.

@@ -1,13 +1,22 @@
 #include "features/events/races/RacesFeature.h"
 
+#include "app/strings/StringManager.h"
+#include "app/windows/ScreenManager.h"
 #include "base/Clock.h"
 #include "economy/rewards/TooltipRewards.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/races/firsttry/FirstTryChallengeButton.h"
+#include "features/events/races/firsttry/FirstTryChallengeIsland.h"
+#include "features/events/races/firsttry/FirstTryChallengeLoading.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/events/races/firsttry/FirstTryChallengePlayerCard.h"
 #include "features/events/races/firsttry/FirstTryChallengePopup.h"
+#include "features/events/races/firsttry/FirstTryChallengeScreen.h"
+#include "features/events/races/firsttry/FirstTryChallengeStartGameInfo.h"
+#include "features/events/races/firsttry/RewardOverlayFirstTryChallengeGrandPrize.h"
 #include "features/events/races/noloss/NoLossRaceButton.h"
 #include "features/events/races/noloss/NoLossRaceElement.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
@@ -19,6 +28,7 @@
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "gameflow/pregame/PreGameHooks.h"
+#include "home/HomeAds.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/notifications/NotificationHooks.h"
@@ -36,14 +46,89 @@ bool CountWin(GenericLevelCompleteCounter& counter, std::string_view icon)
     return true;
 }
 
-// The first-try challenge, whose windows are yet to come: its switch stays off
+// The first-try challenge
+
+FirstTryChallengeButton& ChallengeButton(HomePanel& panel)
+{
+    return *panel.GetButton<FirstTryChallengeButton>("firstTryChallenge");
+}
+
+/// The finished run is due on its screen: the button leads there, as a tap would.
+bool ShowFinishedRun(FirstTryChallengeManager& challenge, HomePanel& panel)
+{
+    if (!challenge.isOver())
+        return false;
+    ChallengeButton(panel).Open(false);
+    return true;
+}
+
+/// Once a slot, through the button, which asks for a nickname first.
+bool OfferRunIfDue(FirstTryChallengeManager& challenge, HomePanel& panel)
+{
+    if (!challenge.HandleStartPopup())
+        return false;
+    ChallengeButton(panel).Open(false);
+    return true;
+}
+
+/// Back from a level of a run, the path comes before the main screen, which it is handed on to.
+bool OpenPathFromLevel(const FirstTryChallengeManager& challenge, const Params& earnings)
+{
+    if (!challenge.ShouldOpenScreenFromGamePlay())
+        return false;
+    HomeAds::ShowBanner(false);
+    ScreenManager::instance().SetScreen(FirstTryChallengeManager::SCREEN_NAME, {{"gameParams", earnings}}, true);
+    return true;
+}
+
+int ChallengeWin(const FirstTryChallengeManager& challenge, const LevelOutcome& outcome)
+{
+    return outcome.stats.completed && challenge.isCollectedOnLastLevel() ? 1 : 0;
+}
+
+/// The grand prize, and how far it is, which a lost level throws away.
+std::optional<LostProgress> RunAtStake(const FirstTryChallengeManager& challenge)
+{
+    if (!challenge.IsKnownAsActive(false))
+        return {};
+    const auto pose = [&challenge](Object& illustration) {
+        constexpr int TARGET = FirstTryChallengeManager::TIER_TARGET;
+        const int away = std::clamp(TARGET - FirstTryChallengeManager::entry().consecutiveWins, 1, TARGET);
+        illustration.Find("AmountText")->Get<Text>()->setText(std::to_string(challenge.GetFinalReward(false).amount));
+        illustration.Find("FailText")
+            ->Get<Text>()
+            ->setText(StringManager::FormatString(
+                away == 1 ? "firstTryChallengeWinsAwaySingle" : "firstTryChallengeWinsAway", away));
+    };
+    return LostProgress{.illustration = "FirstTryChallengeIllustration", .pose = pose};
+}
 
 void InstallFirstTryChallenge(Scene& scene)
 {
+    Components::Register<FirstTryChallengeButton, FirstTryChallengePopup, FirstTryChallengeScreen>();
+    Components::Register<FirstTryChallengeIsland, FirstTryChallengeLoading, FirstTryChallengePlayerCard>();
+    Components::Register<FirstTryChallengeStartGameInfo, RewardOverlayFirstTryChallengeGrandPrize>();
     auto& challenge = scene.AddManager<FirstTryChallengeManager>();
     LevelHooks::unlocks.Fill("firstTryChallenge", challenge, &FirstTryChallengeManager::TryToUnlock);
     LevelHooks::startModifiers.Fill("firstTryChallenge", challenge, &FirstTryChallengeManager::ModifyLevelStart);
     GameScreenHooks::levelLost.Fill("firstTryChallenge", [&challenge] { challenge.OnLevelLost(false); });
+    GameScreenHooks::earnings.Fill("firstTryChallenge",
+        {{"firstTryChallengeItem",
+            [&challenge](const LevelOutcome& outcome) { return ChallengeWin(challenge, outcome); }}});
+    GameScreenHooks::nextScreens.Fill("firstTryChallenge", challenge, OpenPathFromLevel);
+    PreGameHooks::cards.Fill("firstTryChallenge", "FirstTryChallengeStartGameInfo");
+    LevelCompleteHooks::counters.Fill(
+        "firstTryChallenge", [&challenge](const Level&, GenericLevelCompleteCounter& counter) {
+            return challenge.IsKnownAsActive(false) && CountWin(counter, "emoji:🏝");
+        });
+    LostItemsHooks::challenges.Fill("firstTryChallenge", challenge, RunAtStake);
+    HomeHooks::buttons.Fill("firstTryChallenge", {"FirstTryChallengeButton", PLACEMENT::LEFT, "FIRST_TRY_CHALLENGE"});
+    HomeHooks::screenMoves.Fill("firstTryChallenge", {.screen = std::string(FirstTryChallengeManager::SCREEN_NAME)});
+    HomeHooks::pendingPopups.Fill("firstTryChallengeOver", challenge, &FirstTryChallengeManager::isOver);
+    HomeHooks::pendingPopups.Fill(
+        "firstTryChallengeStart", challenge, &FirstTryChallengeManager::IsGoingToShowStartPopup);
+    HomeHooks::autoPopups.Fill("firstTryChallengeOver", challenge, ShowFinishedRun);
+    HomeHooks::autoPopups.Fill("firstTryChallengeStart", challenge, OfferRunIfDue);
 }
 
 // The no-loss race
@@ -133,7 +218,6 @@ void InstallNoLossRace(Scene& scene)
 
 void InstallRaces(Scene& scene)
 {
-    Components::Register<FirstTryChallengeButton, FirstTryChallengePopup>();
     InstallFirstTryChallenge(scene);
     InstallNoLossRace(scene);
 }

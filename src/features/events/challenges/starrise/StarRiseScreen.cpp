@@ -133,6 +133,15 @@ void StarRiseScreen::PlaceTracker(float stars)
     m_scrollView->CenterOn(rect);
 }
 
+void StarRiseScreen::OnEventButtonClicked(const std::string& name)
+{
+    if (name != "TimerContainer")
+        return;
+    Object& tooltip = *Bind("Tooltip");
+    tooltip.setActive(true);
+    tooltip.Get<Animator>()->Play("Show");
+}
+
 void StarRiseScreen::ShowComplete(bool complete)
 {
     Bind("CompleteContainerBack")->setActive(complete);

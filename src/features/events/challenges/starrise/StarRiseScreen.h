@@ -15,6 +15,7 @@ private:
     void OnInit() override;
     void RefreshVisual() override;
     void OnArrived() override;
+    void OnEventButtonClicked(const std::string& name) override;
     bool& showedTutorial() override;
 
     void BuildBars();

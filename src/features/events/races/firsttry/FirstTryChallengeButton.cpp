@@ -1,7 +1,6 @@
 #include "features/events/races/firsttry/FirstTryChallengeButton.h"
 
 #include "app/windows/PopupManager.h"
-#include "backend/server/ServerManager.h"
 #include "base/Easing.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/UIParticles.h"
@@ -10,9 +9,8 @@
 #include "engine/values/Checked.h"
 #include "features/events/common/ProgressRing.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/events/races/windows/RaceEntry.h"
 #include "home/HomePanel.h"
-#include "profile/Profile.h"
-#include "profile/account/ProfileServer.h"
 #include "profile/events/ProfileRaces.h"
 
 namespace rummage {
@@ -39,11 +37,6 @@ int Wins()
 float ShareOfRun(int wins)
 {
     return Divide(static_cast<float>(wins), static_cast<float>(FirstTryChallengeManager::TIER_TARGET));
-}
-
-bool HasNickname()
-{
-    return !ServerManager::IsNullEmptyOrNullText(Profile::instance().server().nickname);
 }
 
 } // namespace
@@ -155,29 +148,30 @@ void FirstTryChallengeButton::ResetButton()
 
 void FirstTryChallengeButton::OnClicked()
 {
-    panel().ReportInteraction("button", "firstTryChallenge");
-    Open();
+    Open(true);
 }
 
-void FirstTryChallengeButton::Open()
+void FirstTryChallengeButton::Open(bool isButtonPressed)
 {
-    if (!HasNickname())
-        return PopupManager::instance().Show("nickname", {this, &FirstTryChallengeButton::OnNicknamePopupClosed});
+    panel().ReportInteraction(isButtonPressed ? "button" : "forcePopup", "firstTryChallenge");
+    if (!RaceEntry::RequireNickname(*this, [this] { Open(false); }))
+        return;
     switch (Challenge().status()) {
     case Status::PENDING:
         Challenge().HandleStartPopup();
-        return PopupManager::instance().Show("firstTryChallengeStart");
-    case Status::COOLDOWN: return PopupManager::instance().Show("firstTryChallengeCooldown");
+        return PopupManager::instance().Show("firstTryChallengeStart", {this, &FirstTryChallengeButton::OnPopupClosed});
+    case Status::COOLDOWN:
+        return PopupManager::instance().Show(
+            "firstTryChallengeCooldown", {this, &FirstTryChallengeButton::OnPopupClosed});
     case Status::OVER:
     case Status::ACTIVE: return panel().MoveToScreen(FirstTryChallengeManager::SCREEN_NAME);
     default: return;
     }
 }
 
-void FirstTryChallengeButton::OnNicknamePopupClosed(bool canceled)
+void FirstTryChallengeButton::OnPopupClosed()
 {
-    if (!canceled && HasNickname())
-        Open();
+    panel().RefreshButtons();
 }
 
 } // namespace rummage

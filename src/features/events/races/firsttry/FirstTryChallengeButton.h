@@ -21,7 +21,7 @@ public:
     void ResetButton() override;
 
     /// Leads on by the status, with a nickname first: to the start popup, the cooldown popup or the screen.
-    void Open();
+    void Open(bool isButtonPressed);
 
 private:
     std::optional<bool> isEventOn() const override;
@@ -30,7 +30,7 @@ private:
     void setProgress(float progress);
     /// From the landing of the win.
     Coroutine Fill(float from, float to);
-    void OnNicknamePopupClosed(bool canceled);
+    void OnPopupClosed();
 
     bool m_isFilling = false;
     bool m_isWaitingForLanding = false;

@@ -1,6 +1,7 @@
 #include "features/sales/offers/star/StarSaleButton.h"
 
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "features/sales/offers/star/StarSaleManager.h"
 #include "home/HomePanel.h"
 
@@ -46,6 +47,13 @@ void StarSaleButton::Animate()
     // The stars count up only when the victory counted them.
     if (isActive() && Sale().shouldAnimateStars() && Sale().status() == StarSaleStatus::ACTIVE && !isLocked())
         PlayCollect(panel().collected("stars"));
+}
+
+void StarSaleButton::Update()
+{
+    SaleButton::Update();
+    // The dot is for tiers that have become claimable since the popup last showed them, whatever the day's dot.
+    Bind("NotificationIcon")->setActive(Sale().HasNewClaimableTiers() && !isLocked() && Clock::isReady());
 }
 
 SaleButton::Status StarSaleButton::status() const

@@ -15,6 +15,9 @@ public:
     bool forceHideNotification() const override;
     void Animate() override;
 
+protected:
+    void Update() override;
+
 private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;

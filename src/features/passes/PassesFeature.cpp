@@ -1,0 +1,34 @@
+#include "features/passes/PassesFeature.h"
+
+#include "backend/server/ServerHooks.h"
+#include "economy/EconomyHooks.h"
+#include "engine/scene/Scene.h"
+#include "engine/values/Json.h"
+#include "features/passes/season/SeasonPassManager.h"
+#include "level/LevelHooks.h"
+
+namespace rummage {
+namespace {
+
+void AddMissionTier(const SeasonPassManager& pass, Json& parameters)
+{
+    if (!pass.isPassActive())
+        return;
+    const bool isBonus = pass.IsSecretBonusActive() && pass.HasPremiumPass();
+    parameters.Set("missionTier",
+        isBonus ? SeasonPassManager::TIERS_AMOUNT + pass.GetCompletedSecretBonusesCount() : pass.CurrentTierIndex());
+}
+
+} // namespace
+
+void InstallPasses(Scene& scene)
+{
+    auto& season = scene.AddManager<SeasonPassManager>();
+    LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
+    LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
+    EconomyHooks::extraLivesCapacity.Fill(season, &SeasonPassManager::AdditionalLivesCapacity);
+    ServerHooks::appOpenPlayer.Fill("seasonPass", season,
+        [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
+}
+
+} // namespace rummage

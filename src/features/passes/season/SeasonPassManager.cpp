@@ -1,0 +1,791 @@
+#include "features/passes/season/SeasonPassManager.h"
+
+#include "backend/server/ServerManager.h"
+#include "backend/server/ServerReply.h"
+#include "base/Clock.h"
+#include "base/JSONUtils.h"
+#include "config/Config.h"
+#include "economy/lives/LivesManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
+#include "features/events/challenges/ChallengeReport.h"
+#include "features/events/challenges/MergedRewards.h"
+#include "level/Level.h"
+#include "profile/Profile.h"
+#include "profile/passes/ProfilePasses.h"
+#include "store/StoreManager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace rummage {
+namespace {
+
+constexpr std::string_view SALE_ID = "seasonPass";
+constexpr std::string_view LAST_CHANCE_SALE_ID = "seasonPassLastChance";
+constexpr std::string_view BONUS_CHEST_TABLE = "seasonPassPrizeBonusChest";
+constexpr std::string_view UPDATE_PATH = "update/season_pass";
+constexpr std::string_view CLAIM_PATH = "update/season_pass_claim";
+/// Seconds that the server has to answer.
+constexpr int REQUEST_TIMEOUT = 4;
+
+TimeSpan Clamped(TimeSpan span)
+{
+    return std::max(span, TimeSpan::ZERO);
+}
+
+bool IsRewardManagerReady()
+{
+    const RewardManager* rewards = RewardManager::existing();
+    return rewards && rewards->initialized();
+}
+
+std::optional<Reward> FirstOfRoll(std::string_view table)
+{
+    const std::vector<Reward> rolled = RewardManager::instance().GetRewards(table);
+    return rolled.empty() ? std::nullopt : std::optional(rolled.front());
+}
+
+} // namespace
+
+SeasonPassManager::SeasonPassManager() : TimedFeatureManager("seasonPass") { }
+
+SeasonPassManager::~SeasonPassManager() = default;
+
+ProfileSeasonPass& SeasonPassManager::entry()
+{
+    return Profile::instance().seasonPass();
+}
+
+void SeasonPassManager::Init()
+{
+    const bool loaded = JSONUtils::TryLoad(DETAILS_PATH, [this] {
+        const Json details = JSONUtils::LoadResource(DETAILS_PATH);
+        if (details.isNull())
+            throw JsonError(fmt::format("{} is missing", DETAILS_PATH));
+        m_properties = SeasonPassProperties(details);
+    });
+    if (!loaded)
+        return;
+    entry().tierRewardClaimStatus.resize(TIERS_AMOUNT);
+    CheckEvent();
+    StartStatus();
+    ListenForChanges();
+    Level::OnVictory.Subscribe(this, &SeasonPassManager::OnLevelVictory);
+    Level::OnDefeatCollectorFull.Subscribe(this, &SeasonPassManager::OnLevelLose);
+    Level::OnDefeatTimeUp.Subscribe(this, &SeasonPassManager::OnLevelLose);
+    Level::OnQuit.Subscribe(this, &SeasonPassManager::OnLevelLose);
+    StoreManager::OnPurchaseComplete.Subscribe(this, &SeasonPassManager::OnPurchaseComplete);
+    m_initialized = true;
+}
+
+// Status and schedule
+
+bool SeasonPassManager::isRefreshDue() const
+{
+    return true;
+}
+
+void SeasonPassManager::Update()
+{
+    if (!m_initialized)
+        return;
+    if (status() == Status::LOCKED) {
+        if (isUnlocked())
+            TryToUnlock();
+        return;
+    }
+    if (status() != Status::OFFLINE)
+        m_checkEventTimer += Time::deltaTime();
+    if (status() != Status::OFFLINE || isOnline())
+        RefreshStatus(false);
+}
+
+void SeasonPassManager::OnProfileRestored(bool success)
+{
+    if (success && m_initialized)
+        RefreshStatus(false);
+}
+
+void SeasonPassManager::RefreshOnline(bool force)
+{
+    if (force || !m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
+        m_didFirstLoad = true;
+        CheckEvent();
+    }
+    const DateTime now = Clock::utcNow();
+    if (entry().lastChanceEndTime != DateTime::MIN && now > entry().lastChanceEndTime)
+        ResetLastChance();
+    if (now > entry().endTime)
+        SetStatus(Status::OVER);
+    else
+        SetStatus(IsRegularTiersCompleted() ? Status::SECRET_BONUS : Status::ACTIVE);
+}
+
+void SeasonPassManager::CheckEvent()
+{
+    if (!isUnlocked())
+        return;
+    if (entry().isEventRunning) {
+        if (!m_passEndFlowStarted && status() == Status::OVER && IsPassFinishedByTimer()) {
+            m_passEndFlowStarted = true;
+            TryToStartLastChance();
+        }
+        if (IsReadyToRestart()) {
+            EndPass();
+            StartNewPass();
+        }
+    } else {
+        StartNewPass();
+    }
+    m_checkEventTimer = 0;
+}
+
+bool SeasonPassManager::IsReadyToRestart() const
+{
+    return status() == Status::OVER && !m_shouldShowLastChanceStartedPopup && !hasRewardsPending()
+        && (HasPremiumPass() || !IsLastChanceActive() || entry().showedLastChanceStartedPopup);
+}
+
+void SeasonPassManager::EndPass()
+{
+    ++entry().seasonPassesAlreadyFinished;
+    Profile::Save();
+    SendChallenge("ended");
+    CleanupExpiredPassData();
+}
+
+void SeasonPassManager::StartNewPass()
+{
+    // Rewards drawn before the tables have loaded would stay empty for the whole season.
+    if (!Clock::isReady() || !IsRewardManagerReady())
+        return;
+    const DateTime now = Clock::utcNow();
+    const auto& schedule = m_properties.eventsTimeSchedule();
+    const auto season = std::ranges::find_if(schedule, [now](const SeasonSchedule& season) {
+        return season.startTime <= now && now <= season.endTime.AddHours(-HOURS_TO_NOT_ENTER_THE_EVENT);
+    });
+    if (season == schedule.end())
+        return;
+    ProfileSeasonPass& saved = entry();
+    saved.endTime = season->endTime;
+    saved.startTime = now;
+    saved.currentEventId = season->visualEventId - 1;
+    saved.isEventRunning = true;
+    saved.tokensReceived = 0;
+    SetPassRewards();
+    Profile::Save();
+    SendChallenge("started");
+}
+
+void SeasonPassManager::SetPassRewards()
+{
+    ProfileSeasonPass& saved = entry();
+    saved.freeRewards = {};
+    saved.premiumRewards = {};
+    for (int tier = 0; tier < TIERS_AMOUNT; ++tier) {
+        saved.freeRewards[tier] = FirstOfRoll(fmt::format("seasonPassPrizeFreeTier{}", tier));
+        saved.premiumRewards[tier] = FirstOfRoll(fmt::format("seasonPassPrizePremiumTier{}", tier));
+    }
+}
+
+TimeSpan SeasonPassManager::timeRemaining() const
+{
+    return Clock::isReady() ? Clamped(entry().endTime - Clock::utcNow()) : TimeSpan::ZERO;
+}
+
+TimeSpan SeasonPassManager::LastChanceTimeRemaining() const
+{
+    return Clock::isReady() ? Clamped(entry().lastChanceEndTime - Clock::utcNow()) : TimeSpan::ZERO;
+}
+
+bool SeasonPassManager::IsPassFinishedByTimer() const
+{
+    return Clock::isReady() && Clock::utcNow() > entry().endTime;
+}
+
+bool SeasonPassManager::IsPassEndRewardFlowActive() const
+{
+    return status() == Status::OVER && IsPassFinishedByTimer();
+}
+
+bool SeasonPassManager::ShouldShowButtonByTimer() const
+{
+    const DateTime now = Clock::utcNow();
+    return isEnabled() && entry().startTime <= now && now <= entry().endTime;
+}
+
+std::string SeasonPassManager::GetCurrentEventSkinsPath() const
+{
+    return fmt::format("SeasonPass/SeasonPass{:02}/", entry().currentEventId + 1);
+}
+
+int SeasonPassManager::LastChanceHours() const
+{
+    return Config::instance().GetValue(Key("lastChanceHours"), 12);
+}
+
+// Tokens and tiers
+
+int SeasonPassManager::LevelCompletionTokens() const
+{
+    return isPassActive() ? m_properties.levelCompletionTokens() : 0;
+}
+
+void SeasonPassManager::AddTokens(int amount)
+{
+    if (!isUnlocked() || !isPassActive())
+        return;
+    ProfileSeasonPass& saved = entry();
+    m_tokensCollectedNow += amount;
+    m_wasPassCompleted = IsRegularTiersCompleted();
+    isProgressChanged = true;
+    const int tierBefore = CurrentTierIndex();
+    saved.tokensReceived += amount;
+    if (HasPremiumPass() && IsRegularTiersCompleted() && SecretBonusTokens() > 0)
+        saved.currentSecretBonusNumber = std::max(saved.currentSecretBonusNumber, GetCompletedSecretBonusesCount() + 1);
+    Profile::Save();
+    isTierFinished = CurrentTierIndex() > tierBefore;
+    if (isTierFinished)
+        SendChallenge(ChallengeReport::tier(CurrentTierIndex()));
+    if (GetIfPassCompletedRightNow())
+        SendChallenge("completed");
+}
+
+int SeasonPassManager::GetAndResetCollectedNowTokens()
+{
+    return std::exchange(m_tokensCollectedNow, 0);
+}
+
+void SeasonPassManager::OnLevelVictory(Level&)
+{
+    const int tokens = LevelCompletionTokens() + std::exchange(m_tokensCollectedCached, 0);
+    if (tokens > 0)
+        AddTokens(tokens);
+}
+
+void SeasonPassManager::OnLevelLose(Level&)
+{
+    if (const int tokens = std::exchange(m_tokensCollectedCached, 0); tokens > 0)
+        AddTokens(tokens);
+}
+
+int SeasonPassManager::CurrentTierIndex() const
+{
+    return isUnlocked() ? GetCompletedTierCount() : -1;
+}
+
+int SeasonPassManager::GetCompletedTierCount() const
+{
+    const auto& costs = m_properties.tierTokens();
+    const int tiers = std::min(TIERS_AMOUNT, Count(costs));
+    int64_t sum = 0;
+    for (int tier = 0; tier < tiers; ++tier) {
+        sum += costs[tier];
+        if (sum > entry().tokensReceived)
+            return tier;
+    }
+    return tiers;
+}
+
+int SeasonPassManager::TotalTokensInPass() const
+{
+    int64_t sum = 0;
+    for (const int cost : m_properties.tierTokens())
+        sum += cost;
+    return ClampToInt(sum);
+}
+
+bool SeasonPassManager::IsRegularTiersCompleted() const
+{
+    return entry().tokensReceived >= TotalTokensInPass();
+}
+
+int SeasonPassManager::GetTokensAtTierStart(int tierIndex) const
+{
+    const auto& costs = m_properties.tierTokens();
+    int64_t sum = 0;
+    for (int tier = 0; tier < std::min(tierIndex, Count(costs)); ++tier)
+        sum += costs[tier];
+    return ClampToInt(sum);
+}
+
+int SeasonPassManager::GetTierIndexForTokens(int tokens) const
+{
+    const auto& costs = m_properties.tierTokens();
+    int64_t sum = 0;
+    for (int tier = 0; tier < Count(costs); ++tier) {
+        sum += costs[tier];
+        if (sum > tokens)
+            return tier;
+    }
+    return Count(costs) - 1;
+}
+
+int SeasonPassManager::GetTokensForTier(int tierIndex) const
+{
+    const auto& costs = m_properties.tierTokens();
+    return costs.empty() ? 0 : AtClamped(costs, tierIndex);
+}
+
+int SeasonPassManager::TokensReceivedInCurrentTier() const
+{
+    if (!isUnlocked() || IsRegularTiersCompleted())
+        return 0;
+    return entry().tokensReceived - GetTokensAtTierStart(CurrentTierIndex());
+}
+
+float SeasonPassManager::ProgressInCurrentTier() const
+{
+    if (!isUnlocked() || IsRegularTiersCompleted() || !HasIndex(m_properties.tierTokens(), CurrentTierIndex()))
+        return 0;
+    return Divide(float(TokensReceivedInCurrentTier()), float(GetTokensForTier(CurrentTierIndex())));
+}
+
+std::vector<SeasonPassManager::ProgressFillStep> SeasonPassManager::GetProgressFillSteps() const
+{
+    std::vector<ProgressFillStep> steps;
+    const int from = entry().lastProgressShown;
+    const int to = entry().tokensReceived;
+    if (from >= to)
+        return steps;
+    const int total = TotalTokensInPass();
+    const int firstTier = GetTierIndexForTokens(from);
+    const int lastTier = GetTierIndexForTokens(to);
+    bool reachesBonus = false;
+    for (int tier = firstTier; tier <= lastTier; ++tier) {
+        const auto at = float(GetTokensAtTierStart(tier));
+        const auto cost = float(GetTokensForTier(tier));
+        const float start = tier == firstTier ? Divide(float(from) - at, cost) : 0.f;
+        if (tier < lastTier) {
+            if (start < 1)
+                steps.push_back({tier, start, 1});
+        } else if (tier >= TIERS_AMOUNT - 1 && to >= total) {
+            if (start < 1)
+                steps.push_back({tier, start, 1});
+            reachesBonus = true;
+        } else if (const float end = Divide(float(to) - at, cost); end <= 0) {
+            steps.push_back({tier, 0, 0});
+        } else if (start < end) {
+            steps.push_back({tier, start, end});
+        }
+    }
+    const int bonus = SecretBonusTokens();
+    if (!reachesBonus || !HasPremiumPass() || to <= total || bonus <= 0)
+        return steps;
+    const int past = std::max(0, from - total);
+    const int reached = to - total;
+    const int firstChest = past / bonus;
+    const int lastChest = (reached - 1) / bonus;
+    for (int chest = firstChest; chest <= lastChest; ++chest) {
+        const float start = chest == firstChest ? float(past - bonus * chest) / float(bonus) : 0.f;
+        const float end = chest < lastChest ? 1.f : float(reached - bonus * lastChest) / float(bonus);
+        if (start < end)
+            steps.push_back({SECRET_BONUS_TIER, start, end});
+    }
+    return steps;
+}
+
+void SeasonPassManager::UpdateLastProgressShown()
+{
+    entry().lastProgressShown = entry().tokensReceived;
+    Profile::Save();
+}
+
+bool SeasonPassManager::GetIfPassCompletedRightNow() const
+{
+    return !m_wasPassCompleted && IsRegularTiersCompleted();
+}
+
+// Secret bonus
+
+int SeasonPassManager::GetCompletedSecretBonusesCount() const
+{
+    const int total = TotalTokensInPass();
+    if (SecretBonusTokens() <= 0 || entry().tokensReceived <= total)
+        return 0;
+    return (entry().tokensReceived - total) / SecretBonusTokens();
+}
+
+int SeasonPassManager::GetUnclaimedSecretBonusesCount() const
+{
+    return std::max(0, GetCompletedSecretBonusesCount() - entry().claimedSecretBonusesCount);
+}
+
+bool SeasonPassManager::CanClaimCurrentSecretBonus() const
+{
+    return IsSecretBonusActive() && HasPremiumPass() && GetUnclaimedSecretBonusesCount() > 0;
+}
+
+int SeasonPassManager::GetSecretBonusTokensInCurrentStep() const
+{
+    if (!isUnlocked() || SecretBonusTokens() <= 0 || !IsSecretBonusActive())
+        return 0;
+    return std::max(0, Remainder(entry().tokensReceived - TotalTokensInPass(), SecretBonusTokens()));
+}
+
+float SeasonPassManager::GetSecretBonusProgressInCurrentStep() const
+{
+    if (!isUnlocked() || SecretBonusTokens() <= 0 || !IsSecretBonusActive())
+        return 0;
+    return float(GetSecretBonusTokensInCurrentStep()) / float(SecretBonusTokens());
+}
+
+int SeasonPassManager::GetCurrentSecretBonusThreshold() const
+{
+    return ClampToInt(
+        int64_t{TotalTokensInPass()} + int64_t{SecretBonusTokens()} * std::max(1, entry().currentSecretBonusNumber));
+}
+
+std::vector<Reward> SeasonPassManager::GetSecretBonusRewards() const
+{
+    return RewardManager::instance().GetRewards(BONUS_CHEST_TABLE);
+}
+
+std::vector<Reward> SeasonPassManager::GetScaledSecretBonusRewards(int& unclaimedCount) const
+{
+    unclaimedCount = GetUnclaimedSecretBonusesCount();
+    std::vector<Reward> rewards = GetSecretBonusRewards();
+    for (Reward& reward : rewards)
+        reward.amount = ClampToInt(int64_t{reward.amount} * unclaimedCount);
+    return rewards;
+}
+
+void SeasonPassManager::ClaimSecretBonuses(int count, const std::vector<Reward>& rewards)
+{
+    entry().claimedSecretBonusesCount += count;
+    if (rewards.empty())
+        Profile::Save();
+    else
+        RewardManager::instance().Claim(rewards, std::string(REWARD_NAME));
+}
+
+// Rewards and the premium pass
+
+bool SeasonPassManager::HasPremiumPass() const
+{
+    return entry().hasPremiumPass;
+}
+
+bool SeasonPassManager::IsPremiumPassActive() const
+{
+    return isEnabled() && isUnlocked() && HasPremiumPass();
+}
+
+bool SeasonPassManager::HasFreeRewardsPending() const
+{
+    if (!isUnlocked() || !Clock::isReady())
+        return false;
+    for (int tier = 0; tier < GetCompletedTierCount(); ++tier) {
+        if (!IsFreeClaimed(tier))
+            return true;
+    }
+    return false;
+}
+
+bool SeasonPassManager::HasPremiumRewardsPending() const
+{
+    if (!isUnlocked() || !Clock::isReady() || !HasPremiumPass())
+        return false;
+    for (int tier = 1; tier < GetCompletedTierCount(); ++tier) {
+        if (!IsPremiumClaimed(tier))
+            return true;
+    }
+    int unclaimed = 0;
+    return CanClaimCurrentSecretBonus() && !GetScaledSecretBonusRewards(unclaimed).empty();
+}
+
+bool SeasonPassManager::hasRewardsPending() const
+{
+    return HasFreeRewardsPending() || HasPremiumRewardsPending();
+}
+
+const std::optional<Reward>& SeasonPassManager::FreeReward(int tier) const
+{
+    return At(entry().freeRewards, tier);
+}
+
+const std::optional<Reward>& SeasonPassManager::PremiumReward(int tier) const
+{
+    return At(entry().premiumRewards, tier);
+}
+
+bool SeasonPassManager::IsFreeClaimed(int tier) const
+{
+    return At(entry().tierRewardClaimStatus, tier).free;
+}
+
+bool SeasonPassManager::IsPremiumClaimed(int tier) const
+{
+    return At(entry().tierRewardClaimStatus, tier).premium;
+}
+
+bool SeasonPassManager::ClaimFree(int tier)
+{
+    if (!HasIndex(entry().tierRewardClaimStatus, tier) || tier >= GetCompletedTierCount() || IsFreeClaimed(tier))
+        return false;
+    entry().tierRewardClaimStatus[tier].free = true;
+    if (const auto& reward = FreeReward(tier))
+        RewardManager::instance().Claim({*reward}, std::string(REWARD_NAME));
+    else
+        Profile::Save();
+    return true;
+}
+
+bool SeasonPassManager::ClaimPremium(int tier)
+{
+    if (!HasPremiumPass() || !HasIndex(entry().tierRewardClaimStatus, tier) || tier >= GetCompletedTierCount()
+        || IsPremiumClaimed(tier))
+        return false;
+    entry().tierRewardClaimStatus[tier].premium = true;
+    if (const auto& reward = PremiumReward(tier))
+        RewardManager::instance().Claim({*reward}, std::string(REWARD_NAME));
+    else
+        Profile::Save();
+    return true;
+}
+
+std::vector<Reward> SeasonPassManager::GetUnclaimedRewards() const
+{
+    if (!isUnlocked())
+        return {};
+    std::vector<Reward> rewards;
+    for (int tier = 0; tier < GetCompletedTierCount(); ++tier) {
+        if (!IsFreeClaimed(tier) && FreeReward(tier))
+            rewards.push_back(*FreeReward(tier));
+        if (HasPremiumPass() && !IsPremiumClaimed(tier) && PremiumReward(tier))
+            rewards.push_back(*PremiumReward(tier));
+    }
+    return MergeByType(rewards);
+}
+
+bool SeasonPassManager::ShouldShowRewardedOverleyOnFinish() const
+{
+    return entry().isEventRunning && status() == Status::OVER && IsPassFinishedByTimer() && hasRewardsPending()
+        && !entry().showedRewardedOverlay;
+}
+
+void SeasonPassManager::MarkEndOfSeasonClaimed()
+{
+    ProfileSeasonPass& saved = entry();
+    saved.showedRewardedOverlay = true;
+    for (int tier = 0; tier < GetCompletedTierCount(); ++tier) {
+        saved.tierRewardClaimStatus[tier].free = true;
+        if (HasPremiumPass() && tier >= 1)
+            saved.tierRewardClaimStatus[tier].premium = true;
+    }
+    saved.claimedSecretBonusesCount = GetCompletedSecretBonusesCount();
+}
+
+void SeasonPassManager::ClaimEndOfSeasonRewards()
+{
+    const std::vector<Reward> rewards = GetUnclaimedRewards();
+    MarkEndOfSeasonClaimed();
+    if (rewards.empty())
+        Profile::Save();
+    else
+        RewardManager::instance().Claim(rewards, std::string(REWARD_NAME));
+}
+
+std::string SeasonPassManager::GetProductId() const
+{
+    return m_properties.productId();
+}
+
+bool SeasonPassManager::IsSeasonPassProduct(std::string_view productId) const
+{
+    return !productId.empty() && productId == GetProductId();
+}
+
+Json SeasonPassManager::AsEngineAnalytics(bool isLastChance) const
+{
+    return Json::Object({{"analytics",
+        Json::Object({{"saleTimeLeft", isLastChance ? LastChanceTimeRemaining().totalMinutes() : 0.0},
+            {"saleId", isLastChance ? LAST_CHANCE_SALE_ID : SALE_ID}})}});
+}
+
+void SeasonPassManager::OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context)
+{
+    if (!success || !IsSeasonPassProduct(product.id))
+        return;
+    // The store has granted a last chance's rewards as the purchase's own payouts.
+    if (context["analytics"]["saleId"].asString() == LAST_CHANCE_SALE_ID) {
+        SendChallenge("SeasonPassLastChance");
+        ResetLastChance();
+    } else {
+        entry().hasPremiumPass = true;
+        Profile::Save();
+        UpdateSeasonPass();
+        OnAcquire.Raise();
+    }
+    RefreshStatus(false);
+}
+
+int SeasonPassManager::AdditionalLivesCapacity() const
+{
+    return HasPremiumPass() ? Config::instance().GetValue(Key("addMaxLives"), 0) : 0;
+}
+
+// The home panel's chain
+
+bool SeasonPassManager::IsGoingToMoveToScreen() const
+{
+    return isUnlocked() && isPassActive() && !entry().showedTutorial;
+}
+
+bool SeasonPassManager::IsGoingToShowStartPopup() const
+{
+    return isUnlocked() && status() == Status::ACTIVE && !entry().showedStartPopup;
+}
+
+bool SeasonPassManager::HandleSeasonStartPopup()
+{
+    if (!IsGoingToShowStartPopup())
+        return false;
+    entry().showedStartPopup = true;
+    entry().userExactStartTime = Clock::utcNow();
+    Profile::Save();
+    return true;
+}
+
+bool SeasonPassManager::IsLastChanceActive() const
+{
+    const ProfileSeasonPass& saved = entry();
+    return isUnlocked() && Clock::isReady() && saved.lastChanceEndTime != DateTime::MIN
+        && Clock::utcNow() < saved.lastChanceEndTime && !saved.lastChanceRewards.empty();
+}
+
+const std::vector<Reward>& SeasonPassManager::lastChanceRewards() const
+{
+    return entry().lastChanceRewards;
+}
+
+bool SeasonPassManager::HandleLastChanceStartedPopup()
+{
+    m_shouldShowLastChanceStartedPopup = false;
+    if (!IsLastChanceActive() || HasPremiumPass())
+        return false;
+    entry().showedLastChanceStartedPopup = true;
+    Profile::Save();
+    return true;
+}
+
+void SeasonPassManager::ResetLastChance()
+{
+    entry().lastChanceEndTime = DateTime::MIN;
+    entry().lastChanceRewards.clear();
+    Profile::Save();
+}
+
+bool SeasonPassManager::IsPlayerCanWatchTutorialTooltips() const
+{
+    return isPassActive() && entry().seasonPassesAlreadyFinished == 0 && !entry().showedTutorial && isUnlocked();
+}
+
+void SeasonPassManager::SetTutorialShown()
+{
+    entry().showedTutorial = true;
+    Profile::Save();
+}
+
+std::vector<Reward> SeasonPassManager::UnclaimedPremium(int fromTier, int toTier) const
+{
+    std::vector<Reward> rewards;
+    for (int tier = fromTier; tier < toTier; ++tier) {
+        if (!IsPremiumClaimed(tier) && PremiumReward(tier))
+            rewards.push_back(*PremiumReward(tier));
+    }
+    return MergeByType(rewards);
+}
+
+void SeasonPassManager::TryToStartLastChance()
+{
+    if (HasPremiumPass())
+        return;
+    ProfileSeasonPass& saved = entry();
+    saved.lastChanceRewards = UnclaimedPremium(1, GetCompletedTierCount() - 1);
+    saved.lastChanceEndTime = saved.endTime.AddHours(LastChanceHours());
+    Profile::Save();
+    if (IsLastChanceActive() && !saved.showedLastChanceStartedPopup)
+        m_shouldShowLastChanceStartedPopup = true;
+}
+
+// Team-chat gifts and the server
+
+void SeasonPassManager::UpdateSeasonPass(Callback<bool> done)
+{
+    if (!ServerManager::hasToken())
+        return;
+    ServerManager::instance().AddRequest(
+        UPDATE_PATH, Json::Object(), this,
+        [done](const ServerReply& reply) { done(reply.code == ResultCode::ACCEPTED_RESPONSE_CLIENT); },
+        REQUEST_TIMEOUT);
+}
+
+void SeasonPassManager::RefreshSeasonPass(bool serverKnows)
+{
+    if (HasPremiumPass() && !serverKnows)
+        UpdateSeasonPass();
+}
+
+void SeasonPassManager::UpdateSeasonPassClaim(int requestId, Callback<bool> done)
+{
+    entry().claimedGifts.push_back(requestId);
+    ServerManager::instance().AddRequest(
+        CLAIM_PATH, Json::Object({{"req_id", requestId}}), this,
+        [done](const ServerReply& reply) { done(reply.code == ResultCode::ACCEPTED_RESPONSE_CLIENT); },
+        REQUEST_TIMEOUT);
+}
+
+bool SeasonPassManager::IsClaimedChatGift(int requestId) const
+{
+    return std::ranges::find(entry().claimedGifts, requestId) != entry().claimedGifts.end();
+}
+
+void SeasonPassManager::ClearChatGifts()
+{
+    entry().claimedGifts.clear();
+}
+
+// Clearing
+
+void SeasonPassManager::CleanupExpiredPassData()
+{
+    m_passEndFlowStarted = false;
+    m_shouldShowLastChanceStartedPopup = false;
+    ProfileSeasonPass& saved = entry();
+    saved.startTime = saved.endTime = DateTime::MIN;
+    saved.isEventRunning = saved.showedTutorial = saved.hasPremiumPass = false;
+    saved.showedLastChanceStartedPopup = saved.showedRewardedOverlay = saved.showedStartPopup = false;
+    saved.lastProgressShown = saved.tokensReceived = 0;
+    saved.currentSecretBonusNumber = saved.claimedSecretBonusesCount = 0;
+    saved.tierRewardClaimStatus.assign(TIERS_AMOUNT, {});
+    saved.freeRewards = {};
+    saved.premiumRewards = {};
+    // The extra capacity ends with the premium pass.
+    if (LivesManager* lives = LivesManager::existing())
+        lives->DiscardOverchargedLives(false);
+    Profile::Save();
+}
+
+void SeasonPassManager::ResetSeasonPass()
+{
+    entry().lastChanceRewards.clear();
+    entry().lastChanceEndTime = DateTime::MIN;
+    entry().seasonPassesAlreadyFinished = 0;
+    CleanupExpiredPassData();
+}
+
+void SeasonPassManager::SendChallenge(std::string_view action) const
+{
+    ChallengeReport(REWARD_NAME)
+        .id(entry().startTime)
+        .action(action)
+        .progress(entry().tokensReceived)
+        .minutesLeft(timeRemaining())
+        .Send();
+}
+
+} // namespace rummage
