@@ -3,9 +3,11 @@
 #include "app/windows/Panel.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/controls/RecyclingList.h"
 #include "features/teams/chat/TeamChatAskForElement.h"
 #include "features/teams/chat/TeamChatMessageElement.h"
+#include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
@@ -233,6 +235,69 @@ TEST_F(TeamsPanelPlay, TheLeagueOverlayPlaysOnceAfterAWeeklyRollAndGoesByTaps)
     game().Home();
     game().Wait(3);
     EXPECT_FALSE(game().IsVisible("TeamsLeaguesUpdateOverlay"));
+}
+
+TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
+{
+    Launch(3);
+    ASSERT_EQ(Create("Basement Gang", false), 200);
+    const int basement = TeamsManager::teamId();
+    Launch(1);
+    Profile::instance().server().isNameSetManual = true;
+    Profile::instance().player().coins = 600;
+    OpenTeamsTab();
+    game().Tap("MiddleTab");
+    game().Tap("TeamNameInput");
+    game().Type("Dig");
+    game().Tap("ButtonCreateTeam");
+    EXPECT_EQ(Coins(), 600) << "three letters are too short a name";
+    game().Tap("TeamNameInput");
+    game().Type("gers");
+    game().Tap("ButtonCreateTeam");
+    game().WaitFor("the new team", [&] { return TeamsManager::teamId() != 0; });
+    const int diggers = TeamsManager::teamId();
+    game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
+    EXPECT_EQ(Coins(), 100);
+
+    TapWhenThere("ButtonDetails");
+    game().Until("teamsInfo");
+    game().Tap("ButtonEdit");
+    game().WaitFor("the edit form", [&] { return game().IsVisible("EditTeamPanel"); });
+    game().Tap("EditDescriptionInput");
+    game().Type("We dig deep");
+    game().Tap("EditButtonSave");
+    game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().description, "We dig deep");
+
+    Launch(2);
+    EXPECT_EQ(Join(diggers), std::tuple(true, 200));
+    const int mate = TeamsManager::userLightId();
+    Launch(1);
+    OpenTeamsTab();
+    game().Tap("MiddleTab");
+    game().WaitFor(
+        "two members", [&] { return Tab().Find("TeamMembersListPanel/ButtonsContainer")->children().size() == 2; });
+    for (Object* row : Tab().Find("TeamMembersListPanel/ButtonsContainer")->children()) {
+        if (row->Get<TeamMemberListElement>()->member().uid == mate)
+            row->Find("MemberButton")->Get<Button>()->Click();
+    }
+    TapWhenThere("BlockOrKickButton");
+    game().Until("teamsSureKickMember");
+    game().Tap("YesButton");
+    game().WaitFor(
+        "one member", [&] { return Tab().Find("TeamMembersListPanel/ButtonsContainer")->children().size() == 1; });
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().members.size(), 1u);
+
+    FindAndOpen("Basement");
+    game().Tap("ButtonJoin");
+    game().Until("teamsChange");
+    game().Tap("YesButton");
+    game().WaitFor("the other team", [&] { return TeamsManager::teamId() == basement; });
+    Restart();
+    EXPECT_EQ(TeamsManager::teamId(), basement);
+    EXPECT_EQ(Coins(), 100);
 }
 
 } // namespace
