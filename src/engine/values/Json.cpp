@@ -171,13 +171,13 @@ std::string Json::text() const
     return asString(isMissing() ? "" : "null");
 }
 
-std::span<const Json> Json::items() const
+std::span<const Json> Json::items() const&
 {
     const auto* items = std::get_if<Items>(&m_value);
     return items ? *items : std::span<const Json>();
 }
 
-std::span<const Json::Member> Json::members() const
+std::span<const Json::Member> Json::members() const&
 {
     const auto* members = std::get_if<Members>(&m_value);
     return members ? members->all() : std::span<const Member>();
@@ -193,16 +193,26 @@ bool Json::Has(std::string_view key) const
     return &(*this)[key] != &missing();
 }
 
-const Json& Json::operator[](std::string_view key) const
+const Json& Json::operator[](std::string_view key) const&
 {
     const auto* members = std::get_if<Members>(&m_value);
     const Json* member = members ? members->Find(key) : nullptr;
     return member ? *member : missing();
 }
 
-const Json& Json::operator[](size_t index) const
+const Json& Json::operator[](size_t index) const&
 {
     return index < items().size() ? items()[index] : missing();
+}
+
+Json Json::operator[](std::string_view key) &&
+{
+    return static_cast<const Json&>(*this)[key];
+}
+
+Json Json::operator[](size_t index) &&
+{
+    return static_cast<const Json&>(*this)[index];
 }
 
 Json& Json::Set(std::string_view key, Json value)

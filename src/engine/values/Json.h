@@ -104,16 +104,22 @@ public:
     std::string text() const;
 
     /// The elements; none unless this is an array.
-    std::span<const Json> items() const;
+    std::span<const Json> items() const&;
+    /// A temporary's elements die with it, before a range-for over them begins: keep the value in a local.
+    std::span<const Json> items() && = delete;
     /// The members, for `for (const auto& [key, value] : json.members())`; none unless this is an object.
-    std::span<const Member> members() const;
+    std::span<const Member> members() const&;
+    std::span<const Member> members() && = delete;
     /// The number of elements or members.
     size_t size() const;
     bool empty() const { return size() == 0; }
     /// True also for a member that is JSON null.
     bool Has(std::string_view key) const;
-    const Json& operator[](std::string_view key) const;
-    const Json& operator[](size_t index) const;
+    const Json& operator[](std::string_view key) const&;
+    const Json& operator[](size_t index) const&;
+    /// A temporary's member is copied out, so that what is read of it outlives the temporary.
+    Json operator[](std::string_view key) &&;
+    Json operator[](size_t index) &&;
 
     /// Replaces a member in its place or adds it last, and answers this object. Any other value becomes an object.
     Json& Set(std::string_view key, Json value);

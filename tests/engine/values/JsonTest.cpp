@@ -15,6 +15,29 @@ TEST(Json, KeepsDocumentOrderAndKindsThroughText)
     EXPECT_EQ(Json::Object({{"a", Json::Array({0.1f})}}).DumpIndented(), "{\n    \"a\" : [\n        0.1\n    ]\n}");
 }
 
+// A range-for over a temporary's elements would read freed memory; reading a temporary's member copies it out.
+template <class T>
+concept ListsItsParts = requires(T json)
+{
+    std::forward<T>(json).items();
+    std::forward<T>(json).members();
+};
+static_assert(ListsItsParts<const Json&>);
+static_assert(!ListsItsParts<Json&&>);
+
+TEST(Json, AMemberReadOutOfATemporaryOutlivesIt)
+{
+    const auto document = [] { return Json::Parse(R"({"list": [1, 2, 3], "name": "Pia"})"); };
+    const Json list = document()["list"];
+    int sum = 0;
+    for (const Json& element : list.items())
+        sum += element.asInt();
+    EXPECT_EQ(sum, 6);
+    EXPECT_EQ(document()["name"].asString(), "Pia");
+    EXPECT_TRUE(document()["missing"].isMissing());
+    EXPECT_EQ(document()["list"][2].asInt(), 3);
+}
+
 TEST(Json, ReadsAnyKindLeniently)
 {
     const struct {

@@ -129,7 +129,7 @@ TEST_F(DebugMenuTest, PagesActOnTheProfileAndAResetThatRebuildsItsPageOutlivesIt
     game().Step(2);
     EXPECT_TRUE(game().IsVisible("No Deep Links Rewarded"));
     EXPECT_FALSE(game().IsVisible("Summer Gift"));
-    EXPECT_TRUE(game().SavedProfile()["deepLinkRewards"]["linksRewarded"].items().empty());
+    EXPECT_TRUE(game().SavedProfile()["deepLinkRewards"]["linksRewarded"].empty());
 
     game().Back();
     game().Until("debug");

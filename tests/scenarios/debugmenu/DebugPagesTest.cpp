@@ -140,7 +140,7 @@ TEST_F(DebugPagesTest, TutorialsAreMarkedAndTheirLevelsJumpedToAndPurchasesAreLi
     game().Tap("Mark All Incomplete");
     EXPECT_TRUE(saved().tutorials().completed.empty());
     EXPECT_FALSE(isDone("magnet"));
-    EXPECT_TRUE(game().SavedProfile()["tutorials"]["completed"].items().empty());
+    EXPECT_TRUE(game().SavedProfile()["tutorials"]["completed"].empty());
 
     game().Back();
     auto& purchases = saved().previousPurchases().purchases;

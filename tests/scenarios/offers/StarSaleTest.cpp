@@ -179,6 +179,24 @@ TEST(StarSale, AfterTheEventABuyerIsPaidOnClosingItsReminder)
     EXPECT_FALSE(game.IsVisible("starSalePopup"));
 }
 
+TEST(StarSale, ARemindedEventOfAnEarlierCycleEndsAsItsRewardsArePaidAndTheNewOneStarts)
+{
+    const DateTime earlier = EVENT_START.AddDays(-StarSaleManager::EVENT_CYCLE_DAYS);
+    Driver game(Player(10, true, earlier, EVENT_DAY));
+    UntilReminder(game);
+    EXPECT_TRUE(Sale().IsShowingPreviousEventRewards());
+    const int coins = Coins();
+    game.TakeEvents();
+    game.Tap("CloseButton");
+    game.Wait(2);
+    EXPECT_EQ(Coins(), coins + FIRST_TIERS_COINS);
+    EXPECT_EQ(ChallengeActions(game), (std::vector<std::string>{"ended", "started"}));
+    EXPECT_EQ(Sale().status(), Status::ACTIVE);
+    EXPECT_EQ(Sale().startDateUtc(), EVENT_START);
+    EXPECT_EQ(Saved().currentStars, 0);
+    EXPECT_FALSE(Saved().boughtPromotion);
+}
+
 TEST(StarSale, ANonBuyerWithFourTiersIsOfferedTheLastChance)
 {
     {
