@@ -5,7 +5,10 @@
 #include "features/services/support/CompensationCode.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/purchases/ProfilePurchases.h"
 #include "profile/social/ProfileSupport.h"
+#include "store/StoreManager.h"
+#include "store/purchases/CurrencyConverter.h"
 #include "tests/driver/Driver.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +108,26 @@ TEST_F(SupportDeskPlay, AGrantThatDidNotReachTheDiskIsNotSpentEither)
     EXPECT_EQ(coins(), before + 200);
 }
 
+TEST_F(SupportDeskPlay, AProductByItsCatalogueNumberPaysItsPackAndIsRecordedAtItsPrice)
+{
+    const std::vector<StoreProduct>& catalogue = StoreManager::products()->all;
+    const auto pack = std::ranges::find_if(catalogue, [](const StoreProduct& product) {
+        return product.type == StoreProductType::CONSUMABLE && product.localizedPrice > Decimal()
+            && std::ranges::any_of(product.payouts, IsCoinsPayout);
+    });
+    ASSERT_NE(pack, catalogue.end());
+    const int before = coins();
+    Redeem(CompensationCode{"p4ck", 101, static_cast<int>(pack - catalogue.begin())}.Write());
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    EXPECT_GT(coins(), before);
+
+    const auto& purchases = Profile::instance().previousPurchases().purchases;
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases.front().product, pack->id);
+    EXPECT_EQ(purchases.front().price, CurrencyConverter::Convert(pack->localizedPrice, pack->isoCurrencyCode));
+    EXPECT_GT(purchases.front().price, Decimal());
+}
+
 TEST_F(SupportDeskPlay, ABadCodeIsRefusedAndTheDebugCodeUnlocksTheMenu)
 {
     std::string tampered = CompensationCode{"b4d0", 1, 100}.Write();
@@ -147,6 +170,9 @@ TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)
     game.Show("vip");
     game.Tap("ContactButton");
     game.Home();
+    game.Restart();
+    game.Home();
+    EXPECT_NE(Profile::instance().support().lastSupportUIDate, DateTime()) << "the VIP conversation is a saved visit";
     game.Show("realWorldGift");
     game.Tap("AcceptButton");
     game.Home();

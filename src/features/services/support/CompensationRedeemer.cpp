@@ -17,6 +17,7 @@
 #include "segmentation/SegmentationManager.h"
 #include "segmentation/SkillModel.h"
 #include "store/StoreManager.h"
+#include "store/purchases/CurrencyConverter.h"
 #include "store/purchases/StorePurchaseHandler.h"
 
 #include <functional>
@@ -54,10 +55,12 @@ Grant ProductGrant(int index)
     const StoreProductCollection* products = StoreManager::products();
     if (!products || index < 0 || static_cast<size_t>(index) >= products->all.size())
         return {};
+    // Recorded at its price in dollars, as the store records a purchase of it.
     return [product = products->all[static_cast<size_t>(index)]] {
         StorePurchaseHandler::Apply(product);
-        Profile::instance().previousPurchases().Add(
-            product.id, Clock::utcNow(), 0, 0, "", product.type == StoreProductType::NON_CONSUMABLE, false);
+        Profile::instance().previousPurchases().Add(product.id, Clock::utcNow(),
+            CurrencyConverter::Convert(product.localizedPrice, product.isoCurrencyCode), product.localizedPrice,
+            product.isoCurrencyCode, product.type == StoreProductType::NON_CONSUMABLE, false);
     };
 }
 

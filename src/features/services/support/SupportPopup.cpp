@@ -42,8 +42,6 @@ void SupportPopup::OnButtonClicked(const std::string& button)
 
 void SupportPopup::Contact()
 {
-    Profile::instance().support().lastSupportUIDate = Clock::now();
-    Profile::Save();
     AnalyticsManager::ReportEvent(
         "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", "ContactButton"}, {"uiLocation", name()}}));
     OpenConversation("");
@@ -57,6 +55,9 @@ void SupportPopup::ShowFaq()
 
 void SupportPopup::OpenConversation(const std::string& prefillText)
 {
+    // Every conversation is a visit, also those that the VIP and gift popups open.
+    Profile::instance().support().lastSupportUIDate = Clock::now();
+    Profile::Save();
     SupportDesk::current().OpenConversation(
         CurrentContact(), prefillText, [](const std::string& link) { DeepLinkManager::instance().ReceiveUrl(link); });
 }

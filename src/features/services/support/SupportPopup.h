@@ -11,7 +11,8 @@ class SupportPopup : public Popup {
 public:
     /// What the desk is told of the current player: the id of the settings, the level played, the VIP flag.
     static SupportDesk::Contact CurrentContact();
-    /// A conversation for the current player; a link that the desk sends comes in as any link that opens the game.
+    /// A conversation for the current player, saved as a visit; a link that the desk sends comes in as any link that
+    /// opens the game.
     static void OpenConversation(const std::string& prefillText);
     /// The desk's questions and answers, which cover the whole screen: the banner goes.
     static void ShowFaq();
