@@ -1,6 +1,7 @@
 #include "backend/cloud/SaveProgressManager.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "profile/events/ProfileRaces.h"
+#include "profile/social/ProfileTeams.h"
 #include "tests/features/events/races/RaceFixture.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +158,14 @@ TEST_F(NoLossRaceTest, AWonRaceMovesUpATier)
     StartRace();
     EXPECT_EQ(saved().target, 4);
     EXPECT_EQ(saved().attempsInCurrentTier, 1);
+}
+
+TEST_F(NoLossRaceTest, ThePlayerRacesUnderTheirTeam)
+{
+    StartRace();
+    EXPECT_FALSE(race().GetPlayers().front().inTeam);
+    Profile::instance().teams().teamId = 7;
+    EXPECT_TRUE(race().GetPlayers().front().inTeam);
 }
 
 TEST_F(NoLossRaceTest, TheFirstBotToFinishEndsTheRace)

@@ -11,6 +11,7 @@
 #include "engine/values/Json.h"
 #include "features/events/common/Bots.h"
 #include "features/events/common/WeeklySchedule.h"
+#include "features/teams/TeamsManager.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -432,6 +433,9 @@ std::vector<NoLossRacePlayer> NoLossRaceManager::GetPlayers() const
     user.score = saved.consecutiveWins;
     user.isUser = true;
     user.avatarId = Profile::instance().server().avatarId();
+    user.inTeam = TeamsManager::teamId() != 0;
+    if (user.inTeam && TeamsManager::IsAlive())
+        user.badge = TeamsManager::instance().myTeamDetails().badge;
     const DateTime scoredAt = GetTimeForBotsCalc();
     for (size_t i = 0; i < m_bots.size(); ++i) {
         const NoLossRaceBot& bot = m_bots[i];
