@@ -82,7 +82,7 @@ TEST_F(GameServerTest, AppOpenAndThePublicProfileTellWhatWasReported)
 
     EXPECT_EQ(ann.AppOpen()["teams"],
         Json::Object({{"user_light_id", id}, {"team_id", 0}, {"first_try_wins", 2}, {"helps_sent", 0},
-            {"helps_received", 0}, {"streak", 1}, {"highest_streak", 5}}));
+            {"helps_received", 0}, {"season_pass", false}, {"streak", 1}, {"highest_streak", 5}}));
     Json profile = bob.Post("user/profile_v6", {{"user_light_id", id}}).data;
     EXPECT_EQ(profile["nickname"], "Añn'); DROP TABLE players");
     EXPECT_EQ(profile["level"], 2);

@@ -62,6 +62,13 @@ void PostNote(Database& db, int64_t team, std::string_view nick, std::string_vie
 /// A chat entry, answered with its id. `text` is for "text" and "chat_text"; the others carry `desired` and metadata.
 int64_t PostEntry(Database& db, int64_t team, int64_t owner, std::string_view type, std::string_view text,
     int64_t desired, std::string_view metadata, DateTime now, std::optional<DateTime> closes = {});
+/// Claims an entry of the caller's team of that type once, as the body's req_id names it. What it pays is the
+/// game's.
+Json Claim(Call& call, std::string_view type);
+
+/// Whether that light id owns the premium season pass.
+bool HasSeasonPass(Database& db, int64_t member);
+
 /// One life from `giver` to an open ask, once a giver. False when the ask takes no more from that giver.
 bool GiveToAsk(Database& db, int64_t reqId, int64_t giver, DateTime now);
 
@@ -88,5 +95,6 @@ Json InWorld(Call& call)
 void AddTeamMembership(Routes& routes);
 void AddTeamChat(Routes& routes);
 void AddTeamWorld(Routes& routes);
+void AddTeamSeasonPass(Routes& routes);
 
 } // namespace rummage::server::teams

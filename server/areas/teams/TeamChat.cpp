@@ -82,7 +82,7 @@ Json EntryOf(Database& db, const Database::Row& row, int64_t caller, int64_t now
     return Json::Object({{"nick", row.Text(2)}, {"msg_type", type}, {"msg_content", std::move(content)},
         {"last_updated", row.Int(9)}, {"created", row.Int(8)}, {"avatar", person ? person->Int(0) : 1},
         {"frame", person ? person->Int(1) : 1}, {"owner_light_id", row.Int(1)}, {"req_id", row.Int(0)},
-        {"weekly_pass", false}, {"season_pass", false}, {"avatar_url", ""}});
+        {"weekly_pass", false}, {"season_pass", HasSeasonPass(db, row.Int(1))}, {"avatar_url", ""}});
 }
 
 /// Newest first. An ask that takes no more lives is left out, which is how the game learns that it has closed.
@@ -140,19 +140,6 @@ Json Give(Call& call)
     int64_t reqId = EntryInMyTeam(call, membership, "askfor").Int(0);
     if (!GiveToAsk(call.db, reqId, call.account, call.now))
         throw Refusal{Status::FORBIDDEN, "that ask takes nothing from the caller"};
-    return Json::Object();
-}
-
-/// Claims a gift or a key once. What it pays is the game's.
-Json Claim(Call& call, std::string_view type)
-{
-    Membership membership = RequireTeam(call);
-    Database::Row row = EntryInMyTeam(call, membership, type);
-    if (!CanRespond(call.db, row, call.account, Millis(call.now)))
-        throw Refusal{Status::FORBIDDEN, "that cannot be claimed by the caller"};
-    call.db.Run("INSERT INTO team_chat_answers VALUES (?, ?)", {row.Int(0), call.account});
-    call.db.Run("UPDATE team_chat SET received = received + 1, last_updated = ? WHERE req_id = ?",
-        {Millis(call.now), row.Int(0)});
     return Json::Object();
 }
 
@@ -236,6 +223,18 @@ Json AcceptStorage(Call& call)
 }
 
 } // namespace
+
+Json Claim(Call& call, std::string_view type)
+{
+    Membership membership = RequireTeam(call);
+    Database::Row row = EntryInMyTeam(call, membership, type);
+    if (!CanRespond(call.db, row, call.account, Millis(call.now)))
+        throw Refusal{Status::FORBIDDEN, "that cannot be claimed by the caller"};
+    call.db.Run("INSERT INTO team_chat_answers VALUES (?, ?)", {row.Int(0), call.account});
+    call.db.Run("UPDATE team_chat SET received = received + 1, last_updated = ? WHERE req_id = ?",
+        {Millis(call.now), row.Int(0)});
+    return Json::Object();
+}
 
 int64_t Millis(DateTime time)
 {

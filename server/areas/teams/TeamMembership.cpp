@@ -218,10 +218,11 @@ Json Members(Database& db, int64_t team)
     auto rows = db.Run(R"(SELECT member, nick, level, helps, avatar, frame, weekly_levels
         FROM team_members JOIN team_people ON id = member WHERE team = ? ORDER BY weekly_levels DESC, joined)",
         {team});
-    return Json::ArrayOf(rows, [](const Database::Row& row) {
+    return Json::ArrayOf(rows, [&db](const Database::Row& row) {
         return Json::Object({{"uid", row.Int(0)}, {"nick", row.Text(1)}, {"lvl", row.Int(2)}, {"helps", row.Int(3)},
-            {"avatar", row.Int(4)}, {"frame", row.Int(5)}, {"weekly_pass", false}, {"season_pass", false},
-            {"user_current_weekly_levels", row.Int(6)}, {"avatar_url", ""}});
+            {"avatar", row.Int(4)}, {"frame", row.Int(5)}, {"weekly_pass", false},
+            {"season_pass", HasSeasonPass(db, row.Int(0))}, {"user_current_weekly_levels", row.Int(6)},
+            {"avatar_url", ""}});
     });
 }
 
@@ -265,10 +266,10 @@ Json TeamJoinRequests(Call& call)
     auto rows = call.db.Run(R"(SELECT req_id, member, avatar, nick, created FROM team_join_requests
         JOIN team_people ON id = member WHERE team = ? AND status = 'pending' ORDER BY req_id)",
         {membership.team});
-    return Json::ArrayOf(rows, [](const Database::Row& row) {
-        return Json::Object(
-            {{"req_id", row.Int(0)}, {"user_light_id", row.Int(1)}, {"avatar", row.Int(2)}, {"nick", row.Text(3)},
-                {"UNIX_TIMESTAMP(created)", row.Int(4)}, {"season_pass", false}, {"avatar_url", ""}});
+    return Json::ArrayOf(rows, [&call](const Database::Row& row) {
+        return Json::Object({{"req_id", row.Int(0)}, {"user_light_id", row.Int(1)}, {"avatar", row.Int(2)},
+            {"nick", row.Text(3)}, {"UNIX_TIMESTAMP(created)", row.Int(4)},
+            {"season_pass", HasSeasonPass(call.db, row.Int(1))}, {"avatar_url", ""}});
     });
 }
 
@@ -400,6 +401,7 @@ void DescribeTeam(Call& call, Json& teams)
     teams.Set("team_id", teams::TeamOf(call.db, call.account));
     teams.Set("helps_sent", helps ? helps->Int(0) : 0);
     teams.Set("helps_received", helps ? helps->Int(1) : 0);
+    teams.Set("season_pass", teams::HasSeasonPass(call.db, call.account));
 }
 
 void AddTeams(Routes& routes)
@@ -407,6 +409,7 @@ void AddTeams(Routes& routes)
     teams::AddTeamMembership(routes);
     teams::AddTeamChat(routes);
     teams::AddTeamWorld(routes);
+    teams::AddTeamSeasonPass(routes);
 }
 
 } // namespace rummage::server

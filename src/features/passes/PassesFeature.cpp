@@ -4,6 +4,7 @@
 #include "economy/EconomyHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/values/Json.h"
+#include "features/passes/level/LevelPassManager.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "level/LevelHooks.h"
 
@@ -23,6 +24,9 @@ void AddMissionTier(const SeasonPassManager& pass, Json& parameters)
 
 void InstallPasses(Scene& scene)
 {
+    auto& levels = scene.AddManager<LevelPassManager>();
+    LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);
+
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);

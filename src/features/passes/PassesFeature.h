@@ -1,4 +1,4 @@
-// The season pass's place in the level, the economy and the server's app-open reply.
+// The season pass's and the level pass's place in the level, the economy and the server's app-open reply.
 #pragma once
 
 namespace rummage {

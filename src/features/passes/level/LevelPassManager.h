@@ -1,0 +1,158 @@
+// The level pass: a weekly pass from Friday 11:00 for three days, climbed by won levels alone. Five wins complete a
+// tier, nine tiers make the pass; every tier holds premium rewards and every other one free rewards. The premium
+// product and its rewards follow the player's habit group, taken when the pass is scheduled. After the window a
+// player who completed a tier without the premium pass may buy it for a short while and take its rewards at once.
+#pragma once
+
+#include "backend/TimedFeatureManager.h"
+#include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
+#include "profile/records/Reward.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rummage {
+
+class Json;
+class Level;
+class ProfileLevelPass;
+struct StoreProduct;
+
+enum class LevelPassStatus { LOCKED = 0, OFFLINE = 1, ACTIVE = 2, LAST_CHANCE = 3, SHOW_REWARD = 4, NON_ACTIVE = 5 };
+
+class LevelPassManager : public TimedFeatureManager<LevelPassStatus>, public Singleton<LevelPassManager> {
+public:
+    /// Days that a window lasts.
+    static constexpr int NUM_OF_DAYS = 3;
+    /// Hour of the Friday start, universal time.
+    static constexpr int START_HOUR = 11;
+    static constexpr int LEVELS_PER_TIER = 5;
+    static constexpr int TIERS_AMOUNT = 9;
+    static constexpr int TOTAL_LEVELS = LEVELS_PER_TIER * TIERS_AMOUNT;
+    /// The name under which its rewards are granted.
+    static constexpr std::string_view REWARD_NAME = "LevelPassEvent";
+    static constexpr std::string_view CHALLENGE_NAME = "levelPass";
+    static constexpr std::string_view PRODUCT_IDS[] = {"levelPassPremium1", "levelPassPremium2", "levelPassPremium3"};
+
+    /// One segment of a tier's bar to fill; fills run from 0 to 1.
+    struct ProgressFillStep {
+        int tierIndex = 0;
+        float startFill = 0;
+        float endFill = 0;
+        bool operator==(const ProgressFillStep&) const = default;
+    };
+
+    LevelPassManager();
+
+    void Init() override;
+
+    // Progress
+
+    bool IsLevelPassAlreadyInProgress() const;
+    /// Completed tiers, 0 to 9, while unlocked; -1 otherwise.
+    int CurrentTierIndex() const;
+    int GetCompletedTierCount() const;
+    /// Wins counted in the tier under way.
+    int LevelsOpenedInCurrentTier() const;
+    bool IsPassCompleted() const;
+    /// 0 to 1.
+    float ProgressInCurrentTier() const;
+    int GetLevelsRemainingInPass() const;
+    /// The victory just counted completed the pass.
+    bool GetIfPassCompletedRightNow() const;
+    bool HasPremiumPass() const;
+    /// Set by each counted victory.
+    bool isProgressChanged = false;
+    bool isTierFinished = false;
+    std::vector<ProgressFillStep> GetProgressFillSteps() const;
+    void UpdateLastLevelProgressShown();
+
+    // Time
+
+    /// What is left of the window, or of the last chance; zero otherwise.
+    TimeSpan timeRemaining() const override;
+    bool ShouldShowButtonByTimer() const;
+    bool IsLastChanceActive() const;
+    /// Hours that the last chance lasts.
+    int LastChanceHours() const;
+    /// The start of the window to join now, or of the next: a Friday never joins the window that opened that morning.
+    DateTime GetStartTime() const;
+    static DateTime GetEndTime(DateTime startTime) { return startTime + TimeSpan::FromDays(NUM_OF_DAYS); }
+
+    // Rewards
+
+    const std::vector<Reward>& FreeRewards(int tier) const;
+    const std::vector<Reward>& PremiumRewards(int tier) const;
+    bool IsFreeClaimed(int tier) const;
+    bool IsPremiumClaimed(int tier) const;
+    /// Only even tiers carry free rewards.
+    static bool HasFreeSide(int tier) { return tier % 2 == 0; }
+    bool hasRewardsPending() const override;
+    /// Grants what the completed tiers hold unclaimed, each side once, marking them in the same save. False when there
+    /// was nothing.
+    bool ClaimAll();
+    std::vector<Reward> GetUnclaimedRewards() const;
+    /// The premium rewards of completed tiers not claimed yet, whoever owns the pass.
+    std::vector<Reward> GetLastChanceRewards() const;
+    /// 1, 2 or 3.
+    int GetHabitGroup() const;
+    std::string GetProductIdByHabitGroup() const;
+    static bool IsLevelPassProduct(std::string_view productId);
+    /// The context of a purchase of its product; it tells the last chance from the pass.
+    Json AsEngineAnalytics(bool isLastChance) const;
+
+    // The home panel and the screen
+
+    bool IsGoingToMoveToScreen() const;
+    bool isGoingToShowPopup() const override { return IsGoingToMoveToScreen(); }
+    bool HandleMoveToScreen();
+    bool IsPlayerCanWatchTutorial() const;
+    bool IsPlayerBeforeFirstTier() const;
+    void SetTutorialShown();
+    void OnPassCompletionScreenClosed();
+    bool IsPassEndRewardFlowActive() const;
+    bool IsNeedToShowRewardOverlay() const;
+    /// Grants the end-of-pass rewards and marks them and the overlay shown, in one save.
+    void ClaimEndOfPassRewards();
+    bool IsGoingToShowLastChancePopup() const { return m_shouldShowLastChanceStartedPopup; }
+    bool HandleLastChanceStartedPopup();
+    Json GetLevelEndedAnalyticsParams(const Level& level, bool victory) const override;
+
+    // Schedule and resynchronisation
+
+    void ScheduleNewPass();
+    void CleanupExpiredPassData();
+    void ResetLevelPass();
+    /// After the saved level moved by other means: counts the levels passed as won. False unless ACTIVE.
+    bool SyncProgressAfterIncreasingLevels();
+    /// After the saved level moved by a gift: keeps the count of wins and moves the start instead.
+    void RecalculateStartLevel();
+
+protected:
+    bool isRefreshDue() const override { return true; }
+    bool isReadyToUnlock() const override { return isUnlocked(); }
+    bool waitsWhileLocked() const override { return false; }
+    void Lock() override;
+    void RefreshOnline(bool force) override;
+    void OnProfileRestored(bool success) override;
+
+private:
+    static ProfileLevelPass& entry();
+    void StartNewPass();
+    void EndPass();
+    void SetPassRewards();
+    bool IsPassDataValid() const;
+    int CalculateProgress() const;
+    void OnLevelVictory(Level& level);
+    void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
+    void MarkUnclaimedRewardsAsClaimed();
+    void SendChallenge(std::string_view action) const;
+
+    bool m_canShowRewardOverlay = false;
+    bool m_shouldShowLastChanceStartedPopup = false;
+    bool m_wasPassCompleted = true;
+};
+
+} // namespace rummage
