@@ -52,7 +52,13 @@ TEST(LocalNotificationIds, NameAndNumberGoBothWays)
     EXPECT_EQ(LocalNotificationIds::NameOf(Id::ComeBack01), "ComeBack01");
     EXPECT_EQ(LocalNotificationIds::NameOf(Id::LimitedSaleEnd), "LimitedSaleEnd");
     EXPECT_EQ(LocalNotificationIds::Named("removeAdsSaleEnd"), Id::removeAdsSaleEnd);
-    EXPECT_EQ(static_cast<int>(Id::RVReady), 113);
+    // The numbers a device keeps for the store-wide sales' reminders.
+    const std::pair<Id, int> kept[]
+        = {{Id::GeneralStoreSaleStarted, 107}, {Id::SegmentedSaleEnd, 108}, {Id::SeasonalStoreSaleStarted, 111},
+            {Id::SeasonalStoreSaleAboutToEnd, 112}, {Id::RVReady, 113}, {Id::FlashSaleStarted, 115},
+            {Id::FlashSaleAboutToEnd, 116}, {Id::GeneralStoreSaleAboutToEnd, 117}, {Id::LimitedSaleEnd, 118}};
+    for (const auto& [id, number] : kept)
+        EXPECT_EQ(static_cast<int>(id), number) << LocalNotificationIds::NameOf(id);
     for (const char* stranger : {"", "comeback01", "None", "ComeBack01 "})
         EXPECT_EQ(LocalNotificationIds::Named(stranger), Id::None) << stranger;
     EXPECT_EQ(LocalNotificationIds::NameOf(static_cast<Id>(119)), "");
