@@ -186,6 +186,8 @@ public:
 
 protected:
     bool isRefreshDue() const override;
+    /// The level alone unlocks it, with or without a home button to show that.
+    bool isReadyToUnlock() const override { return isUnlocked(); }
     void RefreshOnline(bool force) override;
     void OnProfileRestored(bool success) override;
     void Update() override;

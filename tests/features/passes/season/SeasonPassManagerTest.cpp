@@ -2,6 +2,7 @@
 #include "features/events/challenges/MergedRewards.h"
 #include "features/passes/PassesFeature.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/passes/ProfilePasses.h"
 #include "store/StoreManager.h"
 #include "tests/features/FeatureFixture.h"
@@ -78,7 +79,7 @@ TEST_F(SeasonPassTest, ASeasonIsEnteredOnlyBeforeItsLastSixHours)
     }
 }
 
-TEST_F(SeasonPassTest, OffOrWithoutTheClockNothingIsEarned)
+TEST_F(SeasonPassTest, ItUnlocksAtItsLevelAndEarnsNothingWhileOffOrOffline)
 {
     Set("seasonPass.enabled", false);
     pass().RefreshStatus();
@@ -88,6 +89,13 @@ TEST_F(SeasonPassTest, OffOrWithoutTheClockNothingIsEarned)
     EXPECT_EQ(saved().tokensReceived, 0);
 
     Set("seasonPass.enabled", true);
+    Set("seasonPass.minimumLevel", 3);
+    pass().RefreshStatus();
+    EXPECT_EQ(pass().status(), Status::LOCKED);
+    Profile::instance().progress().savedLevel = 2;
+    Step();
+    EXPECT_EQ(pass().status(), Status::ACTIVE) << "reaching the level unlocks it";
+
     m_isClockReady = false;
     pass().RefreshStatus();
     EXPECT_EQ(pass().status(), Status::OFFLINE);
