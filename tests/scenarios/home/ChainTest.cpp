@@ -72,6 +72,19 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     EXPECT_EQ(m_shown.size(), 3u);
 }
 
+TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
+{
+    Launch();
+    int pinataAsks = 0;
+    HomeHooks::autoPopups.Fill("pinataParty", [&pinataAsks](HomePanel&) {
+        return ++pinataAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    });
+    game().Home();
+    game().Wait(1);
+    EXPECT_GT(pinataAsks, 1);
+    EXPECT_FALSE(FacebookLikeUsManager::instance().isSkippedThisTime());
+}
+
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     Launch(Json::Object({{"general.skipAutoPopupsOnEnter", true}}));

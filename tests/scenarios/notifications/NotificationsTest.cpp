@@ -137,13 +137,18 @@ TEST(LocalNotifications, TheDebugPagesAreShownSecondsAfterOnePauseAndNoMore)
     Manager().ScheduleDebugNotification(static_cast<int>(LocalNotificationId::RVReady));
     Manager().ScheduleDebugNotification(0);
     Manager().ScheduleDebugNotification(LocalNotificationIds::COUNT + 1);
-    EXPECT_EQ(Manager().debugNotifications(), std::vector{LocalNotificationId::RVReady});
+    Manager().ScheduleDebugNotification(static_cast<int>(LocalNotificationId::ComeBack01));
+    EXPECT_EQ(
+        Manager().debugNotifications(), (std::vector{LocalNotificationId::RVReady, LocalNotificationId::ComeBack01}));
 
     game.Pause();
-    EXPECT_EQ(Scheduled(game).at("RVReady"), LocalNotificationsManager::DEBUG_DELAY.totalSeconds());
+    const auto delay = LocalNotificationsManager::DEBUG_DELAY.totalSeconds();
+    EXPECT_EQ(Scheduled(game).at("RVReady"), delay);
+    EXPECT_EQ(Scheduled(game).at("ComeBack01"), delay) << "ahead of the return reminder of its kind";
     game.Resume();
     game.Pause();
     EXPECT_FALSE(Scheduled(game).contains("RVReady"));
+    EXPECT_GT(Scheduled(game).at("ComeBack01"), delay) << "the reminder is back at the next pause";
 }
 
 TEST(LocalNotifications, AReturnByATapOnOneShowsNoInterstitial)

@@ -1,5 +1,8 @@
 #include "app/widgets/WidgetsModule.h"
+#include "app/widgets/gestures/LongPressDetector.h"
 #include "app/widgets/gestures/RepeatingButton.h"
+#include "engine/Application.h"
+#include "engine/graphics/Text.h"
 #include "engine/templates/Components.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
@@ -231,11 +234,22 @@ TEST_F(DebugControlsTest, ALabelLeavesItsValueTheRowThatItsTitleDoesNotTake)
 {
     const std::string wide(40, 'W');
     auto& label = DebugLabelControl::Create(content(), wide, [] { return std::string("v"); });
-    const float titleWidth = label.Find<Text>("Title")->preferredWidth();
-    ASSERT_GT(titleWidth, DebugLabelControl::MAXIMUM_TITLE_WIDTH);
-    EXPECT_EQ(label.Find<RectTransform>("Title")->size().x, DebugLabelControl::MAXIMUM_TITLE_WIDTH);
+    ASSERT_GT(label.Find<Text>("Title")->WidthOf(wide), DebugLabelControl::MAXIMUM_TITLE_WIDTH);
     EXPECT_EQ(label.Find<RectTransform>("Value")->size(), Vec2(100, 100));
     EXPECT_EQ(label.object().name(), wide);
+
+    // A row of nothing but a long title may take the content's whole width, and a long press copies all of it.
+    const std::string wider(400, 'W');
+    auto& alone = DebugLabelControl::Create(content(), wider, {.style = DebugLabelControl::Style::CAPTION});
+    Step();
+    const auto laidOut = [](DebugLabelControl& row) { return row.Find<RectTransform>("Title")->size().x; };
+    EXPECT_LE(laidOut(label), DebugLabelControl::MAXIMUM_TITLE_WIDTH) << "held to its limit once the row is laid out";
+    EXPECT_LE(laidOut(alone), DebugLabelControl::CONTENT_WIDTH);
+    EXPECT_GT(laidOut(alone), DebugLabelControl::MAXIMUM_TITLE_WIDTH);
+    EXPECT_TRUE(alone.Find<Text>("Title")->text().ends_with("…"));
+    EXPECT_FALSE(alone.Find("Value")->isActive());
+    alone.object().Get<LongPressDetector>()->OnLongPress.Raise();
+    EXPECT_EQ(Application::clipboard(), wider);
 }
 
 } // namespace

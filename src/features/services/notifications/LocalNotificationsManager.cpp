@@ -72,6 +72,9 @@ void LocalNotificationsManager::ScheduleAll()
     m_scheduled.clear();
     if (!Profile::instance().settings().general.notifications)
         return;
+    // A tester's request comes first: it takes the place of a reminder of the same kind for this absence.
+    for (const LocalNotificationId id : std::exchange(m_debugNotifications, {}))
+        Schedule(id, DEBUG_DELAY);
     const Config& config = Config::instance();
     const int variant = Random::shared().Range(0, ReturnReminders::MOTIVATIONAL_VARIANTS);
     for (const PlannedNotification& reminder : ReturnReminders::Plan(DateTime::Now(),
@@ -81,8 +84,6 @@ void LocalNotificationsManager::ScheduleAll()
         for (const PlannedNotification& planned : source.value.plan())
             Schedule(planned.id, planned.after);
     }
-    for (const LocalNotificationId id : std::exchange(m_debugNotifications, {}))
-        Schedule(id, DEBUG_DELAY);
 }
 
 void LocalNotificationsManager::Schedule(LocalNotificationId id, TimeSpan after)

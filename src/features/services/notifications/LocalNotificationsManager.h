@@ -26,8 +26,8 @@ public:
     /// Takes the oldest off the queue, which must not be empty: its kind, None when its name is no kind's.
     LocalNotificationId TakeOldest();
 
-    /// For the debug page: the kind is shown a few seconds after the next pause that schedules, once. A number that
-    /// is no kind is ignored.
+    /// For the debug page: the kind is shown a few seconds after the next pause that schedules, once, in place of what
+    /// that pause would plan of the same kind. A number that is no kind is ignored.
     void ScheduleDebugNotification(int id);
     const std::vector<LocalNotificationId>& debugNotifications() const { return m_debugNotifications; }
 

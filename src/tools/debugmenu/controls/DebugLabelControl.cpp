@@ -1,5 +1,6 @@
 #include "tools/debugmenu/controls/DebugLabelControl.h"
 
+#include "app/strings/TextWidthLimit.h"
 #include "app/widgets/gestures/LongPressDetector.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
@@ -51,10 +52,11 @@ void DebugLabelControl::FitWidths()
 {
     const float width = m_titleText->preferredWidth();
     const bool hasValue = m_getValue || !m_text.empty();
-    // A limit, never a widening: a box wider than its text would move the text off the rows' left edge.
+    // Cut with an ellipsis rather than boxed: the row measures its title by its words, so only shorter words keep
+    // it to the limit.
     const float limit = hasValue ? MAXIMUM_TITLE_WIDTH : CONTENT_WIDTH;
     if (width > limit)
-        m_titleText->object().Get<RectTransform>()->setWidth(limit);
+        m_titleText->object().GetOrAdd<TextWidthLimit>().setMaxWidth(limit);
     const float valueWidth = std::max(0.f, CONTENT_WIDTH - TITLE_VALUE_SPACING - std::min(width, MAXIMUM_TITLE_WIDTH));
     m_value->object().Get<RectTransform>()->setSize(Vec2(valueWidth, VALUE_HEIGHT));
     m_value->setActive(hasValue);
