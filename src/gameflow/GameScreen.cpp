@@ -8,7 +8,9 @@
 #include "config/Config.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "engine/Application.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Input.h"
@@ -185,6 +187,19 @@ void GameScreen::OnLevelStarted()
             m_startedFeatures.insert(feature.name);
     }
     m_counters->OnLevelStarted();
+    if (const auto overlay = GameScreenHooks::introOverlays.First(*m_level))
+        StartCoroutine(PlayIntroOverlay(*overlay));
+}
+
+Coroutine GameScreen::PlayIntroOverlay(IntroOverlay overlay)
+{
+    if (m_introOverlay)
+        m_introOverlay->Destroy();
+    m_introOverlay = Templates::Instantiate(overlay.templateName, object());
+    co_await m_introOverlay->Get<Animator>()->PlayToEnd("In");
+    m_introOverlay->Destroy();
+    m_introOverlay = nullptr;
+    overlay.done(*m_level);
 }
 
 Rect GameScreen::GetGameAreaRect() const
@@ -217,7 +232,7 @@ void GameScreen::RefreshLevelText()
 bool GameScreen::isInPlay() const
 {
     return m_state == State::IDLE && IsInputEnabled() && !AdvertisingManager::instance().fullScreenAdShowing()
-        && m_level->isActive() && !m_level->isDecided() && !m_levelCompletePanel->visible();
+        && m_level->isActive() && !m_level->isDecided() && !m_levelCompletePanel->visible() && !m_introOverlay;
 }
 
 void GameScreen::OnButtonClicked(const std::string& name)

@@ -5,6 +5,7 @@
 #include "app/windows/Screen.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "engine/core/Rect.h"
+#include "gameflow/GameScreenHooks.h"
 
 #include <set>
 
@@ -44,6 +45,7 @@ private:
     /// Plays the player's level, or resumes its saved game. False when it cannot be loaded; the screen has then left.
     bool StartLevel(bool resume, bool applyEase);
     void OnLevelStarted();
+    Coroutine PlayIntroOverlay(IntroOverlay overlay);
     void CheckGameArea();
     void RefreshLevelText();
     /// The level is on show, with nothing over it.
@@ -86,6 +88,8 @@ private:
     std::vector<Ref<BoosterButton>> m_boosterButtons;
     Ref<InGameTutorials> m_tutorials;
     Ref<LevelCompletePanel> m_levelCompletePanel;
+    /// While it plays, the buttons do nothing.
+    Ref<Object> m_introOverlay;
     Ref<Object> m_locatorTopLeft;
     Ref<Object> m_locatorBottomRight;
     /// As the level was last given it.

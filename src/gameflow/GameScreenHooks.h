@@ -7,6 +7,7 @@
 #include "base/SlotList.h"
 #include "level/stats/LevelStats.h"
 
+#include <optional>
 #include <set>
 
 namespace rummage {
@@ -32,6 +33,14 @@ struct Earning {
     std::function<int(const LevelOutcome&)> amount;
 };
 
+/// What a feature plays over the start of a level whose intro it holds (LevelHooks::introHolds).
+struct IntroOverlay {
+    /// Its root has an Animator with the state "In", which plays through once. A literal.
+    std::string_view templateName;
+    /// Lets the level go on, once "In" has played.
+    std::function<void(Level&)> done;
+};
+
 namespace GameScreenHooks {
 
 /// Once: makes the feature's heads-up counter under `column` and initialises it.
@@ -44,6 +53,11 @@ inline SlotList<bool(Level&)> startedFeatures{"GameScreenHooks::startedFeatures"
     {"teamChest", "pictureEvent", "decorationEvent", "coloringPageEvent", "holidayChallenge", "communityCollection",
         "winStreak", "pinataParty", "warmUpChallenge", "juiceBar", "crownRush", "batRush", "pearlChallenge", "starRise",
         "levelPass", "seasonPass"}};
+
+/// At each start, after startedFeatures: the first that answers plays its overlay, and the screen's buttons do nothing
+/// until it has played.
+inline SlotList<std::optional<IntroOverlay>(Level&)> introOverlays{
+    "GameScreenHooks::introOverlays", {"pearlChallenge"}};
 
 /// Adds to the "levelEnded" report of a level that is given up. "crownRush" sets "userCrownCount", which is else 0.
 inline SlotList<void(Json& parameters)> lossAnalytics{"GameScreenHooks::lossAnalytics", {"crownRush"}};

@@ -61,6 +61,12 @@ struct HomeButton {
     std::string_view priority{};
 };
 
+/// A feature's panel of its own, which is no side button.
+struct HomeWidget {
+    /// With a HomePanelWidget on its root; made once, in the panel's place "WidgetPlace".
+    std::string_view templateName{};
+};
+
 /// What a feature does after one of its rewards has been claimed through the panel.
 struct ClaimFollowUp {
     /// The reward's name as the overlay gives it, such as "stars_tournament". A literal.
@@ -111,6 +117,9 @@ inline SlotList<HomeButton> buttons{"HomeHooks::buttons", {
     "inactivePayersSale", "generalStoreSale", "chainSale", "inviteFriends", "firstTryChallenge", "customEndlessSale",
     "warmUpChallenge", "seasonalStoreSale", "storeRV", "mixAndMatchSale", "juiceBar", "foodTruckSale", "starSale",
     "webShop", "seasonalEventSale"}};
+
+/// The panels beside the buttons, in the order of their making.
+inline SlotList<HomeWidget> widgets{"HomeHooks::widgets", {"weeklyChallenge"}};
 
 /// The panel is being shown and has read its parameters; no button has been refreshed yet.
 inline SlotList<void(HomePanel&)> shown{"HomeHooks::shown", {"dailyBonus", "holidayChallenge"}};

@@ -14,10 +14,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "gameflow/pregame/PreGamePopup.h"
 #include "home/HomeAds.h"
 #include "home/HomeHooks.h"
+#include "home/HomePanelWidget.h"
 #include "home/MainScreen.h"
 #include "home/buttons/HomeButtonOrders.h"
 #include "home/buttons/HomePanelButtonBase.h"
@@ -59,7 +61,19 @@ void HomePanel::Init()
     m_seasonalEventHandler = Bind<MainScreenSeasonalEventHandler>("LevelPanel");
     m_enteredGameScreenOnce = Profile::instance().progress().savedLevel == 0;
     m_buttons.Create(object());
+    for (const auto& widget : HomeHooks::widgets) {
+        const Ref<HomePanelWidget> made
+            = Templates::Instantiate<HomePanelWidget>(widget.value.templateName, *Bind("WidgetPlace"));
+        m_widgets.push_back(made);
+        m_widgetSlots.push_back(widget.name);
+        made->Init();
+    }
     RegisterButtons({this, &HomePanel::OnButtonClicked});
+}
+
+Object& HomePanel::widgetFrontLayer() const
+{
+    return *Bind("WidgetFrontLayer");
 }
 
 void HomePanel::Show(const Params& params)
@@ -209,6 +223,8 @@ void HomePanel::Refresh()
 void HomePanel::RefreshButtons()
 {
     RefreshEach(m_buttons.In(HomeButtonOrders::REFRESH_BUTTONS));
+    for (const Ref<HomePanelWidget>& widget : m_widgets)
+        widget->Refresh();
 }
 
 void HomePanel::RefreshChestsButtons()
@@ -336,6 +352,8 @@ void HomePanel::MoveToScreen(std::string_view move, const Params& params, bool f
     m_autoPreGamePopup = m_autoPreGamePopup || fromPreGame;
     for (HomePanelButtonBase* button : m_buttons.all())
         button->ResetButton();
+    for (const Ref<HomePanelWidget>& widget : m_widgets)
+        widget->ResetButton();
     if (move == "gameplay") {
         m_mainScreen->ForceHideFeedbacks();
         m_enteredGameScreenOnce = true;

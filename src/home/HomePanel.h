@@ -12,6 +12,7 @@
 #include "home/AnimationItem.h"
 #include "home/buttons/HomeButtonList.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 namespace rummage {
 
 class BadgeController;
+class HomePanelWidget;
 class MainScreen;
 class MainScreenSeasonalEventHandler;
 class PlayButtonElement;
@@ -87,6 +89,16 @@ public:
 
     /// Fills the screen, over both bars. Whatever is active under it holds the intro, the chain and the swipe.
     Object& overlayParent() const;
+    /// Over the panel's buttons and under its overlays: where a panel of HomeHooks::widgets may play for a while.
+    Object& widgetFrontLayer() const;
+    /// The panel of that slot of HomeHooks::widgets, as a T; null when the slot is empty.
+    template <class T>
+    T* GetWidget(std::string_view slot) const
+    {
+        const auto found = std::ranges::find(m_widgetSlots, slot);
+        return found == m_widgetSlots.end() ? nullptr
+                                            : dynamic_cast<T*>(m_widgets[found - m_widgetSlots.begin()].get());
+    }
     bool IsOverlayActive() const;
     /// Makes a reward overlay, plays it and destroys it at its end. With no rewards, only the end callback runs.
     ///
@@ -176,6 +188,8 @@ private:
     Tracked m_visit; ///< Owns what is subscribed from Show to Hide.
 
     HomeButtonList m_buttons;
+    std::vector<Ref<HomePanelWidget>> m_widgets;
+    std::vector<std::string_view> m_widgetSlots;
     Ref<MainScreen> m_mainScreen;
     Ref<BadgeController> m_badgeController;
     Ref<MainScreenSeasonalEventHandler> m_seasonalEventHandler;

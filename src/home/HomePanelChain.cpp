@@ -9,6 +9,7 @@
 #include "engine/ui/pointer/Input.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/HomePanelWidget.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
 #include "home/buttons/HomeButtonOrders.h"
@@ -165,7 +166,9 @@ int HomePanel::CountAutoPopupsToShow()
 
 bool HomePanel::AnyButtonGoingToGiveGift() const
 {
-    return std::ranges::any_of(m_buttons.In(HomeButtonOrders::GIFTS), &HomePanelButtonBase::isGoingToShowPopupOrScreen);
+    return std::ranges::any_of(m_buttons.In(HomeButtonOrders::GIFTS), &HomePanelButtonBase::isGoingToShowPopupOrScreen)
+        || std::ranges::any_of(
+            m_widgets, [](const Ref<HomePanelWidget>& widget) { return widget->isGoingToShowPopupOrScreen(); });
 }
 
 } // namespace rummage

@@ -47,6 +47,8 @@ public:
     static inline Event<Item&> OnDestoryed;
     /// It has reached its counter.
     static inline Event<Item&> OnCollected;
+    /// A golden pearl begins the golden half of its flight, toward this counter, if it has one.
+    static inline Event<Item&, CollectTarget*> OnGoldenPhase;
 
     /// An object named after the record's id, with its model, a body and an Item.
     static Item& Create(Object& parent, const ItemProperties& properties);

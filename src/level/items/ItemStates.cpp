@@ -114,6 +114,8 @@ void Item::EnterState()
     case COLLECTING_PHASE_2_GOLDEN_PEARL:
         StopBody();
         m_interactable = false;
+        if (m_state == COLLECTING_PHASE_2_GOLDEN_PEARL)
+            OnGoldenPhase.Raise(*this, m_collectCounter.get());
         break;
     case COLLECTED:
         m_collectCounter = nullptr;

@@ -119,7 +119,7 @@ TEST_F(HeadsUpDisplay, TheBannerShowsWhileOneSlotIsFree)
 TEST_F(HeadsUpDisplay, FiveCountersNarrowAtTheNextMatchUntilTheNextStart)
 {
     StartAt(2, {}, [] {
-        for (const char* slot : {"pearlChallenge", "teamChest", "pictureEvent", "coloringPageEvent", "juiceBar"}) {
+        for (const char* slot : {"holidayChallenge", "teamChest", "pictureEvent", "coloringPageEvent", "juiceBar"}) {
             GameScreenHooks::counters.Fill(slot, [slot](Object& column, Level&) {
                 return Ref<CommonCounter>(column.AddChild(slot).Add<TestCounter>());
             });

@@ -11,7 +11,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 {
     Launch();
     AddButton("juiceBar", "JUICE_BAR");
-    AddButton("pearlChallenge", "PEARL_CHALLENGE");
+    AddButton("cardsShuffle", "PEARL_CHALLENGE");
     AddButton("mixAndMatchSale", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
@@ -28,7 +28,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "mixAndMatchSale", "pearlChallenge", "juiceBar"}) {
+    for (const char* slot : {"decorationEvent", "pinataParty", "mixAndMatchSale", "cardsShuffle", "juiceBar"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
@@ -107,19 +107,19 @@ TEST_F(HomeButtons, NoAdsBuysItsProductThanksThePlayerAndGoes)
 TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
 {
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
-    AddButton("pearlChallenge", "PEARL_CHALLENGE");
+    AddButton("holidayChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
     HomeHooks::pendingPopups.Fill("birthdayWeek", [&](HomePanel&) { return isDue; });
     game().Home();
 
     Revisit({{"pearls", 7}});
     game().Wait(0.3f);
-    EXPECT_EQ(game().TextOf("pearlChallenge/CounterText"), "+7");
-    game().Tap("pearlChallenge");
+    EXPECT_EQ(game().TextOf("holidayChallenge/CounterText"), "+7");
+    game().Tap("holidayChallenge");
     game().Tap("ButtonPlay");
     EXPECT_EQ(panel().state(), HomePanel::State::INTRO_ANIMATION);
     WaitForState(HomePanel::State::IDLE);
-    EXPECT_EQ(button("pearlChallenge").clicks, 0);
+    EXPECT_EQ(button("holidayChallenge").clicks, 0);
     EXPECT_EQ(panel().collected("pearls"), 0);
     EXPECT_EQ(panel().requests().Get<int>("pearls"), 7);
 

@@ -17,6 +17,15 @@ protected:
         reports->byName.erase(name);
         return taken;
     }
+
+    /// The "challengeAction" of each "challenge" report since the last call.
+    std::vector<std::string> TakeActions()
+    {
+        std::vector<std::string> actions;
+        for (const Json& report : Take("challenge"))
+            actions.push_back(report["challengeAction"].asString());
+        return actions;
+    }
 };
 
 } // namespace rummage

@@ -1,0 +1,14 @@
+// The pearls of the level in play, golden ones counting ten.
+#pragma once
+
+#include "features/events/challenges/EventItemCounter.h"
+
+namespace rummage {
+
+class PearlCounter : public EventItemCounter {
+private:
+    std::vector<ItemType> itemTypes() const override { return {ItemType::PEARL, ItemType::GOLDEN_PEARL}; }
+    int count() const override;
+};
+
+} // namespace rummage

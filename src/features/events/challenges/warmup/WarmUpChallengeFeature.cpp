@@ -1,0 +1,78 @@
+#include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "features/events/challenges/warmup/WarmUpChallengeButton.h"
+#include "features/events/challenges/warmup/WarmUpChallengeClaim.h"
+#include "features/events/challenges/warmup/WarmUpChallengeCounter.h"
+#include "features/events/challenges/warmup/WarmUpChallengeManager.h"
+#include "features/events/challenges/warmup/WarmUpChallengePopup.h"
+#include "gameflow/GameScreenHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "level/Level.h"
+#include "level/LevelHooks.h"
+#include "level/board/BoardHooks.h"
+
+namespace rummage {
+namespace {
+
+using Manager = WarmUpChallengeManager;
+
+void AskForItems(Manager& warmUp, BoardItemRequest& request)
+{
+    if (warmUp.CanCollect())
+        request.Add(warmUp.currentEvent()->gamePlayIcon, warmUp.GetItemsForLevel());
+}
+
+void InstallLevelSide(Manager& warmUp)
+{
+    LevelHooks::unlocks.Fill("warmUpChallenge", warmUp, &Manager::TryToUnlock);
+    LevelHooks::counterResets.Fill("warmUpChallenge", [&warmUp] { warmUp.currencyLevelCollectCount = 0; });
+    LevelHooks::collectedItems.Fill(
+        "warmUpChallenge", {ItemType::WARM_UP_ITEMS, [&warmUp](Level&, Item&) { warmUp.OnItemCollected(); }});
+    LevelHooks::victorySteps.Fill("warmUpChallenge", [&warmUp](Level&) {
+        if (warmUp.CanCollect())
+            warmUp.CollectItems(warmUp.currencyLevelCollectCount);
+    });
+    BoardHooks::itemProviders.Fill(
+        "warmUpChallenge", [&warmUp](BoardItemRequest& request) { AskForItems(warmUp, request); });
+
+    GameScreenHooks::counters.Fill(
+        "warmUpChallenge", EventItemCounter::Maker<WarmUpChallengeCounter>("WarmUpChallengeCounter"));
+    GameScreenHooks::startedFeatures.Fill(
+        "warmUpChallenge", [&warmUp](Level&) { return warmUp.status() == WarmUpChallengeStatus::ACTIVE; });
+    GameScreenHooks::earnings.Fill(
+        "warmUpChallenge", {{"warmUpItems", [&warmUp](const LevelOutcome& outcome) {
+                                 return outcome.WasWonWith("warmUpChallenge") ? warmUp.currencyLevelCollectCount : 0;
+                             }}});
+}
+
+void InstallHomeSide(Manager& warmUp)
+{
+    HomeHooks::buttons.Fill("warmUpChallenge", {"WarmUpChallengeButton", PLACEMENT::RIGHT, "HOLIDAY_WARM_UP"});
+    HomeHooks::pendingPopups.Fill("warmUpChallenge", [&warmUp](HomePanel&) { return warmUp.IsGoingToShowPopup(); });
+    HomeHooks::autoPopups.Fill("warmUpChallenge", [&warmUp](HomePanel&) {
+        if (!warmUp.HandleForceEventPopup())
+            return false;
+        WarmUpChallengeClaim::ShowEventPopup();
+        return true;
+    });
+    HomeHooks::introRewards.Fill("warmUpChallenge", [](HomePanel& panel) -> std::optional<AnimationItem> {
+        return AnimationItem{.OnStart = [&panel] { WarmUpChallengeClaim::TryClaim(panel); }};
+    });
+}
+
+} // namespace
+
+void InstallWarmUpChallenge(Scene& scene)
+{
+    Components::Register<WarmUpChallengeCounter, WarmUpChallengeButton, WarmUpChallengePopup>();
+    Components::Register<WarmUpChallengeTutorialOverlay>();
+    Manager& warmUp = scene.AddManager<Manager>();
+    InstallLevelSide(warmUp);
+    InstallHomeSide(warmUp);
+}
+
+} // namespace rummage

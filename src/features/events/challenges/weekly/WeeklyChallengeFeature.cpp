@@ -1,0 +1,111 @@
+#include "features/events/challenges/weekly/WeeklyChallengeFeature.h"
+
+#include "app/windows/PopupManager.h"
+#include "economy/EconomyHooks.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "features/events/challenges/weekly/WeeklyChallengeHomePanel.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "features/events/challenges/weekly/WeeklyChallengePopup.h"
+#include "features/events/challenges/weekly/WeeklyChallengeProgress.h"
+#include "features/events/challenges/weekly/WeeklyChallengeTiersPopup.h"
+#include "features/events/challenges/weekly/WeeklyItemGameCounter.h"
+#include "gameflow/GameScreenHooks.h"
+#include "gameflow/pregame/PreGameHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
+#include "level/Level.h"
+#include "level/LevelHooks.h"
+#include "level/board/BoardHooks.h"
+#include "profile/events/ProfileChallenges.h"
+
+namespace rummage {
+namespace {
+
+using Manager = WeeklyChallengeManager;
+
+void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
+{
+    if (weekly.IsChallengeActive())
+        request.Add(weekly.GetCurrentChallengeProperties()->goalItem, weekly.levelGeneretedItems);
+}
+
+void InstallLevelSide(Manager& weekly)
+{
+    PreGameHooks::lifeTaken.Fill("weeklyChallenge", weekly, &Manager::Reset);
+    BoardHooks::itemProviders.Fill(
+        "weeklyChallenge", [&weekly](BoardItemRequest& request) { AskForGoalItems(weekly, request); });
+    LevelHooks::collectedItems.Fill(
+        "weeklyChallenge", {ItemType::WEEKLY, [&weekly](Level&, Item&) { weekly.OnItemCollected(); }});
+    LevelHooks::levelAnalytics.Fill("weeklyChallenge", weekly, &Manager::AddLevelAnalytics);
+    GameScreenHooks::counters.Fill(
+        "weeklyChallenge", EventItemCounter::Maker<WeeklyItemGameCounter>("WeeklyItemGameCounter"));
+    EconomyHooks::rewardHandlers.Fill("weeklyChallenge",
+        {.kinds = {Reward::Type::DOUBLE_WEEKLY},
+            .isAvailable = [&weekly] { return !weekly.initialized() || weekly.IsChallengeActive(); },
+            .grant = [&weekly](const Reward& reward) { weekly.GiveDoubleItemsReward(reward.amount); }});
+}
+
+WeeklyChallengeHomePanel* WidgetOf(HomePanel& panel)
+{
+    return panel.GetWidget<WeeklyChallengeHomePanel>("weeklyChallenge");
+}
+
+void ShowPopup(HomePanel& panel, std::string_view popup)
+{
+    PopupManager::instance().Show(popup, {&panel, [&panel](bool, const Params&) { panel.Refresh(); }});
+}
+
+bool OpenIfDue(Manager& weekly, HomePanel& panel)
+{
+    if (!weekly.HandlePopup())
+        return false;
+    WeeklyChallengeHomePanel* widget = WidgetOf(panel);
+    if (widget && widget->isGoingToShowFTUE())
+        widget->ShowFTUE();
+    else if (!WeeklyChallengeHomePanel::isShowingFTUE())
+        ShowPopup(panel, "weeklyChallengeTiers");
+    return true;
+}
+
+void MeetDeepLink(Manager& weekly, HomePanel& panel)
+{
+    if (!weekly.IsFeatureActive())
+        return;
+    weekly.HandlePopup();
+    const ProfileWeeklyChallenge& saved = Manager::entry();
+    ShowPopup(
+        panel, saved.currentTier < 1 && saved.tierItemsCollected < 1 ? "weeklyChallenge" : "weeklyChallengeTiers");
+}
+
+void InstallHomeSide(Manager& weekly)
+{
+    HomeHooks::widgets.Fill("weeklyChallenge", {"WeeklyChallengeHomePanel"});
+    HomeHooks::introAnimations.Fill("weeklyChallenge", [](HomePanel& panel) -> std::optional<AnimationItem> {
+        WeeklyChallengeHomePanel* widget = WidgetOf(panel);
+        if (!widget)
+            return std::nullopt;
+        return AnimationItem{
+            .OnStart = [widget] { widget->Animate(); }, .IsAnimating = [widget] { return widget->animating(); }};
+    });
+    HomeHooks::pendingPopups.Fill("weeklyChallenge", [&weekly](HomePanel&) { return weekly.IsGoingToShowPopup(); });
+    HomeHooks::autoPopups.Fill("weeklyChallenge", [&weekly](HomePanel& panel) { return OpenIfDue(weekly, panel); });
+    HomeHooks::showRequests.Fill(
+        "weeklyChallenge", {"seasonal", [&weekly](HomePanel& panel) { MeetDeepLink(weekly, panel); }});
+    HomeHooks::inputBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
+    HomeHooks::barBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
+}
+
+} // namespace
+
+void InstallWeeklyChallenge(Scene& scene)
+{
+    Components::Register<WeeklyItemGameCounter, WeeklyChallengeProgress, WeeklyChallengeHomePanel>();
+    Components::Register<WeeklyChallengeTiersPopup, WeeklyChallengeTierElement, WeeklyChallengePopup>();
+    Manager& weekly = scene.AddManager<Manager>();
+    InstallLevelSide(weekly);
+    InstallHomeSide(weekly);
+}
+
+} // namespace rummage

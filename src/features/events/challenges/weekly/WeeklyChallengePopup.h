@@ -1,0 +1,17 @@
+// "weeklyChallenge": what the weekly challenge is, with its grand prize; while the feature is still locked it says
+// from which level it opens.
+#pragma once
+
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class WeeklyChallengePopup : public Popup {
+private:
+    void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKey(); }
+    void OnButtonClicked(const std::string& name) override { Close(name == "CloseButton"); }
+    void OnLanguageChanged(const std::string&) override { OnShow({}); }
+};
+
+} // namespace rummage
