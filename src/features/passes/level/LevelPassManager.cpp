@@ -212,7 +212,7 @@ void LevelPassManager::OnLevelVictory(Level& level)
     m_wasPassCompleted = IsPassCompleted();
     isProgressChanged = true;
     const int tierBefore = CurrentTierIndex();
-    entry().levelsCompleted = std::min(entry().levelsCompleted + 1, TOTAL_LEVELS);
+    entry().levelsCompleted = std::min(entry().levelsCompleted + 1, TotalLevelsInPass());
     Profile::Save();
     isTierFinished = CurrentTierIndex() > tierBefore;
     if (isTierFinished)
@@ -243,7 +243,7 @@ int LevelPassManager::LevelsOpenedInCurrentTier() const
 
 bool LevelPassManager::IsPassCompleted() const
 {
-    return entry().levelsCompleted >= TOTAL_LEVELS;
+    return entry().levelsCompleted >= TotalLevelsInPass();
 }
 
 float LevelPassManager::ProgressInCurrentTier() const
@@ -253,7 +253,7 @@ float LevelPassManager::ProgressInCurrentTier() const
 
 int LevelPassManager::GetLevelsRemainingInPass() const
 {
-    return std::clamp(TOTAL_LEVELS - entry().levelsCompleted, 0, TOTAL_LEVELS);
+    return std::clamp(TotalLevelsInPass() - entry().levelsCompleted, 0, TotalLevelsInPass());
 }
 
 bool LevelPassManager::GetIfPassCompletedRightNow() const
@@ -269,8 +269,8 @@ bool LevelPassManager::HasPremiumPass() const
 std::vector<LevelPassManager::ProgressFillStep> LevelPassManager::GetProgressFillSteps() const
 {
     std::vector<ProgressFillStep> steps;
-    const int shown = std::clamp(entry().lastLevelProgressShown, 0, TOTAL_LEVELS);
-    const int done = std::clamp(entry().levelsCompleted, 0, TOTAL_LEVELS);
+    const int shown = std::clamp(entry().lastLevelProgressShown, 0, TotalLevelsInPass());
+    const int done = std::clamp(entry().levelsCompleted, 0, TotalLevelsInPass());
     if (shown >= done)
         return steps;
     const int lastTier = done / LEVELS_PER_TIER;
@@ -292,7 +292,7 @@ std::vector<LevelPassManager::ProgressFillStep> LevelPassManager::GetProgressFil
 
 void LevelPassManager::UpdateLastLevelProgressShown()
 {
-    entry().lastLevelProgressShown = std::clamp(entry().levelsCompleted, 0, TOTAL_LEVELS);
+    entry().lastLevelProgressShown = std::clamp(entry().levelsCompleted, 0, TotalLevelsInPass());
     Profile::Save();
 }
 
@@ -426,12 +426,15 @@ int LevelPassManager::GetHabitGroup() const
 
 std::string LevelPassManager::GetProductIdByHabitGroup() const
 {
-    return std::string(PRODUCT_IDS[GetHabitGroup() - 1]);
+    constexpr std::string_view byGroup[] = {LEVEL_PASS_PRODUCT_ID_1, LEVEL_PASS_PRODUCT_ID_2, LEVEL_PASS_PRODUCT_ID_3};
+    return std::string(byGroup[GetHabitGroup() - 1]);
 }
 
 bool LevelPassManager::IsLevelPassProduct(std::string_view productId)
 {
-    return !productId.empty() && std::ranges::find(PRODUCT_IDS, productId) != std::end(PRODUCT_IDS);
+    return !productId.empty()
+        && (productId == LEVEL_PASS_PRODUCT_ID_1 || productId == LEVEL_PASS_PRODUCT_ID_2
+            || productId == LEVEL_PASS_PRODUCT_ID_3);
 }
 
 Json LevelPassManager::AsEngineAnalytics(bool isLastChance) const
@@ -444,10 +447,14 @@ Json LevelPassManager::AsEngineAnalytics(bool isLastChance) const
 
 void LevelPassManager::OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context)
 {
-    if (!success || !IsLevelPassProduct(product.id))
-        return;
+    if (success && IsLevelPassProduct(product.id))
+        OnPurchaseLevelPass(context["analytics"]["saleId"].asString() == LAST_CHANCE_SALE_ID);
+}
+
+void LevelPassManager::OnPurchaseLevelPass(bool isLastChance)
+{
     // The store has granted a last chance's rewards as the purchase's own payouts.
-    if (context["analytics"]["saleId"].asString() == LAST_CHANCE_SALE_ID) {
+    if (isLastChance) {
         SendChallenge(LAST_CHANCE_SALE_ID);
         CleanupExpiredPassData();
     } else {
@@ -551,7 +558,7 @@ Json LevelPassManager::GetLevelEndedAnalyticsParams(const Level& level, bool /*v
 int LevelPassManager::CalculateProgress() const
 {
     const int start = entry().currentLevelPassStartedFromLevel;
-    return start <= 0 ? 0 : std::clamp(SavedLevel() - start + 1, 0, TOTAL_LEVELS);
+    return start <= 0 ? 0 : std::clamp(SavedLevel() - start + 1, 0, TotalLevelsInPass());
 }
 
 bool LevelPassManager::IsPassDataValid() const
@@ -586,7 +593,7 @@ void LevelPassManager::RecalculateStartLevel()
     ProfileLevelPass& saved = entry();
     if (!isUnlocked() || !IsLevelPassAlreadyInProgress() || saved.levelsCompleted <= 0)
         return;
-    saved.currentLevelPassStartedFromLevel = SavedLevel() - std::min(saved.levelsCompleted, TOTAL_LEVELS) + 1;
+    saved.currentLevelPassStartedFromLevel = SavedLevel() - std::min(saved.levelsCompleted, TotalLevelsInPass()) + 1;
     Profile::Save();
 }
 

@@ -30,11 +30,14 @@ public:
     static constexpr int START_HOUR = 11;
     static constexpr int LEVELS_PER_TIER = 5;
     static constexpr int TIERS_AMOUNT = 9;
-    static constexpr int TOTAL_LEVELS = LEVELS_PER_TIER * TIERS_AMOUNT;
     /// The name under which its rewards are granted.
     static constexpr std::string_view REWARD_NAME = "LevelPassEvent";
     static constexpr std::string_view CHALLENGE_NAME = "levelPass";
-    static constexpr std::string_view PRODUCT_IDS[] = {"levelPassPremium1", "levelPassPremium2", "levelPassPremium3"};
+    static constexpr std::string_view LEVEL_PASS_PRODUCT_ID_1 = "levelPassPremium1";
+    static constexpr std::string_view LEVEL_PASS_PRODUCT_ID_2 = "levelPassPremium2";
+    static constexpr std::string_view LEVEL_PASS_PRODUCT_ID_3 = "levelPassPremium3";
+    /// Wins in a whole pass.
+    static constexpr int TotalLevelsInPass() { return LEVELS_PER_TIER * TIERS_AMOUNT; }
 
     /// One segment of a tier's bar to fill; fills run from 0 to 1.
     struct ProgressFillStep {
@@ -147,6 +150,8 @@ private:
     int CalculateProgress() const;
     void OnLevelVictory(Level& level);
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
+    /// After a purchase of its product: the premium pass, or the last chance's rewards, which the store has paid.
+    void OnPurchaseLevelPass(bool isLastChance);
     void MarkUnclaimedRewardsAsClaimed();
     void SendChallenge(std::string_view action) const;
 

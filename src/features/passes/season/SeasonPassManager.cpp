@@ -164,7 +164,7 @@ void SeasonPassManager::StartNewPass()
         return;
     const DateTime now = Clock::utcNow();
     const auto& schedule = m_properties.eventsTimeSchedule();
-    const auto season = std::ranges::find_if(schedule, [now](const SeasonSchedule& season) {
+    const auto season = std::ranges::find_if(schedule, [now](const EventTimeSchedule& season) {
         return season.startTime <= now && now <= season.endTime.AddHours(-HOURS_TO_NOT_ENTER_THE_EVENT);
     });
     if (season == schedule.end())
@@ -608,10 +608,14 @@ Json SeasonPassManager::AsEngineAnalytics(bool isLastChance) const
 
 void SeasonPassManager::OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context)
 {
-    if (!success || !IsSeasonPassProduct(product.id))
-        return;
+    if (success && IsSeasonPassProduct(product.id))
+        OnPurchaseSeasonPass(context["analytics"]["saleId"].asString() == LAST_CHANCE_SALE_ID);
+}
+
+void SeasonPassManager::OnPurchaseSeasonPass(bool isLastChance)
+{
     // The store has granted a last chance's rewards as the purchase's own payouts.
-    if (context["analytics"]["saleId"].asString() == LAST_CHANCE_SALE_ID) {
+    if (isLastChance) {
         SendChallenge("SeasonPassLastChance");
         ResetLastChance();
     } else {

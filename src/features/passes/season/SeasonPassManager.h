@@ -201,6 +201,8 @@ private:
     void SetPassRewards();
     void TryToStartLastChance();
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
+    /// After a purchase of its product: the premium pass, or the last chance's rewards, which the store has paid.
+    void OnPurchaseSeasonPass(bool isLastChance);
     void OnLevelVictory(Level&);
     void OnLevelLose(Level&);
     void SendChallenge(std::string_view action) const;

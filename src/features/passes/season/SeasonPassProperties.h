@@ -14,7 +14,7 @@ namespace rummage {
 class Json;
 
 /// One scheduled season, in universal time.
-struct SeasonSchedule {
+struct EventTimeSchedule {
     DateTime startTime;
     DateTime endTime;
     int visualEventId = 0; ///< The number of its skin folder, from 1.
@@ -29,7 +29,7 @@ public:
     /// Token cost of tier i at index i.
     const std::vector<int>& tierTokens() const { return m_tierTokens; }
     /// The seasons in file order; the first that applies wins.
-    const std::vector<SeasonSchedule>& eventsTimeSchedule() const { return m_schedule; }
+    const std::vector<EventTimeSchedule>& eventsTimeSchedule() const { return m_schedule; }
     const std::string& productId() const { return m_productId; }
     /// Tokens for a won level.
     int levelCompletionTokens() const { return m_levelCompletionTokens; }
@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<int> m_tierTokens;
-    std::vector<SeasonSchedule> m_schedule;
+    std::vector<EventTimeSchedule> m_schedule;
     std::string m_productId;
     int m_levelCompletionTokens = 0;
     int m_secretBonusTokens = 0;

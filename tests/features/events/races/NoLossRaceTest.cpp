@@ -1,7 +1,13 @@
+#include "app/TimeScalerManager.h"
 #include "backend/cloud/SaveProgressManager.h"
+#include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/pointer/Input.h"
+#include "features/events/races/noloss/NoLossRaceElement.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "profile/events/ProfileRaces.h"
 #include "profile/social/ProfileTeams.h"
+#include "social/TeamBadgeElement.h"
 #include "tests/features/events/races/RaceFixture.h"
 
 #include <gmock/gmock.h>
@@ -224,6 +230,33 @@ TEST_F(NoLossRaceTest, SwitchingItOffDiscardsTheRace)
     Set("noLossRace.enabled", false);
     EXPECT_EQ(race().status(), Status::LOCKED);
     EXPECT_EQ(saved().startTime, DateTime::MIN);
+}
+
+TEST_F(NoLossRaceTest, ALaneLeftMidTravelLeavesNoTapHurrying)
+{
+    Set("timeScaler.enabled", true);
+    Components::Register<TeamBadgeElement>();
+    AddAsset("Templates/Lane.xml", R"(<Object><NoLossRaceElement name="Lane"/></Object>)");
+    const Ref<Object> screen = Templates::Instantiate("Lane", root());
+    const auto lane = screen->GetInChildren<NoLossRaceElement>();
+    lane->Init(true, {}, NoLossRaceElement::ETooltipPosition::RIGHT);
+    NoLossRacePlayer player;
+    player.score = 2;
+    player.isUser = true;
+    lane->OnShow(player, 0, 3, false);
+    const auto tap = [this] {
+        Input::FingerDown({0, 0});
+        Step();
+        Input::FingerUp({0, 0});
+        Step();
+        return TimeScalerManager::instance().isTimeScaled();
+    };
+    Step(3);
+    EXPECT_TRUE(tap());
+
+    screen->setActive(false);
+    EXPECT_FALSE(TimeScalerManager::instance().isTimeScaled());
+    EXPECT_FALSE(tap());
 }
 
 } // namespace
