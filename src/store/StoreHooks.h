@@ -80,6 +80,9 @@ inline SlotList<ProductOffer> offers{"StoreHooks::offers",
 inline Slot<std::unique_ptr<StoreCarousel>(Object& place, bool isPopup, Callback<const StoreProduct&> onClick)>
     carousel{"StoreHooks::carousel"};
 
+/// The page is refreshing, before it reads anything: what shows on it may have changed with the day.
+inline SlotList<void()> refreshed{"StoreHooks::refreshed", {"dailyBonus"}};
+
 /// Whether the home panel shows the button that buys "removeAds".
 inline Slot<bool()> showsNoAdsButton{"StoreHooks::showsNoAdsButton"};
 

@@ -171,6 +171,7 @@ void StoreContent::Hide()
 
 void StoreContent::Refresh()
 {
+    StoreHooks::refreshed.CallAll();
     m_shownSale = StoreHooks::ActiveCoinSale();
     m_shownPercent = m_shownSale ? m_shownSale->percentMoreCoins() : 0;
     UpdateSaleHeader();

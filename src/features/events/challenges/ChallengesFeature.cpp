@@ -1,5 +1,6 @@
 #include "features/events/challenges/ChallengesFeature.h"
 
+#include "features/events/challenges/dailybonus/DailyBonusFeature.h"
 #include "features/events/challenges/loginstreak/LoginStreakFeature.h"
 #include "features/events/challenges/milestones/LevelMilestonesFeature.h"
 #include "features/events/challenges/pearl/PearlChallengeFeature.h"
@@ -19,6 +20,7 @@ void InstallChallenges(Scene& scene)
     InstallLoginStreak(scene);
     InstallLevelMilestones(scene);
     InstallWelcomeBack(scene);
+    InstallDailyBonus(scene);
 }
 
 } // namespace rummage

@@ -1,0 +1,80 @@
+// The daily bonus: one reward a local calendar day, over a cycle of seven. In streak mode the cells are the days of a
+// running streak; in weekday mode they are Monday to Sunday of this week. Claims are recorded here; the windows that
+// show a claim grant its rewards.
+#pragma once
+
+#include "backend/FeatureManagerBase.h"
+#include "engine/core/Singleton.h"
+#include "profile/records/Reward.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rummage {
+
+class ProfileDailyBonus;
+
+class DailyBonusManager : public FeatureManagerBase, public Singleton<DailyBonusManager> {
+public:
+    /// The length of the cycle, in days.
+    static constexpr int TOTAL_DAYS = 7;
+
+    DailyBonusManager();
+
+    void Init() override;
+    /// A reward can be claimed today: unlocked, the server's time known, and no claim on today's local date.
+    bool hasRewardsPending() const override;
+    /// The automatic popup is due, by the trigger keys.
+    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(); }
+    bool IsGoingToShowPopup() const;
+    /// Local midnight after the last claim.
+    DateTime nextClaimDate() const;
+    /// Zero while a reward is pending; else the time to `nextClaimDate`.
+    TimeSpan timeToNextClaim() const;
+
+    /// The reset check; with `parseRewards`, a new draw of the seven day lists too.
+    void Refresh(bool parseRewards);
+    /// The home panel tells of each return: whether from a level (not a mini-game), and whether it was won.
+    void PlayedMatchThisSession(bool playedMatch, bool matchWon);
+    /// A level was played on today's date in this run.
+    bool HasPlayedMatchThisDay() const;
+
+    /// The rewards of cycle index `day`, 0 to 6. In weekday mode the one-time reward is drawn anew where it applies.
+    std::vector<Reward> GetRewardForDay(int day) const;
+    std::vector<Reward> GetRewardsFromLastDayThatWasClaimed() const { return GetRewardForDay(m_dayThatWasClaimed); }
+    /// A new draw, then today's weekday list (in both modes).
+    std::vector<Reward> GetUpdatedCurrentRewards();
+    /// Records a claim of today for cycle index `day`. Ignored until the lists have been drawn. Grants nothing.
+    void Claim(int day);
+    /// Records a claim of today. Ignored until the lists have been drawn. Grants nothing.
+    void MarkClaim();
+    /// Whether cycle index `day` carries the one-time reward of the first week in weekday mode.
+    bool IsTheFirstEverReward(int day) const;
+    /// The popup has shown in this run.
+    void ShownInCurrentSession(bool value) { m_shownInCurrentSession = value; }
+    bool shownInCurrentSession() const { return m_shownInCurrentSession; }
+
+    /// Monday 0 … Sunday 6.
+    static int ShiftDayOfWeekToMonSun(int dayOfWeek) { return (dayOfWeek + 6) % 7; }
+    /// Today's weekday, Monday 0 … Sunday 6, on the local clock.
+    static int TodayIndex();
+    /// "Monday" … "Sunday" for Monday 0 … Sunday 6, as the ids of the weekday texts end.
+    static std::string_view WeekdayName(int index);
+    static bool isWeekdayBased();
+    static ProfileDailyBonus& profile();
+
+private:
+    void OnProfileRestored(bool success) override;
+    void ResetProgressAndSave();
+    void ParseRewards();
+
+    std::optional<std::vector<std::vector<Reward>>> m_rewards;
+    int m_dayThatWasClaimed = -1;
+    DateTime m_lastPlayedMatchDateTime;
+    bool m_wonTheMatch = false;
+    std::string m_rewardName;
+    bool m_shownInCurrentSession = false;
+};
+
+} // namespace rummage

@@ -1,0 +1,147 @@
+#include "features/events/challenges/dailybonus/DailyBonusPopup.h"
+
+#include "app/audio/SoundEffect.h"
+#include "app/audio/SoundEffectManager.h"
+#include "app/strings/StringManager.h"
+#include "backend/cloud/SaveProgressManager.h"
+#include "base/Clock.h"
+#include "config/Config.h"
+#include "economy/overlays/RewardOverlay.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Time.h"
+#include "features/events/challenges/dailybonus/DailyBonusManager.h"
+#include "features/events/challenges/dailybonus/DailyBonusPopupElement.h"
+#include "home/MainScreen.h"
+#include "profile/Profile.h"
+#include "profile/events/ProfileDailyBonus.h"
+
+#include <fmt/core.h>
+
+namespace rummage {
+namespace {
+
+DailyBonusManager& manager()
+{
+    return DailyBonusManager::instance();
+}
+
+bool ClaimsBeforeClosing()
+{
+    return Config::instance().GetValue("dailyBonus.triggerOnSessionStartOnly", false);
+}
+
+} // namespace
+
+void DailyBonusPopup::OnInit()
+{
+    manager().Refresh(true);
+    const int week = DailyBonusManager::profile().daysCollected() / DailyBonusManager::TOTAL_DAYS;
+    for (int i = 0; i < DailyBonusManager::TOTAL_DAYS; ++i) {
+        Ref<DailyBonusPopupElement> cell = Bind<DailyBonusPopupElement>(fmt::format("Day{}", i + 1));
+        cell->Init(week * DailyBonusManager::TOTAL_DAYS + i, {this, &DailyBonusPopup::OnBonusCollected},
+            Bind("ToastContainer").get());
+        m_dailyBonusElements.push_back(cell);
+    }
+}
+
+void DailyBonusPopup::OnShow(const Params&)
+{
+    ProfileDailyBonus& saved = DailyBonusManager::profile();
+    if (DailyBonusManager::isWeekdayBased() && !saved.showedPopupForFirstTime)
+        saved.firstTimePopupSeen = Clock::now();
+    saved.showedPopupForFirstTime = true;
+    saved.lastShowedForcePopup = Clock::now();
+    Profile::Save();
+    SetStreakText();
+    Bind("CloseButton")->setActive(CanClose());
+    manager().ShownInCurrentSession(true);
+    m_loopSound = SoundEffectManager::Play("dailyBonusPopupLoop", {.loop = true});
+    SetState(State::IDLE);
+}
+
+bool DailyBonusPopup::CanClose() const
+{
+    if (!ClaimsBeforeClosing() || m_state == State::DONE)
+        return true;
+    // A week whose claimed days still show, or a claim made in another run today, leaves nothing to claim here.
+    return std::none_of(m_dailyBonusElements.begin(), m_dailyBonusElements.end(), [](const auto& cell) {
+        return cell->state() == DailyBonusPopupElement::State::CURRENT_PRE_DELAY
+            || cell->state() == DailyBonusPopupElement::State::CURRENT_IDLE;
+    });
+}
+
+void DailyBonusPopup::SetState(State state)
+{
+    m_state = state;
+    m_timer = 0;
+    if (state == State::SHOW_REWARD_OVERLAY)
+        ShowRewardOverlay();
+    else if (state == State::DONE)
+        RewardOverlayClosed();
+}
+
+void DailyBonusPopup::OnUpdate()
+{
+    m_timer += Time::unscaledDeltaTime();
+    if (m_state == State::REWARD_OVERLAY_DELAY && m_timer >= BEFORE_REWARD_DELAY)
+        SetState(State::SHOW_REWARD_OVERLAY);
+    if (m_state == State::DONE)
+        ClickOnBackKey();
+}
+
+void DailyBonusPopup::ShowRewardOverlay()
+{
+    std::vector<Reward> rewards = manager().GetRewardsFromLastDayThatWasClaimed();
+    if (rewards.size() < 2)
+        return SetState(State::DONE);
+    m_rewardOverlayGift = RewardOverlay::Create(*Bind("RewardOverlayContainer"), REWARD_OVERLAY_CHEST);
+    m_rewardOverlayGift->Animate(std::move(rewards),
+        {.rewardName = "dailyBonus",
+            .endCallback = {this, [this](const std::string&) { SetState(State::DONE); }},
+            .showFeedback = false});
+}
+
+void DailyBonusPopup::RewardOverlayClosed()
+{
+    SetStreakText();
+    for (const Ref<DailyBonusPopupElement>& cell : m_dailyBonusElements)
+        cell->RewardOverlayClosed();
+    Bind("CloseButton")->setActive(true);
+}
+
+void DailyBonusPopup::SetStreakText()
+{
+    Bind<Text>("StreakText")
+        ->setText(StringManager::FormatString("dailyBonusPopupStreak", DailyBonusManager::profile().daysCollected()));
+}
+
+void DailyBonusPopup::OnBonusCollected(DailyBonusPopupElement& cell)
+{
+    if (m_state == State::IDLE)
+        SetState(State::REWARD_OVERLAY_DELAY);
+    if (SaveProgressManager* cloud = SaveProgressManager::existing())
+        cloud->TrySync();
+    const auto claimed = std::find_if(m_dailyBonusElements.begin(), m_dailyBonusElements.end(),
+        [&cell](const Ref<DailyBonusPopupElement>& each) { return each.get() == &cell; });
+    if (claimed != m_dailyBonusElements.end() && claimed + 1 != m_dailyBonusElements.end())
+        (*(claimed + 1))->SetState(DailyBonusPopupElement::State::FUTURE_PRE_DELAY);
+}
+
+void DailyBonusPopup::OnButtonClicked(const std::string& button)
+{
+    if (ClaimsBeforeClosing() ? CanClose() : button == "CloseButton")
+        CloseScreen();
+}
+
+void DailyBonusPopup::CloseScreen()
+{
+    if (m_state == State::REWARD_OVERLAY_DELAY || m_state == State::SHOW_REWARD_OVERLAY)
+        return;
+    if (m_loopSound)
+        m_loopSound->Stop();
+    Close(false);
+    if (MainScreen* main = MainScreen::existing())
+        main->TryToForceFeedbackSequence();
+}
+
+} // namespace rummage

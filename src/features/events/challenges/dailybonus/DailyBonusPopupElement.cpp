@@ -1,0 +1,265 @@
+#include "features/events/challenges/dailybonus/DailyBonusPopupElement.h"
+
+#include "app/TimeUtils.h"
+#include "app/audio/SoundEffectManager.h"
+#include "app/strings/StringManager.h"
+#include "economy/overlays/RewardReceiveFeedback.h"
+#include "economy/rewards/RewardElement.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/values/DateTime.h"
+#include "features/events/challenges/dailybonus/DailyBonusManager.h"
+#include "profile/events/ProfileDailyBonus.h"
+
+namespace rummage {
+namespace {
+
+/// Seconds of real time before an untouched claim is pointed at.
+constexpr float HAND_HINT_DELAY = 4;
+constexpr float HAND_HIDE_DELAY = 0.8f;
+constexpr float CHEST_OPEN_DELAY = 1;
+constexpr float COUNTDOWN_DELAY = 0.5f;
+constexpr float MISSED_GREYSCALE = 0.7f;
+constexpr int REWARD_VIEWS = 3;
+
+DailyBonusManager& manager()
+{
+    return DailyBonusManager::instance();
+}
+
+void SetActive(const Ref<Object>& object, bool active)
+{
+    if (object)
+        object->setActive(active);
+}
+
+} // namespace
+
+void DailyBonusPopupElement::Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast)
+{
+    m_day = day;
+    m_callback = std::move(callback);
+    m_toast = toast;
+    m_giftIcon = Bind("GiftIcon");
+    m_rewardContainer = Bind("RewardContainer");
+    m_timerText = Bind<Text>("ActiveOverlay/TimerText");
+    m_rewardFeedback = RewardReceiveFeedback::Create(*Bind("RewardsFeedbackContainer"));
+    const std::string title = DailyBonusManager::isWeekdayBased()
+        ? StringManager::GetString("dateAbbreviated" + std::string(DailyBonusManager::WeekdayName(day % 7)))
+        : StringManager::FormatString("dailyBonusPopupDayFormat", day + 1);
+    for (std::string_view path : {"TitleText", "ActiveBackground/TitleText"})
+        Bind<Text>(path)->setText(title);
+    object().Get<Button>()->OnClick.Clear();
+    object().Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElement::OnButtonClicked);
+    ShowGiftIcon(true);
+    UpdateState();
+}
+
+void DailyBonusPopupElement::UpdateState()
+{
+    const ProfileDailyBonus& saved = DailyBonusManager::profile();
+    if (DailyBonusManager::isWeekdayBased()) {
+        const int today = DailyBonusManager::TodayIndex();
+        if (saved.weekdaysCollected & (1 << cycleDay()))
+            m_state = State::PAST;
+        else if (cycleDay() == today)
+            m_state = State::CURRENT_PRE_DELAY;
+        else
+            m_state = cycleDay() < today ? State::PAST_MISSED : State::FUTURE;
+    } else if (m_day < saved.daysCollected()) {
+        m_state = State::PAST;
+    } else {
+        const bool current = m_day == saved.daysCollected() && manager().hasRewardsPending();
+        m_state = current ? State::CURRENT_PRE_DELAY : State::FUTURE;
+    }
+    RunStateStep();
+    m_initialStateDefined = true;
+}
+
+void DailyBonusPopupElement::SetState(State state)
+{
+    m_state = state;
+    m_timer = 0;
+    RunStateStep();
+}
+
+void DailyBonusPopupElement::RunStateStep()
+{
+    switch (m_state) {
+    case State::PAST:
+        SetMarks(true, false);
+        SetBackgrounds(false, false);
+        SetRewards();
+        ShowGiftIcon(false);
+        break;
+    case State::CURRENT_PRE_DELAY:
+        SetActive(Bind("ActiveOverlay"), false);
+        SetMarks(false, false);
+        SetBackgrounds(true, false);
+        SetRewards();
+        break;
+    case State::CURRENT_IDLE: AfterUnscaled(HAND_HINT_DELAY, [this] { ShowHandIfStillWaiting(); }); break;
+    case State::CURRENT_DONE: UpdateToCurrentDoneState(); break;
+    case State::FUTURE_PRE_DELAY: break;
+    case State::FUTURE:
+        SetShowTimer();
+        if (m_initialStateDefined)
+            AfterUnscaled(COUNTDOWN_DELAY, [this] { DelayedShowTimer(); });
+        else
+            DelayedShowTimer();
+        SetMarks(false, false);
+        SetBackgrounds(false, true);
+        SetRewards();
+        break;
+    case State::PAST_MISSED:
+        SetMarks(false, true);
+        SetBackgrounds(false, false);
+        SetRewards();
+        ShowGiftIcon(false);
+        break;
+    }
+}
+
+void DailyBonusPopupElement::SetMarks(bool checkmark, bool cross)
+{
+    SetActive(Optional("CheckmarkIcon"), checkmark);
+    SetActive(Optional("CrossmarkIcon"), cross);
+}
+
+void DailyBonusPopupElement::SetBackgrounds(bool active, bool inactive)
+{
+    SetActive(Bind("ActiveBackground"), active);
+    SetActive(Bind("InactiveBackground"), inactive);
+}
+
+void DailyBonusPopupElement::ShowHandIfStillWaiting()
+{
+    if (m_state == State::CURRENT_IDLE)
+        SetActive(Bind("TutorialHand"), true);
+}
+
+void DailyBonusPopupElement::UpdateToCurrentDoneState()
+{
+    After(HAND_HIDE_DELAY, [this] { SetActive(Bind("TutorialHand"), false); });
+    m_callback(*this);
+    AfterUnscaled(CHEST_OPEN_DELAY, [this] {
+        SetBackgrounds(false, false);
+        m_rewardContainer->setActive(true);
+        SetRewards();
+    });
+}
+
+void DailyBonusPopupElement::OnStart()
+{
+    if (m_state == State::CURRENT_PRE_DELAY)
+        object().Get<Animator>()->Play("DailyBonusElementActive");
+    if (Image* face = object().Get<Image>())
+        face->setGreyscale(m_state == State::PAST || m_state == State::PAST_MISSED ? 1.f : 0.f);
+}
+
+void DailyBonusPopupElement::Update()
+{
+    m_timer += Time::unscaledDeltaTime();
+    if (m_shouldShowTimer)
+        UpdateTimeToCollect();
+    if (m_state == State::CURRENT_PRE_DELAY && m_timer >= PRE_DELAY_DURATION)
+        SetState(State::CURRENT_IDLE);
+}
+
+void DailyBonusPopupElement::SetShowTimer()
+{
+    const int next = DailyBonusManager::isWeekdayBased() ? DailyBonusManager::TodayIndex() + 1
+                                                         : DailyBonusManager::profile().daysCollected();
+    const int mine = DailyBonusManager::isWeekdayBased() ? cycleDay() : m_day;
+    m_shouldShowTimer = !manager().hasRewardsPending() && mine == next;
+    if (m_shouldShowTimer)
+        object().Get<Animator>()->Play("DailyBonusElementIn");
+}
+
+void DailyBonusPopupElement::DelayedShowTimer()
+{
+    m_timerText->setActive(m_shouldShowTimer);
+    SetActive(Bind("ActiveOverlay"), m_shouldShowTimer);
+}
+
+void DailyBonusPopupElement::UpdateTimeToCollect()
+{
+    const TimeSpan left = TimeSpan::FromSeconds(std::floor(manager().timeToNextClaim().totalSeconds()));
+    if (left == m_lastTime)
+        return;
+    m_lastTime = left;
+    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(left));
+}
+
+std::vector<Reward> DailyBonusPopupElement::rewards() const
+{
+    return manager().GetRewardForDay(cycleDay());
+}
+
+void DailyBonusPopupElement::SetRewards()
+{
+    RewardElement::FillAll(*m_rewardContainer, "Reward{0}", REWARD_VIEWS, rewards());
+    GreyRewards(m_state == State::PAST_MISSED);
+}
+
+void DailyBonusPopupElement::GreyRewards(bool grey)
+{
+    for (Image* image : m_rewardContainer->GetAllInChildren<Image>())
+        image->setGreyscale(grey ? MISSED_GREYSCALE : 0.f);
+}
+
+void DailyBonusPopupElement::ShowGiftIcon(bool show)
+{
+    m_giftIcon->setActive(show);
+    m_rewardContainer->setActive(!show);
+}
+
+void DailyBonusPopupElement::OnButtonClicked()
+{
+    if (IsClaimable())
+        Claim();
+    else if (m_state == State::FUTURE)
+        PlayComebackTomorrowAnimation();
+}
+
+void DailyBonusPopupElement::Claim()
+{
+    manager().Claim(cycleDay());
+    SoundEffectManager::Play("dailyBonusCollect");
+    if (m_rewardFeedback && !m_rewardFeedback->isAnimating()) {
+        // Fetched again: the one-time weekday reward is a fresh draw here.
+        const std::vector<Reward> claimed = rewards();
+        if (claimed.size() == 1) {
+            ShowGiftIcon(false);
+            m_rewardFeedback->Animate(claimed, {}, {}, 0.5f, 1);
+            RewardManager::instance().Claim(claimed, "dailyBonus");
+        }
+        m_rewardContainer->setActive(false);
+    }
+    SetState(State::CURRENT_DONE);
+}
+
+void DailyBonusPopupElement::PlayComebackTomorrowAnimation()
+{
+    if (!m_toast || m_toast->isActive())
+        return;
+    m_toast->setActive(true);
+    m_toast->Get<Animator>()->Play("DailyBonusToast", *this, [toast = m_toast] {
+        if (toast)
+            toast->setActive(false);
+    });
+}
+
+void DailyBonusPopupElement::RewardOverlayClosed()
+{
+    if (m_state == State::CURRENT_DONE)
+        object().Get<Animator>()->Play("DailyBonusElementClaimed");
+    else if (m_state == State::FUTURE_PRE_DELAY)
+        SetState(State::FUTURE);
+}
+
+} // namespace rummage

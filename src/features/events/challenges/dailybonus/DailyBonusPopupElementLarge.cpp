@@ -1,0 +1,102 @@
+#include "features/events/challenges/dailybonus/DailyBonusPopupElementLarge.h"
+
+#include "app/TimeUtils.h"
+#include "app/strings/StringManager.h"
+#include "config/Config.h"
+#include "economy/rewards/RewardElement.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
+#include "features/events/challenges/dailybonus/DailyBonusManager.h"
+
+namespace rummage {
+namespace {
+
+constexpr int TOOLTIP_VIEWS = 3;
+
+} // namespace
+
+void DailyBonusPopupElementLarge::Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast)
+{
+    m_moreThanOneReward = DailyBonusManager::instance().GetRewardForDay(day % 7).size() > 1;
+    DailyBonusPopupElement::Init(day, std::move(callback), toast);
+    const bool resets = !DailyBonusManager::isWeekdayBased()
+        && Config::instance().GetValue("dailyBonus.resetProgressOnMissedDays", false);
+    const char* objective = resets            ? "dailyBonusPopupText"
+        : state() == State::CURRENT_PRE_DELAY ? "dailyBonusPopupTextNoReset"
+                                              : "dailyBonusPopupFutureGrandPrize";
+    for (std::string_view path : {"ObjectiveText", "ActiveBackground/ObjectiveText"})
+        Bind<Text>(path)->setText(StringManager::GetString(objective));
+    Ref<Object> tooltip = Bind("RewardsTooltip");
+    RewardElement::FillAll(
+        *tooltip, "Reward{0}", TOOLTIP_VIEWS, DailyBonusManager::instance().GetRewardForDay(day % 7));
+    tooltip->setActive(false);
+    if (m_moreThanOneReward)
+        m_giftIcon->Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElementLarge::OnGiftPressed);
+    if (DailyBonusManager::isWeekdayBased()) {
+        const std::string title
+            = StringManager::GetString("date" + std::string(DailyBonusManager::WeekdayName(day % 7)));
+        for (std::string_view path : {"TitleText", "ActiveBackground/TitleText"})
+            Bind<Text>(path)->setText(title);
+    }
+    ShowGiftIcon(true);
+    ShowTitle();
+}
+
+void DailyBonusPopupElementLarge::ShowTitle()
+{
+    Bind("TitleText")->setActive(!m_shouldShowTimer);
+}
+
+void DailyBonusPopupElementLarge::OnStart()
+{
+    DailyBonusPopupElement::OnStart();
+    if (ShowsOpenGift())
+        m_shouldShowTimer = true;
+    ShowGiftIcon(true);
+}
+
+void DailyBonusPopupElementLarge::UpdateTimeToCollect()
+{
+    DailyBonusPopupElement::UpdateTimeToCollect();
+    if (ShowsOpenGift()) {
+        const std::string left = TimeUtils::FormatTimeSpanMedium(DailyBonusManager::instance().timeToNextClaim());
+        Bind<Text>("NextRewardTimer")->setText(StringManager::FormatString("dailyBonusPopupGetMoreRewardsIn", left));
+    }
+}
+
+void DailyBonusPopupElementLarge::SetRewards()
+{
+    if (!m_moreThanOneReward)
+        DailyBonusPopupElement::SetRewards();
+}
+
+void DailyBonusPopupElementLarge::ShowGiftIcon(bool)
+{
+    const bool open = ShowsOpenGift();
+    m_giftIcon->setActive(m_moreThanOneReward && !open);
+    Bind("GiftIconOpen")->setActive(m_moreThanOneReward && open);
+    m_rewardContainer->setActive(!m_moreThanOneReward);
+}
+
+void DailyBonusPopupElementLarge::UpdateToCurrentDoneState()
+{
+    DailyBonusPopupElement::UpdateToCurrentDoneState();
+    m_shouldShowTimer = true;
+    ShowGiftIcon(true);
+}
+
+void DailyBonusPopupElementLarge::DelayedShowTimer()
+{
+    DailyBonusPopupElement::DelayedShowTimer();
+    ShowTitle();
+}
+
+void DailyBonusPopupElementLarge::OnGiftPressed()
+{
+    if (IsClaimable())
+        return Claim();
+    Ref<Object> tooltip = Bind("RewardsTooltip");
+    tooltip->setActive(!tooltip->isActive());
+}
+
+} // namespace rummage
