@@ -4,6 +4,7 @@
 #include "engine/templates/Components.h"
 #include "features/sales/offers/chain/ChainSaleFeature.h"
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
+#include "features/sales/offers/pickone/PickOneSaleFeature.h"
 #include "features/sales/offers/star/StarSaleFeature.h"
 #include "features/sales/offers/steps/StepSaleElement.h"
 
@@ -16,6 +17,7 @@ void InstallOfferSales(Scene& scene)
     InstallCustomEndlessSale(scene);
     InstallChainSale(scene);
     InstallStarSale(scene);
+    InstallPickOneSale(scene);
 }
 
 } // namespace rummage
