@@ -91,6 +91,9 @@ struct MainTab {
     std::function<void(bool isSelected)> onScrolledTo{};
     /// Optional: while it answers true the tabs cannot be swiped.
     std::function<bool()> locksSwipe{};
+    /// Optional: a finger has begun to swipe the tabs, and the tabs have come to rest after it.
+    std::function<void()> onSwipeStarted{};
+    std::function<void()> onSwipeEnded{};
 };
 
 /// How a running sale dresses the shop's tab button. What is left empty is the general sale's.

@@ -124,7 +124,19 @@ void MainScreen::SubscribeWhileShown()
 {
     m_showing.EndLife();
     m_horizontalScroll->OnPageChanged.Subscribe(m_showing, [this] { OnScrollPageChanged(); });
-    m_horizontalScroll->OnPageSettled.Subscribe(m_showing, [] { OnScrollEnded.Raise(); });
+    m_horizontalScroll->OnPageSettled.Subscribe(m_showing, [] {
+        OnScrollEnded.Raise();
+        for (const auto& tab : HomeHooks::tabs) {
+            if (tab.value.onSwipeEnded)
+                tab.value.onSwipeEnded();
+        }
+    });
+    m_horizontalScroll->OnDragBegan.Subscribe(m_showing, [] {
+        for (const auto& tab : HomeHooks::tabs) {
+            if (tab.value.onSwipeStarted)
+                tab.value.onSwipeStarted();
+        }
+    });
     HomePanel::OnJoinTeamPressed.Subscribe(m_showing, [this] { ForceTeamsPanel(); });
     SaveProgressManager::OnSyncFinished.Subscribe(m_showing, OnSyncFinished);
     Application::OnFocus.Subscribe(m_showing, [this](bool hasFocus) {

@@ -37,6 +37,7 @@
 #include "profile/economy/ProfileChests.h"
 #include "profile/economy/ProfilePacks.h"
 #include "profile/sales/ProfileStoreOffers.h"
+#include "profile/social/ProfileTeams.h"
 #include "server/InProcessTransport.h"
 #include "store/purchases/CurrencyConverter.h"
 #include "tests/driver/Faults.h"
@@ -181,6 +182,9 @@ Json PlayerAtLevel(int level)
     // Otherwise the booster package would open by itself a second into most tests, as soon as a video has loaded.
     Profile::instance().boostPackageOffer().lastOfferShownLevel = level - 1;
     Profile::instance().chests().ResetLevelsObjective();
+    // A player past the level of teams was invited to them there.
+    Profile::instance().teams().showedPopupForFirstUnlocked
+        = level > Config::instance().GetValue("teams.minimumLevel", 0);
     for (const BoosterInfo& booster : BoosterInfo::all()) {
         if (booster.isUnlocked())
             Profile::instance().player().shownBoostIntroIds.emplace(booster.key);

@@ -14,6 +14,18 @@
 namespace rummage {
 
 class Object;
+class RectTransform;
+
+/// Where the chat makes its rows, and what they call back.
+struct ChatRowHost {
+    Object& parent;
+    /// The chat's view: a row's menu closes once the row leaves it.
+    RectTransform& visibleBoundary;
+    /// A tap on an ask's help button: its request id and row.
+    std::function<void(int reqId, Object& row)> onHelp;
+    /// A message's options have opened.
+    std::function<void(Object& row)> onMessageClicked;
+};
 
 /// What a read of the chat tells each entry.
 struct ChatReadContext {
@@ -42,8 +54,12 @@ struct TeamChatKind {
     bool isAskedForOnly = false;
     /// What the entry adds to the badge: an ask that the player may help, a reward that it may claim. Null counts none.
     std::function<int(const TeamChatReadEntryResponse& entry, const ChatReadContext& read)> count;
-    /// Makes the row that shows the entry under `parent`. Null makes none.
-    std::function<Ref<Object>(Object& parent, const TeamChatReadEntryResponse& entry)> row;
+    /// Makes the row that shows the entry under the host's list; may answer none. Null makes none.
+    std::function<Ref<Object>(const ChatRowHost& host, const TeamChatReadEntryResponse& entry)> row;
+    /// Shows what a read changed of the entry on its row. Null changes nothing.
+    std::function<void(Object& row, const TeamChatReadEntryResponse& entry)> editRow;
+    /// The entry has left the chat: the row goes, in its own way. Null leaves it.
+    std::function<void(Object& row)> closeRow;
 };
 
 namespace TeamChatKinds {

@@ -7,6 +7,21 @@
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamChatKinds.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/chat/TeamChatAskForElement.h"
+#include "features/teams/chat/TeamChatJoinRequestElement.h"
+#include "features/teams/chat/TeamChatMessageElement.h"
+#include "features/teams/chat/TeamChatRows.h"
+#include "features/teams/league/TeamsHome.h"
+#include "features/teams/league/TeamsLeaguesUpdateOverlay.h"
+#include "features/teams/panel/TeamsPanel.h"
+#include "features/teams/panel/TeamsTab.h"
+#include "features/teams/popups/TeamsChatPopups.h"
+#include "features/teams/popups/TeamsChooseBadgePopup.h"
+#include "features/teams/popups/TeamsConfirmPopups.h"
+#include "features/teams/popups/TeamsInfoPopup.h"
+#include "features/teams/popups/TeamsJoinPopup.h"
+#include "features/teams/rows/TeamListElement.h"
+#include "features/teams/rows/TeamMemberListElement.h"
 #include "gameflow/GameScreenHooks.h"
 #include "level/LevelHooks.h"
 
@@ -37,7 +52,25 @@ void ReadOwnTeamAfterLevel(TeamsManager& teams)
 void InstallTeams(Scene& scene)
 {
     Components::Register<InfoMessage>();
+    Components::Register<TeamsPanel>();
+    Components::Register<TeamListElement>();
+    Components::Register<TeamMemberListElement>();
+    Components::Register<TeamsInfoPopup>();
+    Components::Register<TeamsSureLeaveTeamPopup>();
+    Components::Register<TeamsSureKickMemberPopup>();
+    Components::Register<TeamsChangePopup>();
+    Components::Register<TeamsChatSendMessagePopup>();
+    Components::Register<TeamsSureRemoveMessagePopup>();
+    Components::Register<TeamChatInfoElement>();
+    Components::Register<TeamChatMessageElement>();
+    Components::Register<TeamChatMyMessageElement>();
+    Components::Register<TeamChatAskForElement>();
+    Components::Register<TeamChatJoinRequestElement>();
+    Components::Register<TeamsJoinPopup>();
+    Components::Register<TeamsChooseBadgePopup>();
+    Components::Register<TeamsLeaguesUpdateOverlay>();
     TeamChatKinds::AddAll();
+    TeamChatRows::AddAll();
 
     auto& teams = scene.AddManager<TeamsManager>();
     // A player who joins has a new team to keep in the cloud save.
@@ -46,6 +79,8 @@ void InstallTeams(Scene& scene)
     LevelHooks::unlocks.Fill("teams", teams, &TeamsManager::TryToUnlock);
     GameScreenHooks::leaving.Fill("teams", teams, ReadOwnTeamAfterLevel);
     ServerHooks::appOpenPlayer.Fill("teams", teams, ReadOwnTeamAtOpen);
+    InstallTeamsTab(teams);
+    InstallTeamsHome(teams);
 }
 
 } // namespace rummage

@@ -19,6 +19,9 @@
 namespace rummage {
 
 class Json;
+class Object;
+class RectTransform;
+class Text;
 struct ChatReadContext;
 struct TeamEndpoint;
 struct TeamReply;
@@ -100,6 +103,10 @@ public:
     const ReadTeamResponse& myTeamDetails() const { return m_myTeamDetails; }
     /// The last read of another team by its id.
     const ReadTeamResponse& currTeamDetails() const { return m_currTeamDetails; }
+    /// The team that the screens show: the tab shows the player's own there.
+    void setCurrTeamDetails(const ReadTeamResponse& team) { m_currTeamDetails = team; }
+    /// A join from a team's popup takes the team as it was shown until the next read.
+    void setMyTeamDetails(const ReadTeamResponse& team) { m_myTeamDetails = team; }
     /// The player owns the team last read as its own.
     bool isUserTeamLeader() const;
     /// Open teams take anyone who has the level; private ones take requests.
@@ -135,6 +142,13 @@ public:
     bool teamLeagueHasBeenUpdated() const { return m_teamLeagueHasBeenUpdated; }
     int fromTeamLeague() const { return m_fromTeamLeague; }
     int toTeamLeague() const { return m_toTeamLeague; }
+
+    // Layout of the team screens
+
+    /// Lays a badge and a team's name side by side about x = 0, `space` canvas units apart.
+    static void CenterBadgeAndTeamName(Object& badge, Text& name, float space);
+    /// Gives a chat row the height of its bubble, which grows with its words.
+    static void FitChatParentScale(RectTransform& background, RectTransform& parent);
 
     // Analytics
 
@@ -233,6 +247,11 @@ public:
 
     /// The badge: asks that the player may help, rewards it may claim and requests to its private team.
     int chatRequestsFromTeamValue() const { return m_chatRequestsFromTeamValue; }
+    /// One of them has been answered.
+    void ReduceChatRequestsFromTeamValue()
+    {
+        m_chatRequestsFromTeamValue = std::max(0, m_chatRequestsFromTeamValue - 1);
+    }
     bool forceChatReadCall = false;
     bool isMyAskLivesActive = false;
 

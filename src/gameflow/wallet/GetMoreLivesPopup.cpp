@@ -16,6 +16,7 @@
 #include "gameflow/wallet/LivesOfferHooks.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/economy/ProfileLives.h"
 #include "store/StoreManager.h"
 #include "store/page/StorePopup.h"
@@ -102,13 +103,25 @@ void GetMoreLivesPopup::RefreshButtons()
 
     const LivesManager& lives = LivesManager::instance();
     const int bank = lives.livesBankBalance();
+    const std::optional<LivesFromMates> mates = LivesOfferHooks::mates();
+    const bool canAsk = mates && (mates->isUnlocked || mates->hasMates);
     Bind("RefillLivesButton")->setActive(!showOnlyRV);
     Bind("LivesRvButton")->setActive(showOnlyRV || (rvOffered && bank < 1));
     Bind("FreeLivesButton")->setActive(bank >= 1);
+    Bind("AskForLivesButton")->setActive(bank < 1 && canAsk && (showOnlyRV || !rvOffered));
+    Bind("ReachLevelContainer")->setActive(bank < 1 && mates && !canAsk);
     Bind<Text>("FreeLivesButton/BankAmount/Label")
         ->setText(std::to_string(std::min(bank, lives.maxLivesRechargeCap())));
     Bind<Text>("RefillLivesButton/Label")
         ->setText(StringManager::FormatString("getMoreLivesPopupRefill", RefillCost()));
+    // Below the level of mates, the popup tells when they come instead of offering a sale.
+    if (mates && Profile::instance().progress().savedLevel + 1 < mates->unlockLevel) {
+        Bind("ReachLevelContainer")->setActive(true);
+        Bind<Text>("ReachText")->setText(StringManager::FormatString("liveBankReachLevel", mates->unlockLevel));
+        Bind("UnlimitedLivesContainer")->setActive(false);
+        return;
+    }
+    Bind("ReachLevelContainer")->setActive(false);
     RefreshUnlimitedLivesOffer();
 }
 
@@ -158,6 +171,8 @@ void GetMoreLivesPopup::OnButtonClicked(const std::string& name)
         ShowRewardedVideo();
     else if (name == "BuyButton")
         BuyUnlimitedLives();
+    else if (name == "AskForLivesButton")
+        AskMates();
     else if (name == "CloseButton")
         Close(true);
 }
@@ -178,6 +193,28 @@ void GetMoreLivesPopup::Refill()
     Profile::Save();
     AnalyticsManager::ReportCoinsSpent(cost, "lives", "lives", received, GetSpendingParameters("lives"));
     Close(false);
+}
+
+void GetMoreLivesPopup::AskMates()
+{
+    if (!m_fromLevel) {
+        const std::optional<LivesFromMates> mates = LivesOfferHooks::mates();
+        if (mates && mates->ask && mates->ask())
+            Close(true);
+        return;
+    }
+    LivesManager& lives = LivesManager::instance();
+    bool used = false;
+    while (!Profile::instance().lives().vouchers.empty() && !AreLivesFull()) {
+        lives.ConsumeVoucher(0);
+        used = true;
+    }
+    if (used)
+        return Close(false);
+    // Nothing stored: the way to mates comes in again, to be seen.
+    const Ref<Object> join = Bind("JoinMatesContainer");
+    join->setActive(false);
+    join->setActive(true);
 }
 
 void GetMoreLivesPopup::UseVoucher()

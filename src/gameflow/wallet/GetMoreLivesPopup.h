@@ -1,4 +1,5 @@
-// The popup "getMoreLives": a refill for coins, a life for a video, the lives bank and the sale of unlimited lives.
+// The popup "getMoreLives": a refill for coins, a life for a video, the lives bank, the player's mates and the sale of
+// unlimited lives.
 // It takes the flag "from_level", and closes not canceled once the player has lives, by itself when they are full.
 #pragma once
 
@@ -26,6 +27,7 @@ private:
     void RefreshLivesTimer();
 
     void Refill();
+    void AskMates();
     void UseVoucher();
     void ShowRewardedVideo();
     void OnRewardedVideoEnded(bool completed);

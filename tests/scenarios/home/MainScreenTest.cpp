@@ -17,13 +17,13 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
 {
     Launch();
     std::vector<bool> told;
-    HomeHooks::tabs.Fill("teams",
-        {.create = [](Object& page) { return Ref(page.AddChild("TeamsPanel").Add<Panel>()); },
+    HomeHooks::tabs.Fill("collectibles",
+        {.create = [](Object& page) { return Ref(page.AddChild("CollectiblesPanel").Add<Panel>()); },
             .onScrolledTo = [&](bool isSelected) { told.push_back(isSelected); }});
     HomeHooks::tabBadges.Fill("newCards", [] { return std::string("4"); });
     game().Home();
-    EXPECT_FALSE(game().IsVisible("TeamsButton/Lock"));
-    EXPECT_TRUE(game().IsVisible("CollectiblesButton/Lock"));
+    EXPECT_FALSE(game().IsVisible("CollectiblesButton/Lock"));
+    EXPECT_TRUE(game().IsVisible("LeaderboardsButton/Lock"));
     EXPECT_EQ(game().TextOf("NewCardsNotificationIcon"), "4");
     Revisit();
     game().Home();
@@ -35,11 +35,14 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
     EXPECT_NEAR(screen().Find("BookmarkContainer")->position().x, screen().Find("TeamsButton")->position().x, 1);
     game().Tap("CollectiblesButton");
     game().Tap("TeamsButton");
-    EXPECT_THAT(told, testing::ElementsAre(true, false, true));
+    EXPECT_THAT(told, testing::ElementsAre(false, true, false));
+    // The swipe is the teams tab's to report, the button the screen's.
     const auto reports = TakeEvents("uiInteraction");
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["uiType"], Json("swipe"));
     EXPECT_EQ(reports[0]["uiName"], Json("teamTab"));
-    EXPECT_EQ(reports[0]["uiLocation"], Json("TeamsButton"));
+    EXPECT_EQ(reports[1]["uiName"], Json("teamTab"));
+    EXPECT_EQ(reports[1]["uiLocation"], Json("TeamsButton"));
 
     const float restingY = screen().Find("LeaderboardsButton/IconContainer")->position().y;
     game().Wait(1);

@@ -1,0 +1,14 @@
+// "teamsChooseBadge": every badge in a grid; a tap closes it with that "BadgeId".
+#pragma once
+
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class TeamsChooseBadgePopup : public Popup {
+protected:
+    void OnInit() override;
+    void OnButtonClicked(const std::string& name) override;
+};
+
+} // namespace rummage

@@ -1,0 +1,17 @@
+// The invitation to teams at the teams level, "teamsJoin" and "teamsSuggestion": confirmed, it leads to the tab.
+#pragma once
+
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class TeamsJoinPopup : public Popup {
+protected:
+    void OnShow(const Params& params) override;
+    void OnButtonClicked(const std::string& name) override;
+
+private:
+    bool m_isCloseAvailable = true;
+};
+
+} // namespace rummage

@@ -1,0 +1,304 @@
+// The teams tab played by taps against the local server: finding and joining a team, its chat, lives for mates, and
+// what a failure of the server must not look like.
+#include "app/windows/Panel.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/controls/RecyclingList.h"
+#include "features/teams/chat/TeamChatAskForElement.h"
+#include "features/teams/chat/TeamChatMessageElement.h"
+#include "features/teams/rows/TeamMemberListElement.h"
+#include "home/MainScreen.h"
+#include "profile/core/ProfilePlayer.h"
+#include "tests/scenarios/teams/TeamsWorldTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+class TeamsPanelPlay : public TeamsWorldTest {
+protected:
+    Driver& game() { return *m_game; }
+
+    void TapWhenThere(std::string_view name)
+    {
+        game().WaitFor(name, [&] { return game().CanTap(name); });
+        game().Tap(name);
+    }
+
+    static Object& Tab() { return MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object(); }
+
+    template <class Row>
+    static std::vector<Row*> Rows()
+    {
+        return Tab().Find("ChatPanel/ButtonsContainer")->GetAllInChildren<Row>();
+    }
+
+    static int Coins() { return Profile::instance().player().coins; }
+
+    /// From home by the navigation bar, with the chat read at least once.
+    void OpenTeamsTab()
+    {
+        game().Home();
+        game().Tap("TeamsButton");
+        game().Wait(1);
+    }
+
+    /// Device 2 makes an open team and says so in its chat; the answer is its id.
+    int MateMakesATeam(const char* name)
+    {
+        Launch(2);
+        EXPECT_EQ(Create(name, false), 200);
+        return TeamsManager::teamId();
+    }
+
+    /// Searches by name in the right tab and opens the one team that it finds.
+    void FindAndOpen(std::string_view name)
+    {
+        game().Tap("RightTab");
+        game().Tap("SearchInput");
+        game().Type(name);
+        game().Tap("ButtonSearch");
+        const RecyclingList& list = *Tab().Find("TeamsListPanel/ScrollView")->Get<RecyclingList>();
+        game().WaitFor("the search results", [&] { return list.count() == 1; });
+        game().Wait(0.5);
+        TapWhenThere("RowButton");
+        game().Until("teamsInfo");
+    }
+};
+
+TEST_F(TeamsPanelPlay, AStrangerFindsAndJoinsATeamChatsAsksForLivesAndLeaves)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    Launch(1);
+    OpenTeamsTab();
+    EXPECT_TRUE(game().IsVisible("TeamsListPanel"));
+    FindAndOpen("Attic");
+    EXPECT_EQ(game().TextOf("TeamNameText"), "Attic Crew");
+    game().Tap("ButtonJoin");
+    game().Until("nickname");
+    game().Tap("NicknameInput");
+    game().Type("Digger");
+    game().Tap("ConfirmButton");
+    game().WaitFor("the chat", [&] { return game().IsVisible("ChatPanel"); });
+    EXPECT_EQ(TeamsManager::teamId(), attic);
+
+    // Words with tags in them are the player's words, not markup.
+    game().Tap("ButtonChat");
+    game().Until("teamsChatSendMessage");
+    game().Type("<b>Hi</b> all");
+    game().Tap("SendButton");
+    game().WaitFor("the message", [&] { return !Rows<TeamChatMyMessageElement>().empty(); });
+    const Text& words = *Rows<TeamChatMyMessageElement>()[0]->object().Find("MessageText")->Get<Text>();
+    EXPECT_EQ(words.text(), "<b>Hi</b> all");
+    EXPECT_FALSE(words.isRichText());
+
+    game().Tap("ButtonAsk");
+    EXPECT_FALSE(TeamsManager::instance().CanAskForLives());
+    EXPECT_TRUE(game().IsVisible("ButtonAskDisabled"));
+    EXPECT_EQ(Rows<TeamChatAskForElement>().size(), 1u);
+
+    // After a kill the team and the chat come back from the server.
+    game().Restart();
+    OpenTeamsTab();
+    game().WaitFor("the chat read",
+        [&] { return Rows<TeamChatMyMessageElement>().size() == 1 && Rows<TeamChatAskForElement>().size() == 1; });
+    EXPECT_EQ(TeamsManager::teamId(), attic);
+
+    game().Tap("MiddleTab");
+    TapWhenThere("ButtonDetails");
+    game().Until("teamsInfo");
+    game().Tap("LeaveButton");
+    game().Until("teamsSureLeaveTeam");
+    game().Tap("YesButton");
+    game().WaitFor("the list of teams", [&] { return game().IsVisible("TeamsListPanel"); });
+    EXPECT_EQ(TeamsManager::teamId(), 0);
+    EXPECT_NE(game().top(), "teamsInfo");
+}
+
+TEST_F(TeamsPanelPlay, EachLifeGivenToAMateIsPaidOneCoinOnce)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatAskFor(done, 5); })));
+    Launch(1);
+    EXPECT_EQ(Join(attic), std::tuple(true, 200));
+    OpenTeamsTab();
+    game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    const int before = Coins();
+    game().Tap("HelpButton");
+    game().WaitFor("the coin", [&] { return Coins() != before; });
+    game().Wait(3);
+    EXPECT_EQ(Coins(), before + 1);
+    EXPECT_FALSE(Rows<TeamChatAskForElement>()[0]->isHelpOffered());
+
+    game().Restart();
+    OpenTeamsTab();
+    game().Wait(3);
+    EXPECT_EQ(Coins(), before + 1);
+}
+
+TEST_F(TeamsPanelPlay, ACoinStillOnItsWayIsPaidWhenTheGameGoesToTheBackground)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatAskFor(done, 5); })));
+    Launch(1);
+    Join(attic);
+    OpenTeamsTab();
+    game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    const int before = Coins();
+    game().Tap("HelpButton");
+    game().Pause();
+    EXPECT_EQ(Coins(), before + 1);
+    game().Resume();
+    game().Wait(3);
+    EXPECT_EQ(Coins(), before + 1);
+}
+
+TEST_F(TeamsPanelPlay, AFailedLeaveKeepsThePlayerInTheTeamAndSaysSo)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    Launch(1);
+    Join(attic);
+    OpenTeamsTab();
+    game().Tap("MiddleTab");
+    TapWhenThere("ButtonDetails");
+    game().Until("teamsInfo");
+    game().Tap("LeaveButton");
+    game().Until("teamsSureLeaveTeam");
+    game().ScriptReply("team/leave_team", server::InProcessTransport::ScriptedReply{.status = 500});
+    game().Tap("YesButton");
+    game().Until("serverResponse");
+    EXPECT_EQ(TeamsManager::teamId(), attic);
+    game().Tap("ConfirmButton");
+    game().Until("teamsInfo");
+}
+
+TEST_F(TeamsPanelPlay, ALateFirstPageDoesNotJoinTheResultsOfASearch)
+{
+    MateMakesATeam("Attic Crew");
+    Launch(3);
+    Create("Basement Gang", false);
+    Launch(1);
+    game().ScriptReply("team/search_v5", server::InProcessTransport::ScriptedReply{.delay = 2});
+    OpenTeamsTab();
+    game().Tap("RightTab");
+    game().Tap("SearchInput");
+    game().Type("Attic");
+    game().Tap("ButtonSearch");
+    game().Wait(5);
+    const RecyclingList& list = *Tab().Find("TeamsListPanel/ScrollView")->Get<RecyclingList>();
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(TeamsPanelPlay, ARequestToAPrivateTeamWaitsUntilItsLeaderAcceptsItInTheChat)
+{
+    Launch(2);
+    ASSERT_EQ(Create("Locked Attic", true), 200);
+    const int attic = TeamsManager::teamId();
+    Launch(1);
+    Profile::instance().server().isNameSetManual = true;
+    OpenTeamsTab();
+    FindAndOpen("Locked");
+    game().Tap("ButtonJoin");
+    game().WaitFor("the pending button", [&] { return game().IsVisible("ButtonPending"); });
+    EXPECT_EQ(TeamsManager::teamId(), 0);
+
+    Launch(2);
+    OpenTeamsTab();
+    game().WaitFor("the request", [&] { return game().CanTap("AcceptButton"); });
+    game().Tap("AcceptButton");
+    game().WaitFor("the answer", [&] { return !game().IsVisible("AcceptButton"); });
+
+    Launch(1);
+    EXPECT_EQ(TeamsManager::teamId(), attic);
+}
+
+TEST_F(TeamsPanelPlay, TheLeagueOverlayPlaysOnceAfterAWeeklyRollAndGoesByTaps)
+{
+    Launch(1);
+    ASSERT_EQ(Create("Climbers", false), 200);
+    ASSERT_TRUE(ReadOwnTeam());
+    // As if the team had been in the second league before the last roll, and the player in it for a week.
+    Saved().lastUpdateTeamLeague -= 7 * 24 * 3600;
+    Saved().teamLeague = 2;
+    game().Skip(7 * 24 * 3600 + 60);
+    ASSERT_TRUE(ReadOwnTeam());
+    game().WaitFor("the overlay", [&] { return game().IsVisible("TeamsLeaguesUpdateOverlay"); });
+    game().Wait(1.5);
+    EXPECT_EQ(game().TextOf("LeagueText"), "Bronze League");
+    game().WaitFor("the overlay to go", [&] {
+        if (game().CanTap("TapArea"))
+            game().Tap("TapArea");
+        return !game().IsVisible("TeamsLeaguesUpdateOverlay");
+    });
+    game().Home();
+    game().Wait(3);
+    EXPECT_FALSE(game().IsVisible("TeamsLeaguesUpdateOverlay"));
+}
+
+TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
+{
+    Launch(3);
+    ASSERT_EQ(Create("Basement Gang", false), 200);
+    const int basement = TeamsManager::teamId();
+    Launch(1);
+    Profile::instance().server().isNameSetManual = true;
+    Profile::instance().player().coins = 600;
+    OpenTeamsTab();
+    game().Tap("MiddleTab");
+    game().Tap("TeamNameInput");
+    game().Type("Dig");
+    game().Tap("ButtonCreateTeam");
+    EXPECT_EQ(Coins(), 600) << "three letters are too short a name";
+    game().Tap("TeamNameInput");
+    game().Type("gers");
+    game().Tap("ButtonCreateTeam");
+    game().WaitFor("the new team", [&] { return TeamsManager::teamId() != 0; });
+    const int diggers = TeamsManager::teamId();
+    game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
+    EXPECT_EQ(Coins(), 100);
+
+    TapWhenThere("ButtonDetails");
+    game().Until("teamsInfo");
+    game().Tap("ButtonEdit");
+    game().WaitFor("the edit form", [&] { return game().IsVisible("EditTeamPanel"); });
+    game().Tap("EditDescriptionInput");
+    game().Type("We dig deep");
+    game().Tap("EditButtonSave");
+    game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().description, "We dig deep");
+
+    Launch(2);
+    EXPECT_EQ(Join(diggers), std::tuple(true, 200));
+    const int mate = TeamsManager::userLightId();
+    Launch(1);
+    OpenTeamsTab();
+    game().Tap("MiddleTab");
+    game().WaitFor(
+        "two members", [&] { return Tab().Find("TeamMembersListPanel/ButtonsContainer")->children().size() == 2; });
+    for (Object* row : Tab().Find("TeamMembersListPanel/ButtonsContainer")->children()) {
+        if (row->Get<TeamMemberListElement>()->member().uid == mate)
+            row->Find("MemberButton")->Get<Button>()->Click();
+    }
+    TapWhenThere("BlockOrKickButton");
+    game().Until("teamsSureKickMember");
+    game().Tap("YesButton");
+    game().WaitFor(
+        "one member", [&] { return Tab().Find("TeamMembersListPanel/ButtonsContainer")->children().size() == 1; });
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().members.size(), 1u);
+
+    FindAndOpen("Basement");
+    game().Tap("ButtonJoin");
+    game().Until("teamsChange");
+    game().Tap("YesButton");
+    game().WaitFor("the other team", [&] { return TeamsManager::teamId() == basement; });
+    Restart();
+    EXPECT_EQ(TeamsManager::teamId(), basement);
+    EXPECT_EQ(Coins(), 100);
+}
+
+} // namespace
+} // namespace rummage
