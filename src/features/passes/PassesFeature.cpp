@@ -1,12 +1,28 @@
 #include "features/passes/PassesFeature.h"
 
+#include "app/audio/SoundEffectManager.h"
+#include "app/strings/StringManager.h"
+#include "app/windows/PopupManager.h"
 #include "backend/server/ServerHooks.h"
 #include "economy/EconomyHooks.h"
+#include "economy/overlays/RewardOverlay.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
 #include "engine/values/Json.h"
+#include "features/passes/common/PassRewardCard.h"
+#include "features/passes/level/LevelPassButtons.h"
 #include "features/passes/level/LevelPassManager.h"
+#include "features/passes/level/LevelPassOffers.h"
+#include "features/passes/level/LevelPassScreen.h"
+#include "features/passes/season/SeasonPassButtons.h"
+#include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
+#include "features/passes/season/SeasonPassOffers.h"
+#include "features/passes/season/SeasonPassScreen.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/LevelHooks.h"
+#include "profile/Profile.h"
 
 namespace rummage {
 namespace {
@@ -20,12 +36,174 @@ void AddMissionTier(const SeasonPassManager& pass, Json& parameters)
         isBonus ? SeasonPassManager::TIERS_AMOUNT + pass.GetCompletedSecretBonusesCount() : pass.CurrentTierIndex());
 }
 
+void ShowOffer(HomePanel& panel, std::string_view popup)
+{
+    PopupManager::instance().Show(
+        popup, {&panel, [&panel](bool, const Params&) { panel.RefreshButtons(); }}, {{"isFromLastChance", true}});
+}
+
+/// Shows what a pass left unclaimed; the overlay's claim marks and grants it in one save.
+void ShowEndRewards(HomePanel& panel, std::vector<Reward> rewards, std::string_view rewardName, std::string_view title,
+    std::function<void()> claim)
+{
+    panel.PlayRewardOverlay(RewardOverlay::GENERIC, std::move(rewards),
+        {.rewardName = std::string(rewardName),
+            .endCallback = {&panel, [&panel](const std::string& type) { panel.OnClaimRewardsEnded(type); }},
+            .titleText = StringManager::GetString(title),
+            .onlyVisual = true,
+            .afterClaimCallback = {&panel, std::move(claim)}});
+}
+
+void MoveToScreen(HomePanel& panel, std::string_view uiName, std::string_view move)
+{
+    panel.ReportInteraction("forceScreen", uiName);
+    panel.MoveToScreen(move);
+}
+
+// The season pass
+
+StepAnswer ShowSeasonEndRewards(SeasonPassManager& season, HomePanel& panel)
+{
+    if (!season.ShouldShowRewardedOverleyOnFinish())
+        return false;
+    ShowEndRewards(panel, season.GetUnclaimedRewards(), SeasonPassManager::REWARD_NAME, "seasonPassScreenTitle",
+        [&season] { season.ClaimEndOfSeasonRewards(); });
+    return true;
+}
+
+StepAnswer OfferSeasonLastChance(SeasonPassManager& season, HomePanel& panel)
+{
+    if (!season.IsPassEndRewardFlowActive() || !season.HandleLastChanceStartedPopup())
+        return false;
+    ShowOffer(panel, "seasonPassSaleLastChancePopup");
+    return true;
+}
+
+StepAnswer OpenSeasonStart(SeasonPassManager& season, HomePanel& panel)
+{
+    if (season.status() == SeasonPassStatus::OFFLINE || !season.HandleSeasonStartPopup())
+        return false;
+    panel.ReportInteraction("forcePopup", "SeasonStartPopup");
+    SoundEffectManager::Play("seasonPassIn");
+    const auto closed = [&panel](bool, const Params& result) {
+        Profile::Save();
+        if (result.Get<std::string>("buttonName") == "SeasonPassButton")
+            MoveToScreen(panel, "SeasonPass", "seasonPass");
+    };
+    PopupManager::instance().Show("seasonStartPopup", {&panel, closed});
+    return true;
+}
+
+StepAnswer MoveToSeasonScreen(SeasonPassManager& season, HomePanel& panel)
+{
+    if (season.status() == SeasonPassStatus::OFFLINE || !season.HandleMoveToScreen())
+        return false;
+    MoveToScreen(panel, "SeasonPass", "seasonPass");
+    return true;
+}
+
+void FillSeasonSlots(SeasonPassManager& season)
+{
+    HomeHooks::buttons.Fill("seasonPass", {"SeasonPassButton", PLACEMENT::BOTTOM, "SEASON_PASS"});
+    HomeHooks::buttons.Fill(
+        "seasonPassLastChance", {"SeasonPassLastChanceButton", PLACEMENT::RIGHT, "SEASON_PASS_LAST_CHANCE"});
+    HomeHooks::screenMoves.Fill("seasonPass", {.screen = "seasonPassScreen"});
+    HomeHooks::autoPopups.Fill("seasonPassRewards", season, ShowSeasonEndRewards);
+    HomeHooks::autoPopups.Fill("seasonPassLastChance", season, OfferSeasonLastChance);
+    HomeHooks::autoPopups.Fill("seasonPassStart", season, OpenSeasonStart);
+    HomeHooks::autoPopups.Fill("seasonPass", season, MoveToSeasonScreen);
+    HomeHooks::pendingPopups.Fill("seasonPass", season, [](const SeasonPassManager& pass, HomePanel&) {
+        return pass.IsGoingToMoveToScreen() || pass.IsGoingToShowStartPopup()
+            || pass.ShouldShowRewardedOverleyOnFinish();
+    });
+    HomeHooks::rewardsClaimed.Fill("seasonPass", {SeasonPassManager::REWARD_NAME, [&season](HomePanel& panel) {
+                                                      panel.RefreshButtons();
+                                                      if (season.HandleLastChanceStartedPopup())
+                                                          ShowOffer(panel, "seasonPassSaleLastChancePopup");
+                                                  }});
+}
+
+// The level pass
+
+bool IsLevelPassOver(const LevelPassManager& levels)
+{
+    const LevelPassStatus status = levels.status();
+    return levels.IsPassEndRewardFlowActive() || status == LevelPassStatus::LAST_CHANCE
+        || status == LevelPassStatus::SHOW_REWARD;
+}
+
+void ShowLevelPassEndRewards(LevelPassManager& levels, HomePanel& panel)
+{
+    ShowEndRewards(panel, levels.GetUnclaimedRewards(), LevelPassManager::REWARD_NAME, "levelPassScreenTitle",
+        [&levels] { levels.ClaimEndOfPassRewards(); });
+}
+
+std::optional<AnimationItem> LevelPassIntroReward(LevelPassManager& levels, HomePanel& panel)
+{
+    if (!IsLevelPassOver(levels))
+        return std::nullopt;
+    return AnimationItem{.OnStart = [&levels, &panel] {
+        if (levels.IsNeedToShowRewardOverlay())
+            ShowLevelPassEndRewards(levels, panel);
+        else
+            panel.OnClaimRewardsEnded(std::string(LevelPassManager::REWARD_NAME));
+    }};
+}
+
+StepAnswer MoveToLevelPassScreen(LevelPassManager& levels, HomePanel& panel)
+{
+    if (levels.status() == LevelPassStatus::OFFLINE || !levels.HandleMoveToScreen())
+        return false;
+    MoveToScreen(panel, "LevelPass", "levelPass");
+    return true;
+}
+
+StepAnswer EndLevelPass(LevelPassManager& levels, HomePanel& panel)
+{
+    if (!levels.IsGoingToShowLastChancePopup())
+        return false;
+    if (levels.IsNeedToShowRewardOverlay()) {
+        ShowLevelPassEndRewards(levels, panel);
+        return true;
+    }
+    if (levels.HandleLastChanceStartedPopup()) {
+        ShowOffer(panel, "levelPassSaleLastChancePopup");
+        return true;
+    }
+    return StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP;
+}
+
+void FillLevelPassSlots(LevelPassManager& levels)
+{
+    HomeHooks::buttons.Fill("levelPass", {"LevelPassButton", PLACEMENT::RIGHT, "LEVEL_PASS"});
+    HomeHooks::buttons.Fill(
+        "levelPassLastChance", {"LevelPassLastChanceButton", PLACEMENT::RIGHT, "LEVEL_PASS_LAST_CHANCE"});
+    HomeHooks::screenMoves.Fill("levelPass", {.screen = "levelPassScreen"});
+    HomeHooks::introRewards.Fill("levelPass", levels, LevelPassIntroReward);
+    HomeHooks::autoPopups.Fill("levelPass", levels, MoveToLevelPassScreen);
+    HomeHooks::autoPopups.Fill("levelPassLastChance", levels, EndLevelPass);
+    HomeHooks::pendingPopups.Fill(
+        "levelPass", levels, [](const LevelPassManager& pass, HomePanel&) { return pass.IsGoingToMoveToScreen(); });
+    HomeHooks::pendingPopups.Fill("levelPassLastChance", levels,
+        [](const LevelPassManager& pass, HomePanel&) { return pass.IsGoingToShowLastChancePopup(); });
+    HomeHooks::rewardsClaimed.Fill("levelPass", {LevelPassManager::REWARD_NAME, [&levels](HomePanel& panel) {
+                                                     panel.RefreshButtons();
+                                                     if (levels.HandleLastChanceStartedPopup())
+                                                         ShowOffer(panel, "levelPassSaleLastChancePopup");
+                                                 }});
+}
+
 } // namespace
 
 void InstallPasses(Scene& scene)
 {
+    Components::Register<PassRewardCard, SeasonPassRewardCard, SeasonPassSecretBonusCard, SeasonPassScreen>();
+    Components::Register<SeasonPassSalePopup, SeasonStartPopup, SeasonPassButton, SeasonPassLastChanceButton>();
+    Components::Register<LevelPassScreen, LevelPassSalePopup, LevelPassButton, LevelPassLastChanceButton>();
+
     auto& levels = scene.AddManager<LevelPassManager>();
     LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);
+    FillLevelPassSlots(levels);
 
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
@@ -33,6 +211,7 @@ void InstallPasses(Scene& scene)
     EconomyHooks::extraLivesCapacity.Fill(season, &SeasonPassManager::AdditionalLivesCapacity);
     ServerHooks::appOpenPlayer.Fill("seasonPass", season,
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
+    FillSeasonSlots(season);
 }
 
 } // namespace rummage
