@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Json.h"
+#include "features/passes/common/PassBanner.h"
 #include "features/passes/common/PassRewardCard.h"
 #include "features/passes/level/LevelPassButtons.h"
 #include "features/passes/level/LevelPassManager.h"
@@ -19,10 +20,14 @@
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassOffers.h"
 #include "features/passes/season/SeasonPassScreen.h"
+#include "features/teams/TeamsManager.h"
+#include "gameflow/revive/ReviveHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "level/LevelHooks.h"
 #include "profile/Profile.h"
+#include "profile/purchases/ProfilePurchases.h"
+#include "store/StoreHooks.h"
 
 namespace rummage {
 namespace {
@@ -193,6 +198,61 @@ void FillLevelPassSlots(LevelPassManager& levels)
                                                  }});
 }
 
+// Both passes in the sale carousels
+
+PassBanner::Description SeasonBanner(SeasonPassManager& season)
+{
+    return {.name = "SeasonPass",
+        .productId = [&season] { return season.GetProductId(); },
+        .context = [&season] { return season.AsEngineAnalytics(false); },
+        .timeLeft = [&season] { return season.timeRemaining(); },
+        .isActive = [&season] { return season.status() == SeasonPassStatus::ACTIVE && !season.HasPremiumPass(); }};
+}
+
+PassBanner::Description LevelPassBanner(LevelPassManager& levels)
+{
+    return {.name = "LevelPass",
+        .productId = [&levels] { return levels.GetProductIdByHabitGroup(); },
+        .context = [&levels] { return levels.AsEngineAnalytics(false); },
+        .timeLeft = [&levels] { return levels.timeRemaining(); },
+        .isActive =
+            [&levels] {
+                const LevelPassStatus status = levels.status();
+                return (status == LevelPassStatus::ACTIVE || status == LevelPassStatus::OFFLINE)
+                    && !levels.HasPremiumPass();
+            }};
+}
+
+bool HasBoughtAnything()
+{
+    return !Profile::instance().previousPurchases().purchases.empty();
+}
+
+void FillSaleSlots(SeasonPassManager& season, LevelPassManager& levels)
+{
+    const PassBanner::Description seasonBanner = SeasonBanner(season);
+    // Payers see the season's page near the front, the others after the level pass's.
+    SaleElements::sources.Fill("seasonPassForPayers", [seasonBanner](SalePlace place) {
+        return HasBoughtAnything() ? PassBanner::ElementsOf(seasonBanner, place) : std::vector<SaleElement>{};
+    });
+    SaleElements::sources.Fill("seasonPass", [seasonBanner](SalePlace place) {
+        return HasBoughtAnything() ? std::vector<SaleElement>{} : PassBanner::ElementsOf(seasonBanner, place);
+    });
+    const PassBanner::Description levelBanner = LevelPassBanner(levels);
+    SaleElements::sources.Fill(
+        "levelPass", [levelBanner](SalePlace place) { return PassBanner::ElementsOf(levelBanner, place); });
+    SaleElements::RefreshOn(season.OnStatusChanged, season);
+    SaleElements::RefreshOn(levels.OnStatusChanged, levels);
+
+    const auto sellsSeason = [&season](const std::string& productId) { return season.IsSeasonPassProduct(productId); };
+    const auto sellsLevelPass
+        = [](const std::string& productId) { return LevelPassManager::IsLevelPassProduct(productId); };
+    StoreHooks::offers.Fill("seasonPass", {.sells = sellsSeason, .context = seasonBanner.context});
+    StoreHooks::offers.Fill("levelPass", {.sells = sellsLevelPass, .context = levelBanner.context});
+    ReviveHooks::sales.Fill("seasonPass", {.reviveType = "BannerSeasonPass", .sells = sellsSeason});
+    ReviveHooks::sales.Fill("levelPass", {.reviveType = "BannerLevelPass", .sells = sellsLevelPass});
+}
+
 } // namespace
 
 void InstallPasses(Scene& scene)
@@ -212,6 +272,12 @@ void InstallPasses(Scene& scene)
     ServerHooks::appOpenPlayer.Fill("seasonPass", season,
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
     FillSeasonSlots(season);
+    FillSaleSlots(season, levels);
+    // A mate's gift is claimed once in a team; another team's requests start afresh.
+    TeamsManager::OnLeaved.Subscribe(season, [&season] {
+        season.ClearChatGifts();
+        Profile::Save();
+    });
 }
 
 } // namespace rummage
