@@ -253,22 +253,28 @@ TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
     EXPECT_EQ(Coins(), 600) << "three letters are too short a name";
     game().Tap("TeamNameInput");
     game().Type("gers");
+    // A letter that no font of the game has would reach the mates as something the player never saw.
+    game().Tap("DescriptionInput");
+    game().Type("Deep \u0f40 digs");
+    EXPECT_EQ(game().TextOf("DescriptionInput/Text"), "Deep ? digs|");
     game().Tap("ButtonCreateTeam");
     game().WaitFor("the new team", [&] { return TeamsManager::teamId() != 0; });
     const int diggers = TeamsManager::teamId();
     game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
     EXPECT_EQ(Coins(), 100);
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().description, "Deep ? digs");
 
     TapWhenThere("ButtonDetails");
     game().Until("teamsInfo");
     game().Tap("ButtonEdit");
     game().WaitFor("the edit form", [&] { return game().IsVisible("EditTeamPanel"); });
     game().Tap("EditDescriptionInput");
-    game().Type("We dig deep");
+    game().Type(", every day");
     game().Tap("EditButtonSave");
     game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
     ASSERT_TRUE(ReadOwnTeam());
-    EXPECT_EQ(Teams().myTeamDetails().description, "We dig deep");
+    EXPECT_EQ(Teams().myTeamDetails().description, "Deep ? digs, every day");
 
     Launch(2);
     EXPECT_EQ(Join(diggers), std::tuple(true, 200));

@@ -139,6 +139,8 @@ private:
 
     // The create and edit forms
     void InitForms();
+    /// Puts "?" for each character typed into the input that its label cannot draw.
+    void ShowOnlyDrawableCharacters(InputField& input);
     void OnFormButtonClicked(const std::string& name);
     void OpenCreateForm();
     void OnTeamInfoClosed(bool canceled);
