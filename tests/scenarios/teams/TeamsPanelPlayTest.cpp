@@ -306,5 +306,34 @@ TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
     EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(TeamsPanelPlay, ADeviceWithAKeyboardOfItsOwnWritesInTheChatWithoutThePopup)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    Launch(1);
+    Join(attic);
+    game().SetOnScreenKeyboard(true);
+    OpenTeamsTab();
+    game().Tap("ButtonChat");
+    game().Type("never sent");
+    game().PressKey("escape");
+    game().Tap("ButtonChat");
+    game().Type("away");
+    game().Tap("ButtonAsk");
+    game().Tap("ButtonChat");
+    EXPECT_EQ(game().top(), "mainScreen") << "the device's own keyboard takes the words, not the popup";
+    game().Type("Hi <i>all</i>");
+    game().PressKey("enter");
+    game().WaitFor("the message", [&] { return !Rows<TeamChatMyMessageElement>().empty(); });
+    ASSERT_EQ(Rows<TeamChatMyMessageElement>().size(), 1u);
+    EXPECT_EQ(Rows<TeamChatMyMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+
+    // What the mates read is the one message that the player finished.
+    Launch(2);
+    OpenTeamsTab();
+    game().WaitFor("the mate's copy", [&] { return Rows<TeamChatMessageElement>().size() == 1; });
+    EXPECT_EQ(
+        Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+}
+
 } // namespace
 } // namespace rummage
