@@ -219,7 +219,8 @@ const Command COMMANDS[] = {
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
     {"key", "NAME, or ctrl+NAME: a letter, digit or arrow (left, right, up, down), escape, enter or backspace",
         [](Call& c) { c.driver.PressKey(c.argument); }},
-    {"type", "TEXT into the focused field, or the device's keyboard; in double quotes its blanks at either end are kept",
+    {"type",
+        "TEXT into the focused field, or the device's keyboard; in double quotes its blanks at either end are kept",
         Type},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},
@@ -230,8 +231,9 @@ const Command COMMANDS[] = {
 
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},
-    {"keyboard", "on or off: whether the device has a keyboard on its screen, which type, key enter and key escape "
-                 "then press while it is open, and a tap closes",
+    {"keyboard",
+        "on or off: whether the device has a keyboard on its screen, which type, key enter and key escape "
+        "then press while it is open, and a tap closes",
         Keyboard},
     {"disk", "full or room: whether the game's writes fail for want of space", Disk},
     {"unlock", "submits a debug unlock code, as typed; the player's own without one", Unlock},

@@ -110,7 +110,7 @@ TEST_F(TextTest, WhatNoFontCanDrawIsReplacedAndEmojiStay)
         {"\u0f40\u0f41 team", "?? team"},
         {"love \u2764\ufe0f", "love \u2764\ufe0f"},
         {"\U0001F600 and \U0001F469\u200D\U0001F680", "\U0001F600 and \U0001F469\u200D\U0001F680"},
-        {"\x80" "bad", "?bad"},
+        {"\xFF bad", "? bad"},
         {"", ""},
     };
     for (const auto& [typed, shown] : cases)

@@ -331,8 +331,7 @@ TEST_F(TeamsPanelPlay, ADeviceWithAKeyboardOfItsOwnWritesInTheChatWithoutThePopu
     Launch(2);
     OpenTeamsTab();
     game().WaitFor("the mate's copy", [&] { return Rows<TeamChatMessageElement>().size() == 1; });
-    EXPECT_EQ(
-        Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+    EXPECT_EQ(Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
 }
 
 } // namespace
