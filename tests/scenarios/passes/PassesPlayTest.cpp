@@ -1,3 +1,4 @@
+#include "engine/ui/Display.h"
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "profile/passes/ProfilePasses.h"
@@ -21,16 +22,41 @@ protected:
                 game().Tap(button);
             return game().top() == screen;
         });
-        game().Wait(3);
+        // A first visit sweeps the track and explains it.
+        game().Wait(4.5f);
         if (game().CanTap("SkipButton"))
             game().Tap("SkipButton");
         game().Wait(1);
     }
 
-    void Buy(std::string_view popup)
+    /// Enters the season at its first day, by the win that unlocks it.
+    void EnterSeason()
     {
-        TapWhenThere("ActivateButton");
-        game().Until(popup);
+        Launch(19, Json::Object({{"seasonPass.enabled", true}}));
+        game().Home();
+        WinALevel();
+        game().Home();
+        game().WaitFor("the season", [&] { return season().isPassActive(); });
+    }
+
+    /// Taps away what the home panel shows until `popup` is on top.
+    void UntilPopup(std::string_view popup)
+    {
+        game().WaitFor(popup, [&] {
+            if (game().top() == "seasonStartPopup")
+                game().Tap("DeclineButton");
+            else if (game().CanTap("SkipButton"))
+                game().Tap("SkipButton");
+            else if (game().top() == "seasonPassScreen" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            else if (game().top() == "mainScreen")
+                game().TapAt(Display::CanvasToPixel(Vec2(0)));
+            return game().top() == popup;
+        });
+    }
+
+    void BuyFromOffer(std::string_view popup)
+    {
         TapWhenThere("Frame/BuyButton");
         game().WaitFor("the purchase", [&] {
             if (game().CanTap("TestStoreSheet/BuyButton"))
@@ -40,16 +66,18 @@ protected:
         game().Tap("ConfirmButton");
         game().WaitFor("the offer to close", [&] { return game().top() != popup; });
     }
+
+    void Buy(std::string_view popup)
+    {
+        TapWhenThere("ActivateButton");
+        game().Until(popup);
+        BuyFromOffer(popup);
+    }
 };
 
 TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwice)
 {
-    Launch(19, Json::Object({{"seasonPass.enabled", true}}));
-    game().Home();
-    EXPECT_FALSE(season().isPassActive());
-    WinALevel();
-    game().Home();
-    game().WaitFor("the season", [&] { return season().isPassActive(); });
+    EnterSeason();
 
     season().AddTokens(25);
     OpenScreen("SeasonPassButton", "seasonPassScreen");
@@ -80,6 +108,59 @@ TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwic
     game().Home();
     EXPECT_TRUE(season().HasPremiumPass());
     EXPECT_TRUE(season().IsPremiumClaimed(1));
+}
+
+TEST_F(PassesPlay, ASeasonsEndPaysWhatWasLeftOnceAndItsLastChanceSellsThePremiumRewards)
+{
+    EnterSeason();
+    season().AddTokens(65);
+    ASSERT_EQ(season().CurrentTierIndex(), 4);
+    const int coins = player().coins;
+
+    // Two hours past the season's end, within its last chance.
+    game().Skip(27.5 * 24 * HOUR + 2 * HOUR);
+    UntilPopup("seasonPassSaleLastChancePopup");
+    EXPECT_GT(player().coins, coins) << "the free rewards of the four tiers";
+    EXPECT_FALSE(season().lastChanceRewards().empty());
+    const int afterEnd = player().coins;
+    const Json before = game().SavedProfile()["player"];
+    BuyFromOffer("seasonPassSaleLastChancePopup");
+    EXPECT_TRUE(season().lastChanceRewards().empty());
+    const Json bought = game().SavedProfile()["player"];
+    EXPECT_NE(bought.Dump(), before.Dump()) << "the premium rewards are the purchase's";
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), bought["coins"].asInt());
+    EXPECT_GE(player().coins, afterEnd);
+    EXPECT_FALSE(season().IsLastChanceActive());
+}
+
+TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
+{
+    EnterSeason();
+    season().AddTokens(season().TotalTokensInPass());
+    season().UpdateLastProgressShown();
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
+    Buy("seasonPassSalePopup");
+    season().AddTokens(2 * season().SecretBonusTokens());
+    season().UpdateLastProgressShown();
+    ASSERT_EQ(season().GetUnclaimedSecretBonusesCount(), 2);
+    game().Restart();
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
+
+    TapWhenThere("EndRewardCard/ActiveContainer/ClaimButton");
+    game().WaitFor("the chests", [&] {
+        if (game().CanTap("RewardOverlayContainer"))
+            game().Tap("RewardOverlayContainer");
+        else
+            game().TapAt(Display::CanvasToPixel(Vec2(0)));
+        return season().GetUnclaimedSecretBonusesCount() == 0;
+    });
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(season().GetUnclaimedSecretBonusesCount(), 0);
+    EXPECT_FALSE(season().CanClaimCurrentSecretBonus());
 }
 
 TEST_F(PassesPlay, TheLevelPassOpensOnFridayFillsATierFromWinsAndClaimsItAllOnce)
