@@ -53,11 +53,11 @@ void LevelPassSalePopup::ShowLastChanceRewards()
     const auto first = rewards.begin() + std::min<ptrdiff_t>(FIRST_ROW, std::ssize(rewards));
     Object& rows = *Bind("RewardsContainer/RewardsContainer");
     RewardElement::FillAll(
-        *Bind("RewardsContainer/RewardsContainer/Rewards01"), "Reward{0:02}", FIRST_ROW, {rewards.begin(), first});
+        *Bind("RewardsContainer/RewardsContainer/Rewards01"), "Reward{0:D2}", FIRST_ROW, {rewards.begin(), first});
     const bool second = first != rewards.end();
     Bind("RewardsContainer/RewardsContainer/Rewards02")->setActive(second);
     if (second)
-        RewardElement::FillAll(*rows.Find("Rewards02"), "Reward{0:02}", FIRST_ROW, {first, rewards.end()});
+        RewardElement::FillAll(*rows.Find("Rewards02"), "Reward{0:D2}", FIRST_ROW, {first, rewards.end()});
 }
 
 void LevelPassSalePopup::ShowTierRewards()

@@ -60,7 +60,7 @@ void SeasonPassSalePopup::ShowRewards(bool isFromLastChance)
         return;
     Object& container = *Bind("RewardsContainer");
     RewardElement::FillAll(
-        container, "Reward{0:02}", static_cast<int>(container.children().size()), lastChanceRewards());
+        container, "Reward{0:D2}", static_cast<int>(container.children().size()), lastChanceRewards());
 }
 
 void SeasonStartPopup::OnShow(const Params&)
