@@ -1,11 +1,10 @@
 #include "features/passes/season/SeasonPassCards.h"
 
 #include "app/windows/PopupManager.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/Pictures.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "features/passes/season/SeasonPassManager.h"
+#include "features/passes/season/SeasonPassSkin.h"
 
 #include <fmt/core.h>
 
@@ -52,19 +51,12 @@ void SeasonPassSecretBonusCard::RefreshUI()
     Bind<Text>("LockedContainer/OfferButton/NotificationText")->setText(fmt::format("{}", unclaimed));
 }
 
-void SeasonPassSecretBonusCard::Skin(std::string_view path, std::string_view key) const
-{
-    const std::string picture = season().GetCurrentEventSkinsPath() + season().properties().GetSkinAsset(key);
-    if (Ref<Image> image = Find<Image>(path); image && Pictures::Exists(picture))
-        image->setPicture(picture);
-}
-
 void SeasonPassSecretBonusCard::ShowLocked()
 {
     Bind("ActiveContainer")->setActive(false);
-    Skin("InactiveBackground", "EndRewardCardInactiveBackground");
-    Skin("InactiveBackground/Pattern", "EndRewardCardInactiveBackgroundPattern");
-    Skin("LockedContainer/Background", "EndRewardCardBackground");
+    SeasonPassSkin::Apply(*this, "InactiveBackground", "EndRewardCardInactiveBackground");
+    SeasonPassSkin::Apply(*this, "InactiveBackground/Pattern", "EndRewardCardInactiveBackgroundPattern");
+    SeasonPassSkin::Apply(*this, "LockedContainer/Background", "EndRewardCardBackground");
     Bind("InactiveBackground")->setActive(true);
     Bind("LockedContainer")->setActive(true);
 }
@@ -73,9 +65,9 @@ void SeasonPassSecretBonusCard::ShowUnlocked()
 {
     Bind("LockedContainer")->setActive(false);
     Bind("InactiveBackground")->setActive(false);
-    Skin("ActiveBackground", "ScreenBackground");
-    Skin("ActiveBackground/Pattern", "ScreenBackgroundPattern");
-    Skin("ActiveContainer/Background", "EndRewardCardBackground");
+    SeasonPassSkin::Apply(*this, "ActiveBackground", "ScreenBackground");
+    SeasonPassSkin::Apply(*this, "ActiveBackground/Pattern", "ScreenBackgroundPattern");
+    SeasonPassSkin::Apply(*this, "ActiveContainer/Background", "EndRewardCardBackground");
     Bind("ActiveContainer")->setActive(true);
 }
 

@@ -26,7 +26,6 @@ private:
     void ShowUnlocked();
     void ClaimSecretBonus();
     void OfferSeasonPass();
-    void Skin(std::string_view path, std::string_view key) const;
 
     ClaimHandler m_onClaim;
     std::function<void()> m_onPremiumPurchase;

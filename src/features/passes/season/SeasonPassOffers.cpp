@@ -3,9 +3,8 @@
 #include "app/audio/SoundEffectManager.h"
 #include "economy/rewards/RewardElement.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/Pictures.h"
 #include "features/passes/season/SeasonPassManager.h"
+#include "features/passes/season/SeasonPassSkin.h"
 
 #include <cmath>
 
@@ -17,18 +16,11 @@ SeasonPassManager& season()
     return SeasonPassManager::instance();
 }
 
-void ApplySkin(Image* image, std::string_view key)
-{
-    const std::string picture = season().GetCurrentEventSkinsPath() + season().properties().GetSkinAsset(key);
-    if (image && Pictures::Exists(picture))
-        image->setPicture(picture);
-}
-
 } // namespace
 
 void SeasonPassSalePopup::OnInit()
 {
-    ApplySkin(Find<Image>("Background/Pattern").get(), "ScreenBackgroundPattern");
+    SeasonPassSkin::Apply(*this, "Background/Pattern", "ScreenBackgroundPattern");
 }
 
 std::string SeasonPassSalePopup::productId() const
@@ -65,8 +57,8 @@ void SeasonPassSalePopup::ShowRewards(bool isFromLastChance)
 
 void SeasonStartPopup::OnShow(const Params&)
 {
-    ApplySkin(Find<Image>("SeasonHeaderIllustration").get(), "StartHeaderIllustration");
-    ApplySkin(Find<Image>("PictureEventButton/PictureEventIcon").get(), "StartPictureEventIcon");
+    SeasonPassSkin::Apply(*this, "SeasonHeaderIllustration", "StartHeaderIllustration");
+    SeasonPassSkin::Apply(*this, "PictureEventButton/PictureEventIcon", "StartPictureEventIcon");
     m_idleLastNormalizedTime = 0;
 }
 

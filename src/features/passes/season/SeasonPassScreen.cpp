@@ -3,8 +3,6 @@
 #include "app/strings/StringManager.h"
 #include "base/Easing.h"
 #include "economy/overlays/RewardOverlay.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/Pictures.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
@@ -13,6 +11,7 @@
 #include "features/passes/common/PassRewardCard.h"
 #include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
+#include "features/passes/season/SeasonPassSkin.h"
 #include "features/passes/season/SeasonPassView.h"
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
@@ -60,13 +59,6 @@ void SeasonPassScreen::RefreshExtras()
         ShowSecretBonusBar();
 }
 
-void SeasonPassScreen::Skin(std::string_view path, std::string_view key) const
-{
-    const std::string picture = season().GetCurrentEventSkinsPath() + season().properties().GetSkinAsset(key);
-    if (Ref<Image> image = Find<Image>(path); image && Pictures::Exists(picture))
-        image->setPicture(picture);
-}
-
 void SeasonPassScreen::RefreshSkin()
 {
     // A refresh replaces the season's illustration rather than piling another on.
@@ -75,22 +67,17 @@ void SeasonPassScreen::RefreshSkin()
     const std::string illustration
         = season().GetCurrentEventSkinsPath() + season().properties().GetSkinAsset("IllustrationPrefab");
     m_illustration = Templates::Instantiate(illustration, *Bind("IllustrationContainer"));
-    Skin("Background", "ScreenBackground");
-    Skin("Background/Pattern", "ScreenBackgroundPattern");
-    Skin("HeaderContainer", "ScreenHeaderBackground");
-    Skin("HeaderContainer/TitleContainer", "ScreenHeaderBackgroundTitle");
-    Skin("ProgressBarContainer/ProgressionIcon", "ScreenProgressionIcon");
+    SeasonPassSkin::Apply(*this, "Background", "ScreenBackground");
+    SeasonPassSkin::Apply(*this, "Background/Pattern", "ScreenBackgroundPattern");
+    SeasonPassSkin::Apply(*this, "HeaderContainer", "ScreenHeaderBackground");
+    SeasonPassSkin::Apply(*this, "HeaderContainer/TitleContainer", "ScreenHeaderBackgroundTitle");
+    SeasonPassSkin::Apply(*this, "ProgressBarContainer/ProgressionIcon", "ScreenProgressionIcon");
     for (const Ref<PassRewardCard>& card : cards()) {
-        const auto skin = [&card](std::string_view path, std::string_view key) {
-            const std::string picture = season().GetCurrentEventSkinsPath() + season().properties().GetSkinAsset(key);
-            if (Ref<Image> image = card->Find<Image>(path); image && Pictures::Exists(picture))
-                image->setPicture(picture);
-        };
-        skin("InactiveBackground", "CardInactiveBackground");
-        skin("ProgressContainer/ProgressBar", "CardProgressBar");
-        skin("ProgressContainer/ProgressFill", "CardProgressFill");
-        skin("ProgressContainer/ProgressionActiveIcon", "CardProgressionActiveIcon");
-        skin("ProgressContainer/ProgressionInactiveIcon", "CardProgressionInactiveIcon");
+        SeasonPassSkin::Apply(*card, "InactiveBackground", "CardInactiveBackground");
+        SeasonPassSkin::Apply(*card, "ProgressContainer/ProgressBar", "CardProgressBar");
+        SeasonPassSkin::Apply(*card, "ProgressContainer/ProgressFill", "CardProgressFill");
+        SeasonPassSkin::Apply(*card, "ProgressContainer/ProgressionActiveIcon", "CardProgressionActiveIcon");
+        SeasonPassSkin::Apply(*card, "ProgressContainer/ProgressionInactiveIcon", "CardProgressionInactiveIcon");
     }
 }
 

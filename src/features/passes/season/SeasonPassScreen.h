@@ -24,7 +24,6 @@ private:
     void OnArrived() override;
 
     void RefreshSkin();
-    void Skin(std::string_view path, std::string_view key) const;
     void ShowSecretBonusBar();
     Coroutine SweepTrack();
 
