@@ -139,7 +139,8 @@ TEST(ChainSale, AStepWhosePaymentClearsAtTheNextStartIsCreditedThen)
     Driver game(Player(1));
     game.Home();
     OpenPopup(game);
-    ExpectDeferredStepCreditedAtNextStart(game, Step(2), [] { return Sale().itemsCollected(); }, 1500);
+    ExpectDeferredStepCreditedAtNextStart(
+        game, Step(2), [] { return Sale().itemsCollected(); }, 1500);
 }
 
 TEST(ChainSale, ItsShareCarriesTheLinkAndThePicture)

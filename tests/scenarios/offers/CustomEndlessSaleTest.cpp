@@ -128,7 +128,8 @@ TEST(CustomEndlessSale, AStepWhosePaymentClearsAtTheNextStartIsTakenThen)
     Driver game(Player("snowdayPath", 2));
     game.Home();
     OpenPopup(game);
-    ExpectDeferredStepCreditedAtNextStart(game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1300);
+    ExpectDeferredStepCreditedAtNextStart(
+        game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1300);
 }
 
 TEST(CustomEndlessSale, APopupLeftOpenPastItsEditionTakesNothingOfTheNext)

@@ -129,7 +129,8 @@ TEST(EndlessSale, AStepWhosePaymentClearsAtTheNextStartIsTakenThen)
     Driver game(Player(3));
     game.Home();
     OpenPopup(game);
-    ExpectDeferredStepCreditedAtNextStart(game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1200);
+    ExpectDeferredStepCreditedAtNextStart(
+        game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1200);
 }
 
 TEST(EndlessSale, TheLastStepClosesThePathUntilTheNextWindow)

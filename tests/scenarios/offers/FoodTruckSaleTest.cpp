@@ -52,13 +52,13 @@ int CoinsOf(const std::vector<Reward>& rewards)
     return coins;
 }
 
-/// The right side has room for its button, and no other sale's popup takes its turn at home.
+/// The sale switched on, room for its button on the right, and no other sale's popup taking its turn at home.
 Json RoomOnTheRight()
 {
-    return Json::Object({{"flashSale.enabled", false}, {"removeAdsSale.enabled", false},
-        {"endlessSale.enabled", false}, {"customEndlessSale.enabled", false}, {"chainSale.enabled", false},
-        {"starSale.enabled", false}, {"segmentedSale.enabled", false}, {"generalStoreSale.midweekEnabled", false},
-        {"generalStoreSale.weekendEnabled", false}});
+    return Json::Object({{"foodTruckSale.enabled", true}, {"flashSale.enabled", false},
+        {"removeAdsSale.enabled", false}, {"endlessSale.enabled", false}, {"customEndlessSale.enabled", false},
+        {"chainSale.enabled", false}, {"starSale.enabled", false}, {"segmentedSale.enabled", false},
+        {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
 }
 
 /// A player past the sale's level; with `taken` steps of this week's sale taken and cards `a` and `b` on offer.

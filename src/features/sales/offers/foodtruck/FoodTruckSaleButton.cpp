@@ -56,8 +56,9 @@ SaleButton::Status FoodTruckSaleButton::status() const
     switch (Sale().status()) {
     case FoodTruckSaleStatus::OFFLINE: return Status::OFFLINE;
     case FoodTruckSaleStatus::LOCKED: return Status::HIDDEN;
-    default: return Sale().status() == FoodTruckSaleStatus::ACTIVE || Sale().shouldShowButtonLocked() ? Status::ACTIVE
-                                                                                                      : Status::HIDDEN;
+    default:
+        return Sale().status() == FoodTruckSaleStatus::ACTIVE || Sale().shouldShowButtonLocked() ? Status::ACTIVE
+                                                                                                 : Status::HIDDEN;
     }
 }
 

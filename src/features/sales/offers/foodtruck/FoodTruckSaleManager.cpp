@@ -116,8 +116,8 @@ const std::string& FoodTruckSaleManager::cardProduct(ESet set) const
 const FoodTruckSaleManager::Ladder* FoodTruckSaleManager::GetCurrentSaleWrapper() const
 {
     const HabitSegment segment = Profile::instance().segmentation().habitSegment;
-    const int habit = segment == HabitSegment::UNKNOWN ? static_cast<int>(HabitSegment::HABIT_3)
-                                                       : static_cast<int>(segment);
+    const int habit
+        = segment == HabitSegment::UNKNOWN ? static_cast<int>(HabitSegment::HABIT_3) : static_cast<int>(segment);
     const auto ladder = m_data.sales.find(habit);
     return ladder == m_data.sales.end() ? nullptr : &ladder->second;
 }

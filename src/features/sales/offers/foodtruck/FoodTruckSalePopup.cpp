@@ -92,8 +92,8 @@ void FoodTruckSalePopup::BindCard(Card& card, ESet set)
 void FoodTruckSalePopup::OnShow(const Params& /*params*/)
 {
     AnalyticsManager::ReportEvent("uiInteraction", Json::Object({{"uiType", "popup"}, {"uiName", name()}}));
-    m_shownSale = Sale().status() == FoodTruckSaleStatus::ACTIVE ? Profile::instance().foodTruckSale().currentSaleId
-                                                                   : "";
+    m_shownSale
+        = Sale().status() == FoodTruckSaleStatus::ACTIVE ? Profile::instance().foodTruckSale().currentSaleId : "";
     m_isBusy = false;
     FillAnimationsList();
     Refresh();
@@ -274,9 +274,9 @@ void FoodTruckSalePopup::ProvideSaleReward(ESet set, bool claimWithoutEvent, std
     // A free card is taken and granted together at the claim, so that a kill before it loses nothing.
     Callback<> afterClaim = claimWithoutEvent ? Callback<>{this, [this] { PlayStepTaken(); }}
                                               : Callback<>{this, [this, set, sale] {
-                                                    Sale().TakeFreeStep(set, sale);
-                                                    PlayStepTaken();
-                                                }};
+                                                               Sale().TakeFreeStep(set, sale);
+                                                               PlayStepTaken();
+                                                           }};
     PlayRewardOverPopups(MainScreen::instance(), std::move(rewards),
         {.rewardName = std::string(FoodTruckSaleManager::SALE_NAME),
             .titleText = StringManager::GetString("foodTruckSaleRewardTitle"),
@@ -305,8 +305,7 @@ void FoodTruckSalePopup::PlayStepTaken()
     m_ticketsProgress[ticket]->Play("Activate");
     const float ticketLength = TicketLength(ticket);
     const std::vector<std::vector<int>>& layout = DecorationsOf(Sale().maxSaleNum() + 1);
-    const std::vector<int> decorations
-        = ticket < static_cast<int>(layout.size()) ? layout[ticket] : std::vector<int>{};
+    const std::vector<int> decorations = ticket < static_cast<int>(layout.size()) ? layout[ticket] : std::vector<int>{};
     const float cardsLength = m_saleCardsContainerAnimator->LengthOf("FoodTruckSaleCardOut");
     StartCoroutine([](FoodTruckSalePopup& popup, std::vector<int> foods, float delay, float rest) -> Coroutine {
         co_await WaitSeconds(delay);
