@@ -10,14 +10,6 @@
 namespace rummage {
 namespace {
 
-std::vector<StorePayout> ReadPayouts(const Json& list)
-{
-    std::vector<StorePayout> payouts;
-    for (const Json& payout : list.items())
-        payouts.push_back(StorePayout::Deserialize(payout));
-    return payouts;
-}
-
 std::vector<Reward> ReadRewards(const Json& list)
 {
     std::vector<Reward> rewards;
@@ -46,7 +38,8 @@ std::optional<std::string> FoodTruckSaleData::Read(const Json& root)
     }
     products.clear();
     for (const Json& node : root["products"].items()) {
-        Product product{node["id"].asString(), ReadPayouts(node["set1"]), ReadPayouts(node["set2"])};
+        Product product{node["id"].asString(), StorePayout::DeserializeList(node["set1"]),
+            StorePayout::DeserializeList(node["set2"])};
         products[product.id] = std::move(product);
     }
     nextProducts.clear();
