@@ -195,9 +195,9 @@ TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)
     for (std::string line; std::getline(journal, line);)
         visits.push_back(Json::Parse(line));
     ASSERT_EQ(visits.size(), 3u);
-    EXPECT_EQ(visits[0]["prefillText"], "Player has joined the VIP program!");
-    EXPECT_EQ(visits[1]["prefillText"], "Hi, I would like to claim my gift...");
-    EXPECT_EQ(visits[2]["prefillText"], "");
+    EXPECT_EQ(visits[0]["conversationPrefillText"], "Player has joined the VIP program!");
+    EXPECT_EQ(visits[1]["conversationPrefillText"], "Hi, I would like to claim my gift...");
+    EXPECT_EQ(visits[2]["conversationPrefillText"], "");
     for (const Json& visit : visits)
         EXPECT_EQ(visit["vip"], true);
 }
