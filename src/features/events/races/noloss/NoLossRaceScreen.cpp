@@ -185,7 +185,8 @@ void NoLossRaceScreen::ClaimRewards()
         m_rewardOverlayNoLossRaceGift = RewardOverlay::Create(*Bind("RewardOverlayPanel"), REWARD_OVERLAY_PREFAB_PATH);
     // The overlay only shows the prize, which is paid at the claim; one that has nothing to show ends at once.
     m_rewardOverlayNoLossRaceGift->Animate(m_prize,
-        {.endCallback = {this, &NoLossRaceScreen::OnClaimRewardsEnded},
+        {.rewardName = "noLossRace",
+            .endCallback = {this, &NoLossRaceScreen::OnClaimRewardsEnded},
             .showFeedback = false,
             .executeCBBeforeFeedback = true,
             .partsName = "NoLossRaceChest",
