@@ -11,6 +11,7 @@
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
+#include "features/events/orders/OrdersFeature.h"
 #include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
 #include "features/passes/PassesFeature.h"
@@ -71,6 +72,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallChallenges,
     InstallTeams,
     InstallRaces,
+    InstallOrders,
     InstallPasses,
     InstallReporting,
     InstallTools,
