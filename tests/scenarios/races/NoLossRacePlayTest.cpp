@@ -33,6 +33,18 @@ protected:
         return names;
     }
 
+    /// Unlocked, from its home button; the player is left on the idle home screen.
+    void StartARaceWithItsLives()
+    {
+        Launch(FRIDAY, 7);
+        game().Tap("NoLossRaceButton");
+        game().Until("noLossRaceStart");
+        game().Tap("StartLivesButton");
+        TapUntil([&] { return game().top() == "noLossRace"; });
+        game().Back();
+        game().Home();
+    }
+
     void CloseRaceScreen()
     {
         game().Until("noLossRace");
@@ -101,13 +113,7 @@ TEST_F(NoLossRacePlay, ARaceFromUnlockToItsPrizeAndTheNextTier)
 
 TEST_F(NoLossRacePlay, AKillOnThePrizeKeepsItForTheNextVisitAndPaysItOnce)
 {
-    Launch(FRIDAY, 7);
-    game().Tap("NoLossRaceButton");
-    game().Until("noLossRaceStart");
-    game().Tap("StartLivesButton");
-    TapUntil([&] { return game().top() == "noLossRace"; });
-    game().Back();
-    game().Home();
+    StartARaceWithItsLives();
     WinALevel();
     game().Home();
     WinALevel();
@@ -141,13 +147,7 @@ TEST_F(NoLossRacePlay, AKillOnThePrizeKeepsItForTheNextVisitAndPaysItOnce)
 
 TEST_F(NoLossRacePlay, ALossOrAKillSetsTheRunBackAndALostRaceOffersItsStartAgain)
 {
-    Launch(FRIDAY, 7);
-    game().Tap("NoLossRaceButton");
-    game().Until("noLossRaceStart");
-    game().Tap("StartLivesButton");
-    TapUntil([&] { return game().top() == "noLossRace"; });
-    game().Back();
-    game().Home();
+    StartARaceWithItsLives();
 
     WinALevel();
     game().Home();

@@ -14,6 +14,7 @@
 #include "store/StoreManager.h"
 #include "store/purchases/CurrencyConverter.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Steps.h"
 
 #include <gmock/gmock.h>
 
@@ -218,18 +219,6 @@ protected:
     {
         SupportDeskPlay::Redeem(CompensationCode{id, kind, amount}.Write());
     }
-
-    void WinALevel()
-    {
-        game.Play();
-        game.Win();
-        game.WaitFor("the way home", [&] {
-            if (game.CanTap("ContinueButton"))
-                game.Tap("ContinueButton");
-            return game.top() != "game";
-        });
-        game.Home();
-    }
 };
 
 TEST_F(CompensationPlay, DailyBonusDaysAndEitherPremiumPassArePaidOnceAlsoAfterARestart)
@@ -259,8 +248,10 @@ TEST_F(CompensationPlay, DailyBonusDaysAndEitherPremiumPassArePaidOnceAlsoAfterA
 TEST_F(CompensationPlay, ARaisedLevelKeepsTheLevelPassCountOfWins)
 {
     ASSERT_EQ(LevelPassManager::instance().status(), LevelPassStatus::ACTIVE);
-    WinALevel();
-    WinALevel();
+    WinALevel(game);
+    game.Home();
+    WinALevel(game);
+    game.Home();
     ProfileLevelPass& pass = Profile::instance().levelPass();
     ASSERT_EQ(pass.levelsCompleted, 2);
 
@@ -270,7 +261,8 @@ TEST_F(CompensationPlay, ARaisedLevelKeepsTheLevelPassCountOfWins)
     // As a cloud restore or a level jump does, later: the levels skipped by the code are no wins of the pass.
     LevelPassManager::instance().SyncProgressAfterIncreasingLevels();
     EXPECT_EQ(pass.levelsCompleted, 2);
-    WinALevel();
+    WinALevel(game);
+    game.Home();
     EXPECT_EQ(pass.levelsCompleted, 3);
 }
 
