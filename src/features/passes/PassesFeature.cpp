@@ -20,6 +20,7 @@
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassOffers.h"
 #include "features/passes/season/SeasonPassScreen.h"
+#include "features/services/support/SupportHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "gameflow/revive/ReviveHooks.h"
 #include "home/HomeHooks.h"
@@ -264,10 +265,18 @@ void InstallPasses(Scene& scene)
     auto& levels = scene.AddManager<LevelPassManager>();
     LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);
     FillLevelPassSlots(levels);
+    SupportHooks::premiumPasses.Fill(
+        "levelPass", levels, [](LevelPassManager& pass) { pass.OnPurchaseLevelPass(false); });
+    SupportHooks::levelRaised.Fill("levelPass", levels, [](LevelPassManager& pass) {
+        pass.RecalculateStartLevel();
+        pass.SyncProgressAfterIncreasingLevels();
+    });
 
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
+    SupportHooks::premiumPasses.Fill(
+        "seasonPass", season, [](SeasonPassManager& pass) { pass.OnPurchaseSeasonPass(false); });
     EconomyHooks::extraLivesCapacity.Fill(season, &SeasonPassManager::AdditionalLivesCapacity);
     ServerHooks::appOpenPlayer.Fill("seasonPass", season,
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
