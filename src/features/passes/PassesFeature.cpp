@@ -6,6 +6,7 @@
 #include "backend/server/ServerHooks.h"
 #include "economy/EconomyHooks.h"
 #include "economy/overlays/RewardOverlay.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Json.h"
@@ -20,11 +21,17 @@
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassOffers.h"
 #include "features/passes/season/SeasonPassScreen.h"
+#include "features/passes/season/SeasonPassSkin.h"
 #include "features/services/support/SupportHooks.h"
 #include "features/teams/TeamsManager.h"
+#include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
 #include "gameflow/revive/ReviveHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfilePurchases.h"
@@ -199,6 +206,36 @@ void FillLevelPassSlots(LevelPassManager& levels)
                                                  }});
 }
 
+// Both passes in levels
+
+void FillLevelSlots(SeasonPassManager& season, LevelPassManager& levels)
+{
+    GameScreenHooks::startedFeatures.Fill("levelPass", levels, [](const LevelPassManager& pass, Level& level) {
+        return pass.status() == LevelPassStatus::ACTIVE && level.mode() == Level::Mode::STANDARD;
+    });
+    GameScreenHooks::startedFeatures.Fill(
+        "seasonPass", season, [](const SeasonPassManager& pass, Level&) { return pass.isPassActive(); });
+    GameScreenHooks::earnings.Fill("levelPass",
+        {{"levelPassLevels", [](const LevelOutcome& outcome) { return outcome.WasWonWith("levelPass") ? 1 : 0; }}});
+    // What missions granted meanwhile flies into the button too.
+    GameScreenHooks::earnings.Fill("seasonPass",
+        {{"seasonPassTokens", [&season](const LevelOutcome&) { return season.GetAndResetCollectedNowTokens(); }}});
+    LevelCompleteHooks::counters.Fill("seasonPass", [&season](const Level&, GenericLevelCompleteCounter& counter) {
+        const int tokens = season.LevelCompletionTokens();
+        if (tokens <= 0)
+            return false;
+        counter.object().Find("Icon")->Get<Image>()->setPicture(SeasonPassSkin::Picture("ScreenProgressionIcon"));
+        counter.SetText(std::to_string(tokens));
+        return true;
+    });
+    LostItemsHooks::items.Fill("seasonPass", [&season]() -> std::optional<LostItem> {
+        const int tokens = season.LevelCompletionTokens();
+        if (tokens <= 0)
+            return std::nullopt;
+        return LostItem{.picture = SeasonPassSkin::Picture("ScreenProgressionIcon"), .amount = tokens};
+    });
+}
+
 // Both passes in the sale carousels
 
 PassBanner::Description SeasonBanner(SeasonPassManager& season)
@@ -282,6 +319,7 @@ void InstallPasses(Scene& scene)
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
     FillSeasonSlots(season);
     FillSaleSlots(season, levels);
+    FillLevelSlots(season, levels);
     // A mate's gift is claimed once in a team; another team's requests start afresh.
     TeamsManager::OnLeaved.Subscribe(season, [&season] {
         season.ClearChatGifts();

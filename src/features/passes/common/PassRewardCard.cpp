@@ -8,16 +8,18 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "features/passes/common/PassView.h"
 
 #include <fmt/core.h>
 
 namespace rummage {
 
-void PassRewardCard::Attach(PassView& pass, Callback<> onTierClaimed)
+void PassRewardCard::Attach(PassView& pass, Callback<> onTierClaimed, Ref<RectTransform> visibleArea)
 {
     m_pass = &pass;
     m_onTierClaimed = std::move(onTierClaimed);
+    m_visibleArea = std::move(visibleArea);
     m_fill = Bind<Graphic>("ProgressContainer/ProgressFill");
     m_premiumSide = Bind("PremiumRewardContainer");
     m_freeSide = Find("FreeRewardContainer");
@@ -180,6 +182,26 @@ void PassRewardCard::ShowTooltip(std::string_view path)
     Object& tooltip = *Bind(path);
     tooltip.setActive(true);
     tooltip.Get<Animator>()->Play("Show");
+}
+
+void PassRewardCard::Update()
+{
+    for (std::string_view path : {"PremiumRewardContainer/ActivateTooltip", "FreeRewardContainer/CollectedTooltip"}) {
+        if (const Ref<Object> tooltip = Find(path);
+            tooltip && tooltip->isActive() && !IsInView(*tooltip->Find("Bubble")))
+            tooltip->setActive(false);
+    }
+    for (const Ref<RewardReceiveFeedback>& feedback : {m_freeFeedback, m_premiumFeedback}) {
+        if (feedback && feedback->isAnimating() && !IsInView(feedback->object()))
+            feedback->Stop();
+    }
+}
+
+bool PassRewardCard::IsInView(Object& shown) const
+{
+    const Rect area = m_visibleArea->worldRect();
+    const Rect rect = shown.Get<RectTransform>()->worldRect();
+    return area.Contains(rect.min) && area.Contains(rect.max);
 }
 
 void PassRewardCard::HideTooltips()

@@ -17,13 +17,15 @@ namespace rummage {
 class Animator;
 class Graphic;
 class PassView;
+class RectTransform;
 class RewardReceiveFeedback;
 class Text;
 
 class PassRewardCard : public Component {
 public:
-    /// Binds and wires it once; Init may follow any number of times.
-    void Attach(PassView& pass, Callback<> onTierClaimed);
+    /// Binds and wires it once; Init may follow any number of times. What leaves `visibleArea` of its tooltips and
+    /// floating rewards is put away at once.
+    void Attach(PassView& pass, Callback<> onTierClaimed, Ref<RectTransform> visibleArea);
     /// Shows `tier` as a pass whose completed count is `shownTier` sees it.
     void Init(int tier, int shownTier);
     /// Redraws from the pass and the shown count.
@@ -50,6 +52,8 @@ protected:
     virtual bool showsPerksInstead() const { return false; }
 
 private:
+    void Update() override;
+    bool IsInView(Object& shown) const;
     void ShowRewards();
     void ShowFreeSide();
     void ShowPremiumSide();
@@ -64,6 +68,7 @@ private:
 
     PassView* m_pass = nullptr;
     Callback<> m_onTierClaimed;
+    Ref<RectTransform> m_visibleArea;
     int m_tier = 0;
     int m_shownTier = 0;
     float m_lastAmountForSound = 0;

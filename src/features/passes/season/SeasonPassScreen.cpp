@@ -64,9 +64,8 @@ void SeasonPassScreen::RefreshSkin()
     // A refresh replaces the season's illustration rather than piling another on.
     if (m_illustration)
         m_illustration->Destroy();
-    const std::string illustration
-        = season().GetCurrentEventSkinsPath() + season().properties().GetSkinAsset("IllustrationPrefab");
-    m_illustration = Templates::Instantiate(illustration, *Bind("IllustrationContainer"));
+    m_illustration
+        = Templates::Instantiate(SeasonPassSkin::Picture("IllustrationPrefab"), *Bind("IllustrationContainer"));
     SeasonPassSkin::Apply(*this, "Background", "ScreenBackground");
     SeasonPassSkin::Apply(*this, "Background/Pattern", "ScreenBackgroundPattern");
     SeasonPassSkin::Apply(*this, "HeaderContainer", "ScreenHeaderBackground");

@@ -6,10 +6,15 @@
 
 namespace rummage::SeasonPassSkin {
 
-void Apply(const Component& owner, std::string_view path, std::string_view key)
+std::string Picture(std::string_view key)
 {
     const SeasonPassManager& season = SeasonPassManager::instance();
-    const std::string picture = season.GetCurrentEventSkinsPath() + season.properties().GetSkinAsset(key);
+    return season.GetCurrentEventSkinsPath() + season.properties().GetSkinAsset(key);
+}
+
+void Apply(const Component& owner, std::string_view path, std::string_view key)
+{
+    const std::string picture = Picture(key);
     if (const Ref<Image> image = owner.Find<Image>(path); image && Pictures::Exists(picture))
         image->setPicture(picture);
 }
