@@ -108,9 +108,9 @@ void FirstTryChallengeButton::Refresh()
     const Status status = Challenge().status();
     const bool isShown = !isLocked() && status != Status::OFFLINE;
     Bind("JoinButton")->setActive(isShown && status == Status::PENDING);
-    Bind("ChallengeTimer")->setActive(isShown);
-    Bind("FirstTryChallengeTimerText")
-        ->setActive(status == Status::PENDING || status == Status::COOLDOWN || status == Status::ACTIVE);
+    // A finished run has no time left to show.
+    const bool hasTime = status == Status::PENDING || status == Status::COOLDOWN || status == Status::ACTIVE;
+    Bind("ChallengeTimer")->setActive(isShown && hasTime);
     Bind("FirstTryChallengeProgressBarContainer")->setActive(isShown && status == Status::ACTIVE);
     Bind("ProgressBarFullAnimation")->setActive(isShown && isGoingToShowPopupOrScreen());
     if (!m_isFilling)
