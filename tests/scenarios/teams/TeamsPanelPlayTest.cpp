@@ -10,6 +10,7 @@
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
 #include "profile/core/ProfilePlayer.h"
+#include "server/Database.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <gmock/gmock.h>
@@ -253,22 +254,28 @@ TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
     EXPECT_EQ(Coins(), 600) << "three letters are too short a name";
     game().Tap("TeamNameInput");
     game().Type("gers");
+    // A letter that no font of the game has would reach the mates as something the player never saw.
+    game().Tap("DescriptionInput");
+    game().Type("Deep \u0f40 digs");
+    EXPECT_EQ(game().TextOf("DescriptionInput/Text"), "Deep ? digs|");
     game().Tap("ButtonCreateTeam");
     game().WaitFor("the new team", [&] { return TeamsManager::teamId() != 0; });
     const int diggers = TeamsManager::teamId();
     game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
     EXPECT_EQ(Coins(), 100);
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().description, "Deep ? digs");
 
     TapWhenThere("ButtonDetails");
     game().Until("teamsInfo");
     game().Tap("ButtonEdit");
     game().WaitFor("the edit form", [&] { return game().IsVisible("EditTeamPanel"); });
     game().Tap("EditDescriptionInput");
-    game().Type("We dig deep");
+    game().Type(", every day");
     game().Tap("EditButtonSave");
     game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
     ASSERT_TRUE(ReadOwnTeam());
-    EXPECT_EQ(Teams().myTeamDetails().description, "We dig deep");
+    EXPECT_EQ(Teams().myTeamDetails().description, "Deep ? digs, every day");
 
     Launch(2);
     EXPECT_EQ(Join(diggers), std::tuple(true, 200));
@@ -298,6 +305,64 @@ TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
     Restart();
     EXPECT_EQ(TeamsManager::teamId(), basement);
     EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(TeamsPanelPlay, ADeviceWithAKeyboardOfItsOwnWritesInTheChatWithoutThePopup)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    Launch(1);
+    Join(attic);
+    game().SetOnScreenKeyboard(true);
+    OpenTeamsTab();
+    game().Tap("ButtonChat");
+    game().Type("never sent");
+    game().PressKey("escape");
+    game().Tap("ButtonChat");
+    game().Type("away");
+    game().Tap("ButtonAsk");
+    game().Tap("ButtonChat");
+    EXPECT_EQ(game().top(), "mainScreen") << "the device's own keyboard takes the words, not the popup";
+    game().Type("Hi <i>all</i>");
+    game().PressKey("enter");
+    game().WaitFor("the message", [&] { return !Rows<TeamChatMyMessageElement>().empty(); });
+    ASSERT_EQ(Rows<TeamChatMyMessageElement>().size(), 1u);
+    EXPECT_EQ(Rows<TeamChatMyMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+
+    // What the mates read is the one message that the player finished.
+    Launch(2);
+    OpenTeamsTab();
+    game().WaitFor("the mate's copy", [&] { return Rows<TeamChatMessageElement>().size() == 1; });
+    EXPECT_EQ(Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+}
+
+TEST_F(TeamsPanelPlay, AnEmptyLaterPageOfASearchSaysNothingAgainstTheTeamsFound)
+{
+    Launch(1);
+    {
+        server::Database db(m_world.path() / "server.db");
+        for (int i = 0; i < TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST; ++i) {
+            db.Run("INSERT INTO teams (name, description, badge, team_type, required_level, owner, created, "
+                   "league_update) VALUES (?, '', 1, 'open', 0, 9, 0, 0)",
+                {fmt::format("Mole {:02}", i)});
+        }
+    }
+    OpenTeamsTab();
+    game().Tap("RightTab");
+    game().Tap("SearchInput");
+    game().Type("Mole");
+    game().Tap("ButtonSearch");
+    RecyclingList& list = *Tab().Find("TeamsListPanel/ScrollView")->Get<RecyclingList>();
+    game().WaitFor("the first page", [&] { return list.count() == TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST; });
+    game().Wait(1.5);
+    list.setNormalizedPosition(VERTICAL, 0);
+    game().WaitFor("the next page", [&] {
+        const Json sent = game().TakeRequests();
+        return std::ranges::any_of(sent.items(),
+            [](const Json& request) { return request["path"] == "team/search_v5" && request["body"]["offset"] == 50; });
+    });
+    game().Wait(1);
+    EXPECT_EQ(list.count(), TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST);
+    EXPECT_FALSE(game().IsVisible("NoResultsToast"));
 }
 
 } // namespace

@@ -221,7 +221,6 @@ void TeamsPanel::CreateChatMessage(const std::string& text)
         .req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID,
         .season_pass = TeamsHooks::isPremiumPassActive()};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
-    TeamsManager::instance().TakeChatChanges();
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
     PlaceChatRows();
@@ -237,7 +236,6 @@ void TeamsPanel::CreateAndOverrideAsk()
         .season_pass = TeamsHooks::isPremiumPassActive()};
     entry.msg_content = {.req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID, .desired = TeamsManager::DEFAULT_DESIRED};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
-    TeamsManager::instance().TakeChatChanges();
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
     PlaceChatRows();
@@ -278,11 +276,30 @@ void TeamsPanel::RemoveMyCurrentAsk()
 
 void TeamsPanel::WriteMessage()
 {
-    // This game's devices bring no on-screen keyboard of their own, so the popup takes the words.
+    OnScreenKeyboard& keyboard = OnScreenKeyboard::current();
+    if (keyboard.isSupported()) {
+        m_keyboard = keyboard.Open("");
+        return;
+    }
     PopupManager::instance().Show("teamsChatSendMessage", {this, [this](bool canceled, const Params& result) {
                                                                if (!canceled)
                                                                    OnSendMessageClosed(result.Get<std::string>("text"));
                                                            }});
+}
+
+void TeamsPanel::UpdateKeyboard()
+{
+    if (!m_keyboard)
+        return;
+    switch (m_keyboard->status()) {
+    case OnScreenKeyboard::Status::VISIBLE: return;
+    case OnScreenKeyboard::Status::DONE: {
+        const std::string text = std::exchange(m_keyboard, nullptr)->text();
+        return SendChatMessage(text);
+    }
+    case OnScreenKeyboard::Status::LOST_FOCUS:
+    case OnScreenKeyboard::Status::CANCELED: m_keyboard = nullptr; return;
+    }
 }
 
 void TeamsPanel::SendChatMessage(const std::string& text)
