@@ -74,11 +74,7 @@ void ItemPacksRewardScreen::Show(const PackProperties& pack)
 
 void ItemPacksRewardScreen::ShowItems()
 {
-    for (const Ref<Object>& item : m_items) {
-        if (item)
-            item->Destroy();
-    }
-    m_items.clear();
+    DestroyItems();
     const int count = std::min(int(m_pack->items.size()), MAX_ITEMS_SLOTS);
     for (int i = 0; i < MAX_ITEMS_SLOTS; ++i) {
         Bind(SlotName(i))->setActive(i < count);
@@ -138,13 +134,18 @@ void ItemPacksRewardScreen::Update()
         SetState(State::HIDDEN);
 }
 
-void ItemPacksRewardScreen::Hide()
+void ItemPacksRewardScreen::DestroyItems()
 {
     for (const Ref<Object>& item : m_items) {
         if (item)
             item->Destroy();
     }
     m_items.clear();
+}
+
+void ItemPacksRewardScreen::Hide()
+{
+    DestroyItems();
     object().setActive(false);
 }
 

@@ -34,6 +34,7 @@ private:
     void Update() override;
     void SetState(State state);
     void ShowItems();
+    void DestroyItems();
     void Hide();
     void OnAnimatorEvent(const std::string& event);
     /// A tap on the background.
