@@ -3,12 +3,22 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/events/orders/juicebar/JuiceBarButton.h"
 #include "features/events/orders/juicebar/JuiceBarCounter.h"
+#include "features/events/orders/juicebar/JuiceBarFlyingCoinsOverlay.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
+#include "features/events/orders/juicebar/JuiceBarObjectiveCounterElement.h"
+#include "features/events/orders/juicebar/JuiceBarObjectivesWalletElement.h"
+#include "features/events/orders/juicebar/JuiceBarOrderElement.h"
+#include "features/events/orders/juicebar/JuiceBarProgressBarFeedback.h"
+#include "features/events/orders/juicebar/JuiceBarScreen.h"
+#include "features/events/orders/juicebar/JuiceBarStartPopup.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -81,13 +91,39 @@ void InstallLevelSide(Manager& juiceBar)
     LostItemsHooks::items.Fill("juiceBar", [&juiceBar] { return FruitsAtStake(juiceBar); });
 }
 
+void InstallHomeSide(Manager& juiceBar)
+{
+    HomeHooks::buttons.Fill("juiceBar", {"JuiceBarButton", PLACEMENT::LEFT, "JUICE_BAR"});
+    HomeHooks::screenMoves.Fill("juiceBar", {.screen = std::string(Manager::SCREEN)});
+    HomeHooks::pendingPopups.Fill("juiceBarStart", juiceBar, [](const Manager& bar, HomePanel&) {
+        return bar.IsGoingToShowStartPopup();
+    });
+    HomeHooks::pendingPopups.Fill(
+        "juiceBar", juiceBar, [](const Manager& bar, HomePanel&) { return bar.IsGoingToMoveToScreen(); });
+    HomeHooks::autoPopups.Fill("juiceBarStart", juiceBar, [](Manager& bar, HomePanel& panel) {
+        if (!bar.HandleStartEventPopup())
+            return false;
+        JuiceBarButton::Open(panel);
+        return true;
+    });
+    HomeHooks::autoPopups.Fill("juiceBar", juiceBar, [](Manager& bar, HomePanel& panel) {
+        if (!bar.HandleMoveToScreen())
+            return false;
+        panel.MoveToScreen("juiceBar");
+        return true;
+    });
+}
+
 } // namespace
 
 void InstallJuiceBar(Scene& scene)
 {
-    Components::Register<JuiceBarCounter>();
+    Components::Register<JuiceBarCounter, JuiceBarButton, JuiceBarStartPopup, JuiceBarScreen>();
+    Components::Register<JuiceBarOrderElement, JuiceBarObjectivesWalletElement, JuiceBarObjectiveCounterElement>();
+    Components::Register<JuiceBarFlyingCoinsOverlay, JuiceBarProgressBarFeedback>();
     Manager& juiceBar = scene.AddManager<Manager>();
     InstallLevelSide(juiceBar);
+    InstallHomeSide(juiceBar);
 }
 
 } // namespace rummage
