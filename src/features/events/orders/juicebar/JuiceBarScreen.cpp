@@ -213,7 +213,7 @@ void JuiceBarScreen::EnterIdle()
 {
     SetState(State::IDLE);
     TimeScalerManager::instance().OnSpeedupSequenceEnded();
-    m_animator->Stop();
+    m_animator->Rebind();
     if (saved().currentTutorialState == Tutorial::SHOW_ORDER_TUTORIAL_OVERLAY) {
         SetState(State::SHOW_TUTORIAL_A_OVERLAY);
         m_tutorialA->Animate({this, [this] {
