@@ -121,10 +121,10 @@ void JuiceBarButton::Open(HomePanel& panel)
 {
     if (juiceBar().HandleStartEventPopup()) {
         PopupManager::instance().Show("juiceBarStartPopup", {&panel, [&panel](bool canceled, const Params&) {
-            if (!canceled && CanOpenScreen())
-                panel.MoveToScreen("juiceBar");
-            panel.Refresh();
-        }});
+                                                                 if (!canceled && CanOpenScreen())
+                                                                     panel.MoveToScreen("juiceBar");
+                                                                 panel.Refresh();
+                                                             }});
         return;
     }
     juiceBar().HandleMoveToScreen();

@@ -47,11 +47,10 @@ std::vector<Earning> FruitEarnings(Manager& juiceBar)
     std::vector<Earning> earnings;
     constexpr std::string_view KEYS[] = {"juiceBarItem01", "juiceBarItem02", "juiceBarItem03"};
     for (size_t kind = 0; kind < std::size(KEYS); ++kind) {
-        earnings.push_back({KEYS[kind], [&juiceBar, kind](const LevelOutcome& outcome) {
-                                return outcome.WasWonWith("juiceBar")
-                                    ? juiceBar.levelItemsCollected().at(Manager::KINDS[kind])
-                                    : 0;
-                            }});
+        earnings.push_back(
+            {KEYS[kind], [&juiceBar, kind](const LevelOutcome& outcome) {
+                 return outcome.WasWonWith("juiceBar") ? juiceBar.levelItemsCollected().at(Manager::KINDS[kind]) : 0;
+             }});
     }
     return earnings;
 }
@@ -85,9 +84,8 @@ void InstallLevelSide(Manager& juiceBar)
     GameScreenHooks::counters.Fill("juiceBar", EventItemCounter::Maker<JuiceBarCounter>("JuiceBarCounter"));
     GameScreenHooks::startedFeatures.Fill("juiceBar", [&juiceBar](Level&) { return juiceBar.IsEventActive(); });
     GameScreenHooks::earnings.Fill("juiceBar", FruitEarnings(juiceBar));
-    LevelCompleteHooks::counters.Fill("juiceBar", [&juiceBar](const Level&, GenericLevelCompleteCounter& counter) {
-        return ShowLevelFruits(juiceBar, counter);
-    });
+    LevelCompleteHooks::counters.Fill("juiceBar",
+        [&juiceBar](const Level&, GenericLevelCompleteCounter& counter) { return ShowLevelFruits(juiceBar, counter); });
     LostItemsHooks::items.Fill("juiceBar", [&juiceBar] { return FruitsAtStake(juiceBar); });
 }
 
@@ -95,9 +93,8 @@ void InstallHomeSide(Manager& juiceBar)
 {
     HomeHooks::buttons.Fill("juiceBar", {"JuiceBarButton", PLACEMENT::LEFT, "JUICE_BAR"});
     HomeHooks::screenMoves.Fill("juiceBar", {.screen = std::string(Manager::SCREEN)});
-    HomeHooks::pendingPopups.Fill("juiceBarStart", juiceBar, [](const Manager& bar, HomePanel&) {
-        return bar.IsGoingToShowStartPopup();
-    });
+    HomeHooks::pendingPopups.Fill(
+        "juiceBarStart", juiceBar, [](const Manager& bar, HomePanel&) { return bar.IsGoingToShowStartPopup(); });
     HomeHooks::pendingPopups.Fill(
         "juiceBar", juiceBar, [](const Manager& bar, HomePanel&) { return bar.IsGoingToMoveToScreen(); });
     HomeHooks::autoPopups.Fill("juiceBarStart", juiceBar, [](Manager& bar, HomePanel& panel) {

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Utils.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/values/Checked.h"
 #include "features/events/challenges/ChallengeReport.h"
@@ -68,8 +69,15 @@ void JuiceBarManager::Init()
 {
     StartStatus();
     ListenForChanges();
-    if (!JSONUtils::TryLoad(DETAILS_PATH, [this] { m_properties = std::make_unique<JuiceBarProperties>(DETAILS_PATH); }))
+    if (!JSONUtils::TryLoad(
+            DETAILS_PATH, [this] { m_properties = std::make_unique<JuiceBarProperties>(DETAILS_PATH); }))
         return RefreshStatus();
+    if (const std::optional<int> tier = m_properties->TierOfWorthlessFruit()) {
+        // A remote value, which the player cannot mend: the juice bar stays off for the run.
+        Log::Warning("[JuiceBarManager] A fruit of tier {} is worth no coins, so no event starts", *tier);
+        m_properties.reset();
+        return RefreshStatus();
+    }
     RefreshStatus();
     Level::OnVictory.Subscribe(this, &JuiceBarManager::OnVictory);
     Level::OnStarted.Subscribe(this, [this](Level&) { m_didMoveToScreen = false; });
@@ -268,12 +276,9 @@ bool JuiceBarManager::GetIsSpeedBonus(const OrderProperties& order, int index, D
 {
     switch (entry().currentTutorialState) {
     case JuiceBarTutorialState::SHOW_ORDER_TUTORIAL_OVERLAY:
-    case JuiceBarTutorialState::SHOW_SPEED_BONUS_TUTORIAL:
-        return true;
-    case JuiceBarTutorialState::DONE:
-        break;
-    default:
-        return false;
+    case JuiceBarTutorialState::SHOW_SPEED_BONUS_TUTORIAL: return true;
+    case JuiceBarTutorialState::DONE: break;
+    default: return false;
     }
     if (now == DateTime::MIN)
         return false;
@@ -335,7 +340,8 @@ bool JuiceBarManager::CompleteOrder(int index, DateTime chosenAt)
     ReportOrderEvent(JuiceBarOrderAction::END, order.properties, multiplier);
     for (const FruitAmount& fruit : order.properties.items)
         saved.fruitsHeld(fruit.type) -= fruit.amount;
-    saved.setCurrentProgress(ClampToInt(int64_t{saved.currentProgress()} + int64_t{order.properties.reward} * multiplier));
+    saved.setCurrentProgress(
+        ClampToInt(int64_t{saved.currentProgress()} + int64_t{order.properties.reward} * multiplier));
     CountOne(saved.ordersCompleted);
     saved.lastCountCompleteOrders = 0;
     Profile::Save();

@@ -42,8 +42,8 @@ void JuiceBarObjectivesWalletElement::PlayFalling(bool animated)
     m_maxCubesAmount = most == m_kind;
     if (held < 1)
         return PlayEmpty();
-    m_animator->Play(fmt::format("JuiceBarObjectivesWalletFalling{:02}", std::min(held, MAX_ITEMS_COUNT)),
-        animated ? 0.0f : 1.0f);
+    m_animator->Play(
+        fmt::format("JuiceBarObjectivesWalletFalling{:02}", std::min(held, MAX_ITEMS_COUNT)), animated ? 0.0f : 1.0f);
 }
 
 void JuiceBarObjectivesWalletElement::PlayEmpty()

@@ -197,8 +197,7 @@ void JuiceBarOrderElement::Update()
         if (m_timer >= m_animator->LengthOf(OUT_CLIP))
             SetState(State::IN);
         break;
-    case State::EXPIRED:
-        break;
+    case State::EXPIRED: break;
     }
 }
 

@@ -104,12 +104,20 @@ void JuiceBarProperties::Validate() const
             && int64_t{tier.ordersTo} * lo <= goal && goal <= int64_t{tier.ordersFrom} * hi;
         if (!reachable)
             throw JsonError(fmt::format("the orders of tier {} cannot pay its goal", number));
+        ++number;
+    }
+}
+
+std::optional<int> JuiceBarProperties::TierOfWorthlessFruit() const
+{
+    for (int number = 1; const JuiceBarTier& tier : tiers) {
         for (const auto& [kind, coins] : tier.itemCoins) {
             if (!(coins > 0))
-                throw JsonError(fmt::format("a fruit of tier {} is worth no coins", number));
+                return number;
         }
         ++number;
     }
+    return std::nullopt;
 }
 
 JuiceBarColorGroup JuiceBarProperties::ColorGroup(int index) const

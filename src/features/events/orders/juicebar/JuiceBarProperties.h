@@ -7,6 +7,7 @@
 #include "profile/events/ProfileJuiceBar.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     int coinsStep = 0;
     std::vector<JuiceBarTier> tiers;
 
+    /// The first tier, counted from 1, in which the configuration makes a kind of fruit worth nothing: its orders
+    /// could never be given their fruits.
+    std::optional<int> TierOfWorthlessFruit() const;
     /// The colour group of that index, white when there is none.
     JuiceBarColorGroup ColorGroup(int index) const;
 

@@ -39,9 +39,9 @@ constexpr std::string_view BLENDING_IN = "JuiceBarScreenBlendingIn";
 constexpr std::string_view BLENDING_IDLE = "JuiceBarScreenBlendingIdle";
 constexpr std::string_view BLENDING_MIX = "JuiceBarScreenBlendingMix";
 
-constexpr std::string_view BASE_LIQUIDS[] = {"LiquidTopBase", "LiquidBodyBase", "LiquidBodyBase01",
-    "LiquidBodyBase02", "LiquidStrawBase", "LiquidStrawFadeBase01", "LiquidStrawFadeBase02", "LiquidStrawFadeBase03",
-    "LiquidStrawFadeBase04"};
+constexpr std::string_view BASE_LIQUIDS[]
+    = {"LiquidTopBase", "LiquidBodyBase", "LiquidBodyBase01", "LiquidBodyBase02", "LiquidStrawBase",
+        "LiquidStrawFadeBase01", "LiquidStrawFadeBase02", "LiquidStrawFadeBase03", "LiquidStrawFadeBase04"};
 constexpr std::string_view SHADOW_LIQUIDS[] = {"LiquidTopShadow", "LiquidBodyShadow"};
 constexpr std::string_view SECONDARY_LIQUIDS[] = {"LiquidTopHighlight", "LiquidBodyHighlight"};
 constexpr std::string_view LIQUID_PLACES[] = {"LiquidContainer", "Straw", "CupContainer"};
@@ -192,18 +192,11 @@ void JuiceBarScreen::SetState(State state)
         SoundEffectManager::Stop();
         SoundEffectManager::Play("juiceBarBlendMix");
         break;
-    case State::COINS_FLY_DELAY:
-        UpdateAfterBlending();
-        break;
-    case State::BAR_FILLS:
-        StartBarFill();
-        break;
+    case State::COINS_FLY_DELAY: UpdateAfterBlending(); break;
+    case State::BAR_FILLS: StartBarFill(); break;
     case State::FADING_OUT:
-    case State::DONE:
-        scaler.OnSpeedupSequenceEnded();
-        break;
-    default:
-        break;
+    case State::DONE: scaler.OnSpeedupSequenceEnded(); break;
+    default: break;
     }
     for (const Ref<JuiceBarOrderElement>& card : m_orderUIs)
         card->setInteractable(state == State::IDLE);
@@ -217,9 +210,9 @@ void JuiceBarScreen::EnterIdle()
     if (saved().currentTutorialState == Tutorial::SHOW_ORDER_TUTORIAL_OVERLAY) {
         SetState(State::SHOW_TUTORIAL_A_OVERLAY);
         m_tutorialA->Animate({this, [this] {
-            AdvanceTutorial(Tutorial::SHOW_ORDER_TUTORIAL_OVERLAY);
-            EnterIdle();
-        }});
+                                  AdvanceTutorial(Tutorial::SHOW_ORDER_TUTORIAL_OVERLAY);
+                                  EnterIdle();
+                              }});
         return;
     }
     if (m_currentOrder) {
@@ -272,11 +265,8 @@ void JuiceBarScreen::RunStateFrame()
         if (isDue())
             SetState(State::COINS_FLY_DELAY);
         break;
-    case State::BAR_FILLS:
-        RunBarFill();
-        break;
-    default:
-        break;
+    case State::BAR_FILLS: RunBarFill(); break;
+    default: break;
     }
 }
 

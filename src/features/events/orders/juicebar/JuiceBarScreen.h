@@ -4,9 +4,9 @@
 // through the first event, and leaves by itself once the event is finished or over.
 #pragma once
 
-#include "profile/events/ProfileJuiceBar.h"
 #include "engine/values/DateTime.h"
 #include "features/events/common/EventScreen.h"
+#include "profile/events/ProfileJuiceBar.h"
 
 #include <array>
 #include <optional>

@@ -226,9 +226,7 @@ TEST_F(JuiceBarManagerTest, FruitsWorthNoCoinsLeaveTheJuiceBarOff)
     Set("juiceBar.orders.tier3.rareCoinValue", 0);
     Profile::Reset();
     Profile::Save();
-    ExpectedErrors errors;
     Relaunch();
-    EXPECT_TRUE(errors.Contain("tier 3"));
     EXPECT_EQ(juiceBar().status(), Status::LOCKED);
     EXPECT_EQ(saved().startTime, DateTime::MIN);
     juiceBar().RefreshStatus(true);
@@ -265,7 +263,11 @@ TEST_F(JuiceBarManagerTest, DetailsThatCannotMakeTheirOrdersAreRefused)
 TEST_F(JuiceBarManagerTest, ATierOfThreeOrdersPaysItsGoalInStepsWithinItsBounds)
 {
     const JuiceBarProperties& details = *juiceBar().properties();
-    const JuiceBarTier tier{.ordersFrom = 3, .ordersTo = 3, .coinsFrom = 20, .coinsTo = 50, .goalSize = 100,
+    const JuiceBarTier tier{.ordersFrom = 3,
+        .ordersTo = 3,
+        .coinsFrom = 20,
+        .coinsTo = 50,
+        .goalSize = 100,
         .itemCoins = details.tiers[0].itemCoins};
     for (int round = 0; round < 20; ++round) {
         int nextId = 5;
