@@ -32,7 +32,7 @@ protected:
     virtual bool& showedTutorial() = 0;
 
     void BecomeIdle();
-    /// Fades out and leads home, as its close button does.
+    /// Leads back home as the close button does, for a screen whose event has ended under it.
     void LeaveHome() { Leave(false); }
     /// Shows the rewards and grants nothing. `claim` runs when the player takes them: it marks them as paid and then
     /// grants them, so that one save holds both. `onEnd` follows when the overlay has gone. With nothing to show, both
