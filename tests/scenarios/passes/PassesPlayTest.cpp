@@ -51,6 +51,17 @@ protected:
         game().WaitFor("the season", [&] { return season().isPassActive(); });
     }
 
+    /// Opens the game on a Thursday and waits for Friday's level pass.
+    void EnterLevelPass(Json config)
+    {
+        config.Set("levelPass.enabled", true).Set("seasonPass.enabled", false);
+        Launch(20, config, DateTime(2026, 12, 17, 12));
+        game().Home();
+        game().Skip(24 * HOUR);
+        game().Home();
+        game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    }
+
     /// Taps away what the home panel shows until `popup` is on top.
     void UntilPopup(std::string_view popup)
     {
@@ -177,14 +188,7 @@ TEST_F(PassesPlay, ThePremiumSeasonPassIsSoldFromTheStoresCarousel)
 
 TEST_F(PassesPlay, ThePremiumLevelPassIsSoldFromALossPopupsCarousel)
 {
-    Launch(20,
-        Json::Object(
-            {{"levelPass.enabled", true}, {"seasonPass.enabled", false}, {"game.isFreeOOTandOOSEnabled", false}}),
-        DateTime(2026, 12, 17, 12));
-    game().Home();
-    game().Skip(24 * HOUR);
-    game().Home();
-    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    EnterLevelPass(Json::Object({{"game.isFreeOOTandOOSEnabled", false}}));
     game().Play();
     game().FillTray();
     game().Until("collectorFull");
@@ -223,11 +227,7 @@ TEST_F(PassesPlay, ASeasonsEndPaysWhatWasLeftOnceAndItsLastChanceSellsThePremium
 
 TEST_F(PassesPlay, AnEndedLevelPassPaysItsFreeRewardsAndSellsItsPremiumOnesOnce)
 {
-    Launch(20, Json::Object({{"levelPass.enabled", true}, {"seasonPass.enabled", false}}), DateTime(2026, 12, 17, 12));
-    game().Home();
-    game().Skip(24 * HOUR);
-    game().Home();
-    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    EnterLevelPass(Json::Object());
     for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
         WinALevel();
         game().Home();
@@ -278,11 +278,7 @@ TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
 
 TEST_F(PassesPlay, TheLevelPassOpensOnFridayFillsATierFromWinsAndClaimsItAllOnce)
 {
-    Launch(20, Json::Object({{"levelPass.enabled", true}, {"seasonPass.enabled", false}}), DateTime(2026, 12, 17, 12));
-    game().Home();
-    game().Skip(24 * HOUR);
-    game().Home();
-    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    EnterLevelPass(Json::Object());
     for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
         WinALevel();
         game().Home();
