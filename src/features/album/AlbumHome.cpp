@@ -24,8 +24,9 @@ using PanelType = MainScreen::PanelType;
 
 CollectiblesPanel* Tab()
 {
-    return MainScreen::IsAlive() ? dynamic_cast<CollectiblesPanel*>(MainScreen::instance().GetPanel(PanelType::COLLECTIBLES))
-                                 : nullptr;
+    return MainScreen::IsAlive()
+        ? dynamic_cast<CollectiblesPanel*>(MainScreen::instance().GetPanel(PanelType::COLLECTIBLES))
+        : nullptr;
 }
 
 Ref<CollectiblesRewardOverlay> MakeOverlay(Object& parent, Reward::Type type)
@@ -44,10 +45,10 @@ StepAnswer OpenNextPack(CollectionManager& album, HomePanel& panel)
     const bool isWild = pending.type < Reward::Type::CARD_PACK_X2;
     const Ref<CollectiblesRewardOverlay> overlay = MakeOverlay(panel.overlayParent(), pending.type);
     overlay->Init(pending.type, pending.source, {overlay.get(), [overlay = overlay.get(), &panel, isWild] {
-        overlay->object().Destroy();
-        if (isWild)
-            panel.Refresh();
-    }});
+                                                     overlay->object().Destroy();
+                                                     if (isWild)
+                                                         panel.Refresh();
+                                                 }});
     overlay->TakeFromQueue();
     overlay->AnimateIn(true);
     AnalyticsManager::ReportEvent(
@@ -120,9 +121,9 @@ void InstallAlbumHome(CollectionManager& album)
     HomeHooks::introRewards.Fill("duplicateShop", OpenBoughtChest);
     HomeHooks::barBlockers.Fill("collectionSets", album, &CollectionManager::HasCompletedSetsWithUnclaimedReward);
     HomeHooks::tabs.Fill("collectibles", {.create = CreateTab, .onScrolledTo = [](bool isSelected) {
-        if (CollectiblesPanel* tab = Tab())
-            tab->UserScrolledToPanel(isSelected);
-    }});
+                                              if (CollectiblesPanel* tab = Tab())
+                                                  tab->UserScrolledToPanel(isSelected);
+                                          }});
     HomeHooks::tabBadges.Fill("newCards", album, NewCardsBadge);
 }
 

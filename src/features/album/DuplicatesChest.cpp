@@ -45,12 +45,13 @@ void ShowPending()
     *showing = overlay;
     overlay->Animate(RewardManager::instance().GetRewards(id, true),
         {.rewardName = source,
-            .endCallback = {overlay.get(), [overlay = overlay.get()](const std::string&) { overlay->object().Destroy(); }},
+            .endCallback
+            = {overlay.get(), [overlay = overlay.get()](const std::string&) { overlay->object().Destroy(); }},
             .executeCBBeforeFeedback = true,
             .claimedWith = {overlay.get(), [] {
-                CollectionManager::entry().unclaimedDuplicateShopeReward.clear();
-                Profile::Save();
-            }}});
+                                CollectionManager::entry().unclaimedDuplicateShopeReward.clear();
+                                Profile::Save();
+                            }}});
 }
 
 } // namespace rummage::DuplicatesChest

@@ -172,8 +172,8 @@ void CollectiblesCardElement::Update()
 void CollectiblesCardRarityElement::Init(const Card& card)
 {
     // Four stars leave a gap in the middle, so that the row stays centred.
-    static constexpr bool SHOWN[6][5] = {{}, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}, {1, 1, 0, 1, 1},
-        {1, 1, 1, 1, 1}};
+    static constexpr bool SHOWN[6][5]
+        = {{}, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}, {1, 1, 0, 1, 1}, {1, 1, 1, 1, 1}};
     for (int star = 1; star <= 5; ++star) {
         const bool shown = card.tier >= 1 && card.tier <= 5 && SHOWN[card.tier][star - 1];
         if (const auto object = Bind(Format("Rarity0{0}", star)))

@@ -1,16 +1,16 @@
 #include "features/album/overlays/CollectiblesCardPackRewardOverlay.h"
 
 #include "app/audio/SoundEffectManager.h"
+#include "base/Easing.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Format.h"
 #include "engine/values/Random.h"
-#include "base/Easing.h"
 #include "features/album/CollectionManager.h"
 #include "features/album/cards/CollectiblesCardElement.h"
-#include "engine/graphics/Text.h"
 #include "profile/album/ProfileCollection.h"
 
 namespace rummage {
@@ -268,7 +268,8 @@ void CollectiblesDuplicateCurrencyElement::Update()
             continue;
         }
         flight.t += Time::unscaledDeltaTime();
-        const float x = Easing::Apply(flight.start.x, end.x, flight.t, FLY_OUT_ANIMATION_DURATION, Easing::IN_QUADRATIC);
+        const float x
+            = Easing::Apply(flight.start.x, end.x, flight.t, FLY_OUT_ANIMATION_DURATION, Easing::IN_QUADRATIC);
         const float y = Easing::Apply(flight.start.y, end.y, flight.t, FLY_OUT_ANIMATION_DURATION, Easing::IN_BACK);
         flight.icon->setPosition({x, y, flight.start.z});
     }

@@ -7,7 +7,8 @@
 
 namespace rummage {
 
-void CollectiblesRewardOverlay::Init(Reward::Type rewardType, const std::string& rewardSource, Callback<> onClaimedCallback)
+void CollectiblesRewardOverlay::Init(
+    Reward::Type rewardType, const std::string& rewardSource, Callback<> onClaimedCallback)
 {
     m_reward = rewardType;
     m_rewardSource = rewardSource;

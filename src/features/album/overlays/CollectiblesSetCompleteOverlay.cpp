@@ -80,7 +80,8 @@ void CollectiblesSetCompleteOverlay::ShowProgress(float fill)
 {
     const int n = static_cast<int>(m_set.cards.size());
     Bind<Graphic>("ProgressBarFill/Fill")->setFillAmount(fill);
-    Bind<Text>("ProgressText")->setText(Format("{0}/{1}", static_cast<int>(std::nearbyint(fill * static_cast<float>(n))), n));
+    Bind<Text>("ProgressText")
+        ->setText(Format("{0}/{1}", static_cast<int>(std::nearbyint(fill * static_cast<float>(n))), n));
 }
 
 void CollectiblesSetCompleteOverlay::OnButtonClicked()
@@ -137,8 +138,8 @@ void CollectiblesSetCompleteOverlay::Update()
             SetState(State::ANIMATING_PROGRESS);
         break;
     case State::ANIMATING_PROGRESS:
-        ShowProgress(Easing::Apply(
-            m_progressInitialValue, 1.f, m_timer, m_progressAnimationDuration, Easing::IN_OUT_CUBIC));
+        ShowProgress(
+            Easing::Apply(m_progressInitialValue, 1.f, m_timer, m_progressAnimationDuration, Easing::IN_OUT_CUBIC));
         if (m_timer >= m_progressAnimationDuration)
             SetState(State::ANIMATING_REWARD_FEEDBACK);
         break;

@@ -9,6 +9,7 @@
 #include "economy/counters/LivesCoinsCounterBridge.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/TooltipRewards.h"
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
@@ -20,7 +21,6 @@
 #include "features/album/panel/CollectiblesAlbumElement.h"
 #include "features/album/panel/CollectiblesAlbumOverlay.h"
 #include "level/tutorials/TutorialOverlay.h"
-#include "engine/Application.h"
 #include "profile/Profile.h"
 #include "profile/album/ProfileCollection.h"
 
@@ -153,8 +153,8 @@ void CollectiblesPanel::ShowTierReward()
 {
     const CardsCollection& album = *Album().currentCollection();
     const int tier = CollectionManager::entry().eventTier;
-    const std::vector<Reward> rewards = RewardManager::instance().GetRewards(
-        tier == 0 ? album.firstTierReward : album.secondTierReward, true);
+    const std::vector<Reward> rewards
+        = RewardManager::instance().GetRewards(tier == 0 ? album.firstTierReward : album.secondTierReward, true);
     const TierRewardSummary summary = Summarize(rewards);
     Bind<Text>("CoinsAmountText")->setText(Format("{0}", summary.coins));
     const auto boosters = Bind<Text>("BoostersAmountText");
@@ -172,9 +172,9 @@ void CollectiblesPanel::ShowTierReward()
         ->setText(tier >= 2 ? StringManager::GetString("collectiblesSetCompleted")
                             : Format("{0}/{1}", owned, album.cardCount));
     Bind<TooltipRewards>("ProgressionContainer/TooltipRewards")->Init(rewards);
-    for (const auto& [name, shown] : {std::pair{"ProgressionBackgroundTier01", tier == 0},
-             {"ProgressionTitleContainerTier01", tier == 0}, {"ProgressionBackgroundTier02", tier >= 1},
-             {"ProgressionTitleContainerTier02", tier >= 1}})
+    for (const auto& [name, shown] :
+        {std::pair{"ProgressionBackgroundTier01", tier == 0}, {"ProgressionTitleContainerTier01", tier == 0},
+            {"ProgressionBackgroundTier02", tier >= 1}, {"ProgressionTitleContainerTier02", tier >= 1}})
         Bind(name)->setActive(shown);
     Bind("ChestIcon")->setActive(tier < 2);
 }
@@ -204,8 +204,8 @@ void CollectiblesPanel::OnButtonClicked(const std::string& name)
         m_tutorial->Animate();
     } else if (name == "ObjectiveIcon") {
         Bind<Text>("CollectTooltip/TooltipText")
-            ->setText(StringManager::GetString(
-                tier > 1 ? "collectiblesSetCompleted" : "collectiblesCardsProgressTooltip"));
+            ->setText(
+                StringManager::GetString(tier > 1 ? "collectiblesSetCompleted" : "collectiblesCardsProgressTooltip"));
         const auto tooltip = Bind("CollectTooltip");
         tooltip->setActive(true);
         if (Animator* fade = tooltip->Get<Animator>())
@@ -216,11 +216,12 @@ void CollectiblesPanel::OnButtonClicked(const std::string& name)
 void CollectiblesPanel::OpenInfo()
 {
     m_tutorial->setActive(false);
-    PopupManager::instance().Show("collectiblesInfoPopup", {this, [](bool canceled) {
-        const std::string link = Config::instance().GetValue<std::string>("collectibles.infoLink", "");
-        if (!canceled && !link.empty())
-            Application::OpenUrl(link);
-    }});
+    PopupManager::instance().Show("collectiblesInfoPopup",
+        {this, [](bool canceled) {
+             const std::string link = Config::instance().GetValue<std::string>("collectibles.infoLink", "");
+             if (!canceled && !link.empty())
+                 Application::OpenUrl(link);
+         }});
 }
 
 void CollectiblesPanel::UserScrolledToPanel(bool isCurrentPanel)

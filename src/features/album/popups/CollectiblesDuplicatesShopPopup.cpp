@@ -69,7 +69,8 @@ void CollectiblesDuplicatesShopPopup::OnHide()
 void CollectiblesDuplicatesShopPopup::RefreshCurrency()
 {
     Bind<TextGroup>("TextContainer")
-        ->setText(StringManager::FormatString("collectiblesDuplicateShopRaritiesAmount", CollectionManager::entry().currency));
+        ->setText(StringManager::FormatString(
+            "collectiblesDuplicateShopRaritiesAmount", CollectionManager::entry().currency));
 }
 
 void CollectiblesDuplicatesShopPopup::HideTooltips()
