@@ -6,6 +6,7 @@
 #include "engine/values/Json.h"
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/season/SeasonPassManager.h"
+#include "features/services/support/SupportHooks.h"
 #include "level/LevelHooks.h"
 
 namespace rummage {
@@ -26,10 +27,18 @@ void InstallPasses(Scene& scene)
 {
     auto& levels = scene.AddManager<LevelPassManager>();
     LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);
+    SupportHooks::premiumPasses.Fill(
+        "levelPass", levels, [](LevelPassManager& pass) { pass.OnPurchaseLevelPass(false); });
+    SupportHooks::levelRaised.Fill("levelPass", levels, [](LevelPassManager& pass) {
+        pass.RecalculateStartLevel();
+        pass.SyncProgressAfterIncreasingLevels();
+    });
 
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
+    SupportHooks::premiumPasses.Fill(
+        "seasonPass", season, [](SeasonPassManager& pass) { pass.OnPurchaseSeasonPass(false); });
     EconomyHooks::extraLivesCapacity.Fill(season, &SeasonPassManager::AdditionalLivesCapacity);
     ServerHooks::appOpenPlayer.Fill("seasonPass", season,
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
