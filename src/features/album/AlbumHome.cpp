@@ -41,7 +41,7 @@ StepAnswer OpenNextPack(CollectionManager& album, HomePanel& panel)
 {
     if (!album.HandlePacksReward())
         return false;
-    const PendingAlbumReward pending = *album.PeekUnclaimedRewardPack();
+    const PendingAlbumReward pending = *album.GetUnclaimedRewardPack();
     const bool isWild = pending.type < Reward::Type::CARD_PACK_X2;
     const Ref<CollectiblesRewardOverlay> overlay = MakeOverlay(panel.overlayParent(), pending.type);
     overlay->Init(pending.type, pending.source, {overlay.get(), [overlay = overlay.get(), &panel, isWild] {

@@ -70,7 +70,7 @@ bool CollectionManager::HandlePacksReward() const
     return isActive() && hasReachedUnlockLevel() && status() == Status::ACTIVE && !entry().unclaimedCards.empty();
 }
 
-std::optional<PendingAlbumReward> CollectionManager::PeekUnclaimedRewardPack() const
+std::optional<PendingAlbumReward> CollectionManager::GetUnclaimedRewardPack() const
 {
     const auto& queue = entry().unclaimedCards;
     return queue.empty() ? std::nullopt : std::optional(queue.front());
@@ -243,7 +243,7 @@ void CollectionManager::ClaimCards(
         ReportPackOpen(cards, rewardSource, isWild);
     ProfileCollection& saved = entry();
     for (const Card& card : cards) {
-        Claim(card);
+        ClaimCard(card);
         const ProfileCard& held = saved.FindOrAddCard(card.id);
         if (held.count == 1 && !held.isViewed) {
             ++saved.newCardsReceived;
@@ -259,7 +259,7 @@ void CollectionManager::ClaimCards(
 }
 
 /// One copy more; a copy beyond the first adds the card's rarity to the duplicates currency.
-void CollectionManager::Claim(const Card& card)
+void CollectionManager::ClaimCard(const Card& card)
 {
     ProfileCard& held = entry().FindOrAddCard(card.id);
     if (held.count >= 1)

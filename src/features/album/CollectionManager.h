@@ -33,6 +33,9 @@ enum class AlbumColor { BASE, SHADOW, HIGHLIGHT, STITCH_BASE, STITCH_SHADOW };
 
 class CollectionManager : public TimedFeatureManager<CollectionStatus>, public Singleton<CollectionManager> {
 public:
+    /// A pack or wild card waiting in the queue, with the source of its claim.
+    using UnclaimedSetData = PendingAlbumReward;
+
     static constexpr std::string_view COLORS_PATH = "JSON/Collectibles/Colors.json";
     /// How often, on the device's clock, an album is looked for while none runs.
     static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(1);
@@ -89,6 +92,11 @@ public:
     const Card* FindCard(int cardId) const;
     /// White for an index outside the lists.
     Color GetColor(AlbumColor which, const CardsSet& set) const;
+    Color GetAlbumBaseColor(const CardsSet& set) const { return GetColor(AlbumColor::BASE, set); }
+    Color GetAlbumShadowColor(const CardsSet& set) const { return GetColor(AlbumColor::SHADOW, set); }
+    Color GetAlbumHighlightColor(const CardsSet& set) const { return GetColor(AlbumColor::HIGHLIGHT, set); }
+    Color GetStitchBaseColor(const CardsSet& set) const { return GetColor(AlbumColor::STITCH_BASE, set); }
+    Color GetStitchShadowColor(const CardsSet& set) const { return GetColor(AlbumColor::STITCH_SHADOW, set); }
 
     // The player's album
 
@@ -135,7 +143,7 @@ public:
     /// The album runs and something waits in the queue.
     bool HandlePacksReward() const;
     /// The oldest of the queue, which stays there until ClaimQueued; none when it is empty.
-    std::optional<PendingAlbumReward> PeekUnclaimedRewardPack() const;
+    std::optional<PendingAlbumReward> GetUnclaimedRewardPack() const;
     /// The cards of one pack, owned ones first, new ones last. Nothing is claimed.
     std::vector<Card> DistributeCards(std::string_view packId);
     /// A missing card of that rarity, else of the nearest below and then above; a duplicate once the album is full.
@@ -177,7 +185,8 @@ private:
     std::optional<Card> FirstMissing(const Pool& pool, int rarity) const;
     void Help(std::vector<Card>& cards);
     void ReportPackOpen(const std::vector<Card>& cards, const std::string& rewardSource, bool isWild) const;
-    void Claim(const Card& card);
+    /// One copy more of the card in the profile.
+    void ClaimCard(const Card& card);
 
     AlbumCatalogue m_catalogue;
     std::map<AlbumColor, std::vector<Color>> m_colors;

@@ -23,20 +23,8 @@ protected:
     static CollectionManager& album() { return CollectionManager::instance(); }
     static ProfileCollection& saved() { return CollectionManager::entry(); }
 
-    std::vector<Json> Take(const std::string& name)
-    {
-        std::vector<Json> taken = std::move(reports->byName[name]);
-        reports->byName.erase(name);
-        return taken;
-    }
-
-    std::vector<std::string> TakeActions()
-    {
-        std::vector<std::string> actions;
-        for (const Json& report : Take("collectibles"))
-            actions.push_back(report["collectiblesAction"].asString());
-        return actions;
-    }
+    /// The "collectiblesAction" of each "collectibles" report since the last call.
+    std::vector<std::string> TakeActions() { return TakeParameter("collectibles", "collectiblesAction"); }
 
     /// The running album's cards, in album order.
     static std::vector<Card> AllCards()

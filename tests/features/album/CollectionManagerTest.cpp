@@ -155,7 +155,7 @@ TEST_F(CollectionManagerTest, ThePacksThatWaitAreKeptUntilTheSaveThatClaimsThem)
     ASSERT_EQ(saved().unclaimedCards.size(), 2u) << "no second free pack after a restart";
     EXPECT_TRUE(album().HandlePacksReward());
 
-    const PendingAlbumReward first = *album().PeekUnclaimedRewardPack();
+    const PendingAlbumReward first = *album().GetUnclaimedRewardPack();
     EXPECT_EQ(first.type, Reward::Type::CARD_PACK_X3);
     album().ClaimQueued(album().DistributeCards(CollectionManager::PackIdOf(first.type)), false);
     EXPECT_EQ(Take("cardPackOpen").back()["rewardSource"].asString(), "freePack");

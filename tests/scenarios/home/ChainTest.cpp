@@ -100,8 +100,14 @@ TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 
 TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
 {
-    Launch();
-    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("duplicateShop"));
+    // The chest that the album's diamond shop sold waits in the save, here one of 100 coins, and follows.
+    DriverOptions options;
+    options.profile = PlayerAtLevel(3);
+    options.profile.Set("collection",
+        Json::Object({{"eventId", -1}, {"unclaimedDuplicateShopeReward", "facebookLikeUs"},
+            {"unclaimedDuplicateShopeRewardTier", 1}}));
+    options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false}});
+    LaunchWith(options);
     HomeHooks::introRewards.Fill("levelPass", GiftStep("LevelPassEvent"));
     HomeHooks::rewardsClaimed.Fill("levelPass", {"LevelPassEvent", [&](HomePanel&) { m_shown.push_back("claimed"); }});
     WaitForState(HomePanel::State::INTRO_ANIMATION);
@@ -112,7 +118,8 @@ TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
     game().Pause();
     game().Resume();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("LevelPassEvent", "claimed", "duplicateShop"));
+    EXPECT_THAT(m_shown, ElementsAre("LevelPassEvent", "claimed"));
+    EXPECT_EQ(game().SavedProfile()["collection"]["unclaimedDuplicateShopeReward"], Json(""));
     EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), coins + 200);
     EXPECT_EQ(screen().coinCounter()->displayedValue(), coins + 200);
     EXPECT_THAT(panel().overlayParent().children(), ElementsAre());
