@@ -45,8 +45,11 @@ void ShowPending()
     *showing = overlay;
     overlay->Animate(RewardManager::instance().GetRewards(id, true),
         {.rewardName = source,
-            .endCallback
-            = {overlay.get(), [overlay = overlay.get()](const std::string&) { overlay->object().Destroy(); }},
+            .endCallback = {overlay.get(),
+                [overlay = overlay.get(), &panel](const std::string& name) {
+                    overlay->object().Destroy();
+                    panel.OnClaimRewardsEnded(name);
+                }},
             .executeCBBeforeFeedback = true,
             .claimedWith = {overlay.get(), [] {
                                 CollectionManager::entry().unclaimedDuplicateShopeReward.clear();
