@@ -4,6 +4,7 @@
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "home/MainScreen.h"
+#include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
 #include "tests/scenarios/challenges/ChallengeTest.h"
 
@@ -23,32 +24,64 @@ protected:
     void OpenScreen(std::string_view button, std::string_view screen)
     {
         game().WaitFor(screen, [&] {
-            if (game().top() == "seasonStartPopup")
+            const std::string top = game().top();
+            if (top == screen)
+                return true;
+            if (top == "seasonStartPopup")
                 game().Tap("DeclineButton");
-            else if (game().top() == "mainScreen" && game().CanTap(button))
+            else if (top == "mainScreen" && game().CanTap(button))
                 game().Tap(button);
-            return game().top() == screen;
+            else if (top == "mainScreen")
+                game().TapAt(Display::CanvasToPixel(Vec2(0)));
+            else if (top != "mainScreen" && game().CanTap("ContinueButton"))
+                game().Tap("ContinueButton");
+            else if (top != "mainScreen" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            return false;
         });
         // A first visit sweeps the track, explains it and offers the premium pass.
         game().Wait(4.5f);
-        if (game().CanTap("SkipButton")) {
+        if (screen == "seasonPassScreen" && !Profile::instance().seasonPass().showedTutorial) {
+            WalkSeasonTutorial();
+            game().Until("seasonPassSalePopup");
+            game().Tap("DeclineButton");
+            game().Wait(1);
+            game().Tap("ExitButton");
+            game().Until("mainScreen");
+        } else if (game().CanTap("SkipButton")) {
             game().Tap("SkipButton");
-            if (screen == "seasonPassScreen") {
-                game().Until("seasonPassSalePopup");
-                game().Tap("DeclineButton");
-            }
         }
         game().Wait(1);
     }
 
-    /// Enters the season at its first day, by the win that unlocks it.
+    /// The season's first visit points at the first free reward, the missions and the premium perks, a tap each.
+    void WalkSeasonTutorial()
+    {
+        const std::vector<std::string> steps = {"RewardCard1/FreeRewardContainer/TutorialFreeReward",
+            "MissionsContainer/TutorialMissionsTooltip", "RewardCard1/PremiumRewardContainer/TutorialFirstRewardTooltip"};
+        for (const std::string& step : steps) {
+            for (const std::string& other : steps)
+                EXPECT_EQ(game().IsVisible(other), other == step) << other << " at the step of " << step;
+            // A tap anywhere goes on, and presses no button of the screen.
+            game().Tap("ExitButton");
+            game().Wait(0.5f);
+            EXPECT_NE(game().top(), "mainScreen");
+        }
+        EXPECT_EQ(game().top(), "seasonPassSalePopup") << "the walk ends with the premium offer";
+        EXPECT_TRUE(Profile::instance().seasonPass().showedTutorial);
+        EXPECT_FALSE(game().IsVisible("TutorialOverlay")) << "the walk stands in for the shared explanation";
+    }
+
+    /// Enters the season at its first day, by the win that unlocks it; the home panel then leads to its screen.
     void EnterSeason()
     {
         Launch(19, Json::Object({{"seasonPass.enabled", true}}));
         game().Home();
         WinALevel();
-        game().Home();
         game().WaitFor("the season", [&] { return season().isPassActive(); });
+        ASSERT_FALSE(Profile::instance().seasonPass().showedTutorial);
+        OpenScreen("SeasonPassButton", "seasonPassScreen");
+        game().Home();
     }
 
     /// Opens the game on a Thursday and waits for Friday's level pass.
@@ -166,10 +199,13 @@ TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwic
     EXPECT_EQ(grants, 1);
     EXPECT_TRUE(season().IsPremiumClaimed(1));
     EXPECT_FALSE(season().IsFreeClaimed(1)) << "one side only";
+    EXPECT_TRUE(season().IsPremiumClaimed(0)) << "the first tier's perks come with the pass";
+    EXPECT_FALSE(season().HasPremiumRewardsPending());
     game().Restart();
     game().Home();
     EXPECT_TRUE(season().HasPremiumPass());
     EXPECT_TRUE(season().IsPremiumClaimed(1));
+    EXPECT_TRUE(season().IsPremiumClaimed(0));
 }
 
 TEST_F(PassesPlay, ThePremiumSeasonPassIsSoldFromTheStoresCarousel)

@@ -83,6 +83,8 @@ void PassRewardCard::ShowFreeSide()
 void PassRewardCard::ShowPremiumSide()
 {
     const bool owned = m_pass->hasPremiumPass();
+    if (owned && showsPerksInstead() && !m_pass->isPremiumClaimed(m_tier))
+        m_pass->MarkPerksClaimed();
     const bool claimed = m_pass->isPremiumClaimed(m_tier);
     const bool claimable = owned && isFinished() && !claimed && !showsPerksInstead();
     Bind("PremiumRewardContainer/ClaimButton")->setActive(claimable);

@@ -274,7 +274,9 @@ void PassScreen::ScrollToTier(int tier, float seconds)
 
 void PassScreen::OnEventButtonClicked(const std::string& name)
 {
-    if (name == "ActivateButton") {
+    if (name == "ExitButton") {
+        LeaveHome();
+    } else if (name == "ActivateButton") {
         OpenOffer();
     } else if (name == "ProgressBarContainer") {
         Object& tooltip = *Bind("ProgressBarContainer/ProgressionTooltip");

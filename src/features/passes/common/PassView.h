@@ -49,6 +49,8 @@ public:
     /// Grants the side once and marks it in the same save; false when it was not to be claimed.
     virtual bool ClaimFree(int tier) = 0;
     virtual bool ClaimPremium(int tier) = 0;
+    /// An owner has the premium side of a tier that shows the pass's perks in place of a reward.
+    virtual void MarkPerksClaimed() { }
 
     /// "seasonPass" or "levelPass": the first word of its strings, "seasonPassScreenCollectedTooltip".
     virtual std::string_view stringPrefix() const = 0;

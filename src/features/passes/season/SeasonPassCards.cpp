@@ -1,6 +1,7 @@
 #include "features/passes/season/SeasonPassCards.h"
 
 #include "app/windows/PopupManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "features/passes/season/SeasonPassManager.h"
@@ -17,6 +18,26 @@ SeasonPassManager& season()
 }
 
 } // namespace
+
+void SeasonPassRewardCard::ShowTutorial(Ref<Object> tooltip)
+{
+    if (!tooltip)
+        return;
+    tooltip->setActive(true);
+    tooltip->Get<Animator>()->Play("Hold");
+}
+
+void SeasonPassRewardCard::HideTutorial(Ref<Object> tooltip)
+{
+    if (tooltip)
+        tooltip->setActive(false);
+}
+
+bool SeasonPassRewardCard::IsTutorialShown(std::string_view path) const
+{
+    const Ref<Object> tooltip = Find(path);
+    return tooltip && tooltip->isActive();
+}
 
 void SeasonPassSecretBonusCard::Init(ClaimHandler onClaim, std::function<void()> onPremiumPurchase)
 {

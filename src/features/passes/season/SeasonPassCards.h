@@ -9,8 +9,29 @@
 namespace rummage {
 
 class SeasonPassRewardCard : public PassRewardCard {
+public:
+    // The first visit's walk through the first card: a tooltip over its free reward, then one over the perks.
+    void ShowTutorialFreeReward() { ShowTutorial("FreeRewardContainer/TutorialFreeReward"); }
+    void ShowTutorialFirstRewardTooltip() { ShowTutorial("PremiumRewardContainer/TutorialFirstRewardTooltip"); }
+    void HideTutorialFreeReward() { HideTutorial("FreeRewardContainer/TutorialFreeReward"); }
+    void HideTutorialFirstReward() { HideTutorial("PremiumRewardContainer/TutorialFirstRewardTooltip"); }
+    bool IsTutorialFreeRewardPlaying() const { return IsTutorialShown("FreeRewardContainer/TutorialFreeReward"); }
+    bool IsTutorialFirstRewardPlaying() const
+    {
+        return IsTutorialShown("PremiumRewardContainer/TutorialFirstRewardTooltip");
+    }
+
+    /// Pops a tooltip in and holds it until it is hidden; a missing one shows nothing.
+    static void ShowTutorial(Ref<Object> tooltip);
+    static void HideTutorial(Ref<Object> tooltip);
+
 protected:
     bool showsPerksInstead() const override { return tier() == 0; }
+
+private:
+    void ShowTutorial(std::string_view path) { ShowTutorial(Find(path)); }
+    void HideTutorial(std::string_view path) { HideTutorial(Find(path)); }
+    bool IsTutorialShown(std::string_view path) const;
 };
 
 class SeasonPassSecretBonusCard : public Component {

@@ -549,6 +549,12 @@ bool SeasonPassManager::ClaimPremium(int tier)
     return true;
 }
 
+void SeasonPassManager::MarkPerksClaimed()
+{
+    if (HasPremiumPass() && HasIndex(entry().tierRewardClaimStatus, 0))
+        entry().tierRewardClaimStatus[0].premium = true;
+}
+
 std::vector<Reward> SeasonPassManager::GetUnclaimedRewards() const
 {
     if (!isUnlocked())

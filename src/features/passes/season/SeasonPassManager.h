@@ -141,6 +141,8 @@ public:
     bool ClaimFree(int tier);
     /// As ClaimFree, for the premium reward of an owner.
     bool ClaimPremium(int tier);
+    /// Marks the first tier's premium side, the pass's own perks, as taken by an owner; saved with the next save.
+    void MarkPerksClaimed();
     /// The rewards of completed tiers not claimed yet, merged by type.
     std::vector<Reward> GetUnclaimedRewards() const;
     bool ShouldShowRewardedOverleyOnFinish() const;

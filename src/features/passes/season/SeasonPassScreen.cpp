@@ -8,12 +8,12 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/pointer/Input.h"
 #include "features/passes/common/PassRewardCard.h"
 #include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassSkin.h"
 #include "features/passes/season/SeasonPassView.h"
-#include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
 
@@ -122,27 +122,48 @@ Coroutine SeasonPassScreen::SweepTrack()
         co_await NextFrame();
     }
     view.setNormalizedPosition(VERTICAL, 1);
-    view.setInteractable(true);
-    if (season().IsPlayerCanWatchTutorialTooltips()) {
-        m_explaining = true;
-        PassScreen::OnArrived();
-        co_return;
-    }
+    if (season().IsPlayerCanWatchTutorialTooltips())
+        co_await PlayTutorial();
+    // Set before the screen idles, so that the shared explanation does not follow the walk.
     showedTutorial() = true;
+    Profile::Save();
+    view.setInteractable(true);
     BecomeIdle();
     OpenOffer();
 }
 
-void SeasonPassScreen::Update()
+Coroutine SeasonPassScreen::PlayTutorial()
 {
-    PassScreen::Update();
-    if (!m_explaining)
+    m_tutorialStep = 0;
+    ShowNextTutorialStep();
+    while (m_tutorialStep < 4) {
+        co_await NextFrame();
+        if (Input::hasTouchBegun())
+            ShowNextTutorialStep();
+    }
+}
+
+void SeasonPassScreen::ShowNextTutorialStep()
+{
+    if (m_tutorialStep >= 4)
         return;
-    const bool isExplaining = object().GetInChildren<TutorialOverlay>()->isActive();
-    m_sawExplanation = m_sawExplanation || isExplaining;
-    if (m_sawExplanation && !isExplaining && IsInputEnabled()) {
-        m_explaining = false;
-        OpenOffer();
+    auto& first = static_cast<SeasonPassRewardCard&>(*cards().front());
+    const Ref<Object> missions = Find("MissionsContainer/TutorialMissionsTooltip");
+    switch (++m_tutorialStep) {
+    case 1:
+        first.ShowTutorialFreeReward();
+        break;
+    case 2:
+        first.HideTutorialFreeReward();
+        SeasonPassRewardCard::ShowTutorial(missions);
+        break;
+    case 3:
+        SeasonPassRewardCard::HideTutorial(missions);
+        first.ShowTutorialFirstRewardTooltip();
+        break;
+    default:
+        first.HideTutorialFirstReward();
+        break;
     }
 }
 

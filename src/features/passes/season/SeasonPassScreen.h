@@ -23,15 +23,16 @@ private:
     int goalOfExtraTier() const override;
     bool& showedTutorial() override;
     void OnArrived() override;
-    void Update() override;
 
     void RefreshSkin();
     void ShowSecretBonusBar();
     Coroutine SweepTrack();
+    /// The first visit's walk along the first card and the missions, a tap a step.
+    Coroutine PlayTutorial();
+    void ShowNextTutorialStep();
 
-    /// The first visit's explanation is under way; the premium offer follows it.
-    bool m_explaining = false;
-    bool m_sawExplanation = false;
+    /// 0 before the walk, 4 once it has ended.
+    int m_tutorialStep = 0;
     Ref<SeasonPassSecretBonusCard> m_secretBonusCard;
     Ref<Object> m_illustration;
 };

@@ -105,4 +105,9 @@ bool SeasonPassView::ClaimPremium(int tier)
     return m_pass.ClaimPremium(tier);
 }
 
+void SeasonPassView::MarkPerksClaimed()
+{
+    m_pass.MarkPerksClaimed();
+}
+
 } // namespace rummage

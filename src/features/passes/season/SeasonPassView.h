@@ -30,6 +30,7 @@ public:
     bool isPremiumClaimed(int tier) const override;
     bool ClaimFree(int tier) override;
     bool ClaimPremium(int tier) override;
+    void MarkPerksClaimed() override;
     std::string_view stringPrefix() const override { return "seasonPass"; }
     std::string_view offerPopup() const override { return "seasonPassSalePopup"; }
 
