@@ -57,8 +57,9 @@ protected:
     /// The season's first visit points at the first free reward, the missions and the premium perks, a tap each.
     void WalkSeasonTutorial()
     {
-        const std::vector<std::string> steps = {"RewardCard1/FreeRewardContainer/TutorialFreeReward",
-            "MissionsContainer/TutorialMissionsTooltip", "RewardCard1/PremiumRewardContainer/TutorialFirstRewardTooltip"};
+        const std::vector<std::string> steps
+            = {"RewardCard1/FreeRewardContainer/TutorialFreeReward", "MissionsContainer/TutorialMissionsTooltip",
+                "RewardCard1/PremiumRewardContainer/TutorialFirstRewardTooltip"};
         for (const std::string& step : steps) {
             for (const std::string& other : steps)
                 EXPECT_EQ(game().IsVisible(other), other == step) << other << " at the step of " << step;

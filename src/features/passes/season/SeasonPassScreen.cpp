@@ -150,9 +150,7 @@ void SeasonPassScreen::ShowNextTutorialStep()
     auto& first = static_cast<SeasonPassRewardCard&>(*cards().front());
     const Ref<Object> missions = Find("MissionsContainer/TutorialMissionsTooltip");
     switch (++m_tutorialStep) {
-    case 1:
-        first.ShowTutorialFreeReward();
-        break;
+    case 1: first.ShowTutorialFreeReward(); break;
     case 2:
         first.HideTutorialFreeReward();
         SeasonPassRewardCard::ShowTutorial(missions);
@@ -161,9 +159,7 @@ void SeasonPassScreen::ShowNextTutorialStep()
         SeasonPassRewardCard::HideTutorial(missions);
         first.ShowTutorialFirstRewardTooltip();
         break;
-    default:
-        first.HideTutorialFirstReward();
-        break;
+    default: first.HideTutorialFirstReward(); break;
     }
 }
 
