@@ -108,6 +108,13 @@ void TeamsPanel::HideAll()
     Bind("Header/Text")->setActive(false);
 }
 
+void TeamsPanel::ShowHeaderText(std::string_view id)
+{
+    const Ref<Text> label = Bind<Text>("Header/Text");
+    label->setActive(true);
+    label->setText(StringManager::GetString(id));
+}
+
 void TeamsPanel::LabelTabs()
 {
     const bool isInTeam = TeamsManager::teamId() != 0;
@@ -124,9 +131,7 @@ bool TeamsPanel::InnerRefresh()
     if (status == TeamsStatus::ACTIVE)
         return true;
     Bind(status == TeamsStatus::LOCKED ? "LockedPanel" : "OfflinePanel")->setActive(true);
-    const Ref<Text> label = Bind<Text>("Header/Text");
-    label->setActive(true);
-    label->setText(StringManager::GetString("teamsTabsTeamsText"));
+    ShowHeaderText("teamsTabsTeamsText");
     return false;
 }
 
