@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/RecyclingList.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/popups/TeamsInfoPopup.h"
@@ -53,6 +54,10 @@ void TeamsPanel::Init(Setup setup)
     for (TeamBadgeElement* badge : tutorial->object().GetAllInChildren<TeamBadgeElement>())
         badge->ChangeLeague(++league);
     RegisterButtons({this, &TeamsPanel::OnButtonClicked});
+    // A member's menu belongs to the place where it was opened.
+    Bind<ScrollView>("TeamMembersListPanel/ScrollView")->OnScrolled.Subscribe(this, [this] {
+        HideMemberMenusBut(nullptr);
+    });
     InitChat();
     InitForms();
     InnerRefresh();
