@@ -23,6 +23,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -40,7 +42,10 @@ std::string CardName(int index)
 
 void MixAndMatchSaleScreen::OnInit()
 {
-    m_content = Bind("Content");
+    // Buttons hold a "Content" of their own: the overlay's is the screen's child of that name.
+    const auto& children = object().children();
+    const auto content = std::ranges::find(children, std::string_view("Content"), &Object::name);
+    m_content = content == children.end() ? Bind("Content") : Ref<Object>(*content);
     m_rewardOverlayGenericGift = RewardOverlay::Create(*m_content, RewardOverlay::GENERIC);
     m_timerText = Bind<Text>("TimerText");
     m_buyButton = Bind("BuyButton");
