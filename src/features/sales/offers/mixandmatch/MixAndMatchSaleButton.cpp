@@ -1,6 +1,5 @@
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleButton.h"
 
-#include "engine/animation/Animator.h"
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleManger.h"
 #include "home/HomePanel.h"
 
@@ -39,14 +38,6 @@ int MixAndMatchSaleButton::unlockLevel() const
 bool MixAndMatchSaleButton::forceHideNotification() const
 {
     return Sale().IsGoingToShowPopup();
-}
-
-void MixAndMatchSaleButton::StartIdleAnimation()
-{
-    if (Animator* animator = mainAnimator(); animator && animator->HasState("MixAndMatchSaleButtonIconIdle"))
-        animator->Play("MixAndMatchSaleButtonIconIdle");
-    else
-        SaleButton::StartIdleAnimation();
 }
 
 SaleButton::Status MixAndMatchSaleButton::status() const

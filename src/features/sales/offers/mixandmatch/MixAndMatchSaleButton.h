@@ -11,11 +11,11 @@ public:
     void OnClicked() override;
     int unlockLevel() const override;
     bool forceHideNotification() const override;
-    void StartIdleAnimation() override;
 
 private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;
+    std::string_view idleState() const override { return "MixAndMatchSaleButtonIconIdle"; }
 };
 
 } // namespace rummage
