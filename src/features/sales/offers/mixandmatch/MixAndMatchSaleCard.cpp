@@ -60,6 +60,7 @@ void MixAndMatchSaleCard::Clicked()
 
 void MixAndMatchSaleCard::SetState(State state)
 {
+    BindParts();
     m_state = state;
     m_timer = 0;
     m_animating = false;

@@ -99,7 +99,8 @@ void MixAndMatchSaleScreen::SetState(State state)
         Refresh(false);
         break;
     case State::IN_ANIMATION:
-        m_mixAndMatchSaleCards.front()->PlayInAnimation();
+        if (m_mixAndMatchSaleCards.front()->isActive())
+            m_mixAndMatchSaleCards.front()->PlayInAnimation();
         // The others follow by their chained deals, while the player may already pick.
         SetState(State::IDLE);
         break;
