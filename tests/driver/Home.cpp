@@ -98,6 +98,17 @@ bool TapFirstOf(Driver& driver, std::span<const std::string_view> names)
     return name != names.end();
 }
 
+/// Where the teams ask for a name, it is the only way on.
+bool GiveAName(Driver& driver)
+{
+    if (driver.top() != "nickname" || driver.CanTap("CloseButton") || !driver.CanTap("NicknameInput"))
+        return false;
+    driver.Tap("NicknameInput");
+    driver.Type("Sunny Otter");
+    driver.Tap("ConfirmButton");
+    return true;
+}
+
 bool TapKnownButton(Driver& driver)
 {
     constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
@@ -108,7 +119,7 @@ bool TapKnownButton(Driver& driver)
     if (ScreenManager::instance().currentScreenName() == "game" && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || TapFirstOf(driver, WAYS_OUT);
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapFirstOf(driver, WAYS_OUT);
 }
 
 bool IsPlaying(const Driver& driver)
