@@ -1,5 +1,6 @@
 // The lives bank played by taps: when the lives counter opens it, claiming stored lives up to the cap, and where it
 // leads a player without a team.
+#include "base/Clock.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
@@ -23,13 +24,13 @@ Json Voucher(const char* source, int count, const char* name = "")
     return Json::Object({{"sourceType", source}, {"sourceData", name}, {"count", count}});
 }
 
-/// A player at `level` with `lives` that recharge slowly, holding `vouchers`.
-Json Player(int lives, Json vouchers, int level = 30)
+/// A player at `level` with `lives` that recharge slowly from NOW, holding `vouchers`.
+Json Player(int lives, Json vouchers, int level = 30, const char* nextRecharge = "20261215125000")
 {
     Json profile = PlayerAtLevel(level);
     profile.Edit("lives")
         .Set("count", lives)
-        .Set("nextRechargeTime", "20261215125000")
+        .Set("nextRechargeTime", nextRecharge)
         .Set("vouchers", std::move(vouchers));
     return profile;
 }
@@ -137,6 +138,28 @@ TEST(LivesBank, LeadsAPlayerWithoutATeamToOneOrSaysWhenTeamsOpen)
     game.Tap("JoinButton");
     game.Wait(2);
     EXPECT_EQ(MainScreen::instance().currentPanel(), MainScreen::PanelType::TEAMS);
+}
+
+TEST(LivesBank, OffersTheUnlimitedLivesSaleInPlaceOfTheInvitationAndItsPurchasePaysOnce)
+{
+    // The unlimited-lives sale runs on Thursdays from eleven.
+    Driver game({.profile = Player(2, Json::Array({Voucher("teamMate", 1, "Zoë")}), 23, "20270114125000"),
+        .now = DateTime(2027, 1, 14, 12)});
+    game.Home();
+    game.Tap("LivesCounter");
+    game.Until("livesBankPopup");
+    EXPECT_EQ(game.TextOf("UnlimitedLivesContainer/DurationText"), "5h");
+    EXPECT_FALSE(game.IsVisible("JoinTeamContainer"));
+    game.Wait(0.6f);
+    game.Tap("UnlimitedLivesContainer/BuyButton");
+    game.WaitFor("the store", [&] { return game.CanTap("TestStoreSheet/BuyButton"); });
+    game.Wait(0.6f);
+    game.Tap("TestStoreSheet/BuyButton");
+    game.Wait(2);
+    EXPECT_NE(game.top(), "livesBankPopup");
+    const double hours = (Profile::instance().lives().unlimitedEndTime - Clock::utcNow()).totalHours();
+    EXPECT_NEAR(hours, 5, 0.1) << "the sale pays what was bought, and the bank adds nothing";
+    EXPECT_EQ(Vouchers(), 1u);
 }
 
 TEST(LivesBank, APanelTakesTheVouchersOfItsOwnHeartsOnlyAndOneClaimAtATime)
