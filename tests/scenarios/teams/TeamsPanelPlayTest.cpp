@@ -10,6 +10,7 @@
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
 #include "profile/core/ProfilePlayer.h"
+#include "server/Database.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <gmock/gmock.h>
@@ -332,6 +333,57 @@ TEST_F(TeamsPanelPlay, ADeviceWithAKeyboardOfItsOwnWritesInTheChatWithoutThePopu
     OpenTeamsTab();
     game().WaitFor("the mate's copy", [&] { return Rows<TeamChatMessageElement>().size() == 1; });
     EXPECT_EQ(Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+}
+
+TEST_F(TeamsPanelPlay, AnEmptyLaterPageOfASearchSaysNothingAgainstTheTeamsFound)
+{
+    Launch(1);
+    {
+        server::Database db(m_world.path() / "server.db");
+        for (int i = 0; i < TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST; ++i) {
+            db.Run("INSERT INTO teams (name, description, badge, team_type, required_level, owner, created, "
+                   "league_update) VALUES (?, '', 1, 'open', 0, 9, 0, 0)",
+                {fmt::format("Mole {:02}", i)});
+        }
+    }
+    OpenTeamsTab();
+    game().Tap("RightTab");
+    game().Tap("SearchInput");
+    game().Type("Mole");
+    game().Tap("ButtonSearch");
+    RecyclingList& list = *Tab().Find("TeamsListPanel/ScrollView")->Get<RecyclingList>();
+    game().WaitFor("the first page", [&] { return list.count() == TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST; });
+    game().Wait(1.5);
+    list.setNormalizedPosition(VERTICAL, 0);
+    game().WaitFor("the next page", [&] {
+        const Json sent = game().TakeRequests();
+        return std::ranges::any_of(sent.items(),
+            [](const Json& request) { return request["path"] == "team/search_v5" && request["body"]["offset"] == 50; });
+    });
+    game().Wait(1);
+    EXPECT_EQ(list.count(), TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST);
+    EXPECT_FALSE(game().IsVisible("NoResultsToast"));
+}
+
+TEST_F(TeamsPanelPlay, ASimulatedLeaderTakesThePlayerInWhileTheGameRuns)
+{
+    Launch(1, [](Driver& game) { game.SetServerValue("teamSimulation", "true"); });
+    Profile::instance().server().isNameSetManual = true;
+    OpenTeamsTab();
+    FindAndOpen("Night Owls");
+    const int owls = Teams().currTeamDetails().team_id;
+    game().Tap("ButtonJoin");
+    game().WaitFor("the pending button", [&] { return game().IsVisible("ButtonPending"); });
+    game().Tap("CloseButton");
+    // The leader answers in its own time; the tabs ask after the player's requests as they open.
+    for (int step = 0; step < 60 && TeamsManager::teamId() == 0; ++step) {
+        game().Skip(600);
+        game().Tap(step % 2 ? "LeftTab" : "MiddleTab");
+        game().Wait(2.5);
+    }
+    EXPECT_EQ(TeamsManager::teamId(), owls);
+    game().Tap("LeftTab");
+    game().WaitFor("the chat", [&] { return game().IsVisible("ChatPanel"); });
 }
 
 } // namespace

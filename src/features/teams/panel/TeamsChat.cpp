@@ -227,7 +227,6 @@ void TeamsPanel::CreateChatMessage(const std::string& text)
         .req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID,
         .season_pass = TeamsHooks::isPremiumPassActive()};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
-    TeamsManager::instance().TakeChatChanges();
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
     PlaceChatRows();
@@ -243,7 +242,6 @@ void TeamsPanel::CreateAndOverrideAsk()
         .season_pass = TeamsHooks::isPremiumPassActive()};
     entry.msg_content = {.req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID, .desired = TeamsManager::DEFAULT_DESIRED};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
-    TeamsManager::instance().TakeChatChanges();
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
     PlaceChatRows();
