@@ -1,12 +1,14 @@
 #include "features/teams/bank/LivesBankList.h"
 
 #include "app/strings/StringManager.h"
+#include "app/windows/ScreenManager.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/bank/LivesBankElement.h"
+#include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/economy/ProfileLives.h"
@@ -59,6 +61,17 @@ void LivesBankList::ShowInvitation()
         if (Text* label = found ? found->Get<Text>() : nullptr)
             label->setText(text);
     }
+}
+
+bool LivesBankList::IsOnMainScreen()
+{
+    return ScreenManager::instance().currentScreenName() == MainScreen::NAME;
+}
+
+void LivesBankList::ForceTeamsPanel()
+{
+    if (IsOnMainScreen())
+        MainScreen::instance().ForceTeamsPanel();
 }
 
 LivesBankElement* LivesBankList::row(int idx) const

@@ -26,6 +26,11 @@ public:
     LivesBankElement* row(int idx) const;
     Object& joinTeamButton() const { return *m_joinTeamButton; }
 
+    /// The main screen is the current one.
+    static bool IsOnMainScreen();
+    /// Moves the main screen, if it is the current one, to its teams tab.
+    static void ForceTeamsPanel();
+
 private:
     std::vector<Ref<LivesBankElement>> m_elements;
     Ref<Object> m_livesListContainer;

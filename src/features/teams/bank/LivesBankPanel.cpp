@@ -20,15 +20,6 @@
 #include "profile/economy/ProfileLives.h"
 
 namespace rummage {
-namespace {
-
-void ForceTeamsPanel()
-{
-    if (ScreenManager::instance().currentScreenName() == MainScreen::NAME)
-        MainScreen::instance().ForceTeamsPanel();
-}
-
-} // namespace
 
 void LivesBankPanel::Init()
 {
@@ -37,7 +28,7 @@ void LivesBankPanel::Init()
     m_getMoreLivesButton = Bind("AskLivesButton");
     m_livesCounterReference = Bind<LivesCounter>("LivesCounter");
     for (Object* button : {m_getMoreLivesButton.get(), &m_list.joinTeamButton()})
-        button->Get<Button>()->OnClick.Subscribe(this, ForceTeamsPanel);
+        button->Get<Button>()->OnClick.Subscribe(this, &LivesBankList::ForceTeamsPanel);
 }
 
 void LivesBankPanel::OnEnable()

@@ -33,17 +33,6 @@ std::optional<UnlimitedLivesOffer> SaleOffer()
     return offer ? (*offer)() : std::nullopt;
 }
 
-bool IsOnMainScreen()
-{
-    return ScreenManager::instance().currentScreenName() == MainScreen::NAME;
-}
-
-void ForceTeamsPanel()
-{
-    if (IsOnMainScreen())
-        MainScreen::instance().ForceTeamsPanel();
-}
-
 } // namespace
 
 void LivesBankPopup::Open(LivesCounter& counter)
@@ -115,7 +104,7 @@ void LivesBankPopup::OnButtonClicked(const std::string& name)
     if (name == "AskLivesButton")
         AskForLives();
     else if (name == "JoinButton") {
-        ForceTeamsPanel();
+        LivesBankList::ForceTeamsPanel();
         Close(true);
     } else if (name == "BuyButton")
         BuyUnlimitedLives();
@@ -131,7 +120,7 @@ void LivesBankPopup::AskForLives()
             {this, [this](bool canceled) { OnTeamsJoinPopupClosed(canceled); }}, {{"close_available", true}});
         return;
     }
-    if (!IsOnMainScreen())
+    if (!LivesBankList::IsOnMainScreen())
         return;
     MainScreen::instance().ForceTeamsPanel();
     Close(true);
@@ -141,7 +130,7 @@ void LivesBankPopup::OnTeamsJoinPopupClosed(bool canceled)
 {
     if (canceled)
         return;
-    ForceTeamsPanel();
+    LivesBankList::ForceTeamsPanel();
     Close(true);
 }
 
@@ -167,7 +156,7 @@ void LivesBankPopup::OnUnlimitedLivesSalePurchaseComplete(bool success)
     if (!success)
         return;
     Close(false);
-    IWalletScreen* mainScreen = IsOnMainScreen() ? LivesCoinsCounterBridge::mainScreen() : nullptr;
+    IWalletScreen* mainScreen = LivesBankList::IsOnMainScreen() ? LivesCoinsCounterBridge::mainScreen() : nullptr;
     if (mainScreen)
         mainScreen->TryToForceFeedbackSequence();
 }

@@ -5,12 +5,12 @@
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/teams/TeamRecords.h"
 #include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/rows/TeamRow.h"
 #include "features/teams/sale/TeamsSaleManager.h"
 #include "profile/records/Reward.h"
 
@@ -24,10 +24,7 @@ constexpr const char* GIFTS[] = {"BronzeGift", "SilverGift", "GoldGift"};
 Ref<TeamChatTeamsSaleOfferGiftCard> TeamChatTeamsSaleOfferGiftCard::Create(
     Object& parent, const TeamChatReadEntryResponse& entry, ClickCallback clickCallback)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB_PATH, parent);
-    object->setLocalScale(1);
-    object->setLocalPosition({});
-    const Ref<TeamChatTeamsSaleOfferGiftCard> card = object->Get<TeamChatTeamsSaleOfferGiftCard>();
+    const Ref<TeamChatTeamsSaleOfferGiftCard> card = CreateRow<TeamChatTeamsSaleOfferGiftCard>(parent);
     card->Init(entry, std::move(clickCallback));
     return card;
 }

@@ -57,11 +57,10 @@ Ref<Object> GiftRow(const ChatRowHost& host, const Entry& entry)
 {
     // The row outlives the host record, so it keeps the host's callbacks themselves.
     ChatRowHost callbacks = host;
-    return &TeamChatTeamsSaleOfferGiftCard::Create(host.parent, entry,
-        [callbacks](int reqId, TeamChatTeamsSaleOfferGiftCard& card) {
+    return &TeamChatTeamsSaleOfferGiftCard::Create(
+        host.parent, entry, [callbacks](int reqId, TeamChatTeamsSaleOfferGiftCard& card) {
             ClaimTeamSaleReward(callbacks, reqId, card);
-        })
-                ->object();
+        })->object();
 }
 
 /// A mate's gift that the player may still claim.

@@ -33,7 +33,8 @@ void TeamsSaleButton::OnSaleChanged()
 bool TeamsSaleButton::isFeatureActive() const
 {
     const TeamsSaleManager& sale = Sale();
-    const bool wasActive = sale.status() == TeamsSaleStatus::OFFLINE && sale.lastOnlineStatus() == TeamsSaleStatus::ACTIVE;
+    const bool wasActive
+        = sale.status() == TeamsSaleStatus::OFFLINE && sale.lastOnlineStatus() == TeamsSaleStatus::ACTIVE;
     return sale.isEnabled() && (sale.status() == TeamsSaleStatus::ACTIVE || wasActive);
 }
 

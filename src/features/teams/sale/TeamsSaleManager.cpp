@@ -152,8 +152,8 @@ PurchaseContext TeamsSaleManager::PurchaseContextOf(int offerType, bool fromMapI
     const Json analytics = Json::Object({{"saleId", startDateID()}, {"saleTimeLeft", timeRemaining().totalMinutes()},
         {"saleName", "teamsSale"},
         {"transactionSource", fromMapIcon ? std::string("mapIcon") : ScreenManager::instance().currentScreenName()}});
-    return Json::Object({{"analytics", analytics}, {CONTEXT_OFFER, offerType},
-        {CONTEXT_PERIOD, saved().startTime.unixSeconds()}});
+    return Json::Object(
+        {{"analytics", analytics}, {CONTEXT_OFFER, offerType}, {CONTEXT_PERIOD, saved().startTime.unixSeconds()}});
 }
 
 void TeamsSaleManager::OnPurchaseComplete(bool success, const StoreProduct&, const PurchaseContext& context)

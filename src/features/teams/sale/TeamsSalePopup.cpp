@@ -52,17 +52,16 @@ void TeamsSalePopup::OnShow(const Params& params)
     if (m_mainAnimator)
         m_mainAnimator->setSpeed(1);
     AnalyticsManager::ReportEvent("uiInteraction",
-        Json::Object({{"uiType", "popup"}, {"uiName", name()},
-            {"uiLocation", ScreenManager::instance().currentScreenName()}}));
-    StoreManager::OnProductsInitialized.Subscribe(this, [this](const StoreProductCollection&) {
-        m_connectingOverlay->setActive(false);
-    });
+        Json::Object(
+            {{"uiType", "popup"}, {"uiName", name()}, {"uiLocation", ScreenManager::instance().currentScreenName()}}));
+    StoreManager::OnProductsInitialized.Subscribe(
+        this, [this](const StoreProductCollection&) { m_connectingOverlay->setActive(false); });
     if (Sale().status() != TeamsSaleStatus::OFFLINE)
         WriteTimer();
     const auto& group = TeamsSaleManager::GetSalesGroupForHabit(Profile::instance().teamsSale().currentHabitSegment);
     for (size_t i = 0; i < m_saleElementsArray.size(); ++i) {
-        m_saleElementsArray[i]->Init([this](const StoreProduct& product,
-                                         int offerType) { OnElementClicked(product, offerType); },
+        m_saleElementsArray[i]->Init(
+            [this](const StoreProduct& product, int offerType) { OnElementClicked(product, offerType); },
             group[std::min(i, group.size() - 1)], int(i));
     }
     m_refreshOnOnline = Sale().status() == TeamsSaleStatus::OFFLINE;
@@ -117,8 +116,8 @@ void TeamsSalePopup::OnElementClicked(const StoreProduct& product, int offerType
     m_offerType = offerType;
     LockCards(true);
     try {
-        AnalyticsManager::ReportEvent("uiInteraction",
-            Json::Object({{"uiType", "button"}, {"uiLocation", name()}, {"uiName", product.id}}));
+        AnalyticsManager::ReportEvent(
+            "uiInteraction", Json::Object({{"uiType", "button"}, {"uiLocation", name()}, {"uiName", product.id}}));
         PurchaseHelper::Start(product.id, Sale().PurchaseContextOf(offerType, m_isFromMapIcon),
             {this, [this](bool success) { OnPurchase(success); }});
     } catch (const std::exception&) {
