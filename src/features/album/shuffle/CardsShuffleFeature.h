@@ -4,7 +4,7 @@ namespace rummage {
 
 class Scene;
 
-/// Adds the cards shuffle: its manager and its level unlock.
+/// Adds the cards shuffle: its manager, its level unlock and the coins of a run that the coin counter counts up.
 void InstallCardsShuffle(Scene& scene);
 
 } // namespace rummage

@@ -113,6 +113,10 @@ public:
     /// Closes the run: grants its prizes (and the grand prize when `didComplete`) when `didClaimRewards`, and
     /// starts the cooldown, in one save.
     void MarkFinishOrClaimCurrentEvent(bool didClaimRewards, bool didComplete);
+    /// The coins of the last claimed run while the coin counter has yet to count them up.
+    int coinsNotYetShown() const;
+    /// The coin counter has counted them up.
+    void OnCoinsShown();
     /// The event "cardsShuffle"; `reward` only with "win".
     void ReportActionEvent(std::string_view action, const Reward* reward = nullptr) const;
 
@@ -132,6 +136,7 @@ private:
     /// The poison chance of the pick at `step`, in percent.
     int PoisonWeightAt(int step) const;
     Json ClaimParameters(bool didComplete) const;
+    bool adjustsCoinsAnimation() const;
 
     float m_checkEventTimer = 0;
     bool m_isCurrentEventLoad = false;

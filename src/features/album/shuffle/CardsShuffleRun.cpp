@@ -162,6 +162,24 @@ void CardsShuffleManager::MarkFinishOrClaimCurrentEvent(bool didClaimRewards, bo
     });
 }
 
+bool CardsShuffleManager::adjustsCoinsAnimation() const
+{
+    return Config::instance().GetValue(Key("adjustedCoinsAnimation"), false);
+}
+
+int CardsShuffleManager::coinsNotYetShown() const
+{
+    return adjustsCoinsAnimation() ? entry().coinsCollectedDuringEvent : 0;
+}
+
+void CardsShuffleManager::OnCoinsShown()
+{
+    if (!adjustsCoinsAnimation() || entry().coinsCollectedDuringEvent == 0)
+        return;
+    entry().coinsCollectedDuringEvent = 0;
+    Profile::Save();
+}
+
 Json CardsShuffleManager::ClaimParameters(bool didComplete) const
 {
     const ProfileCardsShuffle& saved = entry();

@@ -1,5 +1,7 @@
 #include "tests/features/album/shuffle/CardsShuffleFixture.h"
 
+#include "economy/EconomyHooks.h"
+
 #include <gmock/gmock.h>
 
 namespace rummage {
@@ -129,6 +131,22 @@ TEST_F(CardsShuffleManagerTest, LeavingAfterAPaidContinueIsADefeatThatGrantsNoth
     saved().currentStep = 20;
     EXPECT_FALSE(shuffle().TryToPayCoinsToContinue()) << "400 coins at step 20";
     EXPECT_EQ(coins(), 300);
+}
+
+TEST_F(CardsShuffleManagerTest, TheCoinsOfAClaimedRunWaitForTheCoinCounterOnlyWhenSwitchedOn)
+{
+    for (const bool adjusted : {false, true}) {
+        Configure("cardsShuffle.adjustedCoinsAnimation", adjusted);
+        saved().runningCount = 2;
+        saved().currentStep = 5;
+        shuffle().AddToRewardsList(Reward(Reward::Type::COIN, 40));
+        shuffle().AddToRewardsList(Reward(Reward::Type::MAGNET, 1));
+        shuffle().MarkFinishOrClaimCurrentEvent(true, false);
+        EXPECT_EQ(EconomyHooks::coinsNotYetShown(), adjusted ? 40 : 0);
+        EconomyHooks::coinsShown();
+        EXPECT_EQ(EconomyHooks::coinsNotYetShown(), 0);
+        EXPECT_EQ(saved().coinsCollectedDuringEvent, 0);
+    }
 }
 
 TEST_F(CardsShuffleManagerTest, AKillNeitherReplaysAStepForAnotherPrizeNorPaysACompletedRunTwice)
