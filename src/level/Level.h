@@ -56,7 +56,7 @@ public:
     static inline Event<Level&> OnComplete;
     /// A booster or pre-game boost was paid for.
     static inline Event<Level&> OnBoosterUsed;
-    /// A collectible item has landed and been counted for its feature: the moment to show the new count.
+    /// A collectible has reached its counter and been counted, by the level or by its feature.
     static inline Event<Level&, const Item&> OnCollectibleCounted;
 
     // Life cycle (Level.cpp)

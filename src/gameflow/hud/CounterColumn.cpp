@@ -31,6 +31,7 @@ void CounterColumn::Init(Level& level)
             m_counters.push_back(counter);
     }
     Level::OnMatch.Subscribe(this, &CounterColumn::NarrowIfCrowded);
+    // Once the level has counted it, so that the counter shows the new sum.
     Level::OnCollectibleCounted.Subscribe(this, [this](Level&, const Item& item) { OnCollectEnded(item); });
 }
 
