@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/values/Json.h"
 #include "features/passes/level/LevelPassManager.h"
+#include "features/passes/missions/SeasonPassMissionsManager.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "level/LevelHooks.h"
 
@@ -27,6 +28,8 @@ void InstallPasses(Scene& scene)
     auto& levels = scene.AddManager<LevelPassManager>();
     LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);
 
+    // Ready before the pass, whose first season draws the missions as it starts.
+    scene.AddManager<SeasonPassMissionsManager>();
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
