@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/values/Json.h"
 #include "features/passes/level/LevelPassManager.h"
-#include "features/passes/missions/SeasonPassMissionsManager.h"
+#include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "level/LevelHooks.h"
 
@@ -29,7 +29,7 @@ void InstallPasses(Scene& scene)
     LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);
 
     // Ready before the pass, whose first season draws the missions as it starts.
-    scene.AddManager<SeasonPassMissionsManager>();
+    InstallSeasonPassMissions(scene);
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
