@@ -8,6 +8,7 @@
 #include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "level/LevelHooks.h"
+#include "social/SocialHooks.h"
 
 namespace rummage {
 namespace {
@@ -34,6 +35,7 @@ void InstallPasses(Scene& scene)
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
     EconomyHooks::extraLivesCapacity.Fill(season, &SeasonPassManager::AdditionalLivesCapacity);
+    SocialHooks::premiumPass.Fill("seasonPass", season, &SeasonPassManager::IsPremiumPassActive);
     ServerHooks::appOpenPlayer.Fill("seasonPass", season,
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
 }
