@@ -27,6 +27,8 @@ struct Device {
     std::string systemLanguage = "English";
     std::string localeCountry = "US"; ///< Empty when the locale names none.
     bool isInternetReachable = true;
+    /// The device brings a keyboard of its own on the screen; the desktop has none.
+    bool hasOnScreenKeyboard = false;
     /// The version of the game that runs, as the store installed it.
     std::string appVersion = Settings::APP_VERSION;
 };

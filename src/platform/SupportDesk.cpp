@@ -19,7 +19,7 @@ public:
     void OpenConversation(
         const Contact& contact, const std::string& prefillText, std::function<void(const std::string&)> onLink) override
     {
-        Write("OpenConversation", Describe(contact).Set("prefillText", prefillText));
+        Write("OpenConversation", Describe(contact).Set("conversationPrefillText", prefillText));
         const Json answers = ReadAnswers(ANSWERS_FILE);
         if (answers.Has("link"))
             Later([onLink, link = answers["link"].asString()] { onLink(link); });

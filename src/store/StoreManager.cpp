@@ -100,10 +100,7 @@ void StoreManager::InitializePurchasing()
     try {
         const Json catalogue = JSONUtils::LoadResource(AtClamped(STORE_SETS_PATHS, currentStoreSet()));
         for (const Json& product : catalogue["products"].items()) {
-            std::vector<StorePayout> payouts;
-            for (const Json& payout : product["payouts"].items())
-                payouts.push_back(StorePayout::Deserialize(payout));
-            m_payouts[product["id"].asString()] = std::move(payouts);
+            m_payouts[product["id"].asString()] = StorePayout::DeserializeList(product["payouts"]);
             requests.push_back({product["id"].asString(), ParseProductType(product["type"].asString()),
                 product["googleStoreID"].asString(), product["appleStoreID"].asString()});
         }

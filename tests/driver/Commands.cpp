@@ -174,6 +174,13 @@ void Online(Call& call)
     call.driver.SetOnline(call.argument == "on");
 }
 
+void Keyboard(Call& call)
+{
+    if (call.argument != "on" && call.argument != "off")
+        throw DriverError("needs on or off");
+    call.driver.SetOnScreenKeyboard(call.argument == "on");
+}
+
 void Disk(Call& call)
 {
     if (call.argument != "full" && call.argument != "room")
@@ -212,7 +219,9 @@ const Command COMMANDS[] = {
     {"back", "the back key", [](Call& c) { c.driver.Back(); }},
     {"key", "NAME, or ctrl+NAME: a letter, digit or arrow (left, right, up, down), escape, enter or backspace",
         [](Call& c) { c.driver.PressKey(c.argument); }},
-    {"type", "TEXT into the focused field; in double quotes its blanks at either end are kept", Type},
+    {"type",
+        "TEXT into the focused field, or the device's keyboard; in double quotes its blanks at either end are kept",
+        Type},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},
     {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
@@ -222,6 +231,10 @@ const Command COMMANDS[] = {
 
     {"skip", "SECONDS: the clocks jump", [](Call& c) { c.driver.Skip(c.amount()); }},
     {"online", "on or off", Online},
+    {"keyboard",
+        "on or off: whether the device has a keyboard on its screen, which type, key enter and key escape "
+        "then press while it is open, and a tap closes",
+        Keyboard},
     {"disk", "full or room: whether the game's writes fail for want of space", Disk},
     {"unlock", "submits a debug unlock code, as typed; the player's own without one", Unlock},
     {"link", "URL: hands the running game a link", [](Call& c) { c.driver.OpenLink(c.argument); }},

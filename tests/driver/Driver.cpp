@@ -237,6 +237,7 @@ void Driver::SetUpDevice()
     TestStore::currency() = {m_options.currency, DollarsPerUnit(m_options)};
     if (!m_options.appVersion.empty())
         Device::current().appVersion = CheckedVersion(m_options.appVersion);
+    Device::current().hasOnScreenKeyboard = m_options.onScreenKeyboard;
     if (!m_options.dataOverlay.empty())
         LayOver(m_options.dataOverlay);
     if (!m_options.complexityUrl.empty())
@@ -330,6 +331,12 @@ void Driver::SetOnline(bool online)
     m_options.offline = !online;
     m_transport->setOnline(online);
     Device::current().isInternetReachable = online;
+}
+
+void Driver::SetOnScreenKeyboard(bool has)
+{
+    m_options.onScreenKeyboard = has;
+    Device::current().hasOnScreenKeyboard = has;
 }
 
 void Driver::OpenLink(const std::string& link)

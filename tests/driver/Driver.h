@@ -40,6 +40,8 @@ struct DriverOptions {
     /// The remote parameters; null keeps what is in the folder.
     Json remote;
     bool offline = false;
+    /// The device has a keyboard of its own, which `Type` and `PressKey` press while it is open.
+    bool onScreenKeyboard = false;
     /// The link that the game is opened with.
     std::string link;
     /// The in-process server's state, by default in the data folder. Devices that name one file share one world.
@@ -131,6 +133,7 @@ public:
     // The device
 
     void SetOnline(bool online);
+    void SetOnScreenKeyboard(bool has);
     /// Hands the running game a link.
     void OpenLink(const std::string& link);
     /// A tap on a local notification or a push message, which reaches the game whether it runs or waits paused.

@@ -10,6 +10,7 @@
 #include "engine/ui/pointer/Input.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
+#include "platform/OnScreenKeyboard.h"
 #include "tests/driver/Player.h"
 
 #include <algorithm>
@@ -106,6 +107,8 @@ void Driver::Tap(std::string_view name)
 
 void Driver::TapAt(Vec2 pixel)
 {
+    // A tap on the game takes the focus from the device's keyboard.
+    StandInKeyboard::Finish(OnScreenKeyboard::Status::LOST_FOCUS);
     Input::FingerDown(Display::PixelToCanvas(pixel));
     Step(3);
     Input::FingerUp(Display::PixelToCanvas(pixel));
@@ -158,6 +161,10 @@ void Driver::PressKey(std::string_view key)
         = {{"escape", Input::Key::BACK}, {"enter", Input::Key::ENTER}, {"backspace", Input::Key::BACKSPACE}};
     const bool command = key.starts_with(COMMAND);
     const std::string_view name = command ? key.substr(COMMAND.size()) : key;
+    if (StandInKeyboard::isOpen() && (name == "enter" || name == "escape")) {
+        StandInKeyboard::Finish(name == "enter" ? OnScreenKeyboard::Status::DONE : OnScreenKeyboard::Status::CANCELED);
+        return Step(2);
+    }
     if (const auto* found = std::ranges::find(KEYS, name, &std::pair<std::string_view, Input::Key>::first);
         found != std::end(KEYS))
         Input::PressKey(found->second);
@@ -168,6 +175,10 @@ void Driver::PressKey(std::string_view key)
 
 void Driver::Type(std::string_view text)
 {
+    if (StandInKeyboard::isOpen()) {
+        StandInKeyboard::Type(text);
+        return Step(2);
+    }
     if (!Input::isTyping())
         throw DriverError("no input field has the focus");
     Input::Type(std::string(text));

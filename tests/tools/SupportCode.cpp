@@ -2,7 +2,8 @@
 //     rummage-support-code KIND AMOUNT [MESSAGE-ID]
 // KIND 1 to 22 is a reward of that type and AMOUNT its count or minutes; 100 removes ads, 101 pays the store product
 // at that catalogue index (from 0), 102 and 103 set the source and skill segment by number, 104 forgets the server
-// account, 107 raises the saved level to AMOUNT. Without a message id a random one is drawn.
+// account, 105 sets the daily bonus's days claimed, 106 gives the premium season pass (0) or level pass (1), 107 raises
+// the saved level to AMOUNT. Without a message id a random one is drawn.
 #include "base/Base32.h"
 #include "features/services/support/CompensationCode.h"
 

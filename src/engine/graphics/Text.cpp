@@ -4,6 +4,7 @@
 #include "engine/graphics/text/Font.h"
 #include "engine/render/Painter.h"
 #include "engine/templates/Properties.h"
+#include "engine/values/Strings.h"
 
 #include <cfloat>
 
@@ -113,6 +114,19 @@ float Text::preferredWidth() const
 float Text::WidthOf(std::string_view text) const
 {
     return ShapedText(text, font(), m_readsTags).Break(FLT_MAX).width * m_fontSize;
+}
+
+std::string Text::ReplaceAllMissingCharacters(std::string_view text, char32_t replacement) const
+{
+    constexpr char32_t LAST_OF_BASIC_PLANE = 0xFFFF, JOINER = 0x200D, AS_EMOJI = 0xFE0F;
+    std::string shown;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t character = Utf8::Next(text, at);
+        const bool isKept = character > LAST_OF_BASIC_PLANE || character == JOINER || character == AS_EMOJI
+            || font().Has(character) || Emoji::Has(character);
+        Utf8::Append(shown, isKept ? character : replacement);
+    }
+    return shown;
 }
 
 Text::Fit Text::FitAt(float size, Vec2 box) const

@@ -36,6 +36,9 @@ public:
     float preferredWidth() const;
     /// The same for other words, in this label's font.
     float WidthOf(std::string_view text) const;
+    /// The words with each character that this label can draw neither from its font nor as an emoji put as
+    /// `replacement`. Characters beyond the basic plane are kept, as are the marks that join emoji.
+    std::string ReplaceAllMissingCharacters(std::string_view text, char32_t replacement) const;
 
     /// The font size that it is drawn at.
     float fittedFontSize() const { return Fitted().size; }

@@ -29,6 +29,14 @@ StorePayout StorePayout::Deserialize(const Json& json)
     return payout;
 }
 
+std::vector<StorePayout> StorePayout::DeserializeList(const Json& list)
+{
+    std::vector<StorePayout> payouts;
+    for (const Json& payout : list.items())
+        payouts.push_back(Deserialize(payout));
+    return payouts;
+}
+
 Json StorePayout::Serialize() const
 {
     return Fields::Write(*this);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rummage {
 
@@ -18,6 +19,8 @@ struct StorePayout {
 
     /// Throws a JsonError for what is neither an object nor null.
     static StorePayout Deserialize(const Json& json);
+    /// Each element of a JSON array, in order; none for anything else.
+    static std::vector<StorePayout> DeserializeList(const Json& list);
     Json Serialize() const;
 
     bool operator==(const StorePayout&) const = default;

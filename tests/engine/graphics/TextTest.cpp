@@ -101,5 +101,21 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint)
     EXPECT_EQ(text.LinkAt({nearEnd, 0}), std::nullopt);
 }
 
+TEST_F(TextTest, WhatNoFontCanDrawIsReplacedAndEmojiStay)
+{
+    const Text& label = Label(Vec2(400, 100), "");
+    const char* const cases[][2]{
+        {"Toy Box", "Toy Box"},
+        {"caf\u00e9 \u00f1", "caf\u00e9 \u00f1"},
+        {"\u0f40\u0f41 team", "?? team"},
+        {"love \u2764\ufe0f", "love \u2764\ufe0f"},
+        {"\U0001F600 and \U0001F469\u200D\U0001F680", "\U0001F600 and \U0001F469\u200D\U0001F680"},
+        {"\xFF bad", "? bad"},
+        {"", ""},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(label.ReplaceAllMissingCharacters(typed, U'?'), shown) << typed;
+}
+
 } // namespace
 } // namespace rummage

@@ -2,9 +2,8 @@
 #include "engine/io/Files.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
 #include "features/sales/offers/chain/ChainSalePopup.h"
-#include "platform/store/TestStore.h"
 #include "profile/sales/ProfileOfferSales.h"
-#include "tests/scenarios/storesales/SaleScenario.h"
+#include "tests/scenarios/offers/OfferSaleScenario.h"
 
 namespace rummage {
 namespace {
@@ -64,16 +63,6 @@ void Settle(Driver& game)
     game.WaitFor("the sequence", [&] { return PopupState() == ChainSalePopup::State::IDLE; });
 }
 
-void ClaimFinalReward(Driver& game)
-{
-    game.WaitFor("the final reward", [&] { return game.CanTap("RewardOverlayGeneric/Background"); });
-    game.Wait(1.5f);
-    while (game.IsVisible("RewardOverlayGeneric")) {
-        game.Tap("RewardOverlayGeneric/Background");
-        game.Wait(1);
-    }
-}
-
 TEST(ChainSale, UnlocksAtItsLevelAndPlaysItsFiveStepsToTheFinalReward)
 {
     Driver game({.profile = PlayerAtLevel(29), .config = RoomOnTheRight()});
@@ -109,7 +98,7 @@ TEST(ChainSale, UnlocksAtItsLevelAndPlaysItsFiveStepsToTheFinalReward)
     coins += 1500 + 3200 + 6000;
     EXPECT_EQ(LastTransaction(game)["saleName"], "chainSaleTemplate0");
     EXPECT_EQ(Sale().itemsCollected(), 4);
-    ClaimFinalReward(game);
+    ClaimRewardOverlay(game);
     EXPECT_EQ(Sale().itemsCollected(), 5);
     EXPECT_EQ(Coins(), coins + FINAL_COINS);
     Settle(game);
@@ -137,7 +126,7 @@ TEST(ChainSale, AKillInTheFinalOverlayOffersTheRewardAgain)
     EXPECT_EQ(Coins(), coins);
 
     OpenPopup(game);
-    ClaimFinalReward(game);
+    ClaimRewardOverlay(game);
     EXPECT_EQ(Sale().itemsCollected(), 5);
     EXPECT_EQ(Coins(), coins + FINAL_COINS);
     game.Restart();
@@ -150,19 +139,8 @@ TEST(ChainSale, AStepWhosePaymentClearsAtTheNextStartIsCreditedThen)
     Driver game(Player(1));
     game.Home();
     OpenPopup(game);
-    TestStore::faults().defer = true;
-    TapAndSettle(game, Step(2));
-    TapAndSettle(game, "TestStoreSheet/BuyButton");
-    EXPECT_EQ(Sale().itemsCollected(), 1);
-
-    const int coins = Coins();
-    game.Restart();
-    game.Home();
-    EXPECT_EQ(Sale().itemsCollected(), 2);
-    EXPECT_EQ(Coins(), coins + 1500);
-    game.Restart();
-    game.Home();
-    EXPECT_EQ(Sale().itemsCollected(), 2);
+    ExpectDeferredStepCreditedAtNextStart(
+        game, Step(2), [] { return Sale().itemsCollected(); }, 1500);
 }
 
 TEST(ChainSale, ItsShareCarriesTheLinkAndThePicture)

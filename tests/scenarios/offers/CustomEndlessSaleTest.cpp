@@ -1,8 +1,7 @@
 #include "base/JSONUtils.h"
 #include "features/sales/offers/endless/CustomEndlessSaleManager.h"
-#include "platform/store/TestStore.h"
 #include "profile/sales/ProfileOfferSales.h"
-#include "tests/scenarios/storesales/SaleScenario.h"
+#include "tests/scenarios/offers/OfferSaleScenario.h"
 
 namespace rummage {
 namespace {
@@ -129,19 +128,8 @@ TEST(CustomEndlessSale, AStepWhosePaymentClearsAtTheNextStartIsTakenThen)
     Driver game(Player("snowdayPath", 2));
     game.Home();
     OpenPopup(game);
-    TestStore::faults().defer = true;
-    TapAndSettle(game, NEXT_STEP);
-    TapAndSettle(game, "TestStoreSheet/BuyButton");
-    EXPECT_EQ(Sale().itemsCollected(), 2);
-
-    const int coins = Coins();
-    game.Restart();
-    game.Home();
-    EXPECT_EQ(Sale().itemsCollected(), 3);
-    EXPECT_EQ(Coins(), coins + 1300);
-    game.Restart();
-    game.Home();
-    EXPECT_EQ(Sale().itemsCollected(), 3);
+    ExpectDeferredStepCreditedAtNextStart(
+        game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1300);
 }
 
 TEST(CustomEndlessSale, APopupLeftOpenPastItsEditionTakesNothingOfTheNext)

@@ -1,7 +1,6 @@
 #include "base/JSONUtils.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
-#include "platform/store/TestStore.h"
-#include "tests/scenarios/storesales/SaleScenario.h"
+#include "tests/scenarios/offers/OfferSaleScenario.h"
 
 namespace rummage {
 namespace {
@@ -130,19 +129,8 @@ TEST(EndlessSale, AStepWhosePaymentClearsAtTheNextStartIsTakenThen)
     Driver game(Player(3));
     game.Home();
     OpenPopup(game);
-    TestStore::faults().defer = true;
-    TapAndSettle(game, NEXT_STEP);
-    TapAndSettle(game, "TestStoreSheet/BuyButton");
-    EXPECT_EQ(Sale().itemsCollected(), 3);
-
-    const int coins = Coins();
-    game.Restart();
-    game.Home();
-    EXPECT_EQ(Sale().itemsCollected(), 4);
-    EXPECT_EQ(Coins(), coins + 1200);
-    game.Restart();
-    game.Home();
-    EXPECT_EQ(Sale().itemsCollected(), 4);
+    ExpectDeferredStepCreditedAtNextStart(
+        game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1200);
 }
 
 TEST(EndlessSale, TheLastStepClosesThePathUntilTheNextWindow)

@@ -45,6 +45,38 @@ protected:
     }
 };
 
+TEST_F(FirstTryChallengePlay, TheTutorialsFirstStepShowsThePlayersOverItsDimAndTheSecondPutsThemBack)
+{
+    // Whether a player's card is drawn after the dim, which the tree lists back to front.
+    const auto cardsOverTheDim = [&] {
+        const Json tree = game().Tree();
+        std::optional<size_t> dim, card;
+        for (size_t i = 0; i < tree.size(); ++i) {
+            const std::string path = tree[i]["path"].asString();
+            if (path.ends_with("/TutorialOverlayContainer"))
+                dim = i;
+            else if (!card && path.ends_with("/FirstTryChallengePlayerCard"))
+                card = i;
+        }
+        if (!dim || !card)
+            throw std::runtime_error("no dim or no card on view");
+        return *card > *dim;
+    };
+    Launch(7);
+    game().Tap("FirstTryChallengeButton");
+    game().Until("firstTryChallengeStart");
+    game().Tap("StartButton");
+    game().WaitFor("the first step", [&] {
+        if (game().IsVisible("FirstTryChallengeLoadingOverlay"))
+            game().TapAt({270, 900});
+        return game().IsVisible("TutorialTooltipStep01");
+    });
+    EXPECT_TRUE(cardsOverTheDim());
+    game().TapAt({270, 900});
+    game().WaitFor("the second step", [&] { return game().IsVisible("TutorialTooltipStep02"); });
+    EXPECT_FALSE(cardsOverTheDim());
+}
+
 TEST_F(FirstTryChallengePlay, ARunFromUnlockToTheSharedPrizePaidOnce)
 {
     Launch();

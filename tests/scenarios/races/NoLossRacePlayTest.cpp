@@ -33,6 +33,18 @@ protected:
         return names;
     }
 
+    /// Unlocked, from its home button; the player is left on the idle home screen.
+    void StartARaceWithItsLives()
+    {
+        Launch(FRIDAY, 7);
+        game().Tap("NoLossRaceButton");
+        game().Until("noLossRaceStart");
+        game().Tap("StartLivesButton");
+        TapUntil([&] { return game().top() == "noLossRace"; });
+        game().Back();
+        game().Home();
+    }
+
     void CloseRaceScreen()
     {
         game().Until("noLossRace");
@@ -99,15 +111,43 @@ TEST_F(NoLossRacePlay, ARaceFromUnlockToItsPrizeAndTheNextTier)
     EXPECT_EQ(game().TextOf("RaceLevelText"), "2");
 }
 
+TEST_F(NoLossRacePlay, AKillOnThePrizeKeepsItForTheNextVisitAndPaysItOnce)
+{
+    StartARaceWithItsLives();
+    WinALevel();
+    game().Home();
+    WinALevel();
+    game().WaitFor("the finished race", [&] { return game().top() == "noLossRace"; });
+    const int before = coins();
+    TapWhenThere("CloseButton");
+    game().WaitFor("the prize", [&] { return game().IsVisible("NoLossRaceChest"); });
+    // Neither the back key nor the winner's banner can end the won race while its prize waits.
+    game().Back();
+    game().Wait(0.5);
+    EXPECT_TRUE(game().IsVisible("NoLossRaceChest"));
+    EXPECT_EQ(race().status(), Status::OVER);
+
+    // The home chain brings the won race back by itself.
+    game().Restart();
+    game().WaitFor("the finished race again", [&] { return game().top() == "noLossRace"; });
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(entry().tieridx, 0);
+    TapWhenThere("CloseButton");
+    TapUntil([&] { return coins() != before; });
+    EXPECT_EQ(coins(), before + 150);
+    EXPECT_EQ(entry().tieridx, 1);
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), before + 150);
+    EXPECT_EQ(entry().tieridx, 1);
+    EXPECT_EQ(race().status(), Status::PENDING);
+}
+
 TEST_F(NoLossRacePlay, ALossOrAKillSetsTheRunBackAndALostRaceOffersItsStartAgain)
 {
-    Launch(FRIDAY, 7);
-    game().Tap("NoLossRaceButton");
-    game().Until("noLossRaceStart");
-    game().Tap("StartLivesButton");
-    TapUntil([&] { return game().top() == "noLossRace"; });
-    game().Back();
-    game().Home();
+    StartARaceWithItsLives();
 
     WinALevel();
     game().Home();

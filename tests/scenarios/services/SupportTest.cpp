@@ -2,14 +2,19 @@
 #include "config/Config.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
+#include "features/passes/level/LevelPassManager.h"
 #include "features/services/support/CompensationCode.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+#include "profile/events/ProfileDailyBonus.h"
+#include "profile/passes/ProfilePasses.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "profile/social/ProfileSupport.h"
 #include "store/StoreManager.h"
 #include "store/purchases/CurrencyConverter.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Steps.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +27,13 @@ namespace {
 
 class SupportDeskPlay : public testing::Test {
 protected:
-    SupportDeskPlay() { game.Home(); }
+    /// A spender, whom the desk serves in person.
+    explicit SupportDeskPlay(DriverOptions options
+        = {.profile = PlayerAtLevel(12), .config = Json::Object({{"segmentation.playerCategory", "dolphin"}})})
+        : game(std::move(options))
+    {
+        game.Home();
+    }
 
     static int coins() { return Profile::instance().player().coins.value(); }
 
@@ -60,8 +71,7 @@ protected:
         std::ofstream(game.dataDir() / "services/support.json") << Json::Object({{"link", link}}).Dump();
     }
 
-    /// A spender, whom the desk serves in person.
-    Driver game{{.profile = PlayerAtLevel(12), .config = Json::Object({{"segmentation.playerCategory", "dolphin"}})}};
+    Driver game;
 };
 
 TEST_F(SupportDeskPlay, ALinkFromTheDeskPaysOnceAlsoAfterARestart)
@@ -186,11 +196,74 @@ TEST_F(SupportDeskPlay, TheVipAndGiftPopupsAndTheCloudNoticeReachTheDesk)
     for (std::string line; std::getline(journal, line);)
         visits.push_back(Json::Parse(line));
     ASSERT_EQ(visits.size(), 3u);
-    EXPECT_EQ(visits[0]["prefillText"], "Player has joined the VIP program!");
-    EXPECT_EQ(visits[1]["prefillText"], "Hi, I would like to claim my gift...");
-    EXPECT_EQ(visits[2]["prefillText"], "");
+    EXPECT_EQ(visits[0]["conversationPrefillText"], "Player has joined the VIP program!");
+    EXPECT_EQ(visits[1]["conversationPrefillText"], "Hi, I would like to claim my gift...");
+    EXPECT_EQ(visits[2]["conversationPrefillText"], "");
     for (const Json& visit : visits)
         EXPECT_EQ(visit["vip"], true);
+}
+
+/// On a Saturday, in the level pass's weekend window, with both passes running.
+class CompensationPlay : public SupportDeskPlay {
+protected:
+    CompensationPlay()
+        : SupportDeskPlay({.profile = PlayerAtLevel(30),
+            .now = DateTime{2026, 12, 19, 9},
+            .config
+            = Json::Object({{"levelPass.enabled", true}, {"levelPass.minimumLevel", 1}, {"seasonPass.enabled", true},
+                {"seasonPass.minimumLevel", 1}, {"dailyBonus.enabled", false}, {"tutorials.inGameEnabled", false}})})
+    {
+    }
+
+    void Redeem(int kind, int amount, const std::string& id)
+    {
+        SupportDeskPlay::Redeem(CompensationCode{id, kind, amount}.Write());
+    }
+};
+
+TEST_F(CompensationPlay, DailyBonusDaysAndEitherPremiumPassArePaidOnceAlsoAfterARestart)
+{
+    Redeem(105, 4, "d4y5");
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    Redeem(106, 0, "5ea5");
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    Redeem(106, 2, "n0n3");
+    EXPECT_EQ(Feedback(), "That code cannot be used in this version of the game. Please contact support.");
+    EXPECT_FALSE(Profile::instance().levelPass().hasPremiumPass);
+    Redeem(106, 1, "1e7e");
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+
+    game.Restart();
+    game.Home();
+    const Profile& profile = Profile::instance();
+    EXPECT_EQ(profile.dailyBonus().daysCollected(), 4);
+    EXPECT_EQ(profile.dailyBonus().maxDaysCollected, 4);
+    EXPECT_NE(profile.dailyBonus().lastCollected, DateTime()) << "a cycle begun by a code has a last claim";
+    EXPECT_TRUE(profile.seasonPass().hasPremiumPass);
+    EXPECT_TRUE(profile.levelPass().hasPremiumPass);
+    Redeem(106, 1, "1e7e");
+    EXPECT_EQ(Feedback(), "That code has already been used.");
+}
+
+TEST_F(CompensationPlay, ARaisedLevelKeepsTheLevelPassCountOfWins)
+{
+    ASSERT_EQ(LevelPassManager::instance().status(), LevelPassStatus::ACTIVE);
+    WinALevel(game);
+    game.Home();
+    WinALevel(game);
+    game.Home();
+    ProfileLevelPass& pass = Profile::instance().levelPass();
+    ASSERT_EQ(pass.levelsCompleted, 2);
+
+    Redeem(107, Profile::instance().progress().savedLevel + 20, "a20b");
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    EXPECT_EQ(pass.currentLevelPassStartedFromLevel, Profile::instance().progress().savedLevel - 1);
+    // As a cloud restore or a level jump does, later: the levels skipped by the code are no wins of the pass.
+    LevelPassManager::instance().SyncProgressAfterIncreasingLevels();
+    EXPECT_EQ(pass.levelsCompleted, 2);
+    WinALevel(game);
+    game.Home();
+    EXPECT_EQ(pass.levelsCompleted, 3);
 }
 
 } // namespace

@@ -253,22 +253,28 @@ TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
     EXPECT_EQ(Coins(), 600) << "three letters are too short a name";
     game().Tap("TeamNameInput");
     game().Type("gers");
+    // A letter that no font of the game has would reach the mates as something the player never saw.
+    game().Tap("DescriptionInput");
+    game().Type("Deep \u0f40 digs");
+    EXPECT_EQ(game().TextOf("DescriptionInput/Text"), "Deep ? digs|");
     game().Tap("ButtonCreateTeam");
     game().WaitFor("the new team", [&] { return TeamsManager::teamId() != 0; });
     const int diggers = TeamsManager::teamId();
     game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
     EXPECT_EQ(Coins(), 100);
+    ASSERT_TRUE(ReadOwnTeam());
+    EXPECT_EQ(Teams().myTeamDetails().description, "Deep ? digs");
 
     TapWhenThere("ButtonDetails");
     game().Until("teamsInfo");
     game().Tap("ButtonEdit");
     game().WaitFor("the edit form", [&] { return game().IsVisible("EditTeamPanel"); });
     game().Tap("EditDescriptionInput");
-    game().Type("We dig deep");
+    game().Type(", every day");
     game().Tap("EditButtonSave");
     game().WaitFor("the team's view", [&] { return game().IsVisible("MyTeamSubHeader"); });
     ASSERT_TRUE(ReadOwnTeam());
-    EXPECT_EQ(Teams().myTeamDetails().description, "We dig deep");
+    EXPECT_EQ(Teams().myTeamDetails().description, "Deep ? digs, every day");
 
     Launch(2);
     EXPECT_EQ(Join(diggers), std::tuple(true, 200));
@@ -298,6 +304,34 @@ TEST_F(TeamsPanelPlay, AFounderPaysOnceEditsKicksAMateAndMovesToAnotherTeam)
     Restart();
     EXPECT_EQ(TeamsManager::teamId(), basement);
     EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(TeamsPanelPlay, ADeviceWithAKeyboardOfItsOwnWritesInTheChatWithoutThePopup)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    Launch(1);
+    Join(attic);
+    game().SetOnScreenKeyboard(true);
+    OpenTeamsTab();
+    game().Tap("ButtonChat");
+    game().Type("never sent");
+    game().PressKey("escape");
+    game().Tap("ButtonChat");
+    game().Type("away");
+    game().Tap("ButtonAsk");
+    game().Tap("ButtonChat");
+    EXPECT_EQ(game().top(), "mainScreen") << "the device's own keyboard takes the words, not the popup";
+    game().Type("Hi <i>all</i>");
+    game().PressKey("enter");
+    game().WaitFor("the message", [&] { return !Rows<TeamChatMyMessageElement>().empty(); });
+    ASSERT_EQ(Rows<TeamChatMyMessageElement>().size(), 1u);
+    EXPECT_EQ(Rows<TeamChatMyMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+
+    // What the mates read is the one message that the player finished.
+    Launch(2);
+    OpenTeamsTab();
+    game().WaitFor("the mate's copy", [&] { return Rows<TeamChatMessageElement>().size() == 1; });
+    EXPECT_EQ(Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ FirstTryChallengeButton& ChallengeButton(HomePanel& panel)
 /// The finished run is due on its screen: the button leads there, as a tap would.
 bool ShowFinishedRun(FirstTryChallengeManager& challenge, HomePanel& panel)
 {
-    if (!challenge.isOver())
+    if (!challenge.HandleOverPopup())
         return false;
     ChallengeButton(panel).Open(false);
     return true;
@@ -124,7 +124,8 @@ void InstallFirstTryChallenge(Scene& scene)
     LostItemsHooks::challenges.Fill("firstTryChallenge", challenge, RunAtStake);
     HomeHooks::buttons.Fill("firstTryChallenge", {"FirstTryChallengeButton", PLACEMENT::LEFT, "FIRST_TRY_CHALLENGE"});
     HomeHooks::screenMoves.Fill("firstTryChallenge", {.screen = std::string(FirstTryChallengeManager::SCREEN_NAME)});
-    HomeHooks::pendingPopups.Fill("firstTryChallengeOver", challenge, &FirstTryChallengeManager::isOver);
+    HomeHooks::pendingPopups.Fill(
+        "firstTryChallengeOver", challenge, &FirstTryChallengeManager::IsGoingToShowOverPopup);
     HomeHooks::pendingPopups.Fill(
         "firstTryChallengeStart", challenge, &FirstTryChallengeManager::IsGoingToShowStartPopup);
     HomeHooks::autoPopups.Fill("firstTryChallengeOver", challenge, ShowFinishedRun);

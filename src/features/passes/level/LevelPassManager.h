@@ -133,6 +133,10 @@ public:
     /// After the saved level moved by a gift: keeps the count of wins and moves the start instead.
     void RecalculateStartLevel();
 
+    /// After a purchase of its product, and as a gift (false): the premium pass, or the last chance's rewards, which
+    /// the store has paid.
+    void OnPurchaseLevelPass(bool isLastChance);
+
 protected:
     bool isRefreshDue() const override { return true; }
     bool isReadyToUnlock() const override { return isUnlocked(); }
@@ -150,8 +154,6 @@ private:
     int CalculateProgress() const;
     void OnLevelVictory(Level& level);
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
-    /// After a purchase of its product: the premium pass, or the last chance's rewards, which the store has paid.
-    void OnPurchaseLevelPass(bool isLastChance);
     void MarkUnclaimedRewardsAsClaimed();
     void SendChallenge(std::string_view action) const;
 

@@ -185,6 +185,10 @@ public:
     /// Clears everything, the last chance and the count of seasons too.
     void ResetSeasonPass();
 
+    /// After a purchase of its product, and as a gift (false): the premium pass, or the last chance's rewards, which
+    /// the store has paid.
+    void OnPurchaseSeasonPass(bool isLastChance);
+
 protected:
     bool isRefreshDue() const override;
     /// The level alone unlocks it, with or without a home button to show that.
@@ -202,8 +206,6 @@ private:
     void SetPassRewards();
     void TryToStartLastChance();
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
-    /// After a purchase of its product: the premium pass, or the last chance's rewards, which the store has paid.
-    void OnPurchaseSeasonPass(bool isLastChance);
     void OnLevelVictory(Level&);
     void SendChallenge(std::string_view action) const;
     std::vector<Reward> UnclaimedPremium(int fromTier, int toTier) const;

@@ -4,6 +4,7 @@
 #include "engine/templates/Components.h"
 #include "features/sales/offers/chain/ChainSaleFeature.h"
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
+#include "features/sales/offers/foodtruck/FoodTruckSaleFeature.h"
 #include "features/sales/offers/pickone/PickOneSaleFeature.h"
 #include "features/sales/offers/star/StarSaleFeature.h"
 #include "features/sales/offers/steps/StepSaleElement.h"
@@ -18,6 +19,7 @@ void InstallOfferSales(Scene& scene)
     InstallChainSale(scene);
     InstallStarSale(scene);
     InstallPickOneSale(scene);
+    InstallFoodTruckSale(scene);
 }
 
 } // namespace rummage

@@ -5,12 +5,14 @@
 #include "economy/lives/LivesManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/values/Strings.h"
+#include "features/services/support/SupportHooks.h"
 #include "profile/Profile.h"
 #include "profile/SaveAsOne.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
+#include "profile/events/ProfileDailyBonus.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "profile/social/ProfileSupport.h"
 #include "profile/social/ProfileTeams.h"
@@ -91,15 +93,33 @@ Grant SourceSegmentGrant(int amount)
     return [segment = *segment] { SegmentationManager::SetSourceSegment(segment); };
 }
 
+Grant DailyBonusGrant(int days)
+{
+    return [days] { Profile::instance().dailyBonus().setDaysCollected(days); };
+}
+
+Grant PremiumPassGrant(int pass)
+{
+    // By their place in the slot list.
+    constexpr std::string_view PASSES[] = {"seasonPass", "levelPass"};
+    if (pass < 0 || pass >= static_cast<int>(std::size(PASSES)))
+        return {};
+    const auto* grant = SupportHooks::premiumPasses.Find(PASSES[pass]);
+    if (!grant)
+        return {};
+    return *grant;
+}
+
 Grant LevelGrant(int level)
 {
     return [level] {
         int& saved = Profile::instance().progress().savedLevel;
         saved = std::max(saved, level);
+        SupportHooks::levelRaised.CallAll();
     };
 }
 
-/// What the code gives; empty when the game cannot give it. The daily bonus and the passes are not in this game.
+/// What the code gives; empty when the game cannot give it.
 Grant GrantOf(const CompensationCode& code)
 {
     Profile& profile = Profile::instance();
@@ -115,6 +135,8 @@ Grant GrantOf(const CompensationCode& code)
             profile.server().token.clear();
             profile.teams().teamId = 0;
         };
+    case DAILY_BONUS_DAYS: return DailyBonusGrant(code.amount);
+    case PREMIUM_PASS: return PremiumPassGrant(code.amount);
     case SAVED_LEVEL: return LevelGrant(code.amount);
     default: return {};
     }

@@ -77,7 +77,7 @@ void TeamChatMessageElement::WriteTime()
 {
     const DateTime created = DateTime::FromUnixSeconds(double(m_entry.created) / 1000);
     const TimeSpan age = TimeUtils::ClampTimeSpan(OnlineTimeManager::instance().utcNow() - created);
-    Bind<Text>("TimeText")
+    Bind<Text>("TimeAgoText")
         ->setText(StringManager::FormatString("teamChatMessageTimeAgoText", TimeUtils::FormatTimeSpanMedium(age)));
     m_timer = 0;
 }
@@ -106,7 +106,7 @@ void TeamChatMessageElement::OnButtonClicked(const std::string& name)
     }
     if (name == "PlayerAvatar")
         return;
-    const Ref<Object> options = Bind("Options");
+    const Ref<Object> options = Bind("ActionOptions");
     options->setActive(!options->isActive());
     if (options->isActive() && m_onMessageClicked)
         m_onMessageClicked(object());
@@ -114,7 +114,7 @@ void TeamChatMessageElement::OnButtonClicked(const std::string& name)
 
 void TeamChatMessageElement::HideOptions()
 {
-    if (const Ref<Object> options = Find("Options"))
+    if (const Ref<Object> options = Find("ActionOptions"))
         options->setActive(false);
 }
 
@@ -124,12 +124,12 @@ void TeamChatMessageElement::Update()
     if (m_timer > UPDATE_TIME_AGO_DURATION)
         WriteTime();
     if (!m_isFitted) {
-        TeamsManager::FitChatParentScale(*Bind<RectTransform>("Bubble"), *object().Get<RectTransform>());
+        TeamsManager::FitChatParentScale(*Bind<RectTransform>("MessageBackground"), *object().Get<RectTransform>());
         m_isFitted = true;
     }
-    const Ref<Object> options = Find("Options");
+    const Ref<Object> options = Find("ActionOptions");
     if (options && options->isActive() && m_visibleBoundary
-        && !ActionMenu::IsInView(*Bind<RectTransform>("Bubble"), *m_visibleBoundary))
+        && !ActionMenu::IsInView(*Bind<RectTransform>("MessageBackground"), *m_visibleBoundary))
         options->setActive(false);
 }
 

@@ -278,11 +278,30 @@ void TeamsPanel::RemoveMyCurrentAsk()
 
 void TeamsPanel::WriteMessage()
 {
-    // This game's devices bring no on-screen keyboard of their own, so the popup takes the words.
+    OnScreenKeyboard& keyboard = OnScreenKeyboard::current();
+    if (keyboard.isSupported()) {
+        m_keyboard = keyboard.Open("");
+        return;
+    }
     PopupManager::instance().Show("teamsChatSendMessage", {this, [this](bool canceled, const Params& result) {
                                                                if (!canceled)
                                                                    OnSendMessageClosed(result.Get<std::string>("text"));
                                                            }});
+}
+
+void TeamsPanel::UpdateKeyboard()
+{
+    if (!m_keyboard)
+        return;
+    switch (m_keyboard->status()) {
+    case OnScreenKeyboard::Status::VISIBLE: return;
+    case OnScreenKeyboard::Status::DONE: {
+        const std::string text = std::exchange(m_keyboard, nullptr)->text();
+        return SendChatMessage(text);
+    }
+    case OnScreenKeyboard::Status::LOST_FOCUS:
+    case OnScreenKeyboard::Status::CANCELED: m_keyboard = nullptr; return;
+    }
 }
 
 void TeamsPanel::SendChatMessage(const std::string& text)

@@ -48,9 +48,22 @@ void TeamsPanel::InitForms()
         *Bind("EditTeamPanel"), "Edit", "EditButtonRequiredLevelInput", "EditRequiredLevelToast", "EditTeamTypeToast");
     Bind<InputField>("TeamNameInput")->setCharacterLimit(int(MAX_NAME_LENGTH));
     Bind<InputField>("DescriptionInput")->setCharacterLimit(MAX_DESCRIPTION_LENGTH);
+    for (const char* name : {"TeamNameInput", "DescriptionInput", "EditDescriptionInput"})
+        ShowOnlyDrawableCharacters(*Bind<InputField>(name));
     for (TeamForm* form : {m_createForm.get(), m_editForm.get()})
         form->levelInput().OnEndEdit.Subscribe(this, [form](const std::string& text) { form->OnLevelEdited(text); });
     Bind<Text>("CoinsPayAmount")->setText(std::to_string(m_createTeamPrice));
+}
+
+void TeamsPanel::ShowOnlyDrawableCharacters(InputField& input)
+{
+    // What other players read must be what the player saw while typing.
+    const Ref<Text> label = input.Bind<Text>("Text");
+    input.OnValueChanged.Subscribe(this, [&input, label](const std::string& text) {
+        std::string shown = label->ReplaceAllMissingCharacters(text, U'?');
+        if (shown != text)
+            input.SetTextWithoutNotify(std::move(shown));
+    });
 }
 
 void TeamsPanel::OnFormButtonClicked(const std::string& name)

@@ -209,6 +209,7 @@ void TeamsPanel::Update()
     CheckIfNeedToGetMoreTeamsToList();
     PollChat();
     m_coins->Update(Time::deltaTime());
+    UpdateKeyboard();
 }
 
 // Page changes, swipes and membership

@@ -9,6 +9,7 @@
 #include "features/teams/panel/ChatCoins.h"
 #include "features/teams/panel/TeamForm.h"
 #include "features/teams/rows/RecyclableScrollerTeamsList.h"
+#include "platform/OnScreenKeyboard.h"
 
 #include <functional>
 #include <memory>
@@ -125,6 +126,8 @@ private:
     void RemoveMyCurrentAsk();
     void RemoveEntryAndRow(uint64_t entryId);
     void WriteMessage();
+    /// Sends what the device's keyboard took, once the player is done with it.
+    void UpdateKeyboard();
     void SendChatMessage(const std::string& text);
     void OnSendMessageClosed(const std::string& text);
     void ScaleChatScrollToMaximumSize();
@@ -139,6 +142,8 @@ private:
 
     // The create and edit forms
     void InitForms();
+    /// Puts "?" for each character typed into the input that its label cannot draw.
+    void ShowOnlyDrawableCharacters(InputField& input);
     void OnFormButtonClicked(const std::string& name);
     void OpenCreateForm();
     void OnTeamInfoClosed(bool canceled);
@@ -183,6 +188,7 @@ private:
     int64_t m_lastUpdatedGreater = 0;
     bool m_systemMessagesFilterIsActive = true;
     bool m_chatScrollIsMaxSize = false;
+    std::shared_ptr<OnScreenKeyboard::Session> m_keyboard;
     bool m_needToReportAskEvent = false;
     /// The row of each chat entry that has one, by the entry's id.
     std::vector<std::pair<uint64_t, Ref<Object>>> m_chatRows;

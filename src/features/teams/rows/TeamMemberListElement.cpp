@@ -27,6 +27,7 @@ void TeamMemberListElement::OnCreate()
 {
     m_memberNameText = Bind<Text>("MemberNameText");
     m_memberNameText->setRichText(false);
+    m_nameMaxWidth = m_memberNameText->rectTransform().size().x;
     m_playerAvatar = Bind<PlayerAvatarElement>("PlayerAvatar");
     m_playerAvatar->Init(AvatarManager::instance().GetProfilePictureInfo(1, 1));
     m_actionOptions = Bind("ActionOptions");
@@ -34,6 +35,12 @@ void TeamMemberListElement::OnCreate()
         button->OnClick.Subscribe(this, [this, button] { OnButtonClicked(button->name()); });
     if (Button* avatar = m_playerAvatar->object().Get<Button>())
         avatar->setInteractable(false);
+}
+
+void TeamMemberListElement::FitName()
+{
+    RectTransform& box = m_memberNameText->rectTransform();
+    box.setSize({std::min(m_memberNameText->preferredWidth(), m_nameMaxWidth), box.size().y});
 }
 
 bool TeamMemberListElement::IsInMyTeam() const
@@ -59,6 +66,7 @@ void TeamMemberListElement::RefreshElement(Shown shown)
     m_memberNameText->setText(m_memberDetails.nick);
     SeasonPassGoldenText::Dress(
         *m_memberNameText, isMe ? SeasonPassGoldenText::IsLocalPlayerGolden() : m_memberDetails.season_pass);
+    FitName();
     Bind<Text>("HelpsAmountText")->setText(std::to_string(m_memberDetails.helps));
     Bind<Text>("WinsCountText")->setText(std::to_string(m_memberDetails.user_current_weekly_levels));
     Bind<Text>("LevelsCountText")->setText(std::to_string(m_memberDetails.lvl + 1));

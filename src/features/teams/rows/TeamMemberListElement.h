@@ -41,6 +41,8 @@ private:
     void Update() override;
     void RefreshElement(Shown shown);
     void RefreshButtons();
+    /// The name takes no more room than it needs, up to the template's width, so the signs stand right after it.
+    void FitName();
     void OnButtonClicked(const std::string& name);
     void ToggleMenu();
     bool IsInMyTeam() const;
@@ -52,6 +54,7 @@ private:
     Ref<RectTransform> m_visibleBoundary;
     Callback<TeamMemberListElement&> m_memberButtonCB;
     Ref<Text> m_memberNameText;
+    float m_nameMaxWidth = 0; ///< Canvas units.
     Ref<PlayerAvatarElement> m_playerAvatar;
     Ref<Object> m_actionOptions;
 };

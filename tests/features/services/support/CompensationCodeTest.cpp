@@ -88,11 +88,10 @@ TEST_F(CompensationRedeeming, LivesComeInOneVoucher)
 
 TEST_F(CompensationRedeeming, RefusesWhatTheGameCannotGiveWithoutSpendingTheCode)
 {
-    // The daily bonus and the passes are not in this game; an album is not installed here; kinds past the list and
-    // empty rewards mean nothing.
-    const std::pair<int, Result> cases[] = {{105, Result::UNAVAILABLE}, {106, Result::UNAVAILABLE},
-        {14, Result::UNAVAILABLE}, {101, Result::UNAVAILABLE}, {23, Result::INVALID}, {99, Result::INVALID},
-        {108, Result::INVALID}, {1, Result::UNAVAILABLE}};
+    // Neither the passes nor an album are installed here; kinds past the list and empty rewards mean nothing.
+    const std::pair<int, Result> cases[]
+        = {{106, Result::UNAVAILABLE}, {14, Result::UNAVAILABLE}, {101, Result::UNAVAILABLE}, {23, Result::INVALID},
+            {99, Result::INVALID}, {108, Result::INVALID}, {1, Result::UNAVAILABLE}};
     for (const auto& [kind, expected] : cases)
         EXPECT_EQ(CompensationRedeemer::Redeem(Code(kind, kind == 1 ? 0 : 3)), expected) << kind;
     EXPECT_THAT(redeemed(), testing::IsEmpty());

@@ -1,8 +1,10 @@
 #include "features/events/races/firsttry/FirstTryChallengeButton.h"
 
+#include "app/TimeUtils.h"
 #include "app/windows/PopupManager.h"
 #include "base/Easing.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Text.h"
 #include "engine/graphics/UIParticles.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Graphic.h"
@@ -13,12 +15,18 @@
 #include "home/HomePanel.h"
 #include "profile/events/ProfileRaces.h"
 
+#include <fmt/core.h>
+
 namespace rummage {
 namespace {
 
 using Status = FirstTryChallengeStatus;
 
 constexpr std::string_view EARNINGS_KEY = "firstTryChallengeItem";
+/// Flies the win in; its event marks the landing.
+constexpr std::string_view COLLECT = "FirstTryChallengeIconCollect";
+/// A full ring.
+constexpr std::string_view CLAIMABLE = "FirstTryChallengeIconCollectBtn";
 /// How long a won step takes to fill, seconds.
 constexpr float FILL_DURATION = 0.5f;
 /// The pause after it, before a full ring shines.
@@ -68,13 +76,14 @@ int FirstTryChallengeButton::unlockLevel() const
     return Challenge().unlockLevel();
 }
 
-std::optional<TimeSpan> FirstTryChallengeButton::timeLeft() const
+void FirstTryChallengeButton::Update()
 {
-    switch (Challenge().status()) {
-    case Status::COOLDOWN: return Challenge().cooldownTimeLeft();
-    case Status::PENDING:
-    case Status::ACTIVE: return Challenge().timeLeftByStatus();
-    default: return std::nullopt;
+    EventButton::Update();
+    const Status status = Challenge().status();
+    if (status != Status::OFFLINE) {
+        Bind<Text>("FirstTryChallengeTimerText")
+            ->setText(TimeUtils::FormatTimeSpanMedium(
+                status == Status::COOLDOWN ? Challenge().cooldownTimeLeft() : Challenge().timeLeftByStatus()));
     }
 }
 
@@ -85,7 +94,8 @@ bool FirstTryChallengeButton::isGoingToShowPopupOrScreen() const
 
 bool FirstTryChallengeButton::forceHideNotification() const
 {
-    return isGoingToShowPopupOrScreen() || Challenge().isOver() || Challenge().IsGoingToShowStartPopup();
+    return isGoingToShowPopupOrScreen() || Challenge().IsGoingToShowOverPopup()
+        || Challenge().IsGoingToShowStartPopup();
 }
 
 int FirstTryChallengeButton::collected() const
@@ -98,6 +108,9 @@ void FirstTryChallengeButton::Refresh()
     const Status status = Challenge().status();
     const bool isShown = !isLocked() && status != Status::OFFLINE;
     Bind("JoinButton")->setActive(isShown && status == Status::PENDING);
+    // A finished run has no time left to show.
+    const bool hasTime = status == Status::PENDING || status == Status::COOLDOWN || status == Status::ACTIVE;
+    Bind("ChallengeTimer")->setActive(isShown && hasTime);
     Bind("FirstTryChallengeProgressBarContainer")->setActive(isShown && status == Status::ACTIVE);
     Bind("ProgressBarFullAnimation")->setActive(isShown && isGoingToShowPopupOrScreen());
     if (!m_isFilling)
@@ -118,7 +131,8 @@ void FirstTryChallengeButton::Animate()
     m_isFilling = m_isWaitingForLanding = true;
     setProgress(ShareOfRun(Wins() - 1));
     Bind("FirstTryChallengeProgressBarContainer")->setActive(true);
-    PlayCollect(collected());
+    Bind<Text>("CounterText")->setText(fmt::format("+{}", collected()));
+    mainAnimator()->Play(COLLECT);
 }
 
 Coroutine FirstTryChallengeButton::Fill(float from, float to)
@@ -134,10 +148,16 @@ Coroutine FirstTryChallengeButton::Fill(float from, float to)
     co_await WaitSeconds(FILL_PAUSE);
     if (isGoingToShowPopupOrScreen()) {
         Bind("ProgressBarFullAnimation")->setActive(true);
-        mainAnimator()->Play("Claimable");
-        co_await WaitUntil([this] { return mainAnimator()->state() != "Claimable"; });
+        mainAnimator()->Play(CLAIMABLE);
+        co_await WaitUntil([this] { return !mainAnimator()->IsPlaying(CLAIMABLE); });
     }
     m_isFilling = false;
+}
+
+void FirstTryChallengeButton::StartIdleAnimation()
+{
+    if (mainAnimator() && !animating())
+        mainAnimator()->Play("FirstTryChallengeIconIdle");
 }
 
 void FirstTryChallengeButton::ResetButton()

@@ -13,17 +13,19 @@ public:
     void Refresh() override;
     void OnClicked() override;
     int unlockLevel() const override;
-    std::optional<TimeSpan> timeLeft() const override;
     bool isGoingToShowPopupOrScreen() const override;
     bool forceHideNotification() const override;
     void Animate() override;
     bool animating() const override { return m_isFilling; }
+    void StartIdleAnimation() override;
     void ResetButton() override;
 
     /// Leads on by the status, with a nickname first: to the start popup, the cooldown popup or the screen.
     void Open(bool isButtonPressed);
 
 private:
+    /// Counts down on "FirstTryChallengeTimerText": the slot's time, or the cooldown's.
+    void Update() override;
     std::optional<bool> isEventOn() const override;
     /// What the level just played brought.
     int collected() const;

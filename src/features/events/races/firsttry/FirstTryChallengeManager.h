@@ -87,7 +87,9 @@ public:
     /// Marks the slot's start popup as shown, when it is due. Opens nothing.
     bool HandleStartPopup();
     /// A finished run waits for the screen.
-    bool isOver() const { return status() == Status::OVER; }
+    bool IsGoingToShowOverPopup() const { return status() == Status::OVER; }
+    /// As IsGoingToShowOverPopup: the screen shows a finished run on every visit. Opens nothing.
+    bool HandleOverPopup() const { return IsGoingToShowOverPopup(); }
 
     // A run
 

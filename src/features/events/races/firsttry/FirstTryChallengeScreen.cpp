@@ -10,6 +10,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Format.h"
@@ -43,6 +44,8 @@ constexpr float SHOW_PLAYERS_DELAY_DURATION = 0.4f;
 constexpr float SHOW_PLAYERS_DURATION = 0.5f;
 constexpr float SHOW_REWARD_DELAY_DURATION = 0;
 constexpr float AUTO_CLOSE_ON_IDLE_AFTER_PROGRESS = 1.3f;
+/// The first step of the tutorial shows the players of the run over its dim, and over everything else on the screen.
+constexpr int TUTORIAL_CARDS_SORT_ORDER = 100;
 constexpr float AUTO_CLOSE_ON_IDLE_AFTER_LOSS = 3;
 
 FirstTryChallengeManager& Challenge()
@@ -432,6 +435,19 @@ void FirstTryChallengeScreen::PlayTutorialStep()
         Bind(FormatKey("TutorialTooltipStep", step))->setActive(step == m_tutorialStep);
     Bind("TutorialIslandsContainer")->setActive(m_tutorialStep == 2);
     Bind("TutorialGrandPrize")->setActive(m_tutorialStep == 3);
+    if (m_tutorialStep <= 2)
+        LiftCardsAboveTheDim(m_tutorialStep == 1);
+}
+
+void FirstTryChallengeScreen::LiftCardsAboveTheDim(bool lift)
+{
+    for (const Ref<FirstTryChallengePlayerCard>& card : m_activeBotsCards) {
+        Canvas& layer = card->object().GetOrAdd<Canvas>();
+        if (lift)
+            layer.setSortOrder(TUTORIAL_CARDS_SORT_ORDER);
+        else
+            layer.setOverridesSorting(false);
+    }
 }
 
 void FirstTryChallengeScreen::ShowTutorialOverlay()

@@ -76,6 +76,8 @@ private:
     void TryPostProgression();
     void ShowNextTutorialStep();
     void PlayTutorialStep();
+    /// Draws the cards on the island over the tutorial's dim, or in their place again.
+    void LiftCardsAboveTheDim(bool lift);
     void ShowTutorialOverlay();
     void PlayIslandTooltip(int island, float delay);
 

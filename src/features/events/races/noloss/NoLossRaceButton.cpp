@@ -1,5 +1,6 @@
 #include "features/events/races/noloss/NoLossRaceButton.h"
 
+#include "app/TimeUtils.h"
 #include "app/windows/PopupManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
@@ -16,6 +17,10 @@ namespace {
 using Status = NoLossRaceStatus;
 
 constexpr std::string_view EARNINGS_KEY = "noLossItem";
+constexpr std::string_view COLLECT = "NoLossRaceIconCollect";
+/// The collect, and then the rank-update clip, which shows the new place at its event.
+constexpr std::string_view COLLECT_AND_RANK_UPDATE = "NoLossRaceIconCollectAndRankUpdate";
+constexpr std::string_view RANK_UPDATE = "NoLossRacePlayerRankUpdate";
 
 NoLossRaceManager& Race()
 {
@@ -58,11 +63,12 @@ int NoLossRaceButton::unlockLevel() const
     return Race().unlockLevel();
 }
 
-std::optional<TimeSpan> NoLossRaceButton::timeLeft() const
+void NoLossRaceButton::Update()
 {
-    if (Race().status() == Status::ACTIVE)
-        return Race().timeLeft();
-    return {};
+    EventButton::Update();
+    const Status status = Race().status();
+    if (status == Status::PENDING || status == Status::ACTIVE)
+        Bind<Text>("NoLoseRaceTimerText")->setText(TimeUtils::FormatTimeSpanMedium(Race().timeLeft()));
 }
 
 bool NoLossRaceButton::forceHideNotification() const
@@ -80,6 +86,7 @@ void NoLossRaceButton::Refresh()
     const Status status = Race().status();
     const bool isShown = !isLocked() && status != Status::OFFLINE;
     Bind("JoinButton")->setActive(isShown && status == Status::PENDING);
+    Bind("RaceTimer")->setActive(isShown && status == Status::ACTIVE);
     Bind("Rank")->setActive(isShown && m_shownRank.has_value());
     if (mainAnimator())
         mainAnimator()->setSpeed(isShown ? 1 : 0);
@@ -113,12 +120,22 @@ void NoLossRaceButton::Animate()
     const bool hasClimbed = !m_shownRank || Race().GetUserRank(true) + 1 < *m_shownRank;
     if (!hasClimbed)
         UpdateRankPlacement();
-    mainAnimator()->Play(hasClimbed ? "CollectAndRankUpdate" : "Collect");
+    mainAnimator()->Play(hasClimbed ? COLLECT_AND_RANK_UPDATE : COLLECT);
 }
 
 bool NoLossRaceButton::animating() const
 {
-    return isLive() && mainAnimator()->state().starts_with("Collect") && !mainAnimator()->isDone();
+    if (!isLive())
+        return false;
+    const Animator& animator = *mainAnimator();
+    return animator.IsPlaying(COLLECT) || animator.IsPlaying(COLLECT_AND_RANK_UPDATE)
+        || animator.IsPlaying(RANK_UPDATE);
+}
+
+void NoLossRaceButton::StartIdleAnimation()
+{
+    if (mainAnimator() && !animating())
+        mainAnimator()->Play("NoLossRaceIconIdle");
 }
 
 void NoLossRaceButton::OnClicked()

@@ -13,15 +13,17 @@ public:
     void RefreshOnShow() override;
     void OnClicked() override;
     int unlockLevel() const override;
-    std::optional<TimeSpan> timeLeft() const override;
     bool forceHideNotification() const override;
     void Animate() override;
     bool animating() const override;
+    void StartIdleAnimation() override;
 
     /// Leads on by the status, with a nickname first: to the start popup or to the race screen.
     void Open(bool isButtonPressed);
 
 private:
+    /// Counts down on "NoLoseRaceTimerText", which shows while a race runs.
+    void Update() override;
     std::optional<bool> isEventOn() const override;
     /// What the level just played brought.
     int collected() const;

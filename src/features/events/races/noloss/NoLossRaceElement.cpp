@@ -211,8 +211,10 @@ void NoLossRaceElement::OnDisable()
 
 void NoLossRaceElement::EndSpeedup()
 {
-    if (std::exchange(m_isTravelling, false))
-        TimeScalerManager::instance().OnSpeedupSequenceEnded();
+    // At the end of a run the managers may be gone before the screen.
+    auto* scaler = TimeScalerManager::existing();
+    if (std::exchange(m_isTravelling, false) && scaler)
+        scaler->OnSpeedupSequenceEnded();
 }
 
 } // namespace rummage

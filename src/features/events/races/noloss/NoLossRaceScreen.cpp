@@ -8,11 +8,13 @@
 #include "app/windows/transitions/Fader.h"
 #include "base/Clock.h"
 #include "economy/overlays/RewardOverlay.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "features/events/races/noloss/NoLossRaceElement.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/events/ProfileRaces.h"
 
 namespace rummage {
@@ -162,6 +164,9 @@ void NoLossRaceScreen::CloseWithAction()
 {
     if (!m_isRaceOver)
         return Close();
+    // The won race is reset with the claim: a reset now would move the tier on and leave the prize unpaid.
+    if (m_isPrizeDue)
+        return;
     if (std::exchange(m_isWinToClaim, false))
         return ClaimRewards();
     Close();
@@ -171,27 +176,41 @@ void NoLossRaceScreen::CloseWithAction()
 void NoLossRaceScreen::ClaimRewards()
 {
     m_canClose = false;
-    const std::vector<Reward> rewards = Race().GetRewards(Entry().tieridx);
-    Json parameters = Json::Object(
+    m_isPrizeDue = true;
+    m_prize = Race().GetRewards(Entry().tieridx);
+    m_prizeParameters = Json::Object(
         {{"raceTier", int64_t{Entry().tieridx} + 1}, {"raceId", Entry().startTime.ToString("yyyyMMddHHmm")},
             {"raceResult", int64_t{Race().GetUserRank(false)} + 1}});
     if (!m_rewardOverlayNoLossRaceGift)
         m_rewardOverlayNoLossRaceGift = RewardOverlay::Create(*Bind("RewardOverlayPanel"), REWARD_OVERLAY_PREFAB_PATH);
-    m_rewardOverlayNoLossRaceGift->Animate(rewards,
+    // The overlay only shows the prize, which is paid at the claim; one that has nothing to show ends at once.
+    m_rewardOverlayNoLossRaceGift->Animate(m_prize,
         {.rewardName = "noLossRace",
             .endCallback = {this, &NoLossRaceScreen::OnClaimRewardsEnded},
-            .addedParameters = std::move(parameters),
             .showFeedback = false,
             .executeCBBeforeFeedback = true,
             .partsName = "NoLossRaceChest",
             .titleText = StringManager::GetString("rewardOverlayNoLossRaceTitle"),
-            .subtitleText = StringManager::GetString("rewardOverlayDefaultSubtitle")});
-    Race().ResetRace(Entry().isUserWin);
-    Race().RefreshStatus();
+            .onlyVisual = true,
+            .subtitleText = StringManager::GetString("rewardOverlayDefaultSubtitle"),
+            .afterClaimCallback = {this, &NoLossRaceScreen::PayPrize}});
+}
+
+void NoLossRaceScreen::PayPrize()
+{
+    if (!std::exchange(m_isPrizeDue, false))
+        return;
+    // One save holds the prize and the race's reset, so that a kill in between neither loses nor repeats it.
+    SaveAsOne([this] {
+        RewardManager::instance().Claim(m_prize, "noLossRace", m_prizeParameters);
+        Race().ResetRace(Entry().isUserWin);
+        Race().RefreshStatus();
+    });
 }
 
 void NoLossRaceScreen::OnClaimRewardsEnded()
 {
+    PayPrize();
     m_canClose = true;
     Close();
 }

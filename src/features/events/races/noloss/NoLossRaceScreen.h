@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/windows/Screen.h"
+#include "engine/values/Json.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 
 #include <array>
@@ -33,6 +34,8 @@ private:
     void SetTooltipsState(bool active);
     void CloseWithAction();
     void ClaimRewards();
+    /// Pays the prize on view and resets the won race, once.
+    void PayPrize();
     void OnClaimRewardsEnded();
     void AfterPopupClosedOnFinish();
     void Close();
@@ -44,6 +47,11 @@ private:
     /// The race was won when the screen was shown, and the prize is yet to be offered in this visit.
     bool m_isWinToClaim = false;
     bool m_canClose = true;
+    /// The prize is on view and not yet paid; the race is reset as it is.
+    bool m_isPrizeDue = false;
+    std::vector<Reward> m_prize;
+    /// What the prize's analytics add.
+    Json m_prizeParameters;
 };
 
 } // namespace rummage

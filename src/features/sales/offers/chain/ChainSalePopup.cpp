@@ -21,6 +21,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "features/sales/offers/chain/ChainSaleElement.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
+#include "features/sales/offers/steps/RewardOverPopups.h"
 #include "features/sales/storesales/widgets/SaleTemplates.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -35,8 +36,6 @@ namespace {
 
 using Status = ChainSaleStatus;
 
-/// Above the popups and below the busy overlay.
-constexpr int OVER_POPUPS = 60;
 /// The side of the shared picture, in pixels.
 constexpr int SHARE_PICTURE_SIZE = 1024;
 
@@ -194,19 +193,12 @@ void ChainSalePopup::EnterFinalReward()
     // The overlay only shows the reward: it is granted and counted in one save at the tap.
     const std::vector<Reward> rewards = Sale().GetRewards(ChainSaleManager::MAX_ITEMS_INCLUDING_FINAL);
     const Json parameters = Sale().SaleParameters(ChainSaleManager::MAX_ITEMS_INCLUDING_FINAL);
-    MainScreen& screen = MainScreen::instance();
-    screen.homePanel().PlayRewardOverlay(RewardOverlay::GENERIC, rewards,
+    PlayRewardOverPopups(MainScreen::instance(), rewards,
         {.rewardName = std::string(ChainSaleManager::REWARD_PREFIX),
             .endCallback = {this, [this](const std::string&) { SetState(State::COMPLETION); }},
             .executeCBBeforeFeedback = true,
             .onlyVisual = true,
             .afterClaimCallback = {this, [rewards, parameters] { Sale().ClaimDrawn(rewards, parameters); }}});
-    // The panel's overlays lie under the popups, and this one is to be claimed from over this popup.
-    if (!rewards.empty() && !screen.overlayParent().children().empty()) {
-        Canvas& layer = screen.overlayParent().children().back()->GetOrAdd<Canvas>();
-        layer.setSortOrder(OVER_POPUPS);
-        layer.setOverridesSorting(true);
-    }
 }
 
 void ChainSalePopup::OnUpdate()

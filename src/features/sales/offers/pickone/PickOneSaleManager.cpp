@@ -19,14 +19,6 @@
 namespace rummage {
 namespace {
 
-std::vector<StorePayout> ReadPayouts(const Json& list)
-{
-    std::vector<StorePayout> payouts;
-    for (const Json& payout : list.items())
-        payouts.push_back(StorePayout::Deserialize(payout));
-    return payouts;
-}
-
 /// Buy-all products never hold this text.
 bool IsBundle(const std::string& productId)
 {
@@ -80,9 +72,9 @@ void PickOneSaleManager::LoadProducts()
         const Json data = JSONUtils::LoadResource(PATH);
         for (const Json& node : data["products"].items()) {
             PickOneSaleProduct product{.id = node["id"].asString(),
-                .payoutsSet1 = ReadPayouts(node["set1"]),
-                .payoutsSet2 = ReadPayouts(node["set2"]),
-                .payoutsSet3 = ReadPayouts(node["set3"])};
+                .payoutsSet1 = StorePayout::DeserializeList(node["set1"]),
+                .payoutsSet2 = StorePayout::DeserializeList(node["set2"]),
+                .payoutsSet3 = StorePayout::DeserializeList(node["set3"])};
             m_products[product.id] = std::move(product);
         }
     });

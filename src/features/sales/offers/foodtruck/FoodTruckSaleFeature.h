@@ -1,0 +1,10 @@
+// The food truck sale: its manager, popup and home button.
+#pragma once
+
+namespace rummage {
+
+class Scene;
+
+void InstallFoodTruckSale(Scene& scene);
+
+} // namespace rummage
