@@ -4,6 +4,7 @@
 #include "profile/passes/ProfileMissions.h"
 #include "profile/passes/ProfilePasses.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,7 @@ protected:
     static SeasonPassMissionsManager& missions() { return SeasonPassMissionsManager::instance(); }
     static ProfileSeasonPass& season() { return Profile::instance().seasonPass(); }
 
-    /// From home, by taps, to the first frames back there.
-    void WinALevel()
-    {
-        game().Play();
-        game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
-    }
+    void WinALevel() { rummage::WinALevel(game()); }
 
 private:
     std::optional<Driver> m_game;
