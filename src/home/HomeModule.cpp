@@ -8,6 +8,7 @@
 #include "home/HomeStore.h"
 #include "home/MainScreen.h"
 #include "home/NavBar.h"
+#include "home/itempacks/HomeItemPacks.h"
 #include "home/play/BadgeController.h"
 #include "home/play/HomePanelLevelCounter.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
@@ -33,6 +34,7 @@ void InstallHome(Scene&)
     HomeAds::Install();
     InstallBackendPrompts();
     InstallHomeIntros();
+    InstallHomeItemPacks();
     InstallProfilePrompts();
     InstallHomeStore();
     InstallUpdatePrompts();

@@ -23,6 +23,8 @@
 #include "home/MainScreen.h"
 #include "home/buttons/HomeButtonOrders.h"
 #include "home/buttons/HomePanelButtonBase.h"
+#include "home/itempacks/HomeItemPacks.h"
+#include "home/itempacks/ItemsPacksScreen.h"
 #include "home/play/BadgeController.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
 #include "home/play/PlayButtonElement.h"
@@ -260,6 +262,8 @@ void HomePanel::OnButtonClicked(const std::string& name)
         button->OnClicked();
     else if (name == PLAY_BUTTON)
         ShowPreGamePopup();
+    else if (name == HomeItemPacks::ITEMS_PACK_BUTTON)
+        ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {}, true);
 }
 
 bool HomePanel::AcceptsClick(const std::string& name) const

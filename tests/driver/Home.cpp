@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/pointer/Input.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -62,12 +63,50 @@ std::optional<Vec2> AnyWayOn()
     return std::nullopt;
 }
 
+/// A field within reach that is empty, as a window that asks for words before it lets the player go has.
+std::optional<Vec2> EmptyFieldOn()
+{
+    const auto items = Canvas::Collect();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const InputField* field = item->object->GetInParents<InputField>();
+        if (!field || !field->text().empty())
+            continue;
+        if (const auto point = Input::ReachablePoint(field->object()))
+            return point;
+    }
+    return std::nullopt;
+}
+
+/// A popup that lets the player go only once it has been given words, as a name that a team must know.
+bool TypeWhereAsked(Driver& driver)
+{
+    if (!PopupManager::instance().showing() || driver.CanTap("CloseButton") || driver.CanTap("CancelButton"))
+        return false;
+    const std::optional<Vec2> field = EmptyFieldOn();
+    if (!field)
+        return false;
+    driver.TapAt(Display::CanvasToPixel(*field));
+    driver.Type("Digger");
+    return true;
+}
+
 bool TapFirstOf(Driver& driver, std::span<const std::string_view> names)
 {
     const auto name = std::ranges::find_if(names, [&](std::string_view each) { return driver.CanTap(each); });
     if (name != names.end())
         driver.Tap(*name);
     return name != names.end();
+}
+
+/// Where the teams ask for a name, it is the only way on.
+bool GiveAName(Driver& driver)
+{
+    if (driver.top() != "nickname" || driver.CanTap("CloseButton") || !driver.CanTap("NicknameInput"))
+        return false;
+    driver.Tap("NicknameInput");
+    driver.Type("Sunny Otter");
+    driver.Tap("ConfirmButton");
+    return true;
 }
 
 bool TapKnownButton(Driver& driver)
@@ -80,7 +119,7 @@ bool TapKnownButton(Driver& driver)
     if (ScreenManager::instance().currentScreenName() == "game" && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || TapFirstOf(driver, WAYS_OUT);
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapFirstOf(driver, WAYS_OUT);
 }
 
 bool IsPlaying(const Driver& driver)
@@ -109,7 +148,7 @@ void Driver::Home()
             // A tutorial may bar the way out until its level is played.
             Win();
             triesInLevel = 0;
-        } else if (mustWait || TapKnownButton(*this)) {
+        } else if (mustWait || TypeWhereAsked(*this) || TapKnownButton(*this)) {
             fruitlessTries = 0;
         } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));

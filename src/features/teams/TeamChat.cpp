@@ -217,6 +217,8 @@ uint64_t TeamsManager::InsertLocalEntry(TeamChatReadEntryResponse entry, size_t 
 {
     entry.req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID;
     Insert(std::move(entry), position);
+    // Its row is made at once; the changes that a read left for the rows stay as they were.
+    m_chatChanges.pop_back();
     return m_lastEntryId;
 }
 

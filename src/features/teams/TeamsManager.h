@@ -236,7 +236,8 @@ public:
     const TeamChatReadEntryResponse* FindChatEntry(uint64_t id) const;
     /// Its place in the cache, or none.
     std::optional<size_t> PositionOf(uint64_t id) const;
-    /// Puts an entry of the player's own at `position`, or at the end when the cache is shorter; says its id.
+    /// Puts an entry of the player's own at `position`, or at the end when the cache is shorter; says its id. It queues
+    /// no change: the caller makes its row.
     uint64_t InsertLocalEntry(TeamChatReadEntryResponse entry, size_t position = 0);
     /// Takes an entry out of the cache, once its row has gone.
     void RemoveChatEntry(uint64_t id);

@@ -61,6 +61,7 @@ void HomePanelLevelCounter::OnClipEvent(const std::string& event)
         return;
     ShowPack(pack);
     packs.Present(pack->id);
+    OnItemPacksSuitcaseChanged.Raise();
 }
 
 void HomePanelLevelCounter::Animate(bool isIdle)

@@ -2,6 +2,7 @@
 // A look is a template of one line round the piece LevelCounter.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -14,6 +15,9 @@ struct PackProperties;
 
 class HomePanelLevelCounter : public Component {
 public:
+    /// The suitcase has just turned into the newest pack.
+    static inline Event<> OnItemPacksSuitcaseChanged;
+
     /// `isSeasonal` makes it sparkle.
     void UpdateContainers(bool isSeasonal);
     void RefreshItemsPackSuitcase();

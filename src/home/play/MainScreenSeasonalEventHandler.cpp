@@ -2,6 +2,9 @@
 
 #include "base/Clock.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
+#include "home/HomePanel.h"
+#include "home/itempacks/HomeItemPacks.h"
 #include "home/play/HomePanelLevelCounter.h"
 #include "level/data/LevelCounterManager.h"
 
@@ -26,6 +29,11 @@ void MainScreenSeasonalEventHandler::Refresh()
         m_template = std::move(wanted);
         object().DestroyChildren();
         m_levelCounter = Templates::Instantiate<HomePanelLevelCounter>(m_template, object());
+        if (const auto button
+            = m_levelCounter ? m_levelCounter->Find<Button>(HomeItemPacks::ITEMS_PACK_BUTTON) : nullptr)
+            button->OnClick.Subscribe(this, [this] {
+                object().GetInParents<HomePanel>()->OnButtonClicked(HomeItemPacks::ITEMS_PACK_BUTTON.data());
+            });
     }
     if (m_levelCounter)
         m_levelCounter->UpdateContainers(isSeasonal);

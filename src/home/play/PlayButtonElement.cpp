@@ -67,6 +67,11 @@ void PlayButtonElement::PlayRewardFeedback(bool withSpark)
     spark->Play();
 }
 
+float PlayButtonElement::rewardFeedbackLength() const
+{
+    return m_animator->LengthOf("PlayButtonRewardFeedback");
+}
+
 Vec3 PlayButtonElement::landingPoint() const
 {
     return object().position() + Vec3(0, object().Get<RectTransform>()->height() / 2, 0);

@@ -20,6 +20,8 @@ public:
     /// Shows the current crown with a flourish.
     void AnimateCrown();
     void PlayRewardFeedback(bool withSpark);
+    /// In seconds.
+    float rewardFeedbackLength() const;
     /// Where boosters land, on the canvas: the middle of its top edge.
     Vec3 landingPoint() const;
 

@@ -8,8 +8,6 @@
 #include "gameflow/boosters/BoosterUnlockedIntroManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
-#include "home/play/PlayButtonElement.h"
-#include "level/packs/PacksManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileHomeButtons.h"
 #include "profile/core/ProfileMeta.h"
@@ -47,20 +45,6 @@ bool ShowBoosterIntroIfDue(HomePanel&)
     return true;
 }
 
-/// The count-up has just changed the level counter's suitcase. Left unclaimed, the pack would do so after every win.
-std::optional<AnimationItem> ClaimItemPacks(HomePanel& panel)
-{
-    if (!PacksManager::instance().IsGoingToShowRewardOverlay())
-        return std::nullopt;
-    const auto claim = [&panel] {
-        PacksManager::instance().PresentAllUnpresentedPacks();
-        PacksManager::instance().ClaimAllUnclaimedPacks();
-        panel.playButton().PlayRewardFeedback(true);
-        panel.Refresh();
-    };
-    return AnimationItem{claim, [&panel] { return panel.playButton().animating(); }};
-}
-
 } // namespace
 
 void IconsRearrangementTutorialElement::OnStart()
@@ -80,7 +64,6 @@ void IconsRearrangementTutorialElement::Update()
 void InstallHomeIntros()
 {
     Components::Register<IconsRearrangementTutorialElement>();
-    HomeHooks::introAnimations.Fill("itemPacks", ClaimItemPacks);
     HomeHooks::unskippablePopups.Fill("layoutTutorial", ShowLayoutTutorialIfDue);
     HomeHooks::autoPopups.Fill("boosterUnlocked", ShowBoosterIntroIfDue);
     HomeHooks::pendingPopups.Fill(

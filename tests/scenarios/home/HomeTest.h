@@ -38,6 +38,11 @@ protected:
         DriverOptions options;
         options.profile = PlayerAtLevel(level);
         options.config = config;
+        LaunchWith(options);
+    }
+
+    void LaunchWith(const DriverOptions& options)
+    {
         m_game.emplace(options);
         Components::Register<FakeButton>();
     }

@@ -125,13 +125,15 @@ TEST_F(TeamsManagerTest, TheServersCopyOfAMessageTakesThePlaceAndIdOfTheOneShown
     const std::vector<TeamChatReadEntryResponse> before = ReadChat();
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0].text, "join");
-    (void)Teams().TakeChatChanges();
 
     const std::string words = "<color=red>hi</color>";
     TeamChatReadEntryResponse local{.nick = "Me", .msg_type = "chat_text", .text = words};
     local.owner_light_id = TeamsManager::userLightId();
     const uint64_t shown = Teams().InsertLocalEntry(local, 9);
     EXPECT_EQ(Teams().PositionOf(shown), 1u) << "an insert past the end goes to the end";
+    // The panel makes the row of its own entry at once; what a read queued waits for its rows as it was.
+    ASSERT_EQ(Teams().actionsOnChat().size(), 1u);
+    EXPECT_NE(Teams().actionsOnChat()[0].entryId, shown);
     EXPECT_EQ(std::get<0>(Ask<int>([&](auto done) { Teams().TeamChatPost(done, words); })), 202);
     (void)Teams().TakeChatChanges();
 

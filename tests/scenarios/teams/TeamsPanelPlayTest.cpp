@@ -10,6 +10,7 @@
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
 #include "profile/core/ProfilePlayer.h"
+#include "server/Database.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <gmock/gmock.h>
@@ -332,6 +333,36 @@ TEST_F(TeamsPanelPlay, ADeviceWithAKeyboardOfItsOwnWritesInTheChatWithoutThePopu
     OpenTeamsTab();
     game().WaitFor("the mate's copy", [&] { return Rows<TeamChatMessageElement>().size() == 1; });
     EXPECT_EQ(Rows<TeamChatMessageElement>()[0]->object().Find("MessageText")->Get<Text>()->text(), "Hi <i>all</i>");
+}
+
+TEST_F(TeamsPanelPlay, AnEmptyLaterPageOfASearchSaysNothingAgainstTheTeamsFound)
+{
+    Launch(1);
+    {
+        server::Database db(m_world.path() / "server.db");
+        for (int i = 0; i < TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST; ++i) {
+            db.Run("INSERT INTO teams (name, description, badge, team_type, required_level, owner, created, "
+                   "league_update) VALUES (?, '', 1, 'open', 0, 9, 0, 0)",
+                {fmt::format("Mole {:02}", i)});
+        }
+    }
+    OpenTeamsTab();
+    game().Tap("RightTab");
+    game().Tap("SearchInput");
+    game().Type("Mole");
+    game().Tap("ButtonSearch");
+    RecyclingList& list = *Tab().Find("TeamsListPanel/ScrollView")->Get<RecyclingList>();
+    game().WaitFor("the first page", [&] { return list.count() == TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST; });
+    game().Wait(1.5);
+    list.setNormalizedPosition(VERTICAL, 0);
+    game().WaitFor("the next page", [&] {
+        const Json sent = game().TakeRequests();
+        return std::ranges::any_of(sent.items(),
+            [](const Json& request) { return request["path"] == "team/search_v5" && request["body"]["offset"] == 50; });
+    });
+    game().Wait(1);
+    EXPECT_EQ(list.count(), TeamsManager::MAX_SEARCH_RESULTS_PER_REQUEST);
+    EXPECT_FALSE(game().IsVisible("NoResultsToast"));
 }
 
 } // namespace

@@ -221,7 +221,6 @@ void TeamsPanel::CreateChatMessage(const std::string& text)
         .req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID,
         .season_pass = SeasonPassGoldenText::IsLocalPlayerGolden()};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
-    TeamsManager::instance().TakeChatChanges();
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
     PlaceChatRows();
@@ -237,7 +236,6 @@ void TeamsPanel::CreateAndOverrideAsk()
         .season_pass = SeasonPassGoldenText::IsLocalPlayerGolden()};
     entry.msg_content = {.req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID, .desired = TeamsManager::DEFAULT_DESIRED};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
-    TeamsManager::instance().TakeChatChanges();
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
     PlaceChatRows();

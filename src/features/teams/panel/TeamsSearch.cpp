@@ -154,8 +154,11 @@ void TeamsPanel::OnSearchBarResults(bool success, const std::vector<SearchTeamEn
     m_listStableTimer = 0;
     if (!success)
         return;
-    if (teams.empty())
+    // A later page that comes back empty has not undone what the first ones found.
+    if (teams.empty() && m_teamListDataSource.GetItemCount() == 0)
         return PlayToast(*Bind("NoResultsToast"));
+    if (teams.empty())
+        return;
     m_teamListDataSource.AddData(teams, {{"isFromSearch", true}});
     m_teamsList->Reload(m_teamListDataSource.GetItemCount());
 }

@@ -1,0 +1,61 @@
+// The packs screen: every item pack as a card, oldest at the bottom, with the coming-soon card on top. It opens on the
+// newest pack that the player has, and bars between the cards say how far the next one is.
+// Listed with "destroy": "onHide", since it builds its cards each time it is shown.
+#pragma once
+
+#include "app/windows/Screen.h"
+
+#include <vector>
+
+namespace rummage {
+
+class ItemsPackCardElement;
+class RectTransform;
+class ScrollView;
+class Text;
+class Tweener;
+struct PackProperties;
+
+class ItemsPacksScreen : public Screen {
+public:
+    static constexpr std::string_view NAME = "itemsPacksScreen";
+    static constexpr std::string_view COMMING_SOON_PACK_PREFAB = "ItemPacksComingSoon";
+
+    enum class State { INITIAL, FADING_IN, IDLE, FADING_OUT, DONE };
+    /// Where a card lies against the viewport.
+    enum class ECardVisibility { Visible, Above, Below, Undefined };
+
+    State state() const { return m_state; }
+    /// Only while it is idle, with nothing over it.
+    bool IsInputEnabled() const override;
+    static ECardVisibility GetCardVisibility(const RectTransform& card, const ScrollView& scroll);
+
+private:
+    class SmoothScroll;
+
+    void OnInit() override;
+    void OnShow(const Params& params) override;
+    void OnButtonClicked(const std::string& name) override;
+    void Update() override;
+    void SetState(State state);
+    void UpdateState();
+    void BuildCards();
+    /// Centres the newest pack that the player has.
+    void SnapTo();
+    void OnScrollButton(bool isTop);
+    void SmoothScrollTo(const RectTransform& target, float duration);
+    void PlayScrollButtonTweens();
+    void OnTooltip(ItemsPackCardElement& card, const PackProperties& pack, bool isPlane);
+
+    State m_state = State::INITIAL;
+    float m_timer = 0;
+    Ref<Object> m_content;
+    Ref<ScrollView> m_scrollRect;
+    std::vector<Ref<ItemsPackCardElement>> m_elements;
+    Ref<ItemsPackCardElement> m_targetNode;
+    Ref<Object> m_progressBarToolTip;
+    Ref<Text> m_progressBarToolTipText;
+    Ref<SmoothScroll> m_smoothScroll;
+};
+
+} // namespace rummage
