@@ -88,6 +88,18 @@ float Animator::LengthOf(std::string_view state) const
     return clip ? clip->length : 0;
 }
 
+float Animator::EventTimeOf(std::string_view state, std::string_view text) const
+{
+    const Clip* clip = FindClip(state);
+    if (!clip)
+        return 0;
+    const auto found = std::ranges::find_if(clip->events, [text](const ClipEvent& event) {
+        const auto* value = std::get_if<std::string>(&event.value);
+        return value && *value == text;
+    });
+    return found != clip->events.end() ? found->time : 0;
+}
+
 void Animator::Play(std::string_view state, float normalizedTime)
 {
     const Clip* clip = FindClip(state);

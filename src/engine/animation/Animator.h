@@ -41,6 +41,8 @@ public:
     bool HasState(std::string_view state) const;
     /// Seconds at speed 1, by the name of the state or of its clip.
     float LengthOf(std::string_view state) const;
+    /// Seconds into the state of its first string event of that text; 0 when it has none.
+    float EventTimeOf(std::string_view state, std::string_view text) const;
 
     /// Starts the state afresh, shows it at once and enables this component. An unknown state is a logged error.
     void Play(std::string_view state, float normalizedTime = 0);

@@ -12,6 +12,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace rummage {
 namespace {
@@ -92,11 +94,45 @@ Bitmap RenderPortrait(std::string_view modelName, int pixels, Quat turn)
     return portrait;
 }
 
+namespace {
+
+/// "tumble:apple/3": the third of TUMBLE_FRAMES portraits of the model turning over once.
+constexpr int TUMBLE_FRAMES = 10;
+
+std::optional<std::pair<std::string_view, int>> SplitTumble(std::string_view name)
+{
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos)
+        return std::nullopt;
+    int frame = 0;
+    const std::string_view digits = name.substr(slash + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), frame);
+    if (error != std::errc() || end != digits.data() + digits.size() || frame < 1 || frame > TUMBLE_FRAMES)
+        return std::nullopt;
+    return std::pair(name.substr(0, slash), frame);
+}
+
+bool TumbleExists(std::string_view name)
+{
+    const auto split = SplitTumble(name);
+    return split && Models::Exists(split->first);
+}
+
+Bitmap RenderTumble(std::string_view name)
+{
+    const auto [model, frame] = *SplitTumble(name);
+    const float turn = 360.f * static_cast<float>(frame - 1) / TUMBLE_FRAMES;
+    return RenderPortrait(model, 256, FromEuler({turn, turn * 0.5f, 0}));
+}
+
+} // namespace
+
 void InstallWorld()
 {
     Components::Register<Camera, ModelRenderer, Plate, Collider, RigidBody>();
     Components::Imply<ModelRenderer>({"model"});
     Pictures::AddProvider("model:", {Models::Exists, [](std::string_view name) { return RenderPortrait(name); }});
+    Pictures::AddProvider("tumble:", {TumbleExists, RenderTumble});
 }
 
 } // namespace rummage

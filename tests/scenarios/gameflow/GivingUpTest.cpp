@@ -113,8 +113,8 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         ASSERT_TRUE(FirstTryChallengeManager::instance().TryStartNewChallenge());
         FirstTryChallengeManager::instance().RefreshStatus();
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
-        LostItemsHooks::items.Fill("teamChest", [] { return LostItem{"emoji:🔑", 2, 0}; });
-        LostItemsHooks::items.Fill("juiceBar", [] { return LostItem{"emoji:🍋", 7}; });
+        LostItemsHooks::items.Fill("holidayChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
+        LostItemsHooks::items.Fill("teamChest", [] { return LostItem{"emoji:🍋", 7}; });
     });
     level().stats().coinsCollected = 5;
     AskToQuit();

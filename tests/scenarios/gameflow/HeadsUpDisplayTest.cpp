@@ -119,7 +119,8 @@ TEST_F(HeadsUpDisplay, TheBannerShowsWhileOneSlotIsFree)
 TEST_F(HeadsUpDisplay, FiveCountersNarrowAtTheNextMatchUntilTheNextStart)
 {
     StartAt(2, {}, [] {
-        for (const char* slot : {"holidayChallenge", "teamChest", "pictureEvent", "coloringPageEvent", "juiceBar"}) {
+        for (const char* slot :
+            {"holidayChallenge", "teamChest", "pictureEvent", "coloringPageEvent", "communityCollection"}) {
             GameScreenHooks::counters.Fill(slot, [slot](Object& column, Level&) {
                 return Ref<CommonCounter>(column.AddChild(slot).Add<TestCounter>());
             });
@@ -127,10 +128,10 @@ TEST_F(HeadsUpDisplay, FiveCountersNarrowAtTheNextMatchUntilTheNextStart)
     });
     const auto width = [] { return screen().Bind<RectTransform>("teamChest")->width(); };
     const std::string id = level().goals().items()[0].id;
-    screen().Bind("juiceBar")->setActive(false);
+    screen().Bind("communityCollection")->setActive(false);
     Collect(id, 3);
     EXPECT_EQ(width(), 85);
-    screen().Bind("juiceBar")->setActive(true);
+    screen().Bind("communityCollection")->setActive(true);
     Collect(id, 3);
     EXPECT_EQ(width(), 69);
     game().Show("game");

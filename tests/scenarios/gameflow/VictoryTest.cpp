@@ -57,11 +57,11 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
 {
     StartAt(7, {}, [] {
         GameScreenHooks::startedFeatures.Fill("levelPass", [](Level&) { return true; });
-        GameScreenHooks::startedFeatures.Fill("juiceBar", [](Level&) { return false; });
+        GameScreenHooks::startedFeatures.Fill("communityCollection", [](Level&) { return false; });
         GameScreenHooks::earnings.Fill(
             "levelPass", {{"levelPassLevels", [](const auto& won) { return won.WasWonWith("levelPass"); }}});
-        GameScreenHooks::earnings.Fill(
-            "juiceBar", {{"juiceBarItem01", [](const auto& won) { return won.WasWonWith("juiceBar"); }}});
+        GameScreenHooks::earnings.Fill("communityCollection",
+            {{"CommunityCollectionCurrency", [](const auto& won) { return won.WasWonWith("communityCollection"); }}});
     });
     level().setTimeRemaining(65.9f);
     WinAtOnce();
@@ -81,7 +81,7 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
     EXPECT_TRUE(earnings.Get("levelCompleted", false));
     EXPECT_EQ(earnings.Get("stars", -1), stars);
     EXPECT_EQ(earnings.Get("levelPassLevels", -1), 1);
-    EXPECT_EQ(earnings.Get("juiceBarItem01", -1), 0);
+    EXPECT_EQ(earnings.Get("CommunityCollectionCurrency", -1), 0);
 }
 
 TEST_F(Victory, CannotBeUndoneByAPauseDuringTheOutro)
@@ -132,7 +132,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     AddAsset("Templates/TestBar.xml", R"(<ProgressBar name="Bar" clips="Pop" play="none"/>)");
     StartAt(7, {}, [] {
         for (const char* slot :
-            {"seasonPass", "juiceBar", "teamChest", "pictureEvent", "coloringPageEvent", "pearlChallenge"}) {
+            {"seasonPass", "communityCollection", "teamChest", "pictureEvent", "coloringPageEvent", "pearlChallenge"}) {
             LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
                 counter.object().setName(slot);
                 return counter.name() != "pictureEvent";
@@ -148,9 +148,9 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     game().WaitFor("the first counter", [&] { return progressOf("ObjectivesContainerTop/pearlChallenge") > 0.5f; });
     EXPECT_EQ(progressOf("ObjectivesContainerTop/teamChest"), 0);
     EXPECT_EQ(progressOf("Bar"), 0);
-    game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/coloringPageEvent") > 0.5f; });
-    EXPECT_EQ(progressOf("ObjectivesContainerBottom/seasonPass"), 0);
-    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/juiceBar") >= 1; });
+    game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/communityCollection") > 0.5f; });
+    EXPECT_EQ(progressOf("ObjectivesContainerBottom/coloringPageEvent"), 0);
+    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/seasonPass") >= 1; });
     EXPECT_FALSE(screen().Find("pictureEvent"));
     EXPECT_TRUE(screen().Bind<Animator>("Bar")->IsIn("Out"));
     EXPECT_GE(progressOf("Bar"), 1);

@@ -10,14 +10,14 @@ using HomeButtons = HomeTest;
 TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 {
     Launch();
-    AddButton("juiceBar", "JUICE_BAR");
+    AddButton("teamChest", "JUICE_BAR");
     AddButton("cardsShuffle", "PEARL_CHALLENGE");
     AddButton("mixAndMatchSale", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
     game().Home();
-    EXPECT_FALSE(game().IsVisible("juiceBar"));
+    EXPECT_FALSE(game().IsVisible("teamChest"));
     EXPECT_EQ(game().TextOf("coloringPageEvent/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
@@ -28,7 +28,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "mixAndMatchSale", "cardsShuffle", "juiceBar"}) {
+    for (const char* slot : {"decorationEvent", "pinataParty", "mixAndMatchSale", "cardsShuffle", "teamChest"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
@@ -37,59 +37,59 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 TEST_F(HomeButtons, EveryNameOfTheirOrdersAndRecordsIsKnown)
 {
     Launch();
-    AddButton("juiceBar", "JUICE_BARS");
+    AddButton("teamChest", "JUICE_BARS");
     ExpectedErrors errors;
     game().Home();
     EXPECT_TRUE(SlotNames::CheckAll()) << "the orders of every host";
-    EXPECT_THAT(errors.all(), testing::ElementsAre(testing::HasSubstr("\"juiceBar\" has no priority \"JUICE_BARS\"")));
-    EXPECT_EQ(button("juiceBar").priority(), NO_BUTTON_PRIORITY);
+    EXPECT_THAT(errors.all(), testing::ElementsAre(testing::HasSubstr("\"teamChest\" has no priority \"JUICE_BARS\"")));
+    EXPECT_EQ(button("teamChest").priority(), NO_BUTTON_PRIORITY);
 }
 
 TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)
 {
     Launch();
-    AddButton("juiceBar", "JUICE_BAR");
+    AddButton("teamChest", "JUICE_BAR");
     game().Home();
-    FakeButton& juiceBar = button("juiceBar");
+    FakeButton& juiceBar = button("teamChest");
 
     juiceBar.unlocksAt = 7;
     panel().Refresh();
-    EXPECT_FALSE(game().IsVisible("juiceBar"));
+    EXPECT_FALSE(game().IsVisible("teamChest"));
     juiceBar.unlocksAt = 6;
     panel().Refresh();
-    EXPECT_EQ(game().TextOf("juiceBar/UnlockText"), "Level 6");
-    game().Tap("juiceBar");
+    EXPECT_EQ(game().TextOf("teamChest/UnlockText"), "Level 6");
+    game().Tap("teamChest");
     game().Wait(0.5f);
     EXPECT_EQ(game().TextOf("OfflineText"), "Unlocks at level 6");
 
     juiceBar.unlocksAt = 1;
     panel().Refresh();
     OnlineTimeManager::instance().cheatForceOffline = true;
-    game().Tap("juiceBar");
-    EXPECT_TRUE(game().IsVisible("juiceBar/OfflineConatiner"));
+    game().Tap("teamChest");
+    EXPECT_TRUE(game().IsVisible("teamChest/OfflineConatiner"));
     EXPECT_THAT(game().TextOf("OfflineText"), testing::StartsWith("No connection"));
     EXPECT_EQ(juiceBar.clicks, 0);
 
     OnlineTimeManager::instance().cheatForceOffline = false;
     game().Wait(3);
     EXPECT_FALSE(game().IsVisible("OfflineText"));
-    EXPECT_TRUE(game().IsVisible("juiceBar/NotificationIcon"));
+    EXPECT_TRUE(game().IsVisible("teamChest/NotificationIcon"));
 }
 
 TEST_F(HomeButtons, AClickHidesTheDotUntilTheNextDay)
 {
     Launch();
-    AddButton("juiceBar", "JUICE_BAR");
+    AddButton("teamChest", "JUICE_BAR");
     game().Home();
-    game().Tap("juiceBar");
-    EXPECT_EQ(button("juiceBar").clicks, 1);
+    game().Tap("teamChest");
+    EXPECT_EQ(button("teamChest").clicks, 1);
     Revisit();
     game().Home();
-    EXPECT_FALSE(game().IsVisible("juiceBar/NotificationIcon"));
+    EXPECT_FALSE(game().IsVisible("teamChest/NotificationIcon"));
 
     game().Skip(24 * 3600);
     game().Home();
-    EXPECT_TRUE(game().IsVisible("juiceBar/NotificationIcon"));
+    EXPECT_TRUE(game().IsVisible("teamChest/NotificationIcon"));
 }
 
 TEST_F(HomeButtons, NoAdsBuysItsProductThanksThePlayerAndGoes)

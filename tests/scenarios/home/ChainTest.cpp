@@ -124,14 +124,14 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 {
     Launch();
     HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
-    HomeHooks::screenMoves.Fill("juiceBar", {.screen = "unlisted"});
+    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     game().Home();
     panel().PlayRewardOverlay(RewardOverlay::CHEST, {},
         {.rewardName = "empty", .endCallback = {&panel(), [&](const std::string& name) { m_shown.push_back(name); }}});
     EXPECT_THAT(m_shown, ElementsAre("empty"));
     EXPECT_FALSE(panel().locksSwipe());
 
-    for (const char* move : {"decorationEvent", "juiceBar"}) {
+    for (const char* move : {"decorationEvent", "communityCollection"}) {
         panel().MoveToScreen(move);
         EXPECT_TRUE(Fader::instance().showing());
         WaitForState(HomePanel::State::IDLE);

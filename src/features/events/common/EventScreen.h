@@ -32,6 +32,8 @@ protected:
     virtual bool& showedTutorial() = 0;
 
     void BecomeIdle();
+    /// Leads back home as the close button does, for a screen whose event has ended under it.
+    void LeaveHome() { Leave(false); }
     /// Shows the rewards and grants nothing. `claim` runs when the player takes them: it marks them as paid and then
     /// grants them, so that one save holds both. `onEnd` follows when the overlay has gone. With nothing to show, both
     /// run at once.

@@ -19,9 +19,10 @@ TimingData WeeklySchedule::CurrentOrNext(DateTime now) const
 TimingData WeeklySchedule::Next(DateTime now) const
 {
     // On a calendar whose days begin at the start hour, today's window has always begun.
-    const DateTime today = now.AddHours(-static_cast<double>(startHour)).date();
+    const TimeSpan opening = TimeSpan::FromHours(startHour) + startPastHour;
+    const DateTime today = (now - opening).date();
     const int daysSinceLast = Wrap(static_cast<int>(today.dayOfWeek()) - static_cast<int>(day), DAYS_PER_WEEK);
-    const DateTime start = today.AddDays(DAYS_PER_WEEK - daysSinceLast).AddHours(startHour);
+    const DateTime start = today.AddDays(DAYS_PER_WEEK - daysSinceLast) + opening;
     return {start, start + duration};
 }
 

@@ -26,6 +26,8 @@ struct WeeklySchedule {
     int startHour = 0;
     /// A week at most.
     TimeSpan duration;
+    /// Minutes and seconds past the start hour at which it opens.
+    TimeSpan startPastHour{};
 };
 
 } // namespace rummage

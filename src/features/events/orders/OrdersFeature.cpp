@@ -1,10 +1,12 @@
 #include "features/events/orders/OrdersFeature.h"
 
+#include "features/events/orders/juicebar/JuiceBarFeature.h"
+
 namespace rummage {
 
-void InstallOrders(Scene& /*scene*/)
+void InstallOrders(Scene& scene)
 {
-    // Each event of the library adds its Install line here, once its windows are finished.
+    InstallJuiceBar(scene);
 }
 
 } // namespace rummage
