@@ -56,10 +56,10 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
 TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
 {
     StartAt(7, {}, [] {
-        GameScreenHooks::startedFeatures.Fill("levelPass", [](Level&) { return true; });
+        GameScreenHooks::startedFeatures.Fill("decorationEvent", [](Level&) { return true; });
         GameScreenHooks::startedFeatures.Fill("communityCollection", [](Level&) { return false; });
-        GameScreenHooks::earnings.Fill(
-            "levelPass", {{"levelPassLevels", [](const auto& won) { return won.WasWonWith("levelPass"); }}});
+        GameScreenHooks::earnings.Fill("decorationEvent",
+            {{"decorationItems", [](const auto& won) { return won.WasWonWith("decorationEvent"); }}});
         GameScreenHooks::earnings.Fill("communityCollection",
             {{"CommunityCollectionCurrency", [](const auto& won) { return won.WasWonWith("communityCollection"); }}});
     });
@@ -80,7 +80,7 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
     EXPECT_TRUE(earnings.Get("backFromLevel", false));
     EXPECT_TRUE(earnings.Get("levelCompleted", false));
     EXPECT_EQ(earnings.Get("stars", -1), stars);
-    EXPECT_EQ(earnings.Get("levelPassLevels", -1), 1);
+    EXPECT_EQ(earnings.Get("decorationItems", -1), 1);
     EXPECT_EQ(earnings.Get("CommunityCollectionCurrency", -1), 0);
 }
 
@@ -131,8 +131,8 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
 {
     AddAsset("Templates/TestBar.xml", R"(<ProgressBar name="Bar" clips="Pop" play="none"/>)");
     StartAt(7, {}, [] {
-        for (const char* slot :
-            {"seasonPass", "communityCollection", "teamChest", "pictureEvent", "coloringPageEvent", "pearlChallenge"}) {
+        for (const char* slot : {"holidayChallenge", "communityCollection", "teamChest", "pictureEvent",
+                 "coloringPageEvent", "pearlChallenge"}) {
             LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
                 counter.object().setName(slot);
                 return counter.name() != "pictureEvent";
@@ -149,8 +149,8 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     EXPECT_EQ(progressOf("ObjectivesContainerTop/teamChest"), 0);
     EXPECT_EQ(progressOf("Bar"), 0);
     game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/communityCollection") > 0.5f; });
-    EXPECT_EQ(progressOf("ObjectivesContainerBottom/coloringPageEvent"), 0);
-    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/seasonPass") >= 1; });
+    EXPECT_EQ(progressOf("ObjectivesContainerBottom/holidayChallenge"), 0);
+    game().WaitFor("the last", [&] { return progressOf("ObjectivesContainerBottom/coloringPageEvent") >= 1; });
     EXPECT_FALSE(screen().Find("pictureEvent"));
     EXPECT_TRUE(screen().Bind<Animator>("Bar")->IsIn("Out"));
     EXPECT_GE(progressOf("Bar"), 1);

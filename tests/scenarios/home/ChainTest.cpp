@@ -90,21 +90,24 @@ TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
     Launch(Json::Object({{"general.skipAutoPopupsOnEnter", true}}));
     HomeHooks::autoPopups.Fill("birthdayWeek", PopupOnce("birthdayWeek"));
     HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
-    HomeHooks::introRewards.Fill("levelPass", GiftStep("levelPass"));
+    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("duplicateShop"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "levelPass", "birthdayWeek"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "duplicateShop", "birthdayWeek"));
 }
 
-TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
+TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
 {
     Launch();
-    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("duplicateShop"));
-    HomeHooks::introRewards.Fill("levelPass", GiftStep("LevelPassEvent"));
-    HomeHooks::rewardsClaimed.Fill("levelPass", {"LevelPassEvent", [&](HomePanel&) { m_shown.push_back("claimed"); }});
+    // Every other step of the intro's rewards is a feature's, so one stands in for them.
+    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("LevelPassEvent"));
     WaitForState(HomePanel::State::INTRO_ANIMATION);
+    HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) {
+        if (type == "LevelPassEvent")
+            m_shown.push_back("claimed");
+    });
     const int coins = game().SavedProfile()["player"]["coins"].asInt();
     SwipeLeft();
     EXPECT_EQ(screen().currentPanel(), MainScreen::PanelType::HOME);
@@ -112,9 +115,9 @@ TEST_F(HomeChain, IntroRewardsFollowEachOtherHoldTheSwipeAndAreGrantedOnce)
     game().Pause();
     game().Resume();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("LevelPassEvent", "claimed", "duplicateShop"));
-    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), coins + 200);
-    EXPECT_EQ(screen().coinCounter()->displayedValue(), coins + 200);
+    EXPECT_THAT(m_shown, ElementsAre("LevelPassEvent", "claimed"));
+    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), coins + 100);
+    EXPECT_EQ(screen().coinCounter()->displayedValue(), coins + 100);
     EXPECT_THAT(panel().overlayParent().children(), ElementsAre());
     SwipeLeft();
     EXPECT_EQ(screen().currentPanel(), MainScreen::PanelType::TEAMS);

@@ -1,5 +1,7 @@
 #include "features/passes/level/LevelPassManager.h"
 
+#include "features/passes/common/TierClaim.h"
+
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
@@ -401,6 +403,31 @@ bool LevelPassManager::ClaimAll()
     else
         RewardManager::instance().Claim(rewards, std::string(REWARD_NAME));
     return true;
+}
+
+bool LevelPassManager::ClaimFree(int tier)
+{
+    if (!HasFreeSide(tier) || tier < 0 || tier >= GetCompletedTierCount() || IsFreeClaimed(tier))
+        return false;
+    ClaimSide(tier, entry().tierRewardClaimStatus[tier].free, FreeRewards(tier));
+    return true;
+}
+
+bool LevelPassManager::ClaimPremium(int tier)
+{
+    if (!HasPremiumPass() || tier < 0 || tier >= GetCompletedTierCount() || IsPremiumClaimed(tier))
+        return false;
+    ClaimSide(tier, entry().tierRewardClaimStatus[tier].premium, PremiumRewards(tier));
+    return true;
+}
+
+void LevelPassManager::ClaimSide(int tier, bool& claimed, const std::vector<Reward>& rewards)
+{
+    claimed = true;
+    if (rewards.empty())
+        Profile::Save();
+    else
+        RewardManager::instance().Claim(rewards, std::string(CHALLENGE_NAME), TierClaimParameters(tier));
 }
 
 std::vector<Reward> LevelPassManager::GetLastChanceRewards() const

@@ -96,6 +96,11 @@ public:
     /// Grants what the completed tiers hold unclaimed, each side once, marking them in the same save. False when there
     /// was nothing.
     bool ClaimAll();
+    /// Grants a completed tier's free rewards once, marking them in the same save; false when there is nothing to
+    /// claim.
+    bool ClaimFree(int tier);
+    /// As ClaimFree, for the premium rewards of an owner.
+    bool ClaimPremium(int tier);
     std::vector<Reward> GetUnclaimedRewards() const;
     /// The premium rewards of completed tiers not claimed yet, whoever owns the pass.
     std::vector<Reward> GetLastChanceRewards() const;
@@ -155,6 +160,8 @@ private:
     void OnLevelVictory(Level& level);
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
     void MarkUnclaimedRewardsAsClaimed();
+    /// Marks one side claimed and grants it in the same save.
+    void ClaimSide(int tier, bool& claimed, const std::vector<Reward>& rewards);
     void SendChallenge(std::string_view action) const;
 
     bool m_canShowRewardOverlay = false;

@@ -1,5 +1,7 @@
 #include "features/passes/season/SeasonPassManager.h"
 
+#include "features/passes/common/TierClaim.h"
+
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerReply.h"
 #include "base/Clock.h"
@@ -528,7 +530,7 @@ bool SeasonPassManager::ClaimFree(int tier)
         return false;
     entry().tierRewardClaimStatus[tier].free = true;
     if (const auto& reward = FreeReward(tier))
-        RewardManager::instance().Claim({*reward}, std::string(REWARD_NAME));
+        RewardManager::instance().Claim({*reward}, std::string(REWARD_NAME), TierClaimParameters(tier));
     else
         Profile::Save();
     return true;
@@ -541,7 +543,7 @@ bool SeasonPassManager::ClaimPremium(int tier)
         return false;
     entry().tierRewardClaimStatus[tier].premium = true;
     if (const auto& reward = PremiumReward(tier))
-        RewardManager::instance().Claim({*reward}, std::string(REWARD_NAME));
+        RewardManager::instance().Claim({*reward}, std::string(REWARD_NAME), TierClaimParameters(tier));
     else
         Profile::Save();
     return true;

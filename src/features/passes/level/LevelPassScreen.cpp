@@ -1,0 +1,63 @@
+#include "features/passes/level/LevelPassScreen.h"
+
+#include "features/passes/common/PassRewardCard.h"
+#include "features/passes/level/LevelPassManager.h"
+#include "features/passes/level/LevelPassView.h"
+#include "profile/Profile.h"
+#include "profile/passes/ProfilePasses.h"
+
+namespace rummage {
+namespace {
+
+LevelPassManager& levelPass()
+{
+    return LevelPassManager::instance();
+}
+
+} // namespace
+
+LevelPassScreen::LevelPassScreen() : PassScreen(std::make_unique<LevelPassView>()) { }
+
+std::string_view LevelPassScreen::cardTemplate(int tier) const
+{
+    return LevelPassManager::HasFreeSide(tier) ? "LevelPassRewardCard" : "LevelPassRewardCardPremium";
+}
+
+bool& LevelPassScreen::showedTutorial()
+{
+    return Profile::instance().levelPass().showedTutorial;
+}
+
+void LevelPassScreen::Update()
+{
+    PassScreen::Update();
+    const LevelPassStatus status = levelPass().status();
+    if (IsInputEnabled() && status != LevelPassStatus::ACTIVE && status != LevelPassStatus::OFFLINE)
+        LeaveHome();
+}
+
+void LevelPassScreen::OnEventButtonClicked(const std::string& name)
+{
+    if (name == "ClaimAllButton")
+        ClaimAll();
+    else
+        PassScreen::OnEventButtonClicked(name);
+}
+
+void LevelPassScreen::ClaimAll()
+{
+    if (!levelPass().hasRewardsPending())
+        return;
+    Bind("ClaimAllButton")->setActive(false);
+    // One claim, one save, for every side that is due, made as the player takes them.
+    PlayReward(
+        RewardOverlay::GENERIC, {}, levelPass().GetUnclaimedRewards(),
+        [](const std::vector<Reward>&) { levelPass().ClaimAll(); }, [this] { RefreshUI(); });
+}
+
+void LevelPassScreen::OnLeaving()
+{
+    levelPass().OnPassCompletionScreenClosed();
+}
+
+} // namespace rummage

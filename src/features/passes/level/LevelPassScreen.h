@@ -1,0 +1,22 @@
+// The level pass screen: nine tiers, every other one with a free side, and a button that claims all that is due.
+// When the pass has closed under it, it leads home by itself.
+#pragma once
+
+#include "features/passes/common/PassScreen.h"
+
+namespace rummage {
+
+class LevelPassScreen : public PassScreen {
+public:
+    LevelPassScreen();
+
+private:
+    std::string_view cardTemplate(int tier) const override;
+    bool& showedTutorial() override;
+    void OnEventButtonClicked(const std::string& name) override;
+    void OnLeaving() override;
+    void Update() override;
+    void ClaimAll();
+};
+
+} // namespace rummage

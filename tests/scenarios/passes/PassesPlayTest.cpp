@@ -1,0 +1,199 @@
+#include "engine/ui/Display.h"
+#include "features/passes/level/LevelPassManager.h"
+#include "features/passes/season/SeasonPassManager.h"
+#include "profile/passes/ProfilePasses.h"
+#include "tests/scenarios/challenges/ChallengeTest.h"
+
+namespace rummage {
+namespace {
+
+class PassesPlay : public ChallengeTest {
+protected:
+    static SeasonPassManager& season() { return SeasonPassManager::instance(); }
+    static LevelPassManager& levelPass() { return LevelPassManager::instance(); }
+
+    /// Taps until the screen of that id is on top, answering what the chain opens on the way.
+    void OpenScreen(std::string_view button, std::string_view screen)
+    {
+        game().WaitFor(screen, [&] {
+            if (game().top() == "seasonStartPopup")
+                game().Tap("DeclineButton");
+            else if (game().top() == "mainScreen" && game().CanTap(button))
+                game().Tap(button);
+            return game().top() == screen;
+        });
+        // A first visit sweeps the track and explains it.
+        game().Wait(4.5f);
+        if (game().CanTap("SkipButton"))
+            game().Tap("SkipButton");
+        game().Wait(1);
+    }
+
+    /// Enters the season at its first day, by the win that unlocks it.
+    void EnterSeason()
+    {
+        Launch(19, Json::Object({{"seasonPass.enabled", true}}));
+        game().Home();
+        WinALevel();
+        game().Home();
+        game().WaitFor("the season", [&] { return season().isPassActive(); });
+    }
+
+    /// Taps away what the home panel shows until `popup` is on top.
+    void UntilPopup(std::string_view popup)
+    {
+        game().WaitFor(popup, [&] {
+            if (game().top() == "seasonStartPopup")
+                game().Tap("DeclineButton");
+            else if (game().CanTap("SkipButton"))
+                game().Tap("SkipButton");
+            else if (game().top() == "seasonPassScreen" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            else if (game().top() == "mainScreen")
+                game().TapAt(Display::CanvasToPixel(Vec2(0)));
+            return game().top() == popup;
+        });
+    }
+
+    void BuyFromOffer(std::string_view popup)
+    {
+        TapWhenThere("Frame/BuyButton");
+        game().WaitFor("the purchase", [&] {
+            if (game().CanTap("TestStoreSheet/BuyButton"))
+                game().Tap("TestStoreSheet/BuyButton");
+            return game().CanTap("ConfirmButton");
+        });
+        game().Tap("ConfirmButton");
+        game().WaitFor("the offer to close", [&] { return game().top() != popup; });
+    }
+
+    void Buy(std::string_view popup)
+    {
+        TapWhenThere("ActivateButton");
+        game().Until(popup);
+        BuyFromOffer(popup);
+    }
+};
+
+TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwice)
+{
+    EnterSeason();
+
+    season().AddTokens(25);
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
+    game().WaitFor("the progress", [&] { return !season().isProgressChanged; });
+    EXPECT_EQ(season().CurrentTierIndex(), 2);
+
+    const int coins = player().coins;
+    TapWhenThere("RewardCard1/FreeRewardContainer/ClaimButton");
+    EXPECT_TRUE(season().IsFreeClaimed(0));
+    const int afterClaim = player().coins;
+    EXPECT_GT(afterClaim, coins);
+    EXPECT_FALSE(game().CanTap("RewardCard1/FreeRewardContainer/ClaimButton"));
+    EXPECT_FALSE(game().CanTap("RewardCard2/PremiumRewardContainer/ClaimButton")) << "locked without premium";
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(player().coins, afterClaim);
+    EXPECT_TRUE(season().IsFreeClaimed(0));
+
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
+    Buy("seasonPassSalePopup");
+    EXPECT_TRUE(season().HasPremiumPass());
+    game().WaitFor(
+        "the premium claim", [&] { return game().CanTap("RewardCard2/PremiumRewardContainer/ClaimButton"); });
+    game().Tap("RewardCard2/PremiumRewardContainer/ClaimButton");
+    EXPECT_TRUE(season().IsPremiumClaimed(1));
+    EXPECT_FALSE(season().IsFreeClaimed(1)) << "one side only";
+    game().Restart();
+    game().Home();
+    EXPECT_TRUE(season().HasPremiumPass());
+    EXPECT_TRUE(season().IsPremiumClaimed(1));
+}
+
+TEST_F(PassesPlay, ASeasonsEndPaysWhatWasLeftOnceAndItsLastChanceSellsThePremiumRewards)
+{
+    EnterSeason();
+    season().AddTokens(65);
+    ASSERT_EQ(season().CurrentTierIndex(), 4);
+    const int coins = player().coins;
+
+    // Two hours past the season's end, within its last chance.
+    game().Skip(27.5 * 24 * HOUR + 2 * HOUR);
+    UntilPopup("seasonPassSaleLastChancePopup");
+    EXPECT_GT(player().coins, coins) << "the free rewards of the four tiers";
+    EXPECT_FALSE(season().lastChanceRewards().empty());
+    const int afterEnd = player().coins;
+    const Json before = game().SavedProfile()["player"];
+    BuyFromOffer("seasonPassSaleLastChancePopup");
+    EXPECT_TRUE(season().lastChanceRewards().empty());
+    const Json bought = game().SavedProfile()["player"];
+    EXPECT_NE(bought.Dump(), before.Dump()) << "the premium rewards are the purchase's";
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), bought["coins"].asInt());
+    EXPECT_GE(player().coins, afterEnd);
+    EXPECT_FALSE(season().IsLastChanceActive());
+}
+
+TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
+{
+    EnterSeason();
+    season().AddTokens(season().TotalTokensInPass());
+    season().UpdateLastProgressShown();
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
+    Buy("seasonPassSalePopup");
+    season().AddTokens(2 * season().SecretBonusTokens());
+    season().UpdateLastProgressShown();
+    ASSERT_EQ(season().GetUnclaimedSecretBonusesCount(), 2);
+    game().Restart();
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
+
+    TapWhenThere("EndRewardCard/ActiveContainer/ClaimButton");
+    game().WaitFor("the chests", [&] {
+        if (game().CanTap("RewardOverlayContainer"))
+            game().Tap("RewardOverlayContainer");
+        else
+            game().TapAt(Display::CanvasToPixel(Vec2(0)));
+        return season().GetUnclaimedSecretBonusesCount() == 0;
+    });
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(season().GetUnclaimedSecretBonusesCount(), 0);
+    EXPECT_FALSE(season().CanClaimCurrentSecretBonus());
+}
+
+TEST_F(PassesPlay, TheLevelPassOpensOnFridayFillsATierFromWinsAndClaimsItAllOnce)
+{
+    Launch(20, Json::Object({{"levelPass.enabled", true}, {"seasonPass.enabled", false}}), DateTime(2026, 12, 17, 12));
+    game().Home();
+    game().Skip(24 * HOUR);
+    game().Home();
+    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
+        WinALevel();
+        game().Home();
+    }
+    EXPECT_EQ(levelPass().CurrentTierIndex(), 1);
+    OpenScreen("LevelPassButton", "levelPassScreen");
+    game().WaitFor("the progress", [&] { return !levelPass().isProgressChanged; });
+    ASSERT_TRUE(levelPass().hasRewardsPending());
+
+    const int coins = player().coins;
+    TapWhenThere("ClaimAllButton");
+    game().WaitFor("the claim", [&] {
+        if (game().CanTap("RewardOverlayContainer"))
+            game().Tap("RewardOverlayContainer");
+        return levelPass().IsFreeClaimed(0);
+    });
+    EXPECT_FALSE(levelPass().hasRewardsPending());
+    const int after = player().coins;
+    game().Restart();
+    game().Home();
+    EXPECT_TRUE(levelPass().IsFreeClaimed(0));
+    EXPECT_EQ(player().coins, after);
+    EXPECT_GE(after, coins);
+}
+
+} // namespace
+} // namespace rummage
