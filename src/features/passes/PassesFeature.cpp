@@ -14,9 +14,9 @@
 #include "features/passes/common/PassRewardCard.h"
 #include "features/passes/level/LevelPassButtons.h"
 #include "features/passes/level/LevelPassManager.h"
-#include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/level/LevelPassOffers.h"
 #include "features/passes/level/LevelPassScreen.h"
+#include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/season/SeasonPassButtons.h"
 #include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
@@ -34,9 +34,9 @@
 #include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
-#include "social/SocialHooks.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfilePurchases.h"
+#include "social/SocialHooks.h"
 #include "store/StoreHooks.h"
 
 namespace rummage {

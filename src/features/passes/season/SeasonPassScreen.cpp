@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "features/passes/common/PassRewardCard.h"
+#include "features/passes/missions/SeasonPassScreenMissionPanel.h"
 #include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassSkin.h"
@@ -44,6 +45,7 @@ void SeasonPassScreen::BuildExtras(Object& column)
 {
     m_secretBonusCard = Templates::Instantiate<SeasonPassSecretBonusCard>("SeasonPassSecretBonusCard", column);
     m_secretBonusCard->object().setName("EndRewardCard");
+    Bind<SeasonPassScreenMissionPanel>("MissionsPanel")->Init();
 }
 
 void SeasonPassScreen::RefreshExtras()
