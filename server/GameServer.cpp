@@ -134,7 +134,8 @@ Response GameServer::CallEndpoint(const Endpoint& endpoint, const Request& reque
         if (call.account == 0)
             throw Refusal{Status::UNAUTHORIZED, "unknown token"};
     }
-    return Envelope(endpoint.handler(call), endpoint.successStatus);
+    Json data = endpoint.handler(call);
+    return Envelope(std::move(data), call.status.value_or(endpoint.successStatus));
 }
 
 } // namespace rummage::server

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct Call {
     const SiteSettings& settings;
     std::string token;
     int64_t account = 0;
+    /// A code other than the endpoint's success to answer with, when its changes are to be kept all the same.
+    std::optional<int> status;
 };
 
 struct Endpoint {

@@ -194,12 +194,14 @@ TEST_F(TeamsTest, APrivateTeamTakesRequestsThatOnlyItsOwnerAnswers)
     EXPECT_EQ(bob.Post("team/join_approve_v5", {{"req_id", requests[1]["req_id"]}}).status, 404) << "answered once";
     EXPECT_EQ(carl.AppOpen()["teams"]["team_id"], team);
     EXPECT_EQ(dave.AppOpen()["teams"]["team_id"], 0);
-    EXPECT_EQ(carl.Post("user/join_pending_v5").data.size(), 0u);
+    EXPECT_EQ(carl.Post("user/join_pending_v5").status, 244) << "taken in";
+    EXPECT_EQ(dave.Post("user/join_pending_v5").status, 200);
     EXPECT_EQ(Chat(carl)[0]["msg_content"], "join");
     EXPECT_EQ(Chat(carl)[0]["owner_light_id"], 0);
 
     EXPECT_EQ(bob.Post("team/kick", {{"uid", carl.AppOpen()["teams"]["user_light_id"]}}).status, 200);
     EXPECT_EQ(carl.AppOpen()["teams"]["team_id"], 0);
+    EXPECT_EQ(carl.Post("user/join_pending_v5").status, 200) << "no longer in the team that took it in";
     EXPECT_EQ(Chat(bob)[0]["msg_content"], "left");
 }
 
@@ -274,7 +276,7 @@ TEST_F(TeamsTest, ASimulatedOwnerLetsThePlayerIntoItsPrivateTeam)
         ann.Post("user/join_pending_v5");
     }
     EXPECT_EQ(ann.AppOpen()["teams"]["team_id"], team["team_id"]);
-    EXPECT_EQ(ann.Post("user/join_pending_v5").data.size(), 0u);
+    EXPECT_EQ(ann.Post("user/join_pending_v5").status, 244);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace Code {
 inline constexpr int NOT_IN_TEAM = 466;
 /// A request to join that private team waits already.
 inline constexpr int ALREADY_REQUESTED = 243;
+/// The owner of a private team has taken the caller in, which the game learns by its own requests.
+inline constexpr int REQUEST_ACCEPTED = 244;
 /// A description or a message that may not be shown to others.
 inline constexpr int TEXT_REFUSED = 230;
 /// A team name that may not be shown to others.

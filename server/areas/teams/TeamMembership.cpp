@@ -250,6 +250,12 @@ Json ReadTeam(Call& call)
 
 Json MyJoinRequests(Call& call)
 {
+    // A game that asked to join waits for this answer to read the team that took it in.
+    if (call.db.Number(R"(SELECT count(*) FROM team_join_requests AS request JOIN team_members AS member
+            ON member.member = request.member AND member.team = request.team
+            WHERE request.member = ? AND request.status = 'accepted')",
+            {call.account}))
+        call.status = Code::REQUEST_ACCEPTED;
     auto rows = call.db.Run(
         "SELECT req_id, team, status, last_updated, created FROM team_join_requests WHERE member = ? AND status = "
         "'pending' ORDER BY req_id",

@@ -365,5 +365,26 @@ TEST_F(TeamsPanelPlay, AnEmptyLaterPageOfASearchSaysNothingAgainstTheTeamsFound)
     EXPECT_FALSE(game().IsVisible("NoResultsToast"));
 }
 
+TEST_F(TeamsPanelPlay, ASimulatedLeaderTakesThePlayerInWhileTheGameRuns)
+{
+    Launch(1, [](Driver& game) { game.SetServerValue("teamSimulation", "true"); });
+    Profile::instance().server().isNameSetManual = true;
+    OpenTeamsTab();
+    FindAndOpen("Night Owls");
+    const int owls = Teams().currTeamDetails().team_id;
+    game().Tap("ButtonJoin");
+    game().WaitFor("the pending button", [&] { return game().IsVisible("ButtonPending"); });
+    game().Tap("CloseButton");
+    // The leader answers in its own time; the tabs ask after the player's requests as they open.
+    for (int step = 0; step < 60 && TeamsManager::teamId() == 0; ++step) {
+        game().Skip(600);
+        game().Tap(step % 2 ? "LeftTab" : "MiddleTab");
+        game().Wait(2.5);
+    }
+    EXPECT_EQ(TeamsManager::teamId(), owls);
+    game().Tap("LeftTab");
+    game().WaitFor("the chat", [&] { return game().IsVisible("ChatPanel"); });
+}
+
 } // namespace
 } // namespace rummage
