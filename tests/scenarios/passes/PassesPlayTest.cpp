@@ -1,8 +1,13 @@
+#include "app/windows/PopupManager.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/season/SeasonPassManager.h"
+#include "home/MainScreen.h"
 #include "profile/passes/ProfilePasses.h"
 #include "tests/scenarios/challenges/ChallengeTest.h"
+
+#include <fmt/core.h>
 
 namespace rummage {
 namespace {
@@ -22,10 +27,15 @@ protected:
                 game().Tap(button);
             return game().top() == screen;
         });
-        // A first visit sweeps the track and explains it.
+        // A first visit sweeps the track, explains it and offers the premium pass.
         game().Wait(4.5f);
-        if (game().CanTap("SkipButton"))
+        if (game().CanTap("SkipButton")) {
             game().Tap("SkipButton");
+            if (screen == "seasonPassScreen") {
+                game().Until("seasonPassSalePopup");
+                game().Tap("DeclineButton");
+            }
+        }
         game().Wait(1);
     }
 
@@ -65,6 +75,27 @@ protected:
         });
         game().Tap("ConfirmButton");
         game().WaitFor("the offer to close", [&] { return game().top() != popup; });
+    }
+
+    /// Turns the pages of the carousel under `window` until that page shows, and buys it.
+    void PayFor(const Object& window, std::string_view page)
+    {
+        const std::string buyButton = fmt::format("{}/SaleBuyButton", page);
+        game().WaitFor(buyButton, [&] {
+            const Object& view = *window.Find(page)->parent()->parent();
+            const Vec2 pixel = Display::CanvasToPixel(view.Get<RectTransform>()->worldRect().center());
+            if (!game().CanTap(buyButton))
+                game().Drag(pixel, pixel - Vec2(390, 0));
+            game().Wait(1);
+            return game().CanTap(buyButton);
+        });
+        game().Tap(buyButton);
+        game().WaitFor("the purchase", [&] {
+            if (game().CanTap("TestStoreSheet/BuyButton"))
+                game().Tap("TestStoreSheet/BuyButton");
+            return !game().IsVisible("TestStoreSheet");
+        });
+        game().Wait(2);
     }
 
     void Buy(std::string_view popup)
@@ -108,6 +139,40 @@ TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwic
     game().Home();
     EXPECT_TRUE(season().HasPremiumPass());
     EXPECT_TRUE(season().IsPremiumClaimed(1));
+}
+
+TEST_F(PassesPlay, ThePremiumSeasonPassIsSoldFromTheStoresCarousel)
+{
+    EnterSeason();
+    Profile::instance().seasonPass().showedTutorial = true;
+    game().Home();
+    TapWhenThere("ShopButton");
+    PayFor(MainScreen::instance().object(), "SeasonPassBundle");
+    EXPECT_TRUE(season().HasPremiumPass());
+    game().Restart();
+    game().Home();
+    EXPECT_TRUE(season().HasPremiumPass());
+    EXPECT_FALSE(game().CanTap("SeasonPassBundle/SaleBuyButton"));
+}
+
+TEST_F(PassesPlay, ThePremiumLevelPassIsSoldFromALossPopupsCarousel)
+{
+    Launch(20,
+        Json::Object(
+            {{"levelPass.enabled", true}, {"seasonPass.enabled", false}, {"game.isFreeOOTandOOSEnabled", false}}),
+        DateTime(2026, 12, 17, 12));
+    game().Home();
+    game().Skip(24 * HOUR);
+    game().Home();
+    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    game().Play();
+    game().FillTray();
+    game().Until("collectorFull");
+    PayFor(PopupManager::instance().GetPopup("collectorFull")->object(), "LevelPassBundle");
+    EXPECT_TRUE(levelPass().HasPremiumPass());
+    game().Restart();
+    game().Home();
+    EXPECT_TRUE(levelPass().HasPremiumPass());
 }
 
 TEST_F(PassesPlay, ASeasonsEndPaysWhatWasLeftOnceAndItsLastChanceSellsThePremiumRewards)

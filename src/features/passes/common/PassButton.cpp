@@ -100,11 +100,6 @@ void PassButton::ResetButton()
     m_progressBarFullAnimation->setActive(false);
 }
 
-void PassLastChanceButton::Init()
-{
-    HomePanelButtonBase::Init();
-}
-
 void PassLastChanceButton::OnClicked()
 {
     // Both last chances report under the level pass's name.

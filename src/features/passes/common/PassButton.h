@@ -52,7 +52,6 @@ private:
 /// The home button of a pass's last chance, which opens its offer and counts it down.
 class PassLastChanceButton : public EventButton {
 public:
-    void Init() override;
     void OnClicked() override;
 
 protected:

@@ -17,6 +17,12 @@ using Status = LevelPassStatus;
 
 } // namespace
 
+void LevelPassButton::Init()
+{
+    PassButton::Init();
+    levelPass().OnStatusChanged.Subscribe(this, &LevelPassButton::OnEventChanged);
+}
+
 int LevelPassButton::unlockLevel() const
 {
     return levelPass().unlockLevel();
@@ -77,6 +83,12 @@ void LevelPassButton::OnClicked()
         return;
     panel().ReportInteraction("button", "LevelPass");
     panel().MoveToScreen("levelPass");
+}
+
+void LevelPassLastChanceButton::Init()
+{
+    PassLastChanceButton::Init();
+    levelPass().OnStatusChanged.Subscribe(this, &LevelPassLastChanceButton::OnEventChanged);
 }
 
 int LevelPassLastChanceButton::unlockLevel() const

@@ -1,5 +1,6 @@
 #include "features/passes/level/LevelPassScreen.h"
 
+#include "app/audio/SoundEffectManager.h"
 #include "features/passes/common/PassRewardCard.h"
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/level/LevelPassView.h"
@@ -53,6 +54,12 @@ void LevelPassScreen::ClaimAll()
     PlayReward(
         RewardOverlay::GENERIC, {}, levelPass().GetUnclaimedRewards(),
         [](const std::vector<Reward>&) { levelPass().ClaimAll(); }, [this] { RefreshUI(); });
+}
+
+void LevelPassScreen::OnArrived()
+{
+    SoundEffectManager::Play("levelPassWindowIn");
+    PassScreen::OnArrived();
 }
 
 void LevelPassScreen::OnLeaving()

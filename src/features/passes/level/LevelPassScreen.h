@@ -14,6 +14,7 @@ private:
     std::string_view cardTemplate(int tier) const override;
     bool& showedTutorial() override;
     void OnEventButtonClicked(const std::string& name) override;
+    void OnArrived() override;
     void OnLeaving() override;
     void Update() override;
     void ClaimAll();

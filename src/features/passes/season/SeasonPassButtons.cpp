@@ -16,6 +16,12 @@ using Status = SeasonPassStatus;
 
 } // namespace
 
+void SeasonPassButton::Init()
+{
+    PassButton::Init();
+    season().OnStatusChanged.Subscribe(this, &SeasonPassButton::OnEventChanged);
+}
+
 int SeasonPassButton::unlockLevel() const
 {
     return season().unlockLevel();
@@ -76,6 +82,12 @@ void SeasonPassButton::OnClicked()
         return;
     panel().ReportInteraction("button", "SeasonPass");
     panel().MoveToScreen("seasonPass");
+}
+
+void SeasonPassLastChanceButton::Init()
+{
+    PassLastChanceButton::Init();
+    season().OnStatusChanged.Subscribe(this, &SeasonPassLastChanceButton::OnEventChanged);
 }
 
 int SeasonPassLastChanceButton::unlockLevel() const

@@ -7,6 +7,7 @@ namespace rummage {
 
 class SeasonPassButton : public PassButton {
 public:
+    void Init() override;
     int unlockLevel() const override;
     bool isGoingToShowPopupOrScreen() const override;
     bool forceHideNotification() const override { return isGoingToShowPopupOrScreen(); }
@@ -24,6 +25,7 @@ private:
 
 class SeasonPassLastChanceButton : public PassLastChanceButton {
 public:
+    void Init() override;
     int unlockLevel() const override;
     bool isGoingToShowPopupOrScreen() const override { return true; }
     bool forceHideNotification() const override { return true; }

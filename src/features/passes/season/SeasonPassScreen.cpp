@@ -14,6 +14,7 @@
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassSkin.h"
 #include "features/passes/season/SeasonPassView.h"
+#include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
 
@@ -108,7 +109,7 @@ void SeasonPassScreen::ShowSecretBonusBar()
 
 void SeasonPassScreen::OnArrived()
 {
-    if (showedTutorial() || !season().IsPlayerCanWatchTutorialTooltips())
+    if (showedTutorial())
         return PassScreen::OnArrived();
     StartCoroutine(SweepTrack());
 }
@@ -124,7 +125,27 @@ Coroutine SeasonPassScreen::SweepTrack()
     }
     view.setNormalizedPosition(VERTICAL, 1);
     view.setInteractable(true);
-    PassScreen::OnArrived();
+    if (season().IsPlayerCanWatchTutorialTooltips()) {
+        m_explaining = true;
+        PassScreen::OnArrived();
+        co_return;
+    }
+    showedTutorial() = true;
+    BecomeIdle();
+    OpenOffer();
+}
+
+void SeasonPassScreen::Update()
+{
+    PassScreen::Update();
+    if (!m_explaining)
+        return;
+    const bool isExplaining = object().GetInChildren<TutorialOverlay>()->isActive();
+    m_sawExplanation = m_sawExplanation || isExplaining;
+    if (m_sawExplanation && !isExplaining && IsInputEnabled()) {
+        m_explaining = false;
+        OpenOffer();
+    }
 }
 
 } // namespace rummage
