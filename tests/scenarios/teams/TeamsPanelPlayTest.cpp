@@ -386,5 +386,52 @@ TEST_F(TeamsPanelPlay, ASimulatedLeaderTakesThePlayerInWhileTheGameRuns)
     game().WaitFor("the chat", [&] { return game().IsVisible("ChatPanel"); });
 }
 
+TEST_F(TeamsPanelPlay, ARemovedMessageAndABlockedMateStayOutOfTheChatAfterARestart)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    const int mate = TeamsManager::userLightId();
+    for (const char* words : {"first words", "second words"})
+        EXPECT_EQ(std::get<0>(Ask<int>([&](auto done) { Teams().TeamChatPost(done, words); })), 202);
+    Launch(3);
+    Join(attic);
+    EXPECT_EQ(std::get<0>(Ask<int>([&](auto done) { Teams().TeamChatPost(done, "third words"); })), 202);
+    Launch(1);
+    Join(attic);
+    OpenTeamsTab();
+    const auto shown = [&] {
+        std::vector<std::string> words;
+        for (TeamChatMessageElement* row : Rows<TeamChatMessageElement>()) {
+            if (row->object().isActiveInHierarchy())
+                words.push_back(row->object().Find("MessageText")->Get<Text>()->text());
+        }
+        return words;
+    };
+    game().WaitFor("the messages", [&] { return shown().size() == 3; });
+
+    for (TeamChatMessageElement* row : Rows<TeamChatMessageElement>()) {
+        if (row->object().Find("MessageText")->Get<Text>()->text() == "first words")
+            row->object().Find("MessageBackground")->Get<Button>()->Click();
+    }
+    TapWhenThere("RemoveButton");
+    game().Until("teamsSureRemoveMessage");
+    game().Tap("YesButton");
+    EXPECT_THAT(shown(), testing::UnorderedElementsAre("second words", "third words"));
+
+    game().Tap("MiddleTab");
+    game().WaitFor(
+        "the members", [&] { return Tab().Find("TeamMembersListPanel/ButtonsContainer")->children().size() == 3; });
+    for (Object* row : Tab().Find("TeamMembersListPanel/ButtonsContainer")->children()) {
+        if (row->Get<TeamMemberListElement>()->member().uid == mate)
+            row->Find("MemberButton")->Get<Button>()->Click();
+    }
+    TapWhenThere("BlockOrKickButton");
+    EXPECT_TRUE(game().IsVisible("BlockedSign"));
+
+    Restart();
+    OpenTeamsTab();
+    game().WaitFor("the chat read", [&] { return Rows<TeamChatMessageElement>().size() == 3; });
+    EXPECT_THAT(shown(), testing::ElementsAre("third words"));
+}
+
 } // namespace
 } // namespace rummage
