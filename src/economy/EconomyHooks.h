@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/SlotList.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 #include "profile/records/Reward.h"
 
 #include <functional>
@@ -9,6 +11,9 @@
 #include <vector>
 
 namespace rummage {
+
+class FeatureRewardOverlay;
+class Object;
 
 /// What a feature supplies for the kinds of reward that it owns.
 struct RewardHandler {
@@ -20,6 +25,18 @@ struct RewardHandler {
     std::function<void(const Reward&)> grant{};
     /// Optional: a picture to show in place of the kinds' own.
     std::function<std::string()> picture{};
+
+    // Optional, for kinds that a feature shows in an overlay of its own, one for each unit of the amount.
+
+    /// Whether a RewardOverlay shows them now; while it answers false, it leaves them out.
+    std::function<bool()> canShow{};
+    /// Makes, under `parent`, the hidden overlay of one unit, which calls `done` when it has finished.
+    std::function<Ref<FeatureRewardOverlay>(Object& parent, Reward::Type, const std::string& source, Callback<> done)>
+        makeOverlay{};
+    /// Grants one unit at once, with no overlay.
+    std::function<void(Reward::Type, const std::string& source)> grantNow{};
+    /// Keeps one unit for the feature to show later, in its own place.
+    std::function<void(Reward::Type, const std::string& source)> queue{};
 };
 
 namespace EconomyHooks {

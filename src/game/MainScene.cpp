@@ -7,6 +7,7 @@
 #include "base/SlotList.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
+#include "features/album/AlbumFeature.h"
 #include "features/events/challenges/ChallengesFeature.h"
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
@@ -74,6 +75,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallRaces,
     InstallOrders,
     InstallPasses,
+    InstallAlbum,
     InstallReporting,
     InstallTools,
 };

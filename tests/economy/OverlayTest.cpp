@@ -1,14 +1,17 @@
 #include "tests/economy/EconomyTest.h"
 
+#include "economy/EconomyHooks.h"
 #include "economy/counters/CoinCounter.h"
 #include "economy/counters/IWalletScreen.h"
 #include "economy/counters/LivesCoinsCounterBridge.h"
 #include "economy/counters/LivesCounter.h"
+#include "economy/overlays/FeatureRewardOverlay.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/overlays/FeedbackSequenceOverlay.h"
 #include "economy/overlays/RewardOverlay.h"
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "engine/Application.h"
+#include "engine/ui/pointer/Input.h"
 
 namespace rummage {
 namespace {
@@ -182,6 +185,91 @@ TEST_F(Overlays, TheFloatingFeedbackLetsItsCallerGoOnEarly)
     feedback->Stop();
     RunFor(1);
     EXPECT_EQ(m_log, "early end stopped ");
+}
+
+/// A feature's overlay that grants its unit at the first tap.
+class FakeUnitOverlay : public FeatureRewardOverlay {
+public:
+    void AnimateIn(bool) override { m_shown = true; }
+    void AnimateOut() override { }
+    bool hasGranted() const override { return m_granted; }
+    void Update() override
+    {
+        if (m_shown && Input::hasTouchBegun() && !m_granted) {
+            m_granted = true;
+            *log += "opened ";
+            std::exchange(done, {})();
+        }
+    }
+
+    std::string* log = nullptr;
+    Callback<> done;
+
+private:
+    bool m_shown = false;
+    bool m_granted = false;
+};
+
+class FeatureOverlays : public Overlays {
+protected:
+    FeatureOverlays()
+    {
+        EconomyHooks::rewardHandlers.Fill("collectibles",
+            {.kinds = {CARD_PACK_X2, WILD_CARD_R1},
+                .isAvailable = [] { return true; },
+                .grant = [](const Reward&) {},
+                .picture = {},
+                .canShow = [this] { return m_canShow; },
+                .makeOverlay =
+                    [this](Object& parent, Reward::Type type, const std::string& source, Callback<> done) {
+                        m_log += Reward::TypeName(type) + "@" + source + " ";
+                        auto& overlay = parent.AddChild("Unit").Add<FakeUnitOverlay>();
+                        overlay.log = &m_log;
+                        overlay.done = std::move(done);
+                        return Ref<FeatureRewardOverlay>(overlay);
+                    },
+                .grantNow
+                = [this](Reward::Type type, const std::string&) { m_log += "now:" + Reward::TypeName(type) + " "; },
+                .queue =
+                    [this](Reward::Type type, const std::string& source) {
+                        m_log += "queued:" + Reward::TypeName(type) + "@" + source + " ";
+                    }});
+    }
+
+    bool m_canShow = true;
+};
+
+TEST_F(FeatureOverlays, EachUnitPlaysItsOwnOverlayAfterThePrizesAndBeforeTheClaim)
+{
+    const auto overlay = Create(RewardOverlay::GENERIC);
+    overlay->Animate({{WILD_CARD_R1, 1}, {COIN, 5}, {CARD_PACK_X2, 2}},
+        {.rewardName = "chest", .endCallback = NoteName(), .showFeedback = false});
+    TapThrough(*overlay);
+    RunFor(1);
+    EXPECT_EQ(m_log, "cardPackX2@chest opened cardPackX2@chest opened wildCardR1@chest opened chest ");
+    EXPECT_EQ(player().coins, 505);
+}
+
+TEST_F(FeatureOverlays, APauseGrantsWhatIsLeftAndTheOnePlayingUnlessItHasGranted)
+{
+    const auto overlay = Create(RewardOverlay::GENERIC);
+    overlay->Animate({{CARD_PACK_X2, 2}, {WILD_CARD_R1, 1}}, {.rewardName = "chest", .showFeedback = false});
+    for (int taps = 0; m_log.find("opened") == std::string::npos && taps < 100; ++taps)
+        Tap({0, 0});
+    Step(3); // the second pack's overlay comes in
+    PauseAndResume();
+    EXPECT_EQ(m_log, "cardPackX2@chest opened cardPackX2@chest now:cardPackX2 now:wildCardR1 ");
+    EXPECT_FALSE(overlay->IsShowing());
+}
+
+TEST_F(FeatureOverlays, TheyAreLeftOutWhileTheFeatureCannotShowThemAndTheFeedbackKeepsEachUnit)
+{
+    m_canShow = false;
+    const auto overlay = Create(RewardOverlay::GENERIC);
+    overlay->Animate({{CARD_PACK_X2, 1}}, {.rewardName = "end", .endCallback = NoteName()});
+    EXPECT_FALSE(overlay->IsShowing());
+    RewardReceiveFeedback::Create(At("OverlayPanel"))->Animate({{CARD_PACK_X2, 2}}, {}, {}, 0.5f, 1, "daily");
+    EXPECT_EQ(m_log, "end queued:cardPackX2@daily queued:cardPackX2@daily ");
 }
 
 } // namespace

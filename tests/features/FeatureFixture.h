@@ -51,6 +51,23 @@ protected:
         m_config.emplace_back(std::move(key), std::move(value));
     }
 
+    /// The analytics reports named `name` since the last call.
+    std::vector<Json> Take(const std::string& name)
+    {
+        std::vector<Json> taken = std::move(reports->byName[name]);
+        reports->byName.erase(name);
+        return taken;
+    }
+
+    /// That parameter of each report named `name` since the last call.
+    std::vector<std::string> TakeParameter(const std::string& name, std::string_view parameter)
+    {
+        std::vector<std::string> values;
+        for (const Json& report : Take(name))
+            values.push_back(report[parameter].asString());
+        return values;
+    }
+
     DateTime m_now{2026, 12, 15, 12};
     bool m_isClockReady = true;
 

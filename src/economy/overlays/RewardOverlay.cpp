@@ -6,8 +6,10 @@
 #include "app/strings/StringManager.h"
 #include "app/strings/TextGroup.h"
 #include "base/Easing.h"
+#include "economy/EconomyHooks.h"
 #include "economy/counters/IWalletScreen.h"
 #include "economy/counters/LivesCoinsCounterBridge.h"
+#include "economy/overlays/FeatureRewardOverlay.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Format.h"
+#include "profile/SaveAsOne.h"
 
 #include <algorithm>
 
@@ -29,6 +32,8 @@ namespace rummage {
 namespace {
 
 constexpr float OUT_ANIMATION_TIME = 0.5f;
+/// The overlay's own parts make way for a feature's overlay this long.
+constexpr float FEATURE_PRE_IN_TIME = 0.05f;
 
 struct Sounds {
     std::string_view in, idleLoop, open;
@@ -58,6 +63,15 @@ void SetActiveByName(Object& parent, const std::string& name, bool active)
             child->setActive(active);
         SetActiveByName(*child, name, active);
     }
+}
+
+/// Whether the overlay leaves it out: a feature's kind that cannot be granted, or not shown, now.
+bool IsWithheld(const Reward& reward)
+{
+    if (reward.IsCollectiblesReward() && !RewardManager::IsAvailable(reward.type))
+        return true;
+    const RewardHandler* handler = RewardManager::FindHandler(reward.type);
+    return handler && handler->canShow && !handler->canShow();
 }
 
 /// Runs the end callback and the flight to the wallet in the order asked for. Either may destroy the overlay.
@@ -100,11 +114,19 @@ void RewardOverlay::Init()
 
 void RewardOverlay::Animate(std::vector<Reward> rewards, Options options)
 {
-    std::erase_if(rewards,
-        [](const Reward& reward) { return reward.IsCollectiblesReward() && !RewardManager::IsAvailable(reward.type); });
+    std::erase_if(rewards, IsWithheld);
     if (rewards.empty())
         return options.endCallback(options.rewardName);
     std::ranges::stable_sort(rewards, {}, SortKeyOf);
+
+    m_featureUnits.clear();
+    for (const Reward& reward : rewards) {
+        const RewardHandler* handler = RewardManager::FindHandler(reward.type);
+        if (!handler || !handler->makeOverlay)
+            continue;
+        for (int unit = 0; unit < std::max(reward.amount, 1); ++unit)
+            m_featureUnits.push_back({handler, reward.type});
+    }
 
     ShowParts(false);
     m_currRewards = std::move(rewards);
@@ -136,10 +158,13 @@ void RewardOverlay::ClaimAndEnd(bool forceNoAnimation)
     SetState(State::ANIMATING_OUT);
 
     RewardManager& manager = RewardManager::instance();
-    if (!m_options.onlyVisual && m_options.claimWithoutEvent)
-        manager.ClaimWithoutEvent(m_currRewards, m_options.rewardName);
-    else if (!m_options.onlyVisual)
-        manager.Claim(m_currRewards, m_options.rewardName, m_options.addedParameters);
+    SaveAsOne([this, &manager] {
+        if (!m_options.onlyVisual && m_options.claimWithoutEvent)
+            manager.ClaimWithoutEvent(m_currRewards, m_options.rewardName);
+        else if (!m_options.onlyVisual)
+            manager.Claim(m_currRewards, m_options.rewardName, m_options.addedParameters);
+        m_options.claimedWith();
+    });
     m_options.afterClaimCallback();
 
     if (forceNoAnimation && m_state == State::ANIMATING_OUT)
@@ -166,6 +191,8 @@ void RewardOverlay::Update()
         SetState(State::ANIMATING_IDLE);
     else if (m_state == State::ANIMATING_REWARDS && !m_mainAnimator->IsPlaying("Open"))
         SetState(State::DONE);
+    else if (m_state == State::FEATURE_PRE_IN && (m_timer += Time::unscaledDeltaTime()) >= FEATURE_PRE_IN_TIME)
+        SetState(State::FEATURE_IN);
     else if (m_state == State::ANIMATING_OUT)
         UpdateFadeOut();
 }
@@ -195,6 +222,7 @@ void RewardOverlay::SetState(State state)
     const Sounds& sounds = At(SOUNDS, static_cast<int>(m_kind));
     switch (state) {
     case State::BEFORE_IN_DELAY:
+        ShowOwnParts(true);
         m_canvasGroup->setOpacity(1);
         m_mainAnimator->setSpeed(0);
         m_mainAnimator->Play("In");
@@ -210,6 +238,14 @@ void RewardOverlay::SetState(State state)
     case State::ANIMATING_REWARDS:
         m_mainAnimator->Play("Open");
         SoundEffectManager::Play(sounds.open);
+        break;
+    case State::FEATURE_PRE_IN:
+        TimeScalerManager::instance().OnSpeedupSequenceEnded();
+        ShowOwnParts(false);
+        break;
+    case State::FEATURE_IN:
+        if (m_featureOverlay)
+            m_featureOverlay->AnimateIn(false);
         break;
     default: TimeScalerManager::instance().OnSpeedupSequenceEnded();
     }
@@ -259,15 +295,76 @@ void RewardOverlay::OnButtonClicked()
     const bool isWaiting = m_state == State::ANIMATING_IDLE || (m_state == State::ANIMATING_IN && m_readyToClaim);
     const bool isOpen = m_state == State::DONE || (m_state == State::ANIMATING_REWARDS && m_readyToSkip);
     if (isOpen || (isWaiting && m_kind == Kind::SHORT))
-        ClaimAndEnd(false);
+        TryToClaimCollectibles();
     else if (isWaiting)
         SetState(m_rewardsAnimator ? State::ANIMATING_REWARDS : State::DONE);
 }
 
+void RewardOverlay::TryToClaimCollectibles()
+{
+    if (m_featureUnits.empty())
+        return ClaimAndEnd(false);
+    PlayFeatureOverlay();
+}
+
+void RewardOverlay::PlayFeatureOverlay()
+{
+    const FeatureUnit unit = m_featureUnits.front();
+    m_featureOverlay = unit.handler->makeOverlay(
+        object(), unit.type, m_options.rewardName, {this, &RewardOverlay::OnFeatureOverlayDone});
+    if (!m_featureOverlay)
+        return OnFeatureOverlayDone();
+    SetState(State::FEATURE_PRE_IN);
+}
+
+void RewardOverlay::OnFeatureOverlayDone()
+{
+    if (m_featureOverlay)
+        m_featureOverlay->object().Destroy();
+    m_featureOverlay = {};
+    if (!m_featureUnits.empty())
+        m_featureUnits.pop_front();
+    TryToClaimCollectibles();
+}
+
+/// Everything but the background makes way for a feature's overlay, and comes back with the next showing.
+void RewardOverlay::ShowOwnParts(bool show)
+{
+    if (show) {
+        for (const Ref<Object>& part : std::exchange(m_hiddenParts, {})) {
+            if (part)
+                part->setActive(true);
+        }
+        return;
+    }
+    for (Object* child : object().children()) {
+        if (child->isActive() && child->name() != "Background" && !child->Get<FeatureRewardOverlay>()) {
+            child->setActive(false);
+            m_hiddenParts.emplace_back(*child);
+        }
+    }
+}
+
+/// What was still to be shown is granted without its overlay, and the one playing too unless it has granted its own.
+void RewardOverlay::GrantFeatureUnitsNow()
+{
+    if (m_featureOverlay && m_featureOverlay->hasGranted() && !m_featureUnits.empty())
+        m_featureUnits.pop_front();
+    if (m_featureOverlay)
+        m_featureOverlay->object().Destroy();
+    m_featureOverlay = {};
+    for (const FeatureUnit& unit : std::exchange(m_featureUnits, {})) {
+        if (unit.handler->grantNow)
+            unit.handler->grantNow(unit.type, m_options.rewardName);
+    }
+}
+
 void RewardOverlay::OnApplicationPause(bool paused)
 {
-    if (paused && m_state != State::DONE)
-        ClaimAndEnd(true);
+    if (!paused || m_state == State::DONE || m_state == State::HIDDEN || m_state == State::ANIMATING_OUT)
+        return;
+    GrantFeatureUnitsNow();
+    ClaimAndEnd(true);
 }
 
 void RewardOverlay::End()

@@ -13,6 +13,7 @@
 #include "engine/values/Json.h"
 #include "profile/records/Reward.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@ namespace rummage {
 
 class Animator;
 class CanvasGroup;
+class FeatureRewardOverlay;
 class SoundEffect;
+struct RewardHandler;
 
 struct RewardOverlayOptions {
     /// The claim's source, and what the end callback is given.
@@ -44,12 +47,25 @@ struct RewardOverlayOptions {
     std::string subtitleText{};
     /// Runs right after the claim.
     Callback<> afterClaimCallback{};
+    /// Runs inside the claim's save: what it records reaches the disk together with the grant.
+    Callback<> claimedWith{};
 };
 
 class RewardOverlay : public Component {
 public:
     using Options = RewardOverlayOptions;
-    enum class State { HIDDEN, BEFORE_IN_DELAY, ANIMATING_IN, ANIMATING_IDLE, ANIMATING_REWARDS, DONE, ANIMATING_OUT };
+    /// In FEATURE_PRE_IN and FEATURE_IN a feature's own overlay plays one unit of its reward.
+    enum class State {
+        HIDDEN,
+        BEFORE_IN_DELAY,
+        ANIMATING_IN,
+        ANIMATING_IDLE,
+        ANIMATING_REWARDS,
+        FEATURE_PRE_IN,
+        FEATURE_IN,
+        DONE,
+        ANIMATING_OUT
+    };
 
     /// Further rewards are claimed but not shown.
     static constexpr int MAX_REWARDS = 9;
@@ -74,6 +90,8 @@ public:
     void SetSubtitleText(const std::string& subtitle);
     /// Grants the rewards and fades out, or goes at once. Does nothing once they are claimed.
     void ClaimAndEnd(bool forceNoAnimation);
+    /// Plays the next unit that a feature shows in its own overlay, or claims and ends when none is left.
+    void TryToClaimCollectibles();
 
 protected:
     void ReadProperties(Properties& properties) override;
@@ -93,6 +111,16 @@ private:
     void OnButtonClicked();
     void OnApplicationPause(bool paused);
     void End();
+    void PlayFeatureOverlay();
+    void OnFeatureOverlayDone();
+    void ShowOwnParts(bool show);
+    void GrantFeatureUnitsNow();
+
+    /// One unit of a reward that its feature shows.
+    struct FeatureUnit {
+        const RewardHandler* handler;
+        Reward::Type type;
+    };
 
     State m_state = State::HIDDEN;
     Kind m_kind = Kind::CHEST;
@@ -105,6 +133,9 @@ private:
     Ref<Animator> m_rewardsAnimator;
     Ref<CanvasGroup> m_canvasGroup;
     Ref<SoundEffect> m_currentLoopSound;
+    std::deque<FeatureUnit> m_featureUnits;
+    Ref<FeatureRewardOverlay> m_featureOverlay;
+    std::vector<Ref<Object>> m_hiddenParts;
 };
 
 } // namespace rummage

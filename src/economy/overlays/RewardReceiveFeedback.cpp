@@ -1,7 +1,9 @@
 #include "economy/overlays/RewardReceiveFeedback.h"
 
 #include "app/audio/SoundEffectManager.h"
+#include "economy/EconomyHooks.h"
 #include "economy/rewards/RewardElement.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Templates.h"
@@ -15,8 +17,14 @@ Ref<RewardReceiveFeedback> RewardReceiveFeedback::Create(Object& parent)
 }
 
 void RewardReceiveFeedback::Animate(const std::vector<Reward>& rewards, Callback<> endCallback,
-    Callback<> earlierCallback, float normalizedTimeToBackEarlier, float animationSpeed)
+    Callback<> earlierCallback, float normalizedTimeToBackEarlier, float animationSpeed,
+    const std::string& rewardSource)
 {
+    for (const Reward& reward : rewards) {
+        const RewardHandler* handler = RewardManager::FindHandler(reward.type);
+        for (int unit = 0; handler && handler->queue && unit < reward.amount; ++unit)
+            handler->queue(reward.type, rewardSource);
+    }
     m_endCallback = std::move(endCallback);
     m_earlierAnimationCallback = std::move(earlierCallback);
     m_normalizedTimeToBackEarlier = normalizedTimeToBackEarlier;

@@ -1,11 +1,12 @@
 // Rewards that pop up at a point, float away and are gone: the light way to show what was just received.
-// It grants nothing.
+// It grants nothing, except that a feature keeps each unit of a reward that it shows in its own place for later.
 #pragma once
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "profile/records/Reward.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,10 @@ public:
     /// Makes a hidden one at the centre of `parent`.
     static Ref<RewardReceiveFeedback> Create(Object& parent);
 
-    /// `earlierCallback` runs when that fraction of the animation has played.
+    /// `earlierCallback` runs when that fraction of the animation has played. `rewardSource` goes with what a
+    /// feature keeps.
     void Animate(const std::vector<Reward>& rewards, Callback<> endCallback = {}, Callback<> earlierCallback = {},
-        float normalizedTimeToBackEarlier = 0.5f, float animationSpeed = 1);
+        float normalizedTimeToBackEarlier = 0.5f, float animationSpeed = 1, const std::string& rewardSource = {});
     /// False from the earlier callback on, although it still plays.
     bool isAnimating() const { return isActive() && !m_forceNotAnimating; }
     /// Ends it at once, with its end callback.

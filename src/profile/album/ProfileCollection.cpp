@@ -21,6 +21,12 @@ void ProfileCard::Collect(std::optional<DateTime> date)
         collectedDate = date.value_or(Clock::now());
 }
 
+void PendingAlbumReward::List(Fields& fields)
+{
+    fields.Add("type", type);
+    fields.Add("source", source);
+}
+
 void ProfileCollection::List(Fields& fields)
 {
     fields.Add("eventId", eventId, -1);
@@ -36,6 +42,9 @@ void ProfileCollection::List(Fields& fields)
     fields.Add("cardPacks4and5WithoutNewCards", cardPacks4and5WithoutNewCards);
     fields.Keyed("cards", cards, &ProfileCard::id);
     fields.Keyed("collectedSets", collectedSets, std::identity(), Fields::Repeat::KEEP_LAST);
+    fields.Optional("startDate", startDate, DateTime::MIN);
+    fields.Optional("endDate", endDate, DateTime::MIN);
+    fields.Optional("unclaimedCards", unclaimedCards, {});
 }
 
 ProfileCard& ProfileCollection::FindOrAddCard(int cardId)

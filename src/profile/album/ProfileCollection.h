@@ -3,6 +3,7 @@
 
 #include "engine/values/DateTime.h"
 #include "profile/ProfileEntry.h"
+#include "profile/records/Reward.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ struct ProfileCard {
     void List(Fields& fields);
 };
 
+/// A card pack or wild card won and not yet opened, with the source that its claim reports.
+struct PendingAlbumReward {
+    Reward::Type type = Reward::Type::NONE;
+    std::string source;
+
+    void List(Fields& fields);
+};
+
 class ProfileCollection final : public ProfileEntry {
 public:
     int eventId = 0; ///< -1 for no album.
@@ -37,6 +46,10 @@ public:
     int cardPacks4and5WithoutNewCards = 0;
     std::vector<ProfileCard> cards;
     std::vector<int> collectedSets; ///< Sets whose reward is claimed.
+    DateTime startDate;             ///< Of the album in `eventId` (UTC).
+    DateTime endDate;
+    /// Oldest first. An entry leaves in the save that claims its cards, so a kill loses none and opens none twice.
+    std::vector<PendingAlbumReward> unclaimedCards;
 
     /// The card's record, added without copies when there is none.
     ProfileCard& FindOrAddCard(int cardId);

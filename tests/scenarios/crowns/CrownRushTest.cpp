@@ -152,7 +152,7 @@ TEST_F(CrownRushTest, TheStripUnlocksAndItsPanelTakesTheFirstClose)
 
     game().Tap("ButtonPlay");
     game().Until("preGame");
-    EXPECT_FALSE(game().IsVisible("LockedContainer"));
+    EXPECT_FALSE(game().IsVisible("Cards/LockedContainer"));
     EXPECT_EQ(game().TextOf("Cards/ProgressBar"), "1/3");
     game().Tap("Cards/InfoButton");
     game().Wait(0.5f);

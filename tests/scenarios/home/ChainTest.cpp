@@ -30,19 +30,17 @@ protected:
         };
     }
 
-    /// An intro step that pays 100 coins.
-    auto GiftStep(std::string name)
+    /// Every step of the intro's rewards is a feature's. The album's chest from its diamond shop waits in the save,
+    /// here one of 100 coins, and is the one that these tests play.
+    static DriverOptions WithBoughtChest(Json config = Json::Object())
     {
-        return [this, name](HomePanel& panel) {
-            return AnimationItem{[this, name, &panel] {
-                m_shown.push_back(name);
-                panel.PlayRewardOverlay(RewardOverlay::CHEST, {{Reward::Type::COIN, 100}},
-                    {.rewardName = name,
-                        .endCallback = {&panel, &HomePanel::OnClaimRewardsEnded},
-                        .executeCBBeforeFeedback = true,
-                        .partsName = "StarChest"});
-            }};
-        };
+        DriverOptions options;
+        options.profile = PlayerAtLevel(3);
+        options.profile.Set("collection",
+            Json::Object({{"eventId", -1}, {"unclaimedDuplicateShopeReward", "facebookLikeUs"},
+                {"unclaimedDuplicateShopeRewardTier", 1}}));
+        options.config = config.Set("chests.starChestEnabled", false).Set("chests.levelChestEnabled", false);
+        return options;
     }
 
     std::vector<std::string> m_shown;
@@ -87,25 +85,23 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
-    Launch(Json::Object({{"general.skipAutoPopupsOnEnter", true}}));
+    LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
     HomeHooks::autoPopups.Fill("birthdayWeek", PopupOnce("birthdayWeek"));
     HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
-    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("duplicateShop"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
+    HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) { m_shown.push_back(type); });
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "duplicateShop", "birthdayWeek"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "birthdayWeek"));
 }
 
 TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
 {
-    Launch();
-    // Every other step of the intro's rewards is a feature's, so one stands in for them.
-    HomeHooks::introRewards.Fill("duplicateShop", GiftStep("LevelPassEvent"));
+    LaunchWith(WithBoughtChest());
     WaitForState(HomePanel::State::INTRO_ANIMATION);
     HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) {
-        if (type == "LevelPassEvent")
+        if (type == "diamondCollectibles1")
             m_shown.push_back("claimed");
     });
     const int coins = game().SavedProfile()["player"]["coins"].asInt();
@@ -115,7 +111,8 @@ TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
     game().Pause();
     game().Resume();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("LevelPassEvent", "claimed"));
+    EXPECT_THAT(m_shown, ElementsAre("claimed"));
+    EXPECT_EQ(game().SavedProfile()["collection"]["unclaimedDuplicateShopeReward"], Json(""));
     EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), coins + 100);
     EXPECT_EQ(screen().coinCounter()->displayedValue(), coins + 100);
     EXPECT_THAT(panel().overlayParent().children(), ElementsAre());

@@ -15,16 +15,15 @@ using MainScreenTest = HomeTest;
 
 TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWasShown)
 {
-    Launch();
+    // The album's free pack brings three new cards, which its tab's badge counts.
+    Launch(Json::Object({{"collectibles.isActive", true}, {"collectibles.unlockLevel", 1}}));
     std::vector<bool> told;
-    HomeHooks::tabs.Fill("collectibles",
-        {.create = [](Object& page) { return Ref(page.AddChild("CollectiblesPanel").Add<Panel>()); },
+    HomeHooks::tabs.Fill("leaderboards",
+        {.create = [](Object& page) { return Ref(page.AddChild("LeaderboardsPanel").Add<Panel>()); },
             .onScrolledTo = [&](bool isSelected) { told.push_back(isSelected); }});
-    HomeHooks::tabBadges.Fill("newCards", [] { return std::string("4"); });
     game().Home();
-    EXPECT_FALSE(game().IsVisible("CollectiblesButton/Lock"));
-    EXPECT_TRUE(game().IsVisible("LeaderboardsButton/Lock"));
-    EXPECT_EQ(game().TextOf("NewCardsNotificationIcon"), "4");
+    EXPECT_FALSE(game().IsVisible("LeaderboardsButton/Lock"));
+    EXPECT_EQ(game().TextOf("NewCardsNotificationIcon"), "3");
     Revisit();
     game().Home();
     told.clear();
@@ -33,7 +32,7 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
     SwipeLeft();
     EXPECT_EQ(screen().currentPanel(), TEAMS);
     EXPECT_NEAR(screen().Find("BookmarkContainer")->position().x, screen().Find("TeamsButton")->position().x, 1);
-    game().Tap("CollectiblesButton");
+    game().Tap("LeaderboardsButton");
     game().Tap("TeamsButton");
     EXPECT_THAT(told, testing::ElementsAre(false, true, false));
     // The swipe is the teams tab's to report, the button the screen's.
@@ -44,7 +43,7 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
     EXPECT_EQ(reports[1]["uiName"], Json("teamTab"));
     EXPECT_EQ(reports[1]["uiLocation"], Json("TeamsButton"));
 
-    const float restingY = screen().Find("LeaderboardsButton/IconContainer")->position().y;
+    const float restingY = screen().Find("CollectiblesButton/IconContainer")->position().y;
     game().Wait(1);
     Revisit();
     game().Step(2);

@@ -1,0 +1,15 @@
+// "collectiblesStartPopup": a new album, or its second round, is introduced; every way out of it gives the free pack.
+#pragma once
+
+#include "app/windows/Popup.h"
+
+namespace rummage {
+
+class CollectiblesStartPopup : public Popup {
+    void OnShow(const Params& params) override;
+    void OnUpdate() override;
+    void OnButtonClicked(const std::string& name) override;
+    void GiveCardsAndClose();
+};
+
+} // namespace rummage
