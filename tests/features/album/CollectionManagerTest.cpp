@@ -1,3 +1,4 @@
+#include "backend/cloud/SaveProgressManager.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
@@ -79,6 +80,25 @@ TEST_F(CollectionManagerTest, AStoredAlbumThatTheCatalogueLacksLeavesNothingToTh
     EXPECT_TRUE(saved().cards.empty());
     EXPECT_TRUE(saved().collectedSets.empty());
     EXPECT_EQ(saved().eventTier, 0);
+}
+
+TEST_F(CollectionManagerTest, ARestoredProfileChoosesItsAlbumAgainAndForgetsWhatTheOldOneOwed)
+{
+    album().ClaimCards(album().currentCollection()->sets[0].cards, "debug", false, false);
+    ASSERT_TRUE(album().HasCompletedSetsWithUnclaimedReward());
+    // The cloud's copy played an album that this game no longer has.
+    saved().Reset();
+    saved().eventId = 99;
+    saved().cards.push_back({.id = 10101, .count = 2, .isViewed = true, .collectedDate = {}});
+    Take("collectibles");
+
+    SaveProgressManager::SyncResult restored;
+    restored.isDataRestored = true;
+    SaveProgressManager::OnSyncFinished.Raise(true, restored);
+    EXPECT_FALSE(album().HasCompletedSetsWithUnclaimedReward());
+    EXPECT_EQ(saved().eventId, 1);
+    EXPECT_TRUE(saved().cards.empty());
+    EXPECT_THAT(TakeActions(), ElementsAre("started"));
 }
 
 TEST_F(CollectionManagerTest, DuplicatesEarnTheirRarityAndNewCardsCountAndCompleteSets)

@@ -148,5 +148,33 @@ TEST_F(AlbumPlay, TheDiamondShopSellsAChestThatIsClaimedOnceEvenAfterAKill)
     EXPECT_TRUE(saved().unclaimedDuplicateShopeReward.empty());
 }
 
+TEST_F(AlbumPlay, TheWholeAlbumPaysOnceAndStartsOverForItsSecondRound)
+{
+    Launch(5, [](Json& profile) {
+        AllButOne(profile);
+        Json collection = profile["collection"];
+        Json cards = Json::Array();
+        for (int set = 101; set <= 106; ++set) {
+            for (int card = 1; card <= 6; ++card) {
+                cards.Add(Json::Object(
+                    {{"id", set * 100 + card}, {"count", 1}, {"isViewed", true}, {"collectedDate", "20261201000000"}}));
+            }
+        }
+        collection.Set("cards", cards).Set("unclaimedCards", Json::Array());
+        collection.Set("collectedSets", Json::Array({101, 102, 103, 104, 105, 106}));
+        profile.Set("collection", collection);
+    });
+    WaitForOverlay("RewardOverlayCollectiblesChest");
+    const int before = coins();
+    TapUntil("the album's reward", [] { return saved().eventTier == 1; });
+    EXPECT_EQ(coins(), before + 2500);
+    EXPECT_TRUE(saved().cards.empty());
+
+    game().Restart();
+    WaitFor("the second round's start popup", [&] { return game().top() == "collectiblesStartPopup"; });
+    EXPECT_EQ(coins(), before + 2500);
+    EXPECT_TRUE(game().IsVisible("TitleTier02"));
+}
+
 } // namespace
 } // namespace rummage
