@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -49,19 +51,33 @@ protected:
         game().WaitFor("the season", [&] { return season().isPassActive(); });
     }
 
+    /// Opens the game on a Thursday and waits for Friday's level pass.
+    void EnterLevelPass(Json config)
+    {
+        config.Set("levelPass.enabled", true).Set("seasonPass.enabled", false);
+        Launch(20, config, DateTime(2026, 12, 17, 12));
+        game().Home();
+        game().Skip(24 * HOUR);
+        game().Home();
+        game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    }
+
     /// Taps away what the home panel shows until `popup` is on top.
     void UntilPopup(std::string_view popup)
     {
         game().WaitFor(popup, [&] {
-            if (game().top() == "seasonStartPopup")
-                game().Tap("DeclineButton");
-            else if (game().CanTap("SkipButton"))
+            const std::string top = game().top();
+            if (top == popup)
+                return true;
+            if (game().CanTap("SkipButton"))
                 game().Tap("SkipButton");
-            else if (game().top() == "seasonPassScreen" && game().CanTap("CloseButton"))
-                game().Tap("CloseButton");
-            else if (game().top() == "mainScreen")
+            else if (top == "seasonStartPopup")
+                game().Tap("DeclineButton");
+            else if (top == "mainScreen")
                 game().TapAt(Display::CanvasToPixel(Vec2(0)));
-            return game().top() == popup;
+            else if (game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            return false;
         });
     }
 
@@ -75,6 +91,14 @@ protected:
         });
         game().Tap("ConfirmButton");
         game().WaitFor("the offer to close", [&] { return game().top() != popup; });
+    }
+
+    /// What the player holds, as the save has it.
+    Json Wallet()
+    {
+        Json player = game().SavedProfile()["player"];
+        player.Remove("lastLogin");
+        return player;
     }
 
     /// Turns the pages of the carousel under `window` until that page shows, and buys it.
@@ -132,7 +156,14 @@ TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwic
     EXPECT_TRUE(season().HasPremiumPass());
     game().WaitFor(
         "the premium claim", [&] { return game().CanTap("RewardCard2/PremiumRewardContainer/ClaimButton"); });
+    // The offer's closing drew every card again, and still one press pays once.
+    game().TakeEvents();
     game().Tap("RewardCard2/PremiumRewardContainer/ClaimButton");
+    game().Wait(1);
+    const Json events = game().TakeEvents();
+    const auto grants = std::ranges::count_if(
+        events.items(), [](const Json& event) { return event["name"].asString() == "rewardReceived"; });
+    EXPECT_EQ(grants, 1);
     EXPECT_TRUE(season().IsPremiumClaimed(1));
     EXPECT_FALSE(season().IsFreeClaimed(1)) << "one side only";
     game().Restart();
@@ -157,14 +188,7 @@ TEST_F(PassesPlay, ThePremiumSeasonPassIsSoldFromTheStoresCarousel)
 
 TEST_F(PassesPlay, ThePremiumLevelPassIsSoldFromALossPopupsCarousel)
 {
-    Launch(20,
-        Json::Object(
-            {{"levelPass.enabled", true}, {"seasonPass.enabled", false}, {"game.isFreeOOTandOOSEnabled", false}}),
-        DateTime(2026, 12, 17, 12));
-    game().Home();
-    game().Skip(24 * HOUR);
-    game().Home();
-    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    EnterLevelPass(Json::Object({{"game.isFreeOOTandOOSEnabled", false}}));
     game().Play();
     game().FillTray();
     game().Until("collectorFull");
@@ -188,17 +212,41 @@ TEST_F(PassesPlay, ASeasonsEndPaysWhatWasLeftOnceAndItsLastChanceSellsThePremium
     EXPECT_GT(player().coins, coins) << "the free rewards of the four tiers";
     EXPECT_FALSE(season().lastChanceRewards().empty());
     const int afterEnd = player().coins;
-    const Json before = game().SavedProfile()["player"];
+    const Json before = Wallet();
     BuyFromOffer("seasonPassSaleLastChancePopup");
     EXPECT_TRUE(season().lastChanceRewards().empty());
-    const Json bought = game().SavedProfile()["player"];
+    const Json bought = Wallet();
     EXPECT_NE(bought.Dump(), before.Dump()) << "the premium rewards are the purchase's";
 
     game().Restart();
     game().Home();
-    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), bought["coins"].asInt());
+    EXPECT_EQ(Wallet().Dump(), bought.Dump());
     EXPECT_GE(player().coins, afterEnd);
     EXPECT_FALSE(season().IsLastChanceActive());
+}
+
+TEST_F(PassesPlay, AnEndedLevelPassPaysItsFreeRewardsAndSellsItsPremiumOnesOnce)
+{
+    EnterLevelPass(Json::Object());
+    for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
+        WinALevel();
+        game().Home();
+    }
+    ASSERT_FALSE(levelPass().GetLastChanceRewards().empty());
+
+    // The window ends on Monday at 11:00, a little less than three days on; the last chance lasts an hour.
+    game().Skip(3 * 24 * HOUR - 0.5 * HOUR);
+    UntilPopup("levelPassSaleLastChancePopup");
+    EXPECT_TRUE(levelPass().IsFreeClaimed(0)) << "the free rewards came first";
+    const Json before = Wallet();
+    BuyFromOffer("levelPassSaleLastChancePopup");
+    const Json bought = Wallet();
+    EXPECT_NE(bought.Dump(), before.Dump()) << "the premium rewards are the purchase's";
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(Wallet().Dump(), bought.Dump());
+    EXPECT_NE(levelPass().status(), LevelPassStatus::LAST_CHANCE);
 }
 
 TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
@@ -230,11 +278,7 @@ TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
 
 TEST_F(PassesPlay, TheLevelPassOpensOnFridayFillsATierFromWinsAndClaimsItAllOnce)
 {
-    Launch(20, Json::Object({{"levelPass.enabled", true}, {"seasonPass.enabled", false}}), DateTime(2026, 12, 17, 12));
-    game().Home();
-    game().Skip(24 * HOUR);
-    game().Home();
-    game().WaitFor("the pass", [&] { return levelPass().status() == LevelPassStatus::ACTIVE; });
+    EnterLevelPass(Json::Object());
     for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
         WinALevel();
         game().Home();
