@@ -142,12 +142,12 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 TEST_F(HomeChain, AMoveBegunInThePreGamePopupReopensItOnTheWayBack)
 {
     Launch(Json::Object({{"tutorials.inGameEnabled", false}}), 5);
-    HomeHooks::screenMoves.Fill("mixAndMatchSale", {.screen = "unlisted"});
+    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     game().Home();
-    panel().MoveToScreen("mixAndMatchSale", {}, true);
+    panel().MoveToScreen("communityCollection", {}, true);
     game().Until("preGame");
     game().Tap("CloseButton");
-    panel().MoveToScreen("mixAndMatchSale");
+    panel().MoveToScreen("communityCollection");
     WaitForState(HomePanel::State::IDLE);
     game().Wait(1);
     EXPECT_EQ(game().top(), "mainScreen");

@@ -5,6 +5,7 @@
 #include "features/sales/offers/chain/ChainSaleFeature.h"
 #include "features/sales/offers/endless/EndlessSaleFeature.h"
 #include "features/sales/offers/foodtruck/FoodTruckSaleFeature.h"
+#include "features/sales/offers/mixandmatch/MixAndMatchSaleFeature.h"
 #include "features/sales/offers/pickone/PickOneSaleFeature.h"
 #include "features/sales/offers/star/StarSaleFeature.h"
 #include "features/sales/offers/steps/StepSaleElement.h"
@@ -20,6 +21,7 @@ void InstallOfferSales(Scene& scene)
     InstallStarSale(scene);
     InstallPickOneSale(scene);
     InstallFoodTruckSale(scene);
+    InstallMixAndMatchSale(scene);
 }
 
 } // namespace rummage

@@ -2,7 +2,6 @@
 
 #include "app/windows/PopupManager.h"
 #include "base/Clock.h"
-#include "engine/animation/Animator.h"
 #include "features/sales/offers/foodtruck/FoodTruckSaleManager.h"
 #include "home/HomePanel.h"
 
@@ -41,14 +40,6 @@ int FoodTruckSaleButton::unlockLevel() const
 bool FoodTruckSaleButton::forceHideNotification() const
 {
     return Sale().IsGoingToShowPopup(false);
-}
-
-void FoodTruckSaleButton::StartIdleAnimation()
-{
-    if (Animator* animator = mainAnimator(); animator && animator->HasState("FoodTruckSaleButtonIconIdle"))
-        animator->Play("FoodTruckSaleButtonIconIdle");
-    else
-        SaleButton::StartIdleAnimation();
 }
 
 SaleButton::Status FoodTruckSaleButton::status() const

@@ -12,11 +12,11 @@ public:
     void OnClicked() override;
     int unlockLevel() const override;
     bool forceHideNotification() const override;
-    void StartIdleAnimation() override;
 
 private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;
+    std::string_view idleState() const override { return "FoodTruckSaleButtonIconIdle"; }
     void Update() override;
 
     Ref<Object> m_claimButton;

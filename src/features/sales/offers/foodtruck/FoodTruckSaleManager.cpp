@@ -46,12 +46,10 @@ void FoodTruckSaleManager::Init()
         const Json root = JSONUtils::LoadResource(PATH);
         error = root.isNull() ? std::optional<std::string>("the file is missing") : m_data.Read(root);
     });
-    StartStatus();
     if (!parsed || error) {
         if (error)
             Log::Error("[FoodTruckSaleManager] Failed to load data from {}: {}", PATH, *error);
         // Incomplete tables must not prepare or show a sale: it stays LOCKED for the run.
-        SetStatus(Status::LOCKED);
         return;
     }
     m_isLoaded = true;
