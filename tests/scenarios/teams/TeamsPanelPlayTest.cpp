@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/controls/RecyclingList.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "features/teams/chat/TeamChatAskForElement.h"
 #include "features/teams/chat/TeamChatMessageElement.h"
 #include "features/teams/rows/TeamMemberListElement.h"
@@ -431,6 +432,25 @@ TEST_F(TeamsPanelPlay, ARemovedMessageAndABlockedMateStayOutOfTheChatAfterAResta
     OpenTeamsTab();
     game().WaitFor("the chat read", [&] { return Rows<TeamChatMessageElement>().size() == 3; });
     EXPECT_THAT(shown(), testing::ElementsAre("third words"));
+}
+
+TEST_F(TeamsPanelPlay, AMembersMenuClosesWhenTheListOfMembersScrolls)
+{
+    Launch(1, [](Driver& game) { game.SetServerValue("teamSimulation", "true"); });
+    Profile::instance().server().isNameSetManual = true;
+    OpenTeamsTab();
+    FindAndOpen("Toy Box Crew");
+    game().Tap("ButtonJoin");
+    game().WaitFor("the chat", [&] { return game().IsVisible("ChatPanel"); });
+    game().Tap("MiddleTab");
+    Object& members = *Tab().Find("TeamMembersListPanel/ButtonsContainer");
+    game().WaitFor("the members", [&] { return members.children().size() > 10; });
+    TeamMemberListElement& mate = *members.children().front()->Get<TeamMemberListElement>();
+    ASSERT_NE(mate.member().uid, TeamsManager::userLightId());
+    mate.object().Find("MemberButton")->Get<Button>()->Click();
+    ASSERT_TRUE(mate.isMenuOpen());
+    Tab().Find("TeamMembersListPanel/ScrollView")->Get<ScrollView>()->setNormalizedPosition(VERTICAL, 0.9f);
+    EXPECT_FALSE(mate.isMenuOpen());
 }
 
 } // namespace

@@ -87,9 +87,7 @@ void TeamsPanel::OpenCreateForm()
     Bind("CreateTeamPanel")->setActive(true);
     m_createForm->SetPrivate(false);
     m_createForm->badge().ChangeBadge(Random::shared().Range(1, TeamBadgeElement::MAX_BADGES + 1));
-    const Ref<Text> label = Bind<Text>("Header/Text");
-    label->setActive(true);
-    label->setText(StringManager::GetString("createTeamSubHeaderText"));
+    ShowHeaderText("createTeamSubHeaderText");
 }
 
 void TeamsPanel::CreateTeam()
@@ -162,6 +160,7 @@ void TeamsPanel::OnTeamInfoClosed(bool canceled)
     m_editForm->badge().ChangeLeague(team.team_league);
     m_editForm->SetPrivate(!teams.isMyTeamPublic());
     InnerRefresh();
+    ShowHeaderText("teamsEditSubHeaderText");
     Bind("EditTeamPanel")->setActive(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/RecyclingList.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/popups/TeamsInfoPopup.h"
@@ -53,6 +54,10 @@ void TeamsPanel::Init(Setup setup)
     for (TeamBadgeElement* badge : tutorial->object().GetAllInChildren<TeamBadgeElement>())
         badge->ChangeLeague(++league);
     RegisterButtons({this, &TeamsPanel::OnButtonClicked});
+    // A member's menu belongs to the place where it was opened.
+    Bind<ScrollView>("TeamMembersListPanel/ScrollView")->OnScrolled.Subscribe(this, [this] {
+        HideMemberMenusBut(nullptr);
+    });
     InitChat();
     InitForms();
     InnerRefresh();
@@ -108,6 +113,13 @@ void TeamsPanel::HideAll()
     Bind("Header/Text")->setActive(false);
 }
 
+void TeamsPanel::ShowHeaderText(std::string_view id)
+{
+    const Ref<Text> label = Bind<Text>("Header/Text");
+    label->setActive(true);
+    label->setText(StringManager::GetString(id));
+}
+
 void TeamsPanel::LabelTabs()
 {
     const bool isInTeam = TeamsManager::teamId() != 0;
@@ -124,9 +136,7 @@ bool TeamsPanel::InnerRefresh()
     if (status == TeamsStatus::ACTIVE)
         return true;
     Bind(status == TeamsStatus::LOCKED ? "LockedPanel" : "OfflinePanel")->setActive(true);
-    const Ref<Text> label = Bind<Text>("Header/Text");
-    label->setActive(true);
-    label->setText(StringManager::GetString("teamsTabsTeamsText"));
+    ShowHeaderText("teamsTabsTeamsText");
     return false;
 }
 

@@ -82,6 +82,8 @@ private:
     void OnJoinedTeam();
     void OnLeavedTeam();
     void HideAll();
+    /// The line under the tabs, from the strings.
+    void ShowHeaderText(std::string_view id);
     void LabelTabs();
 
     // The list, the suggestions and the search

@@ -57,9 +57,7 @@ void TeamsPanel::OpenTeamsList()
         Bind(part)->setActive(!suggests);
     ClearTeamsList();
     m_lockedSearchedText.reset();
-    const Ref<Text> label = Bind<Text>("Header/Text");
-    label->setActive(true);
-    label->setText(StringManager::GetString("teamsSubHeaderText"));
+    ShowHeaderText("teamsSubHeaderText");
     if (m_cachedSearchedTeams && m_searchedTeamsTimer < SEARCHED_TEAMS_CACHE_TIME)
         return OnSearchTeamResults(true, *m_cachedSearchedTeams);
     RequestFirstPage();
