@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/controls/InputField.h"
 #include "engine/ui/pointer/Input.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -61,33 +60,6 @@ std::optional<Vec2> AnyWayOn()
             return point;
     }
     return std::nullopt;
-}
-
-/// A field within reach that is empty, as a window that asks for words before it lets the player go has.
-std::optional<Vec2> EmptyFieldOn()
-{
-    const auto items = Canvas::Collect();
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        const InputField* field = item->object->GetInParents<InputField>();
-        if (!field || !field->text().empty())
-            continue;
-        if (const auto point = Input::ReachablePoint(field->object()))
-            return point;
-    }
-    return std::nullopt;
-}
-
-/// A popup that lets the player go only once it has been given words, as a name that a team must know.
-bool TypeWhereAsked(Driver& driver)
-{
-    if (!PopupManager::instance().showing() || driver.CanTap("CloseButton") || driver.CanTap("CancelButton"))
-        return false;
-    const std::optional<Vec2> field = EmptyFieldOn();
-    if (!field)
-        return false;
-    driver.TapAt(Display::CanvasToPixel(*field));
-    driver.Type("Digger");
-    return true;
 }
 
 bool TapFirstOf(Driver& driver, std::span<const std::string_view> names)
@@ -148,7 +120,7 @@ void Driver::Home()
             // A tutorial may bar the way out until its level is played.
             Win();
             triesInLevel = 0;
-        } else if (mustWait || TypeWhereAsked(*this) || TapKnownButton(*this)) {
+        } else if (mustWait || TapKnownButton(*this)) {
             fruitlessTries = 0;
         } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));
