@@ -29,6 +29,7 @@
 #include "features/services/socialprompts/SocialPromptsFeature.h"
 #include "features/services/support/SupportFeature.h"
 #include "features/teams/TeamsFeature.h"
+#include "features/teams/sale/TeamsSale.h"
 #include "features/videos/VideosFeature.h"
 #include "gameflow/GameflowModule.h"
 #include "home/HomeModule.h"
@@ -72,6 +73,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTournaments,
     InstallChallenges,
     InstallTeams,
+    InstallTeamsSale,
     InstallRaces,
     InstallOrders,
     InstallPasses,

@@ -21,6 +21,7 @@
 namespace rummage {
 
 class HomePanel;
+class LivesCounter;
 class Object;
 class Panel;
 
@@ -223,6 +224,10 @@ inline SlotList<std::optional<StoreSaleBadge>()> storeSales{"HomeHooks::storeSal
 
 /// The crowns on the play button, 0 to 4.
 inline Slot<int()> crownLevel{"HomeHooks::crownLevel"};
+
+/// A tap on the top bar's lives counter while lives are full or unlimited, or stored lives wait: opens where those are
+/// spent, with `counter` as the place where claimed hearts land. False when nothing does.
+inline Slot<bool(LivesCounter& counter)> storedLives{"HomeHooks::storedLives"};
 
 /// Whether the level counter shows the super booster in place of the word "Level".
 inline Slot<bool()> isSuperBoosterActive{"HomeHooks::isSuperBoosterActive"};

@@ -247,6 +247,11 @@ void MainScreen::OnButtonClicked(const std::string& name)
 void MainScreen::GetMoreLives()
 {
     const LivesManager& manager = LivesManager::instance();
+    const bool needsLives = !manager.hasUnlimitedLives()
+        && Profile::instance().lives().count < manager.maxLivesRechargeCap()
+        && Profile::instance().lives().vouchers.empty();
+    if (!needsLives && HomeHooks::storedLives(*m_livesCounter))
+        return;
     if (manager.hasUnlimitedLives())
         ShowToast(StringManager::GetString("mainScreenLivesUnlimited"));
     else if (Profile::instance().lives().count >= manager.maxLivesRechargeCap())

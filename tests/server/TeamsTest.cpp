@@ -175,6 +175,47 @@ TEST_F(TeamsTest, AnAskTakesOneLifeFromEachMateUpToItsDesireAndTheLivesWaitUntil
     EXPECT_EQ(mates[0].AppOpen()["teams"]["helps_sent"], 1);
 }
 
+TEST_F(TeamsTest, ASaleGiftHoldsItsOffersMinutesAndIsClaimedOnceByEachMateWithinTwoDays)
+{
+    Client ann = Player("Ann"), bob = Player("Bob"), carl = Player("Carl"), dave = Player("Dave");
+    Json team = Create(ann, "Heap Club").data["team_id"];
+    Join(bob, team);
+    Join(carl, team);
+    const auto post = [&](int offer, int minutes) {
+        return ann.Post("team/chat/post_sale_v6",
+            {{"metadata", Json::Object({{"offer_type", offer}, {"unlimited_lives_amount", minutes}})}, {"desired", 9}});
+    };
+    EXPECT_EQ(post(3, 15).status, 400) << "no such offer";
+    EXPECT_EQ(post(1, 100000).status, 202);
+    Json gift = Chat(bob)[0];
+    EXPECT_EQ(gift["msg_content"]["metadata"]["unlimited_lives_amount"], 30) << "the offer's, whatever was sent";
+    EXPECT_EQ(gift["msg_content"]["desired"], 2) << "one for each other member";
+    Json reqId = gift["req_id"];
+
+    Join(dave, team);
+    const auto claim = [&](const Client& member) {
+        return member.Post("team/chat/claim_sale", {{"req_id", reqId}}).status;
+    };
+    EXPECT_EQ(claim(ann), 403) << "never by its buyer";
+    EXPECT_EQ(claim(bob), 202);
+    EXPECT_EQ(claim(bob), 403) << "once a player";
+    EXPECT_FALSE(Chat(bob)[0]["msg_content"]["can_response"].asBool());
+
+    post(0, 15);
+    reqId = Newest(carl, "team_sale");
+    now = now.AddHours(48);
+    EXPECT_EQ(claim(carl), 403) << "48 hours on";
+
+    post(2, 60);
+    reqId = Newest(carl, "team_sale");
+    EXPECT_EQ(claim(bob), 202);
+    EXPECT_EQ(claim(carl), 202);
+    EXPECT_EQ(claim(dave), 202);
+    Client eve = Player("Eve");
+    Join(eve, team);
+    EXPECT_EQ(claim(eve), 403) << "by at most the team's other members when it was posted";
+}
+
 TEST_F(TeamsTest, APrivateTeamTakesRequestsThatOnlyItsOwnerAnswers)
 {
     Client bob = Player("Bob"), carl = Player("Carl"), dave = Player("Dave");
@@ -261,6 +302,32 @@ TEST_F(TeamsTest, SimulatedMatesLiveBySeedAndGiveToThePlayersAsk)
     EXPECT_GE(lives.size(), 1u);
     EXPECT_LE(lives.size(), 5u);
     EXPECT_GE(ann.Post("team/team_read_v6", {{"team_id", 0}}).data["team_current_weekly_levels"].asInt(), 1);
+}
+
+TEST_F(TeamsTest, SimulatedMatesBuyTheTeamsSaleNowAndThen)
+{
+    server.SetValue("teamSimulation", "true");
+    Client ann = Player("Ann", 40);
+    Json list = ann.Post("team/list_v3", {{"offset", 0}, {"limit", 50}, {"algo_stars", 0}, {"lvl", 40}}).data;
+    Json team;
+    for (const Json& entry : list.items()) {
+        if (entry["team_type"] == "open" && team.isNull())
+            team = entry["team_id"];
+    }
+    ASSERT_EQ(Join(ann, team).status, 200);
+    Json gift;
+    for (int day = 0; day < 30 && gift.isNull(); ++day) {
+        now = now.AddHours(6);
+        gift = Newest(ann, "team_sale");
+    }
+    ASSERT_FALSE(gift.isNull()) << "no mate bought in a week";
+    const Json chat = Chat(ann);
+    for (const Json& entry : chat.items()) {
+        if (entry["req_id"] == gift) {
+            EXPECT_THAT(entry["msg_content"]["metadata"]["unlimited_lives_amount"].asInt(), testing::AnyOf(15, 30, 60));
+        }
+    }
+    EXPECT_EQ(ann.Post("team/chat/claim_sale", {{"req_id", gift}}).status, 202);
 }
 
 TEST_F(TeamsTest, ASimulatedOwnerLetsThePlayerIntoItsPrivateTeam)

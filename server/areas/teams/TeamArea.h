@@ -73,6 +73,9 @@ bool HasSeasonPass(Database& db, int64_t member);
 
 /// One life from `giver` to an open ask, once a giver. False when the ask takes no more from that giver.
 bool GiveToAsk(Database& db, int64_t reqId, int64_t giver, DateTime now);
+/// Posts the gift of a teams-sale offer (0 to 2) bought by `buyer`, for each of its mates to claim once; the minutes
+/// are the offer's. Answers its req_id.
+int64_t PostSaleGift(Database& db, int64_t team, int64_t buyer, int64_t offerType, DateTime now);
 
 /// The nickname of a light id, player or simulated; empty when unknown.
 std::string NickOf(Database& db, int64_t member);

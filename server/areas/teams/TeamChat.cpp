@@ -49,6 +49,8 @@ constexpr int MAX_DESIRED = 10;
 /// How long an ask for lives stays open, and how long a sale gift may be claimed.
 constexpr double ASK_HOURS = 24;
 constexpr double SALE_GIFT_HOURS = 48;
+/// Minutes of unlimited lives that a sale gift gives each mate, by offer.
+constexpr int64_t SALE_GIFT_MINUTES[] = {15, 30, 60};
 /// The least time between two asks of one player, which the game keeps too.
 constexpr double HOURS_BETWEEN_ASKS = 4;
 
@@ -161,11 +163,8 @@ int64_t OtherMembers(Database& db, int64_t team)
 Json PostSale(Call& call)
 {
     Membership membership = RequireTeam(call);
-    const Json& metadata = call.body["metadata"];
-    Json gift = Json::Object({{"unlimited_lives_amount", Call::IntOf(metadata["unlimited_lives_amount"], "amount")},
-        {"offer_type", Call::IntOf(metadata["offer_type"], "offer_type")}});
-    PostEntry(call.db, membership.team, call.account, "team_sale", "", OtherMembers(call.db, membership.team),
-        gift.Dump(), call.now, call.now.AddHours(SALE_GIFT_HOURS));
+    PostSaleGift(call.db, membership.team, call.account, Call::IntOf(call.body["metadata"]["offer_type"], "offer_type"),
+        call.now);
     return Json::Object();
 }
 
@@ -281,6 +280,17 @@ int64_t PostEntry(Database& db, int64_t team, int64_t owner, std::string_view ty
         VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING req_id)",
         {team, owner, NickOf(db, owner), std::string(type), std::string(text), desired, std::string(metadata),
             Millis(now), Millis(now), closing});
+}
+
+int64_t PostSaleGift(Database& db, int64_t team, int64_t buyer, int64_t offerType, DateTime now)
+{
+    // The gift is what the offer gives, whatever a caller claims it to be.
+    if (offerType < 0 || offerType >= int64_t(std::size(SALE_GIFT_MINUTES)))
+        throw Refusal{Status::BAD_REQUEST, "no such offer"};
+    Json gift
+        = Json::Object({{"unlimited_lives_amount", SALE_GIFT_MINUTES[size_t(offerType)]}, {"offer_type", offerType}});
+    return PostEntry(
+        db, team, buyer, "team_sale", "", OtherMembers(db, team), gift.Dump(), now, now.AddHours(SALE_GIFT_HOURS));
 }
 
 bool GiveToAsk(Database& db, int64_t reqId, int64_t giver, DateTime now)

@@ -119,6 +119,10 @@ void ActInTeam(Database& db, Random& random, int64_t team, DateTime now)
         WinLevels(db, Pick(random, simulated), team, random.Range(1, 3));
     if (random.Value() < 0.01f)
         PostEntry(db, team, Pick(random, simulated), "askfor", "", 5, R"({"id":"gift"})", now, now.AddHours(24));
+    // The sale draws apart, so that the rest of a step stays as its seed makes it.
+    Random sales(team * 1'000'003 + now.unixSeconds() / STEP_SECONDS);
+    if (sales.Value() < 0.005f)
+        PostSaleGift(db, team, Pick(sales, simulated), sales.Range(0, 3), now);
     for (int64_t ask : Numbers(db, "SELECT req_id FROM team_chat WHERE team = ? AND msg_type = 'askfor' AND owner < ?",
              {team, FIRST_SIMULATED_ID})) {
         for (int64_t member : simulated) {

@@ -25,6 +25,10 @@ struct ChatRowHost {
     std::function<void(int reqId, Object& row)> onHelp;
     /// A message's options have opened.
     std::function<void(Object& row)> onMessageClicked;
+    /// Whether the chat takes taps now; a row's action waits for it.
+    std::function<bool()> isInputEnabled;
+    /// A help or a claim has been sent: one open request fewer.
+    std::function<void()> onAnswered;
 };
 
 /// What a read of the chat tells each entry.

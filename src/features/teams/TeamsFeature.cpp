@@ -7,6 +7,7 @@
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamChatKinds.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/bank/LivesBank.h"
 #include "features/teams/chat/TeamChatAskForElement.h"
 #include "features/teams/chat/TeamChatJoinRequestElement.h"
 #include "features/teams/chat/TeamChatMessageElement.h"
@@ -81,6 +82,7 @@ void InstallTeams(Scene& scene)
     ServerHooks::appOpenPlayer.Fill("teams", teams, ReadOwnTeamAtOpen);
     InstallTeamsTab(teams);
     InstallTeamsHome(teams);
+    InstallLivesBank();
 }
 
 } // namespace rummage

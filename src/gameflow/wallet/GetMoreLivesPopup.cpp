@@ -127,12 +127,20 @@ void GetMoreLivesPopup::RefreshButtons()
 
 void GetMoreLivesPopup::RefreshUnlimitedLivesOffer()
 {
-    const std::optional<UnlimitedLivesOffer> offer = LivesOfferHooks::unlimitedLives();
-    Bind("UnlimitedLivesContainer")->setActive(offer.has_value());
-    if (offer) {
-        Bind<Text>("DurationText")->setText(TimeUtils::NormalizedUnlimitedTime(offer->minutes));
-        Bind<Text>("BuyButton/Label")->setText(StoreManager::GetFormattedPriceString(offer->productId));
-    }
+    const std::optional<UnlimitedLivesOffer> offer = LivesOfferHooks::unlimitedLives.First();
+    const bool isShown = offer && offer->isShown();
+    Bind("UnlimitedLivesContainer")->setActive(isShown);
+    if (!isShown)
+        return;
+    Bind<Text>("BuyButton/Label")
+        ->setText(offer->open ? offer->buyText : StoreManager::GetFormattedPriceString(offer->productId));
+    WriteOfferDuration(*offer);
+}
+
+void GetMoreLivesPopup::WriteOfferDuration(const UnlimitedLivesOffer& offer)
+{
+    Bind<Text>("DurationText")
+        ->setText(offer.durationText ? offer.durationText() : TimeUtils::NormalizedUnlimitedTime(offer.minutes));
 }
 
 void GetMoreLivesPopup::RefreshLivesTimer()
@@ -147,6 +155,11 @@ void GetMoreLivesPopup::RefreshLivesTimer()
 void GetMoreLivesPopup::OnUpdate()
 {
     RefreshLivesTimer();
+    if (Bind("UnlimitedLivesContainer")->isActive()) {
+        if (const std::optional<UnlimitedLivesOffer> offer = LivesOfferHooks::unlimitedLives.First();
+            offer && offer->durationText)
+            WriteOfferDuration(*offer);
+    }
     // Asking keeps a video loading for the button.
     if (Bind("LivesRvButton")->isActive())
         AdvertisingManager::instance().CanShowRewardedVideo();
@@ -264,9 +277,11 @@ void GetMoreLivesPopup::OnStorePopupClosed()
 
 void GetMoreLivesPopup::BuyUnlimitedLives()
 {
-    const std::optional<UnlimitedLivesOffer> offer = LivesOfferHooks::unlimitedLives();
-    if (!offer)
+    const std::optional<UnlimitedLivesOffer> offer = LivesOfferHooks::unlimitedLives.First();
+    if (!offer || !offer->isShown())
         return RefreshUnlimitedLivesOffer();
+    if (offer->open)
+        return offer->open();
     AnalyticsManager::ReportEvent(
         "uiInteraction", Json::Object({{"uiType", "button"}, {"uiLocation", name()}, {"uiName", offer->productId}}));
 

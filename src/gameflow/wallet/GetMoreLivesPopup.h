@@ -8,6 +8,7 @@
 namespace rummage {
 
 class CoinCounter;
+struct UnlimitedLivesOffer;
 
 class GetMoreLivesPopup : public Popup {
 public:
@@ -24,6 +25,7 @@ private:
     void BringCoinCounterToFront();
     void RefreshButtons();
     void RefreshUnlimitedLivesOffer();
+    void WriteOfferDuration(const UnlimitedLivesOffer& offer);
     void RefreshLivesTimer();
 
     void Refill();

@@ -1,4 +1,4 @@
-// How the sale of unlimited lives and the player's mates join the popup "getMoreLives". The sale grants its reward
+// How the sales of unlimited lives and the player's mates join the popup "getMoreLives". A sale grants its reward
 // itself, when the store announces the purchase.
 #pragma once
 
@@ -11,11 +11,21 @@
 
 namespace rummage {
 
+/// An offer of unlimited lives. One that neither sells nor opens anything holds its place and shows nothing: a sale
+/// that runs without a product for the player.
 struct UnlimitedLivesOffer {
     std::string productId{};
     int minutes = 0;
     /// Of the purchase. The popup adds "transactionSource" to its "analytics".
     PurchaseContext context{};
+    /// Optional: opens the sale's own window, in place of buying `productId`.
+    std::function<void()> open{};
+    /// Optional: what the duration reads, asked each frame, in place of `minutes`.
+    std::function<std::string()> durationText{};
+    /// Optional: what the buy button reads, in place of the product's price.
+    std::string buyText{};
+
+    bool isShown() const { return !productId.empty() || open; }
 };
 
 /// Where the player's mates come in: whether they can be asked, from what level, and what asking does.
@@ -34,8 +44,10 @@ namespace LivesOfferHooks {
 /// None while no feature brings mates.
 inline Slot<std::optional<LivesFromMates>()> mates{"LivesOfferHooks::mates"};
 
-/// None while nothing is on sale. Asked at each showing, and again as the player buys.
-inline Slot<std::optional<UnlimitedLivesOffer>()> unlimitedLives{"LivesOfferHooks::unlimitedLives"};
+/// In order; the first that answers is the offer. None while that sale is off. Asked at each showing, and again as the
+/// player buys.
+inline SlotList<std::optional<UnlimitedLivesOffer>()> unlimitedLives{
+    "LivesOfferHooks::unlimitedLives", {"unlimitedLivesSale", "teamsSale"}};
 
 } // namespace LivesOfferHooks
 

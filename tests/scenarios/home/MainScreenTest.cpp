@@ -93,24 +93,14 @@ TEST_F(MainScreenTest, AWonLevelMovesTheCounterOnAndDressesThePlayButton)
     EXPECT_FALSE(game().IsVisible("DefaultFrame"));
 }
 
-TEST_F(MainScreenTest, TheLivesCounterOffersLivesOrSaysThatNoneAreNeeded)
+TEST_F(MainScreenTest, TheLivesCounterOffersLivesWhenSomeAreWanted)
 {
     Launch();
     game().Home();
-    game().Tap("LivesCounter");
-    EXPECT_EQ(game().TextOf("ToastText"), "Your lives are full!");
-
     Profile::instance().lives().count = 2;
-    LivesManager::instance().AddVoucher(LifeVoucher::SourceType::REWARD, "", 1);
     game().Tap("LivesCounter");
     game().Until("getMoreLives");
-    game().Tap("FreeLivesButton");
-    game().Home();
-    EXPECT_EQ(game().TextOf("LivesText"), "3");
-
-    LivesManager::instance().GiveUnlimitedLives(30);
-    game().Tap("LivesCounter");
-    EXPECT_THAT(game().TextOf("ToastText"), testing::HasSubstr("unlimited"));
+    EXPECT_EQ(game().TextOf("LivesAmountText"), "2");
 }
 
 TEST_F(MainScreenTest, ANewItemPackIsClaimedSoThatItIsCelebratedOnce)

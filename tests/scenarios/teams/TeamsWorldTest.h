@@ -29,7 +29,7 @@ protected:
         options.serverDatabase = m_world.path() / "server.db";
         options.serverValues["teamSimulation"] = "false";
         options.seed = uint64_t(device);
-        options.config = Json::Object({{"dailyBonus.enabled", false}});
+        options.config = m_config;
         if (!std::filesystem::exists(options.dataDir))
             options.profile = PlayerAtLevel(30);
         m_game.emplace(std::move(options));
@@ -112,6 +112,8 @@ protected:
 
     std::optional<Driver> m_game;
     TempDir m_world;
+    /// What every device's configuration changes.
+    Json m_config = Json::Object({{"dailyBonus.enabled", false}});
 };
 
 } // namespace rummage

@@ -161,7 +161,13 @@ void TeamsPanel::CreateChatElement(const TeamChatReadEntryResponse& entry)
     const ChatRowHost host{.parent = *m_chatContainer,
         .visibleBoundary = *Bind<RectTransform>("ChatPanel/ScrollView"),
         .onHelp = [this](int reqId, Object& row) { GiveHelp(reqId, row); },
-        .onMessageClicked = [this](Object& row) { HideMessageOptionsBut(&row); }};
+        .onMessageClicked = [this](Object& row) { HideMessageOptionsBut(&row); },
+        .isInputEnabled = [this] { return IsInputEnabled(); },
+        .onAnswered =
+            [this] {
+                if (m_setup.onReduceLivesRequestsNotification)
+                    m_setup.onReduceLivesRequestsNotification();
+            }};
     const Ref<Object> row = TeamChatRows::Make(host, entry);
     if (!row)
         return;

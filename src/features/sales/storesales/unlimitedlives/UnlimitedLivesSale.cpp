@@ -13,8 +13,11 @@ std::optional<UnlimitedLivesOffer> CurrentOffer(const UnlimitedLivesSaleManager&
 {
     const StoreProduct* product = sale.GetProduct();
     const std::optional<Reward> reward = sale.GetReward();
-    if (!sale.isActive() || !product || !reward)
+    if (!sale.isActive())
         return {};
+    // Running without a product for the player, it still holds the place of the offers after it.
+    if (!product || !reward)
+        return UnlimitedLivesOffer{};
     return UnlimitedLivesOffer{.productId = product->id,
         .minutes = reward->amount,
         .context = SaleContext(sale.timeRemaining(), sale.startDateID(), "unlimitedLivesSale", false)};
@@ -26,7 +29,7 @@ void InstallUnlimitedLivesSale(Scene& scene)
 {
     auto& sale = scene.AddManager<UnlimitedLivesSaleManager>();
     LevelHooks::unlocks.Fill("unlimitedLivesSale", sale, &UnlimitedLivesSaleManager::TryToUnlock);
-    LivesOfferHooks::unlimitedLives.Fill(sale, CurrentOffer);
+    LivesOfferHooks::unlimitedLives.Fill("unlimitedLivesSale", sale, CurrentOffer);
 }
 
 } // namespace rummage

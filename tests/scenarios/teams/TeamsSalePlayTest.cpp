@@ -1,0 +1,125 @@
+// The weekly teams sale played by taps against the local server: its button and popup, each offer bought once, also
+// when the payment clears at the next start, and the gift that a mate claims once from the chat.
+#include "app/windows/Panel.h"
+#include "base/Clock.h"
+#include "engine/scene/Object.h"
+#include "features/teams/sale/TeamChatTeamsSaleOfferGiftCard.h"
+#include "features/teams/sale/TeamsSaleManager.h"
+#include "home/MainScreen.h"
+#include "profile/social/ProfileTeams.h"
+#include "tests/scenarios/storesales/SaleScenario.h"
+#include "tests/scenarios/teams/TeamsWorldTest.h"
+
+namespace rummage {
+namespace {
+
+class TeamsSalePlay : public TeamsWorldTest {
+protected:
+    TeamsSalePlay()
+    {
+        // The driver's clock starts on a Tuesday at noon, an hour into this sale. Two sales of more priority would
+        // take the last place beside the banner.
+        m_config.Set("teamsSale.enabled", true)
+            .Set("teamsSale.dayOfWeek", 3)
+            .Set("teamsSale.durationHours", 48)
+            .Set("removeAdsSale.enabled", false)
+            .Set("flashSale.enabled", false);
+    }
+
+    Driver& game() { return *m_game; }
+    static TeamsSaleManager& Sale() { return TeamsSaleManager::instance(); }
+    static ProfileTeamsSale& Bought() { return Profile::instance().teamsSale(); }
+
+    void OpenSaleFromItsButton()
+    {
+        game().Home();
+        game().WaitFor("the sale", [] { return Sale().status() == TeamsSaleStatus::ACTIVE; });
+        TapWhenThere(game(), "TeamsSaleButton");
+        game().Until("teamsSale");
+    }
+
+    /// The sale gifts of the player's chat, as the teams tab shows them.
+    std::vector<TeamChatTeamsSaleOfferGiftCard*> GiftCards()
+    {
+        game().Home();
+        game().Tap("TeamsButton");
+        game().Wait(9);
+        Object& tab = MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object();
+        return tab.Find("ChatPanel/ButtonsContainer")->GetAllInChildren<TeamChatTeamsSaleOfferGiftCard>();
+    }
+};
+
+TEST_F(TeamsSalePlay, EachOfferIsBoughtOnceAndEachMateClaimsItsGiftOnce)
+{
+    Launch(2);
+    ASSERT_EQ(Create("Heap Club", false), 200);
+    const int team = TeamsManager::teamId();
+
+    Launch(1);
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("TeamsSaleButton")) << "no team, no sale";
+    ASSERT_EQ(std::get<0>(Join(team)), true);
+    OpenSaleFromItsButton();
+    EXPECT_EQ(game().TextOf("BronzeOfferCard/UnlimitedLivesText"), "15m");
+    Buy(game(), "BronzeOfferCard/PurchaseButton");
+    EXPECT_TRUE(Bought().purchasedBronzeOffer);
+    EXPECT_FALSE(game().IsVisible("BronzeOfferCard/PurchaseButton")) << "the bought look";
+
+    game().SetFault("store.defer", "on");
+    Buy(game(), "SilverOfferCard/PurchaseButton");
+    EXPECT_FALSE(Bought().purchasedSilverOffer) << "the payment is pending";
+    game().SetFault("store.defer", "off");
+    Restart();
+    game().Wait(3);
+    EXPECT_TRUE(Bought().purchasedSilverOffer) << "recorded as the payment cleared at the start";
+    EXPECT_TRUE(Sale().isOfferAvailable(2));
+
+    Launch(2);
+    std::vector<TeamChatTeamsSaleOfferGiftCard*> gifts = GiftCards();
+    ASSERT_EQ(gifts.size(), 2u) << "one gift for each offer bought, posted once";
+    game().Tap("ClaimButton");
+    const auto claimed = std::ranges::find_if(gifts, [](auto* gift) { return !gift->isClaimActive(); });
+    ASSERT_NE(claimed, gifts.end());
+    const int minutes = (*claimed)->unlimitedLivesAmount();
+    EXPECT_TRUE(minutes == 15 || minutes == 30);
+    const double unlimited = (Profile::instance().lives().unlimitedEndTime - Clock::utcNow()).totalMinutes();
+    EXPECT_NEAR(unlimited, minutes, 1) << "the offer's minutes, at once";
+
+    Restart();
+    gifts = GiftCards();
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(gifts, &TeamChatTeamsSaleOfferGiftCard::isClaimActive), 1)
+        << "the claimed gift stays claimed";
+}
+
+TEST_F(TeamsSalePlay, ThePopupOpensByItselfOnceADayAfterAWinAndTheLivesPopupLeadsToIt)
+{
+    Launch(2);
+    ASSERT_EQ(Create("Heap Club", false), 200);
+    const int team = TeamsManager::teamId();
+    Launch(1);
+    ASSERT_EQ(std::get<0>(Join(team)), true);
+    game().Home();
+    game().WaitFor("the sale", [] { return Sale().status() == TeamsSaleStatus::ACTIVE; });
+    EXPECT_FALSE(Sale().IsGoingToShowPopup(false)) << "not before a won level";
+
+    EXPECT_TRUE(OpensAfterAWin(game(), "teamsSale"));
+    EXPECT_FALSE(OpensAfterAWin(game(), "teamsSale")) << "once a day";
+
+    // One offer is left, which the popup that offers lives leads to; once it is bought, the sale is over.
+    Bought().purchasedBronzeOffer = Bought().purchasedSilverOffer = true;
+    game().Home();
+    Profile::instance().lives().count = 2;
+    game().Tap("LivesCounter");
+    game().Until("getMoreLives");
+    EXPECT_EQ(game().TextOf("UnlimitedLivesContainer/BuyButton/Label"), "Go!");
+    game().Tap("UnlimitedLivesContainer/BuyButton");
+    game().Until("teamsSale");
+    Buy(game(), "GoldOfferCard/PurchaseButton");
+    game().Home();
+    EXPECT_EQ(Sale().status(), TeamsSaleStatus::OVER);
+    EXPECT_FALSE(game().IsVisible("TeamsSaleButton"));
+}
+
+} // namespace
+} // namespace rummage
