@@ -56,6 +56,8 @@ public:
     static inline Event<Level&> OnComplete;
     /// A booster or pre-game boost was paid for.
     static inline Event<Level&> OnBoosterUsed;
+    /// A collectible has reached its counter and been counted, by the level or by its feature.
+    static inline Event<Level&, const Item&> OnCollectibleCounted;
 
     // Life cycle (Level.cpp)
 

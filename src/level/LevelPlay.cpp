@@ -100,6 +100,7 @@ void Level::OnCollectEnded(Item& item)
     }
     if (CountsAsMatch(item.type()))
         Profile::instance().progress().matchMade = true;
+    OnCollectibleCounted.Raise(*this, item);
 }
 
 void Level::OnCoinCountChanged(int before, int after)

@@ -182,6 +182,8 @@ Json PlayerAtLevel(int level)
     // Otherwise the booster package would open by itself a second into most tests, as soon as a video has loaded.
     Profile::instance().boostPackageOffer().lastOfferShownLevel = level - 1;
     Profile::instance().chests().ResetLevelsObjective();
+    // A player who has reached this level has had its milestone's gift on the way.
+    Profile::instance().progress().lastLevelMilestoneGifted = level;
     // A player past the level of teams was invited to them there.
     Profile::instance().teams().showedPopupForFirstUnlocked
         = level > Config::instance().GetValue("teams.minimumLevel", 0);

@@ -70,7 +70,8 @@ struct DriverOptions {
     std::optional<Notification> notification;
 };
 
-/// The save document of a new player who has accepted the terms and whose next level is `level`, counted from 1.
+/// The save document of a new player who has accepted the terms and whose next level is `level`, counted from 1, and
+/// who has had that level's milestone gift.
 /// Call it while no game runs.
 Json PlayerAtLevel(int level);
 

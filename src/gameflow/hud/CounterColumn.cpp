@@ -3,7 +3,6 @@
 #include "engine/ui/RectTransform.h"
 #include "gameflow/GameScreenHooks.h"
 #include "level/Level.h"
-#include "level/collector/CollectiblesCollector.h"
 #include "level/collector/CommonCounter.h"
 #include "level/items/Item.h"
 
@@ -32,7 +31,8 @@ void CounterColumn::Init(Level& level)
             m_counters.push_back(counter);
     }
     Level::OnMatch.Subscribe(this, &CounterColumn::NarrowIfCrowded);
-    CollectiblesCollector::OnCollectEnded.Subscribe(this, &CounterColumn::OnCollectEnded);
+    // Once the level has counted it, so that the counter shows the new sum.
+    Level::OnCollectibleCounted.Subscribe(this, [this](Level&, const Item& item) { OnCollectEnded(item); });
 }
 
 void CounterColumn::Reset()

@@ -59,7 +59,7 @@ const TutorialProperties* TutorialManager::FindInGame(int levelIndex) const
     if (!Config::instance().GetValue("tutorials.inGameEnabled", false))
         return nullptr;
     return FindFirst(m_properties, [&](const TutorialProperties& tutorial) {
-        return tutorial.type == TutorialType::IN_GAME && tutorial.level() == levelIndex
+        return tutorial.type == TutorialType::IN_GAME && tutorial.level() == levelIndex && tutorial.isSwitchedOn()
             && (!tutorial.injectConditions || IsElementInItsLevel(tutorial));
     });
 }
@@ -96,7 +96,7 @@ int TutorialManager::GetMissedInGameTutorialLevel(const LevelProperties& level) 
     Profile& profile = Profile::instance();
     int earliest = profile.progress().savedLevel;
     for (const TutorialProperties& tutorial : m_properties) {
-        if (tutorial.type == TutorialType::IN_GAME && tutorial.level() < earliest
+        if (tutorial.type == TutorialType::IN_GAME && tutorial.level() < earliest && tutorial.isSwitchedOn()
             && !profile.tutorials().completed.contains(tutorial.id) && tutorial.CheckInjectConditions(level)
             && IsElementInItsLevel(tutorial))
             earliest = tutorial.level();

@@ -70,6 +70,7 @@ TutorialProperties TutorialProperties::FromJson(const Json& json)
     tutorial.levelIndex = json["levelIndex"].asInt();
     tutorial.levelConfigKey = json["levelConfigKey"].asString();
     tutorial.metaGameTrigger = json["metaGameTrigger"].asString();
+    tutorial.enabledConfigKey = json["enabledConfigKey"].asString();
     if (json.Has("injectConditions"))
         tutorial.injectConditions.emplace();
     for (const Json& element : json["injectConditions"].items()) {
@@ -100,6 +101,8 @@ Json TutorialProperties::Serialize() const
         {"levelConfigKey", levelConfigKey},
         {"metaGameTrigger", metaGameTrigger},
     });
+    if (!enabledConfigKey.empty())
+        json.Set("enabledConfigKey", enabledConfigKey);
     if (injectConditions && !injectConditions->empty()) {
         const auto write = [](const TutorialCondition& condition) { return condition.Serialize(); };
         json.Set("injectConditions", Json::ArrayOf(*injectConditions, write));
@@ -111,6 +114,11 @@ int TutorialProperties::level() const
 {
     const int number = levelConfigKey.empty() ? levelIndex : Config::instance().GetValue(levelConfigKey, 0);
     return std::max(number, 0) - 1;
+}
+
+bool TutorialProperties::isSwitchedOn() const
+{
+    return enabledConfigKey.empty() || Config::instance().GetValue(enabledConfigKey, false);
 }
 
 bool TutorialProperties::CheckInjectConditions(const LevelProperties& level) const

@@ -42,6 +42,8 @@ struct TutorialProperties {
     /// A configuration key that stands in for `levelIndex`.
     std::string levelConfigKey;
     std::string metaGameTrigger;
+    /// A switch of the configuration, such as a feature's "enabled", without which it never runs; empty for none.
+    std::string enabledConfigKey;
     /// Any one suffices. An absent list asks for nothing, while an empty one is never met.
     std::optional<std::vector<TutorialCondition>> injectConditions;
 
@@ -52,6 +54,8 @@ struct TutorialProperties {
 
     /// Counted from 0, by the configuration as it stands now.
     int level() const;
+    /// Whether its switch, if it has one, is on.
+    bool isSwitchedOn() const;
     /// False without conditions.
     bool CheckInjectConditions(const LevelProperties& level) const;
 };

@@ -5,6 +5,7 @@
 #include "config/Config.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Properties.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/pointer/Input.h"
@@ -47,7 +48,7 @@ bool HidesOpenGoal(const Item& box, const Goals& goals)
 void TutorialSpecialElement::ReadProperties(Properties& properties)
 {
     if (std::string type; properties.Read("itemType", type))
-        m_itemType = JSONUtils::DecodeEnum<ItemType>(Json(type));
+        m_manner.itemType = JSONUtils::DecodeEnum<ItemType>(Json(type));
 }
 
 void TutorialSpecialElement::Init()
@@ -83,8 +84,11 @@ void TutorialSpecialElement::SetState(State state)
     m_timer = 0;
     m_handAnimation->setActive(state == State::TAPPING_ANIMATION);
     switch (state) {
-    case State::INITIAL:
-    case State::USER_DRAGGING: break;
+    case State::INITIAL: break;
+    case State::USER_DRAGGING:
+        if (m_manner.hidesWhileDragged)
+            m_canvasGroup->setOpacity(0);
+        break;
     case State::INITIAL_DELAY:
         SetItemsInteractable(false);
         m_item = FindItem();
@@ -135,6 +139,9 @@ void TutorialSpecialElement::Step()
         }
         if (!level().paused() && Input::TakeBack())
             SetState(State::FADING_OUT);
+        if (CanvasGroup* message = m_message->Get<CanvasGroup>(); message && m_manner.messageFadeInSpeed > 0)
+            message->setOpacity(
+                std::min(1.f, message->opacity() + m_manner.messageFadeInSpeed * Time::unscaledDeltaTime()));
         break;
     case State::USER_DRAGGING: break;
     case State::ITEM_ACTIVATING:
@@ -143,7 +150,8 @@ void TutorialSpecialElement::Step()
             SetState(State::FADING_OUT);
         break;
     case State::FADING_OUT:
-        m_canvasGroup->setOpacity(Easing::Apply(1.f, 0.f, m_timer, FADE_DURATION, Easing::OUT_CUBIC));
+        if (m_manner.fadesOut)
+            m_canvasGroup->setOpacity(Easing::Apply(1.f, 0.f, m_timer, FADE_DURATION, Easing::OUT_CUBIC));
         if (m_timer >= FADE_DURATION)
             End(true);
         break;
@@ -163,10 +171,10 @@ void TutorialSpecialElement::Release()
 
 Item* TutorialSpecialElement::FindItem() const
 {
-    const bool isBox = m_itemType == ItemType::MYSTERY_BOX;
+    const bool isBox = m_manner.itemType == ItemType::MYSTERY_BOX;
     std::vector<Item*> items = level().board().items();
     std::erase_if(items, [&](const Item* item) {
-        return item->type() != m_itemType || (isBox && !HidesOpenGoal(*item, level().goals()));
+        return item->type() != m_manner.itemType || (isBox && !HidesOpenGoal(*item, level().goals()));
     });
     const auto first = std::ranges::min_element(items, [&](const Item* a, const Item* b) {
         return isBox ? a->id() < b->id() : a->object().position().z > b->object().position().z;

@@ -9,6 +9,23 @@ namespace rummage {
 class CanvasGroup;
 
 class TutorialSpecialElement : public Tutorial {
+public:
+    TutorialSpecialElement() = default;
+
+protected:
+    /// Where a kind of element teaches otherwise.
+    struct Manner {
+        ItemType itemType = ItemType::CLOCK;
+        /// The whole view vanishes as the item is grabbed, and stays so.
+        bool hidesWhileDragged = false;
+        /// The view fades as it ends, rather than staying until it goes.
+        bool fadesOut = true;
+        /// How fast the message comes back while the hand taps, in opacity a second; 0 for never.
+        float messageFadeInSpeed = 0;
+    };
+
+    explicit TutorialSpecialElement(const Manner& manner) : m_manner(manner) { }
+
 private:
     enum class State {
         INITIAL,
@@ -36,7 +53,7 @@ private:
     /// Outlines the item and darkens the rest of the heap, or no longer.
     void SingleOut(bool isOn);
 
-    ItemType m_itemType = ItemType::CLOCK;
+    Manner m_manner;
     State m_state = State::INITIAL;
     Ref<Item> m_item;
     std::vector<Ref<Item>> m_darkened;

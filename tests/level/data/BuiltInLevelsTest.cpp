@@ -76,7 +76,7 @@ TEST_F(BuiltInLevelsTest, EachTutorialHasALevelToItselfThatTheLoopAvoids)
         EXPECT_GE(tutorial.level(), 0) << tutorial.id;
         EXPECT_TRUE(taught.insert(tutorial.level()).second) << tutorial.id;
     }
-    EXPECT_EQ(taught.size(), 13u);
+    EXPECT_EQ(taught.size(), 14u);
 
     std::vector<int> groups;
     for (const auto& [complexity, numbers] :

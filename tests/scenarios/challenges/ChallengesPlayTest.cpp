@@ -2,7 +2,11 @@
 #include "features/events/challenges/pearl/PearlChallengeRedesignManager.h"
 #include "features/events/challenges/warmup/WarmUpChallengeManager.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "level/Level.h"
+#include "level/board/Board.h"
+#include "level/items/Item.h"
 #include "profile/events/ProfileChallenges.h"
+#include "tests/driver/Player.h"
 #include "tests/scenarios/challenges/ChallengeTest.h"
 
 namespace rummage {
@@ -90,6 +94,25 @@ TEST_F(ChallengesPlay, ThePearlBoardFromItsUnlockToTheFinalChestWithNothingPaidT
     game().Home();
     EXPECT_EQ(PearlChallengeRedesignManager::entry().startTime, DateTime(2026, 12, 25, 11));
     EXPECT_FALSE(game().IsVisible("PearlChallengeButton"));
+}
+
+TEST_F(ChallengesPlay, TheInLevelPearlCounterShowsEachPearlOnceItHasLanded)
+{
+    Launch(
+        SATURDAY, Json::Object({{"pearlChallengeRedesign.enabled", true}, {"pearlChallengeRedesign.minimumLevel", 8}}));
+    WinALevel();
+    WaitForPopup("pearlChallengeRedesignStart");
+    TapWhenThere("ButtonConfirm");
+    game().Home();
+    game().Play();
+    Level& level = *Level::current();
+    const auto items = level.board().items();
+    const auto pearl = std::ranges::find(items, ItemType::PEARL, &Item::type);
+    ASSERT_NE(pearl, items.end());
+    ASSERT_TRUE(Player(game()).Pick(**pearl));
+    game().WaitFor("the pearl", [&] { return level.pearlsCollected() == 1; });
+    game().Wait(0.1f);
+    EXPECT_EQ(game().TextOf("CounterText"), "1");
 }
 
 TEST_F(ChallengesPlay, AWarmUpChestIsClaimedFromItsButtonOnceAndTheEventComesBackWithItsPopup)

@@ -37,7 +37,7 @@ TEST_F(ReturnsAndMilestones, AReturnAfterDaysAwayBringsItsGiftEasedLevelsAndNoAd
 
 TEST_F(ReturnsAndMilestones, AMilestoneClaimsOnceAndSharesItsPicture)
 {
-    Launch(49, Json::Object({{"levelMilestones.enabled", true}}));
+    Launch(49, Json::Object());
     game().Home();
     WinALevel();
     game().WaitFor("the milestone", [&] { return game().CanTap("ClaimAndShareButton"); });

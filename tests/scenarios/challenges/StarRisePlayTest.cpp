@@ -16,10 +16,13 @@ TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
     game().Until("starRiseStartedPopup");
     TapWhenThere("ButtonPlay");
     game().Until("starRiseScreen");
+    EXPECT_TRUE(game().IsVisible("Tooltip")) << "the first visit explains the event";
+    EXPECT_FALSE(game().IsVisible("Step1")) << "the rules wait for the info button";
+    TapWhenThere("InfoButton");
     game().WaitFor("the rules", [&] { return game().IsVisible("Step1"); });
     game().Wait(2);
     TapWhenThere("SkipButton");
-    TapWhenThere("CloseButton");
+    TapWhenThere("ExitButton");
     game().Until("mainScreen");
 
     // Two first-try wins of three stars: x1, then x2.

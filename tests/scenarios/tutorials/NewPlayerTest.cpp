@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -32,7 +34,10 @@ TEST(NewPlayer, TapsThroughThirtyLevelsAndMeetsEveryTutorial)
     EXPECT_EQ(met, expected);
     const Json saved = game.SavedProfile();
     EXPECT_EQ(saved["progress"]["level"].asInt(), 30);
-    EXPECT_EQ(saved["tutorials"]["completed"].size(), TutorialManager::instance().properties().size());
+    // Those of the features that ship switched off are not met.
+    EXPECT_EQ(saved["tutorials"]["completed"].size(),
+        static_cast<size_t>(
+            std::ranges::count_if(TutorialManager::instance().properties(), &TutorialProperties::isSwitchedOn)));
     EXPECT_EQ(saved["player"]["shownBoostIntroIds"].size(), 6u);
 }
 

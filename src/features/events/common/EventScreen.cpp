@@ -90,7 +90,7 @@ void EventScreen::OnButtonClicked(const std::string& name)
 {
     if (!IsInputEnabled())
         return;
-    if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton")
+    if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton")
         Leave(name == "PlayButton");
     else if (name == "InfoButton")
         ShowTutorialOverlay();

@@ -1,6 +1,6 @@
 // The full screen of an event: it fades in, hands out what is due, explains itself on the first visit, and leads back
 // home. Its template has a TutorialOverlay and a "RewardOverlayContainer", and may have an "InfoButton", a
-// "PlayButton", a "ContinueButton" and a "CloseButton". List it with "destroy": "onHide".
+// "PlayButton", a "ContinueButton" and a "CloseButton" or "ExitButton". List it with "destroy": "onHide".
 #pragma once
 
 #include "app/windows/Screen.h"
@@ -26,7 +26,7 @@ protected:
     virtual void OnArrived() { BecomeIdle(); }
     /// It has begun to fade out.
     virtual void OnLeaving() { }
-    /// A tap on any other button than the four above, while it takes input.
+    /// A tap on any other button than those above, while it takes input.
     virtual void OnEventButtonClicked(const std::string& /*name*/) { }
     /// The event's saved flag.
     virtual bool& showedTutorial() = 0;

@@ -8,12 +8,6 @@ using Type = Reward::Type;
 
 class LevelMilestonesTest : public ChallengeFixture {
 protected:
-    void SetUp() override
-    {
-        Set("levelMilestones.enabled", true);
-        ChallengeFixture::SetUp();
-    }
-
     static LevelMilestonesManager& milestones() { return LevelMilestonesManager::instance(); }
     static void ReachLevel(int level) { progress().savedLevel = level - 1; }
 };
@@ -54,10 +48,6 @@ TEST_F(LevelMilestonesTest, TheLoopWinsOverASpecificLevelAndEachLevelGivesOnce)
     Relaunch();
     EXPECT_EQ(progress().lastLevelMilestoneGifted, 10);
     EXPECT_FALSE(milestones().IsGoingToShowPopup());
-
-    ReachLevel(200);
-    Configure("levelMilestones.enabled", false);
-    EXPECT_FALSE(milestones().HandlePopup()) << "switched off";
 }
 
 TEST(LevelMilestonesPictures, PatternAndSpecialLevels)

@@ -2,7 +2,6 @@
 
 #include "base/JSONUtils.h"
 #include "base/Utils.h"
-#include "config/Config.h"
 #include "engine/values/Checked.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
@@ -48,15 +47,8 @@ bool LevelMilestonesManager::IsSpecificMilestoneLevel() const
     return m_properties.specificMilestones.contains(level());
 }
 
-bool LevelMilestonesManager::isEnabled()
-{
-    return Config::instance().GetValue("levelMilestones.enabled", false);
-}
-
 bool LevelMilestonesManager::IsGoingToShowPopup() const
 {
-    if (!isEnabled())
-        return false;
     // A loop without rewards has nothing to give, and is no milestone.
     const bool isLoop = IsLoopMilestoneLevel() && !m_properties.loopRewards.empty();
     return level() != Profile::instance().progress().lastLevelMilestoneGifted && (isLoop || IsSpecificMilestoneLevel());

@@ -40,9 +40,7 @@ public:
     static int level();
     bool IsLoopMilestoneLevel() const;
     bool IsSpecificMilestoneLevel() const;
-    /// "levelMilestones.enabled": the game ships its gifts switched off.
-    static bool isEnabled();
-    /// Switched on, and a milestone with a reward that has not been given at this level yet.
+    /// A milestone with a reward that has not been given at this level yet.
     bool IsGoingToShowPopup() const;
     /// Marks the level as given and saves; true when its gift is due.
     bool HandlePopup();

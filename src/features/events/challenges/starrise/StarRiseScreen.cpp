@@ -16,6 +16,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace rummage {
 namespace {
 
@@ -39,6 +41,17 @@ void StarRiseScreen::OnInit()
     m_scrollView = Bind<ScrollView>("ScrollViewProgressBar");
     Bind<Countdown>("TimerText")->Follow([] { return std::max(starRise().timeRemaining(), TimeSpan()); });
     BuildBars();
+    m_scrollView->OnScrolled.Subscribe(this, &StarRiseScreen::MoveBackground);
+}
+
+void StarRiseScreen::MoveBackground()
+{
+    // The sky travels its own height less the view's over the whole of the ladder.
+    Object& background = *Bind("ScrollViewBackground/Background");
+    const float travel
+        = background.Get<RectTransform>()->height() - Bind<RectTransform>("ScrollViewBackground")->height();
+    const float scrolled = m_scrollView->normalizedPosition(VERTICAL);
+    background.Get<RectTransform>()->setAnchoredPosition({0, -scrolled * std::max(travel, 0.f)});
 }
 
 void StarRiseScreen::BuildBars()
@@ -79,6 +92,11 @@ void StarRiseScreen::RefreshVisual()
 
 void StarRiseScreen::OnArrived()
 {
+    // The first visit explains the event in a bubble; the rules wait for the info button.
+    if (!std::exchange(saved().tutorialShown, true)) {
+        Profile::Save();
+        ShowTooltip();
+    }
     if (m_bars.empty() || saved().previousStars >= saved().currentStars)
         return BecomeIdle();
     StartCoroutine(Climb());
@@ -135,8 +153,12 @@ void StarRiseScreen::PlaceTracker(float stars)
 
 void StarRiseScreen::OnEventButtonClicked(const std::string& name)
 {
-    if (name != "TimerContainer")
-        return;
+    if (name == "TimerContainer")
+        ShowTooltip();
+}
+
+void StarRiseScreen::ShowTooltip()
+{
     Object& tooltip = *Bind("Tooltip");
     tooltip.setActive(true);
     tooltip.Get<Animator>()->Play("Show");

@@ -23,6 +23,10 @@ private:
     /// Puts the climber on the bar that holds `stars`, and the view on it.
     void PlaceTracker(float stars);
     void ShowComplete(bool complete);
+    /// Keeps the sky behind the ladder in step with it.
+    void MoveBackground();
+    /// The bubble that says what the event is.
+    void ShowTooltip();
     void HideOtherTooltips(const StarRiseProgressBarWithReward& bar);
 
     /// Top first.

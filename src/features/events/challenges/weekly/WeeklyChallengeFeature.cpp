@@ -5,11 +5,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
+#include "features/events/challenges/weekly/TutorialWeekly.h"
 #include "features/events/challenges/weekly/WeeklyChallengeHomePanel.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "features/events/challenges/weekly/WeeklyChallengePopup.h"
 #include "features/events/challenges/weekly/WeeklyChallengeProgress.h"
 #include "features/events/challenges/weekly/WeeklyChallengeTiersPopup.h"
+#include "features/events/challenges/weekly/WeeklyDoubleItemsTimer.h"
 #include "features/events/challenges/weekly/WeeklyItemGameCounter.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/pregame/PreGameHooks.h"
@@ -103,6 +105,7 @@ void InstallWeeklyChallenge(Scene& scene)
 {
     Components::Register<WeeklyItemGameCounter, WeeklyChallengeProgress, WeeklyChallengeHomePanel>();
     Components::Register<WeeklyChallengeTiersPopup, WeeklyChallengeTierElement, WeeklyChallengePopup>();
+    Components::Register<TutorialWeekly, WeeklyDoubleItemsTimer>();
     Manager& weekly = scene.AddManager<Manager>();
     InstallLevelSide(weekly);
     InstallHomeSide(weekly);
