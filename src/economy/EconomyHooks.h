@@ -53,6 +53,12 @@ inline Slot<int()> extraLivesCapacity{"EconomyHooks::extraLivesCapacity"};
 /// Whether the current level lies in the level loop; reported with every claim.
 inline Slot<bool()> isLevelInLoop{"EconomyHooks::isLevelInLoop"};
 
+/// Coins already in the balance that a feature has the coin counter count up later: it shows the balance without
+/// them until then.
+inline Slot<int()> coinsNotYetShown{"EconomyHooks::coinsNotYetShown"};
+/// The coin counter has finished counting up, so that no coins wait to be shown any more.
+inline Slot<void()> coinsShown{"EconomyHooks::coinsShown"};
+
 } // namespace EconomyHooks
 
 } // namespace rummage

@@ -164,5 +164,23 @@ TEST_F(RewardWidgets, TheCoinCounterCountsUpAndPrefersItsCustomAction)
     EXPECT_EQ(calls, "counted custom main");
 }
 
+TEST_F(RewardWidgets, TheCoinCounterLeavesOutTheCoinsThatWaitToBeCountedUp)
+{
+    int hidden = 100;
+    EconomyHooks::coinsNotYetShown.Fill([&] { return hidden; });
+    EconomyHooks::coinsShown.Fill([&] { hidden = 0; });
+    Build("<CoinCounter/>");
+    auto& counter = The<CoinCounter>("CoinCounter");
+    Step();
+    EXPECT_EQ(TextAt("CoinCounter/Label"), "400");
+
+    counter.AnimateCounting(100);
+    RunFor(1.5f);
+    EXPECT_EQ(TextAt("CoinCounter/Label"), "500");
+    EXPECT_EQ(hidden, 0);
+    Step();
+    EXPECT_EQ(TextAt("CoinCounter/Label"), "500");
+}
+
 } // namespace
 } // namespace rummage

@@ -1,5 +1,6 @@
 #include "economy/counters/CoinCounter.h"
 
+#include "economy/EconomyHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/graphics/UIParticles.h"
@@ -23,7 +24,8 @@ void CoinCounter::setAutoUpdate(bool autoUpdate)
 
 void CoinCounter::Refresh()
 {
-    if (const int coins = Profile::instance().player().coins; coins != m_displayedValue)
+    const int hidden = std::max(EconomyHooks::coinsNotYetShown(), 0);
+    if (const int coins = ClampToInt(int64_t{Profile::instance().player().coins} - hidden); coins != m_displayedValue)
         Set(coins);
 }
 
@@ -108,7 +110,8 @@ void CoinCounter::UpdateCounting()
     const int64_t start = m_animationStartDisplayedValue;
     if (m_displayedValue >= ClampToInt(start + m_animationAmountToAdd)) {
         SetState(State::IDLE);
-        return std::exchange(m_animationFinishCallback, {})();
+        std::exchange(m_animationFinishCallback, {})();
+        return EconomyHooks::coinsShown();
     }
     const int counted = FloorToInt(double{m_timer} * m_animationAmountToAdd / FEEDBACK_COINS_ANIMATION_TOTAL_TIME);
     Set(ClampToInt(start + std::min(counted, m_animationAmountToAdd)));

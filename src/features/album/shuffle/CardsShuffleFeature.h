@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rummage {
+
+class Scene;
+
+/// Adds the cards shuffle: its manager, its level unlock and the coins of a run that the coin counter counts up.
+void InstallCardsShuffle(Scene& scene);
+
+} // namespace rummage
