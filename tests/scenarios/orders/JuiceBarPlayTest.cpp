@@ -64,6 +64,10 @@ protected:
             Player(game()).Pick(**found);
             game().Wait(0.8f);
         }
+        game().Wait(1);
+        EXPECT_TRUE(game().IsVisible("JuiceBarCounter"));
+        EXPECT_GE(juiceBar().levelItemsCollectedTotal(), 7);
+        EXPECT_EQ(game().TextOf("JuiceBarCounter/CounterText"), std::to_string(juiceBar().levelItemsCollectedTotal()));
         game().Win();
         game().WaitFor("the way home", [&] {
             if (game().CanTap("ContinueButton"))
@@ -141,6 +145,40 @@ TEST_F(JuiceBarPlay, FromItsUnlockThroughTheTutorialToAPrizePaidOnce)
     EXPECT_EQ(saved().prizesClaimed, 1);
     EXPECT_EQ(coins(), before + 50);
     EXPECT_FALSE(juiceBar().CanClaimPrize(0));
+}
+
+TEST_F(JuiceBarPlay, TheLastPrizeClosesTheScreenAndTheEventDoesNotStartAgainThisWeek)
+{
+    Launch();
+    WinALevel(game());
+    game().WaitFor("the start popup", [&] { return game().top() == "juiceBarStartPopup"; });
+    TapWhenThere(game(), "StartButton");
+    game().WaitFor("the juice bar", [&] { return screen() && screen()->state() == JuiceBarScreen::State::IDLE; });
+    TapWhenThere(game(), "CloseButton");
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+
+    // Four prizes taken, and coins enough for the fifth.
+    saved().currentTutorialState = JuiceBarTutorialState::DONE;
+    saved().prizesClaimed = 4;
+    saved().setCurrentProgress(saved().finalGoal());
+    Profile::Save();
+    const int before = coins();
+    TapWhenThere(game(), "JuiceBarButton");
+    game().WaitFor("the last prize and the way home", [&] {
+        if (game().CanTap("RewardOverlayContainer/RewardOverlayJuiceBar"))
+            game().Tap("RewardOverlayContainer/RewardOverlayJuiceBar");
+        return game().top() == "mainScreen" && coins() > before;
+    });
+    EXPECT_GE(coins(), before + 300);
+    const int paid = coins();
+    // The screen marked the end as seen, which lets the next check end the event.
+    game().Wait(JuiceBarManager::CHECK_EVENT_DURATION + 1);
+    EXPECT_EQ(juiceBar().status(), Status::NON_ACTIVE);
+    EXPECT_EQ(saved().lastEventStartTime, DateTime(2026, 12, 14, 11));
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(juiceBar().status(), Status::NON_ACTIVE);
+    EXPECT_EQ(coins(), paid) << "paid once";
 }
 
 TEST_F(JuiceBarPlay, AnEventThatEndsWhileItsScreenIsOpenWaitsForTheScreenToLeave)
