@@ -30,7 +30,8 @@ Json RoomOnTheRight()
 {
     return Json::Object(
         {{"flashSale.enabled", false}, {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false},
-            {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}});
+            {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false},
+            {"foodTruckSale.enabled", false}, {"mixAndMatchSale.enabled", false}});
 }
 
 /// A player past the sale's level, who has collected `collected` steps of the running sale.

@@ -102,7 +102,10 @@ TEST(HomeOffers, TheDoublePacksButtonSellsItOnceThereIsRoom)
     DriverOptions options = Player();
     options.size = {540, 960};
     // The dated offers of those days would keep the room.
-    options.config.Set("customEndlessSale.enabled", false).Set("chainSale.enabled", false);
+    options.config.Set("customEndlessSale.enabled", false)
+        .Set("chainSale.enabled", false)
+        .Set("foodTruckSale.enabled", false)
+        .Set("mixAndMatchSale.enabled", false);
     Driver game(options);
     game.Home();
     for (const char* button : {"SegmentedSaleButton", "RemoveAdsSaleButton", "FlashSaleButton"})
