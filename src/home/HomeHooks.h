@@ -129,6 +129,12 @@ inline SlotList<void(HomePanel&)> shown{"HomeHooks::shown", {"dailyBonus", "holi
 inline SlotList<std::optional<AnimationItem>(HomePanel&)> introAnimations{"HomeHooks::introAnimations", {
     "weeklyChallenge", "countUps", "itemPacks", "levelMilestones"}};
 
+/// The intro is beginning, before its steps are asked for: what starts here plays beside them.
+inline SlotList<void(HomePanel&)> introBegun{"HomeHooks::introBegun", {"seasonPassMissions"}};
+
+/// While one answers true, the count-ups' step of the intro goes on.
+inline SlotList<bool()> introAnimating{"HomeHooks::introAnimating", {"seasonPassMissions"}};
+
 /// These follow, unless HomePanel::SkipAutoPopupsOnEnter.
 inline SlotList<std::optional<AnimationItem>(HomePanel&)> introRewards{"HomeHooks::introRewards", {
     "crownRush", "levelChest", "levelPass", "starChest", "warmUpChallenge", "surplusStars", "duplicateShop"}};

@@ -12,6 +12,7 @@ namespace rummage {
 void HomePanel::StartIntro()
 {
     m_introAnimationsQueue.clear();
+    HomeHooks::introBegun.CallAll(*this);
     const auto enqueue = [this](auto& steps) {
         for (const auto& filled : steps) {
             if (auto step = filled.value(*this))
@@ -63,7 +64,7 @@ AnimationItem HomePanel::CountUpStep()
     const auto isAnimating = [this] {
         // A button that is hidden has no frames in which to finish.
         const auto isBusy = [](const HomePanelButtonBase* button) { return button->isLive() && button->animating(); };
-        return m_seasonalEventHandler->animating()
+        return m_seasonalEventHandler->animating() || HomeHooks::introAnimating.First()
             || std::ranges::any_of(m_buttons.Among(HomeButtonOrders::AWAITED), isBusy);
     };
     const auto complete = [this] {

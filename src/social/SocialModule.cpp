@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "social/NicknamePopup.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/TeamBadgeElement.h"
 #include "social/avatars/AvatarManager.h"
 #include "social/avatars/PlayerAvatarElement.h"
@@ -13,7 +14,8 @@ namespace rummage {
 
 void InstallSocial(Scene& scene)
 {
-    Components::Register<NicknamePopup, PlayerAvatarElement, PublicPlayerProfileEditPopup, TeamBadgeElement>();
+    Components::Register<NicknamePopup, PlayerAvatarElement, PublicPlayerProfileEditPopup, SeasonPassGoldenText,
+        TeamBadgeElement>();
     auto& avatars = scene.AddManager<AvatarManager>();
     EconomyHooks::framePicture.Fill([&avatars](int frameId) { return avatars.GetFrameInfoById(frameId).framePath; });
 }

@@ -52,6 +52,24 @@ void Text::setText(std::string text)
     OnTextChanged.Raise();
 }
 
+void Text::setHeavy(bool heavy)
+{
+    if (std::exchange(m_isHeavy, heavy) != heavy)
+        Invalidate();
+}
+
+void Text::setBottomColor(std::optional<Color> color)
+{
+    m_bottomColor = color;
+}
+
+void Text::setOutline(float ems, Color color)
+{
+    m_outline = std::min(ems, WIDEST_OUTLINE);
+    m_outlineColor = color;
+    Invalidate();
+}
+
 void Text::setRichText(bool readsTags)
 {
     if (std::exchange(m_readsTags, readsTags) != readsTags)

@@ -22,6 +22,11 @@ public:
     void setRichText(bool readsTags) override;
     bool isRichText() const override { return m_readsTags; }
 
+    /// The look that a template's "font", "bottomColor", "outline" and "outlineColor" give; the outline is in ems.
+    void setHeavy(bool heavy);
+    void setBottomColor(std::optional<Color> color);
+    void setOutline(float ems, Color color);
+
     /// The size of an em in canvas units, before any shrinking.
     float fontSize() const { return m_fontSize; }
 

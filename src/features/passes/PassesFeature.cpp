@@ -16,6 +16,7 @@
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/level/LevelPassOffers.h"
 #include "features/passes/level/LevelPassScreen.h"
+#include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/season/SeasonPassButtons.h"
 #include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
@@ -35,6 +36,7 @@
 #include "level/LevelHooks.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfilePurchases.h"
+#include "social/SocialHooks.h"
 #include "store/StoreHooks.h"
 
 namespace rummage {
@@ -309,12 +311,15 @@ void InstallPasses(Scene& scene)
         pass.SyncProgressAfterIncreasingLevels();
     });
 
+    // Ready before the pass, whose first season draws the missions as it starts.
+    InstallSeasonPassMissions(scene);
     auto& season = scene.AddManager<SeasonPassManager>();
     LevelHooks::unlocks.Fill("seasonPass", season, &SeasonPassManager::TryToUnlock);
     LevelHooks::victoryAnalytics.Fill("seasonPass", season, AddMissionTier);
     SupportHooks::premiumPasses.Fill(
         "seasonPass", season, [](SeasonPassManager& pass) { pass.OnPurchaseSeasonPass(false); });
     EconomyHooks::extraLivesCapacity.Fill(season, &SeasonPassManager::AdditionalLivesCapacity);
+    SocialHooks::premiumPass.Fill("seasonPass", season, &SeasonPassManager::IsPremiumPassActive);
     ServerHooks::appOpenPlayer.Fill("seasonPass", season,
         [](SeasonPassManager& pass, const Json& teams) { pass.RefreshSeasonPass(teams["season_pass"].asBool()); });
     FillSeasonSlots(season);

@@ -22,12 +22,19 @@ struct Mission {
     float weight = 0; ///< Its chance in a draw.
 
     void List(Fields& fields);
+    /// The same task; the reward and the weight aside.
+    bool operator==(const Mission& other) const
+    {
+        return type == other.type && amount == other.amount && conditionAmount == other.conditionAmount
+            && difficulty == other.difficulty;
+    }
 };
 
+/// A mission of the season pass. `name` is its kind, `type` the category that caps a draw.
 struct SeasonPassMission {
-    std::string name;
-    std::string type; ///< Empty in a slot that waits for a mission.
-    std::string iconName;
+    std::string name; ///< Empty in a slot that waits for a mission.
+    std::string type;
+    std::string iconName; ///< Under "SeasonPass/"; empty for the usual icon.
     int amount = 0;
     int conditionAmount = 0;
     int keysReward = 0;
@@ -35,6 +42,12 @@ struct SeasonPassMission {
     float weight = 0; ///< Its chance in a draw.
 
     void List(Fields& fields);
+    /// The same task; the reward, the weight and the icon aside.
+    bool operator==(const SeasonPassMission& other) const
+    {
+        return name == other.name && type == other.type && amount == other.amount
+            && conditionAmount == other.conditionAmount && difficulty == other.difficulty;
+    }
 };
 
 template <class MissionRecord, size_t SLOTS>

@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "engine/Application.h"
 #include "engine/graphics/Text.h"
+#include "features/passes/level/LevelPassManager.h"
 #include "features/services/notifications/LocalNotificationsManager.h"
 #include "features/services/push/EnginePushNotifications.h"
 #include "level/tutorials/TutorialManager.h"
@@ -15,6 +16,7 @@
 #include "profile/economy/ProfileChests.h"
 #include "profile/economy/ProfileLives.h"
 #include "profile/economy/ProfilePacks.h"
+#include "profile/passes/ProfilePasses.h"
 #include "profile/purchases/ProfilePurchases.h"
 #include "profile/social/ProfileAchievements.h"
 #include "tests/scenarios/debugmenu/DebugMenuTest.h"
@@ -74,6 +76,25 @@ TEST_F(DebugPagesTest, TheProfilePageMovesTheLevelAndCopiesTheProfileWithoutItsT
     EXPECT_EQ(saved().progress().savedLevel, 0);
     EXPECT_EQ(saved().progress().lastLevelMilestoneGifted, -1);
     EXPECT_FALSE(saved().progress().savedGame.isNull()) << "the first level's saved game";
+}
+
+TEST_F(DebugPagesTest, ALevelJumpOpensTheLevelPassAndCarriesAnOpenPassForward)
+{
+    DriverOptions options{.profile = PlayerAtLevel(10), .now = DateTime(2026, 12, 19, 12)};
+    options.config = Json::Object({{"ads.interstitials.minimumLevel", 1000}, {"tutorials.inGameEnabled", false},
+        {"levelPass.enabled", true}, {"levelPass.minimumLevel", 20}});
+    Launch(options);
+    game().WaitFor("the first screen", [&] { return !game().top().empty() && game().top() != "splash"; });
+    game().Home();
+    const LevelPassManager& levels = LevelPassManager::instance();
+    ASSERT_EQ(levels.status(), LevelPassStatus::LOCKED);
+
+    OpenPage("Profile");
+    Enter("Current Level/InputField", "25");
+    EXPECT_EQ(levels.status(), LevelPassStatus::ACTIVE) << "the jump unlocks it in its weekend";
+    const int startedFrom = saved().levelPass().currentLevelPassStartedFromLevel;
+    Enter("Current Level/InputField", "28");
+    EXPECT_EQ(saved().levelPass().levelsCompleted, 28 - startedFrom) << "the levels jumped over count";
 }
 
 TEST_F(DebugPagesTest, AConfigurationValueTypedAsJsonHoldsForTheRunAndOtherTextChangesNothing)

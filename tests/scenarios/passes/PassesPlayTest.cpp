@@ -58,7 +58,7 @@ protected:
     void WalkSeasonTutorial()
     {
         const std::vector<std::string> steps
-            = {"RewardCard1/FreeRewardContainer/TutorialFreeReward", "MissionsContainer/TutorialMissionsTooltip",
+            = {"RewardCard1/FreeRewardContainer/TutorialFreeReward", "TutorialMissions/TutorialMissionsTooltip",
                 "RewardCard1/PremiumRewardContainer/TutorialFirstRewardTooltip"};
         for (const std::string& step : steps) {
             for (const std::string& other : steps)

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/values/Checked.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/avatars/AvatarManager.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
@@ -39,7 +40,9 @@ void StandingsListElement::Show(const StandingsRow& player, RectTransform& visib
         Bind(MEDALS[rank])->setActive(player.rank == rank);
 
     const bool hasName = !ServerManager::IsNullEmptyOrNullText(player.name);
-    Bind<Text>("NameText")->setText(hasName ? player.name : StringManager::GetString("tournamentYou"));
+    SeasonPassGoldenText::Dress(*Bind<Text>("NameText"),
+        hasName ? player.name : StringManager::GetString("tournamentYou"),
+        player.isUser && SeasonPassGoldenText::IsLocalPlayerGolden());
     Bind<Text>("RankText")->setText(std::to_string(player.rank + 1));
     Bind<Text>("ScoreText")->setText(std::to_string(player.score));
     const AvatarManager& avatars = AvatarManager::instance();

@@ -13,6 +13,7 @@
 #include "engine/values/Checked.h"
 #include "features/events/challenges/ChallengeReport.h"
 #include "features/events/challenges/MergedRewards.h"
+#include "features/passes/missions/SeasonPassMissionsManager.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
@@ -42,6 +43,12 @@ bool IsRewardManagerReady()
 {
     const RewardManager* rewards = RewardManager::existing();
     return rewards && rewards->initialized();
+}
+
+SeasonPassMissionsManager* Missions()
+{
+    SeasonPassMissionsManager* missions = SeasonPassMissionsManager::existing();
+    return missions && missions->initialized() ? missions : nullptr;
 }
 
 std::optional<Reward> FirstOfRoll(std::string_view table)
@@ -76,9 +83,6 @@ void SeasonPassManager::Init()
     StartStatus();
     ListenForChanges();
     Level::OnVictory.Subscribe(this, &SeasonPassManager::OnLevelVictory);
-    Level::OnDefeatCollectorFull.Subscribe(this, &SeasonPassManager::OnLevelLose);
-    Level::OnDefeatTimeUp.Subscribe(this, &SeasonPassManager::OnLevelLose);
-    Level::OnQuit.Subscribe(this, &SeasonPassManager::OnLevelLose);
     StoreManager::OnPurchaseComplete.Subscribe(this, &SeasonPassManager::OnPurchaseComplete);
     m_initialized = true;
 }
@@ -121,9 +125,10 @@ void SeasonPassManager::RefreshOnline(bool force)
     if (entry().lastChanceEndTime != DateTime::MIN && now > entry().lastChanceEndTime)
         ResetLastChance();
     if (now > entry().endTime)
-        SetStatus(Status::OVER);
-    else
-        SetStatus(IsRegularTiersCompleted() ? Status::SECRET_BONUS : Status::ACTIVE);
+        return SetStatus(Status::OVER);
+    if (SeasonPassMissionsManager* missions = Missions())
+        missions->RefreshMissionsByTimeIfNeeded();
+    SetStatus(IsRegularTiersCompleted() ? Status::SECRET_BONUS : Status::ACTIVE);
 }
 
 void SeasonPassManager::CheckEvent()
@@ -177,6 +182,8 @@ void SeasonPassManager::StartNewPass()
     saved.currentEventId = season->visualEventId - 1;
     saved.isEventRunning = true;
     saved.tokensReceived = 0;
+    if (SeasonPassMissionsManager* missions = Missions())
+        missions->ResetAndStartAllMissions();
     SetPassRewards();
     Profile::Save();
     SendChallenge("started");
@@ -263,14 +270,7 @@ int SeasonPassManager::GetAndResetCollectedNowTokens()
 
 void SeasonPassManager::OnLevelVictory(Level&)
 {
-    const int tokens = LevelCompletionTokens() + std::exchange(m_tokensCollectedCached, 0);
-    if (tokens > 0)
-        AddTokens(tokens);
-}
-
-void SeasonPassManager::OnLevelLose(Level&)
-{
-    if (const int tokens = std::exchange(m_tokensCollectedCached, 0); tokens > 0)
+    if (const int tokens = LevelCompletionTokens(); tokens > 0)
         AddTokens(tokens);
 }
 
@@ -647,6 +647,15 @@ bool SeasonPassManager::IsGoingToMoveToScreen() const
     return isUnlocked() && isPassActive() && !entry().showedTutorial;
 }
 
+bool SeasonPassManager::HandleMoveToScreen()
+{
+    if (!IsGoingToMoveToScreen())
+        return false;
+    if (SeasonPassMissionsManager* missions = Missions())
+        missions->SyncAllMissionsProgress();
+    return true;
+}
+
 bool SeasonPassManager::IsGoingToShowStartPopup() const
 {
     return isUnlocked() && status() == Status::ACTIVE && !entry().showedStartPopup;
@@ -776,6 +785,9 @@ void SeasonPassManager::CleanupExpiredPassData()
     saved.tierRewardClaimStatus.assign(TIERS_AMOUNT, {});
     saved.freeRewards = {};
     saved.premiumRewards = {};
+    Profile::instance().seasonPassMissions().previousMissions.clear();
+    if (SeasonPassMissionsManager* missions = Missions())
+        missions->ResetAllMissions(false);
     // The extra capacity ends with the premium pass.
     if (LivesManager* lives = LivesManager::existing())
         lives->DiscardOverchargedLives(false);

@@ -38,6 +38,8 @@ public:
     static constexpr int HOURS_TO_NOT_ENTER_THE_EVENT = 6;
     /// The index of the secret bonus bar among fill steps.
     static constexpr int SECRET_BONUS_TIER = TIERS_AMOUNT;
+    /// Milliseconds between two draws of the season missions.
+    static constexpr int64_t DURATION_TIME_FOR_MISSIONS = 86'400'000;
 
     /// One segment of a progress-bar animation; fills run from 0 to 1.
     struct ProgressFillStep {
@@ -82,8 +84,6 @@ public:
     int LevelCompletionTokens() const;
     /// Grants tokens while a season runs, and saves; ignored otherwise.
     void AddTokens(int amount);
-    /// Tokens to grant when the level now running ends.
-    void AddTokensPostponed(int amount) { m_tokensCollectedCached += amount; }
     /// Tokens granted since the game screen last asked.
     int GetAndResetCollectedNowTokens();
     /// The completed tier count while unlocked; -1 otherwise.
@@ -159,7 +159,8 @@ public:
 
     bool IsGoingToMoveToScreen() const;
     bool isGoingToShowPopup() const override { return IsGoingToMoveToScreen(); }
-    bool HandleMoveToScreen() const { return IsGoingToMoveToScreen(); }
+    /// As IsGoingToMoveToScreen; the missions' progress then counts as shown.
+    bool HandleMoveToScreen();
     bool IsGoingToShowStartPopup() const;
     bool HandleSeasonStartPopup();
     bool IsLastChanceActive() const;
@@ -208,7 +209,6 @@ private:
     void TryToStartLastChance();
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
     void OnLevelVictory(Level&);
-    void OnLevelLose(Level&);
     void SendChallenge(std::string_view action) const;
     std::vector<Reward> UnclaimedPremium(int fromTier, int toTier) const;
     void MarkEndOfSeasonClaimed();
@@ -220,7 +220,6 @@ private:
     float m_checkEventTimer = 0;
     bool m_didFirstLoad = false;
     int m_tokensCollectedNow = 0;
-    int m_tokensCollectedCached = 0;
     bool m_isRewardsReady = false;
 };
 

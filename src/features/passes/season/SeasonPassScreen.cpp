@@ -10,6 +10,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/Input.h"
 #include "features/passes/common/PassRewardCard.h"
+#include "features/passes/missions/SeasonPassScreenMissionPanel.h"
 #include "features/passes/season/SeasonPassCards.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassSkin.h"
@@ -45,6 +46,7 @@ void SeasonPassScreen::BuildExtras(Object& column)
 {
     m_secretBonusCard = Templates::Instantiate<SeasonPassSecretBonusCard>("SeasonPassSecretBonusCard", column);
     m_secretBonusCard->object().setName("EndRewardCard");
+    Bind<SeasonPassScreenMissionPanel>("MissionsPanel")->Init();
 }
 
 void SeasonPassScreen::RefreshExtras()
@@ -148,7 +150,7 @@ void SeasonPassScreen::ShowNextTutorialStep()
     if (m_tutorialStep >= 4)
         return;
     auto& first = static_cast<SeasonPassRewardCard&>(*cards().front());
-    const Ref<Object> missions = Find("MissionsContainer/TutorialMissionsTooltip");
+    const Ref<Object> missions = Find("TutorialMissions/TutorialMissionsTooltip");
     switch (++m_tutorialStep) {
     case 1: first.ShowTutorialFreeReward(); break;
     case 2:

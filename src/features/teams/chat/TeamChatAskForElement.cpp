@@ -11,9 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "features/teams/InfoMessage.h"
-#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/rows/TeamRow.h"
+#include "social/SeasonPassGoldenText.h"
 
 #include <algorithm>
 
@@ -48,7 +48,8 @@ void TeamChatAskForElement::Init(const TeamChatReadEntryResponse& entry)
     WriteAmount();
     m_progressFill->setFillAmount(Ratio(m_received));
     m_itsMe = entry.owner_light_id == TeamsManager::userLightId();
-    TeamsHooks::goldenName(*Bind<Text>("TitleText"), m_itsMe ? TeamsHooks::isPremiumPassActive() : entry.season_pass);
+    SeasonPassGoldenText::Dress(
+        *Bind<Text>("TitleText"), m_itsMe ? SeasonPassGoldenText::IsLocalPlayerGolden() : entry.season_pass);
     m_isHelpOffered = !m_itsMe && m_received < m_desired && entry.msg_content.can_response;
     ShowButtons();
     SetState(State::IDLE);

@@ -5,9 +5,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "features/teams/TeamActivity.h"
-#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/rows/TeamRow.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
 namespace rummage {
@@ -20,7 +20,7 @@ Ref<TeamChatJoinRequestElement> TeamChatJoinRequestElement::Create(
     const Ref<Text> title = row->Bind<Text>("TitleText");
     title->setRichText(false);
     title->setText(StringManager::FormatString("teamPrivateMessageTitle", request.nick));
-    TeamsHooks::goldenName(*title, request.season_pass);
+    SeasonPassGoldenText::Dress(*title, request.season_pass);
     row->Bind<PlayerAvatarElement>("PlayerAvatar")
         ->Init(AvatarManager::instance().GetProfilePictureInfo(request.avatar));
     row->Bind<Button>("AcceptButton")->OnClick.Subscribe(row.get(), [row = row.get()] { row->Answer(true); });

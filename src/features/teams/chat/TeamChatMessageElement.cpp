@@ -9,10 +9,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/rows/ActionMenu.h"
 #include "features/teams/rows/TeamRow.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
 namespace rummage {
@@ -57,7 +57,7 @@ void TeamChatMessageElement::Init(RectTransform& visibleBoundary, std::function<
     const Ref<Text> name = Bind<Text>("MemberNameText");
     name->setRichText(false);
     name->setText(m_entry.nick);
-    TeamsHooks::goldenName(*name, m_entry.season_pass);
+    SeasonPassGoldenText::Dress(*name, m_entry.season_pass);
     Bind<Text>("MessageText")->setRichText(false);
     Bind<Text>("MessageText")->setText(m_entry.text);
     ShowAvatar();
@@ -142,7 +142,7 @@ Ref<TeamChatMyMessageElement> TeamChatMyMessageElement::Create(Object& parent, c
     const Ref<Text> name = row->Bind<Text>("MyNameText");
     name->setRichText(false);
     name->setText(entry.nick);
-    TeamsHooks::goldenName(*name, TeamsHooks::isPremiumPassActive());
+    SeasonPassGoldenText::Dress(*name, SeasonPassGoldenText::IsLocalPlayerGolden());
     row->Bind<Text>("MessageText")->setRichText(false);
     row->Bind<Text>("MessageText")->setText(entry.text);
     row->WriteTime();

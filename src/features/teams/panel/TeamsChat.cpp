@@ -12,7 +12,6 @@
 #include "features/teams/InfoMessage.h"
 #include "features/teams/TeamActivity.h"
 #include "features/teams/TeamChatKinds.h"
-#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/Toast.h"
 #include "features/teams/chat/TeamChatAskForElement.h"
@@ -25,6 +24,7 @@
 #include "profile/account/ProfileServer.h"
 #include "profile/economy/ProfileLives.h"
 #include "social/Censorship.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/TeamBadgeElement.h"
 
 #include <algorithm>
@@ -71,7 +71,7 @@ void TeamsPanel::HandleChatPanel()
     Bind("FilterOn")->setActive(!m_systemMessagesFilterIsActive);
     const Ref<Text> nick = Bind<Text>("ChatSubHeader/NickNameText");
     nick->setText(Profile::instance().server().nickname);
-    TeamsHooks::goldenName(*nick, TeamsHooks::isPremiumPassActive());
+    SeasonPassGoldenText::Dress(*nick, SeasonPassGoldenText::IsLocalPlayerGolden());
     UpdateAskTimer();
     const TeamsManager& teams = TeamsManager::instance();
     if (teams.myTeamDetails().team_id != 0)
@@ -225,7 +225,7 @@ void TeamsPanel::CreateChatMessage(const std::string& text)
         .frame_id = 0,
         .owner_light_id = TeamsManager::userLightId(),
         .req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID,
-        .season_pass = TeamsHooks::isPremiumPassActive()};
+        .season_pass = SeasonPassGoldenText::IsLocalPlayerGolden()};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))
         CreateChatElement(*placed);
@@ -239,7 +239,7 @@ void TeamsPanel::CreateAndOverrideAsk()
         .msg_type = "askfor",
         .owner_light_id = TeamsManager::userLightId(),
         .req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID,
-        .season_pass = TeamsHooks::isPremiumPassActive()};
+        .season_pass = SeasonPassGoldenText::IsLocalPlayerGolden()};
     entry.msg_content = {.req_id = TeamChatReadEntryResponse::LOCAL_REQ_ID, .desired = TeamsManager::DEFAULT_DESIRED};
     const uint64_t id = TeamsManager::instance().InsertLocalEntry(entry);
     if (const TeamChatReadEntryResponse* placed = TeamsManager::instance().FindChatEntry(id))

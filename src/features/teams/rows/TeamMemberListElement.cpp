@@ -5,10 +5,10 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/rows/ActionMenu.h"
 #include "features/teams/rows/TeamRow.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
 namespace rummage {
@@ -64,7 +64,8 @@ void TeamMemberListElement::RefreshElement(Shown shown)
     Bind("BackgroundMe")->setActive(isMe);
 
     m_memberNameText->setText(m_memberDetails.nick);
-    TeamsHooks::goldenName(*m_memberNameText, isMe ? TeamsHooks::isPremiumPassActive() : m_memberDetails.season_pass);
+    SeasonPassGoldenText::Dress(
+        *m_memberNameText, isMe ? SeasonPassGoldenText::IsLocalPlayerGolden() : m_memberDetails.season_pass);
     FitName();
     Bind<Text>("HelpsAmountText")->setText(std::to_string(m_memberDetails.helps));
     Bind<Text>("WinsCountText")->setText(std::to_string(m_memberDetails.user_current_weekly_levels));

@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/teams/TeamRecords.h"
-#include "features/teams/TeamsHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/rows/TeamRow.h"
 #include "features/teams/sale/TeamsSaleManager.h"
 #include "profile/records/Reward.h"
+#include "social/SeasonPassGoldenText.h"
 
 namespace rummage {
 namespace {
@@ -53,7 +53,7 @@ void TeamChatTeamsSaleOfferGiftCard::Init(const TeamChatReadEntryResponse& entry
     Text& userName = *Bind<Text>(std::string(GIFTS[kept]) + "/UserNameText");
     userName.setRichText(false);
     userName.setText(entry.nick);
-    TeamsHooks::goldenName(userName, m_itsMe ? TeamsHooks::isPremiumPassActive() : entry.season_pass);
+    SeasonPassGoldenText::Dress(userName, m_itsMe ? SeasonPassGoldenText::IsLocalPlayerGolden() : entry.season_pass);
 
     m_claimContainer = Bind("ClaimContainer");
     m_timeUpContainer = Bind("TimeUpContainer");

@@ -4,6 +4,7 @@
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/events/tournaments/winstreak/WinStreakManager.h"
+#include "features/passes/level/LevelPassManager.h"
 #include "features/sales/offers/endless/CustomEndlessSaleManager.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "features/sales/storesales/flash/FlashSaleManager.h"
@@ -28,12 +29,19 @@ void TryToUnlock()
         manager->TryToUnlock();
 }
 
+/// A pass that was already open catches up with the levels jumped over.
+void UnlockOrSyncLevelPass()
+{
+    if (LevelPassManager* levels = LevelPassManager::existing(); levels && !levels->TryToUnlock())
+        levels->SyncProgressAfterIncreasingLevels();
+}
+
 /// In the order that the features are asked.
-constexpr void (*UNLOCKS[])()
-    = {TryToUnlock<StarTournamentManager>, TryToUnlock<WinStreakManager>, TryToUnlock<EndlessSaleManager>,
-        TryToUnlock<NoLossRaceManager>, TryToUnlock<CustomEndlessSaleManager>, TryToUnlock<FirstTryChallengeManager>,
-        TryToUnlock<SeasonalStoreSaleManager>, TryToUnlock<SegmentedSaleManager>, TryToUnlock<RemoveAdsSaleManager>,
-        TryToUnlock<InactivePayersSaleManager>, TryToUnlock<FlashSaleManager>, TryToUnlock<UnlimitedLivesSaleManager>};
+constexpr void (*UNLOCKS[])() = {TryToUnlock<StarTournamentManager>, TryToUnlock<WinStreakManager>,
+    TryToUnlock<EndlessSaleManager>, TryToUnlock<NoLossRaceManager>, TryToUnlock<CustomEndlessSaleManager>,
+    TryToUnlock<FirstTryChallengeManager>, TryToUnlock<SeasonalStoreSaleManager>, TryToUnlock<SegmentedSaleManager>,
+    TryToUnlock<RemoveAdsSaleManager>, TryToUnlock<InactivePayersSaleManager>, TryToUnlock<FlashSaleManager>,
+    UnlockOrSyncLevelPass, TryToUnlock<UnlimitedLivesSaleManager>};
 
 } // namespace
 

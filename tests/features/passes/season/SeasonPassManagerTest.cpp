@@ -124,13 +124,6 @@ TEST_F(SeasonPassTest, TokensFillTiersAndTheBarSteps)
     Start();
     Win();
     EXPECT_EQ(saved().tokensReceived, before + pass().properties().levelCompletionTokens());
-
-    // Tokens that a mission gives during a level come when it ends, a loss included.
-    pass().AddTokensPostponed(7);
-    Start();
-    level->Quit();
-    Step();
-    EXPECT_EQ(saved().tokensReceived, before + pass().properties().levelCompletionTokens() + 7);
 }
 
 TEST_F(SeasonPassTest, EachRewardIsPaidOnceAcrossARestart)

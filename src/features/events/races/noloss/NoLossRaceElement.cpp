@@ -11,6 +11,7 @@
 #include "engine/values/Format.h"
 #include "engine/values/Random.h"
 #include "profile/events/ProfileRaces.h"
+#include "social/SeasonPassGoldenText.h"
 #include "social/TeamBadgeElement.h"
 
 #include <glm/gtx/norm.hpp>
@@ -90,7 +91,7 @@ void NoLossRaceElement::OnShow(const NoLossRacePlayer& player, int lastProgress,
     m_isHiden = false;
     m_progressObject->setActive(false);
 
-    m_nameText->setText(player.name);
+    SeasonPassGoldenText::Dress(*m_nameText, player.name, player.isUser && SeasonPassGoldenText::IsLocalPlayerGolden());
     m_teamBadge->setActive(player.inTeam);
     m_noTeamBadge->setActive(!player.inTeam);
     if (player.inTeam)

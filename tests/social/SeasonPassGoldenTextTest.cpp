@@ -1,0 +1,58 @@
+#include "social/SeasonPassGoldenText.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Object.h"
+#include "engine/templates/Components.h"
+#include "social/SocialHooks.h"
+#include "tests/support/UiTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+class SeasonPassGoldenTextTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        Components::Register<SeasonPassGoldenText>();
+        Build(R"(<Row><Text name="Name" text="Ann" fontSize="40" textAlign="left" size="400 60"/></Row>)");
+    }
+
+    Text& label() { return The<Text>("Name"); }
+    Object* copy() { return At("Name").Find("GoldenName"); }
+};
+
+TEST_F(SeasonPassGoldenTextTest, AGoldenCopyCoversTheLabelUntilTheNameTurnsPlain)
+{
+    SeasonPassGoldenText::Dress(label(), "Bea", true);
+    SeasonPassGoldenText::Dress(label(), true);
+    Step();
+    ASSERT_TRUE(copy());
+    EXPECT_EQ(At("Name").children().size(), 1u) << "dressing twice makes one copy";
+    EXPECT_EQ(copy()->Get<Text>()->text(), "Bea");
+    EXPECT_FALSE(label().isComponentEnabled());
+    EXPECT_EQ(Edges("Name"), Edges("Name/GoldenName"));
+
+    auto& golden = SeasonPassGoldenText::Dress(label(), "Cy", true);
+    EXPECT_EQ(copy()->Get<Text>()->text(), "Cy");
+    EXPECT_EQ(label().text(), "Cy") << "the plain label keeps the name for the layout";
+
+    golden.setGolden(false);
+    Step();
+    EXPECT_FALSE(copy());
+    EXPECT_TRUE(label().isComponentEnabled());
+    EXPECT_EQ(label().text(), "Cy");
+}
+
+TEST_F(SeasonPassGoldenTextTest, TheLocalPlayerIsGoldenOnlyWhileTheSlotSaysSo)
+{
+    EXPECT_FALSE(SeasonPassGoldenText::IsLocalPlayerGolden()) << "empty, nobody is";
+    bool owns = true;
+    SocialHooks::premiumPass.Fill("seasonPass", [&owns] { return owns; });
+    EXPECT_TRUE(SeasonPassGoldenText::IsLocalPlayerGolden());
+    owns = false;
+    EXPECT_FALSE(SeasonPassGoldenText::IsLocalPlayerGolden());
+}
+
+} // namespace
+} // namespace rummage
