@@ -105,7 +105,8 @@ void RevealEventManager::TryStartNewEvent()
         return;
     const DateTime now = Clock::utcNow();
     for (const RevealEventWindow& window : m_schedule) {
-        if (now < window.startTime || now > window.endTime - entryCutOff() || !InitCurrentEventData(window.visualEventId))
+        if (now < window.startTime || now > window.endTime - entryCutOff()
+            || !InitCurrentEventData(window.visualEventId))
             continue;
         const RevealEventSave event = saved();
         event.endTime = window.endTime;

@@ -37,8 +37,8 @@ void PictureEventManager::ReportActionEvent(std::string_view action, int currenc
     parameters.Set("picId", PicId(event));
     const std::string name = m_properties ? m_properties->currentEventName : std::string();
     parameters.Set("challengeName", name.empty() ? event.eventName : name);
-    const TimeSpan left = action == "started" ? std::max(event.endTime - Clock::utcNow(), TimeSpan::ZERO)
-                                              : timeRemaining();
+    const TimeSpan left
+        = action == "started" ? std::max(event.endTime - Clock::utcNow(), TimeSpan::ZERO) : timeRemaining();
     parameters.Set("challengeTimeLeft", TruncateToInt(left.totalMinutes()));
     parameters.Set("challengeAction", action);
     parameters.Set("picEndTime", event.endTime.ToIso8601());
@@ -96,11 +96,13 @@ Json PictureEventManager::GetLevelEndedAnalyticsParams(const Level& level, bool 
     const auto& counts = m_collectCounts;
     const auto& dealt = m_properties->analyticsTotalItemLevel;
     const int won = victory ? 1 : 0;
-    Json parameters = Json::Object({{"picTier", event.currentMainStep - 1},
-        {"picItemLevel", Items(counts[0], counts[1], counts[2])}, {"picTotalItemLevel", Items(dealt[0], dealt[1], dealt[2])},
-        {"picTierCollected", Items(event.currency1 + won * counts[0], event.currency2 + won * counts[1],
-                                 event.currency3 + won * counts[2])},
-        {"picMilestoneProgress", event.currentProgressTier + 1}});
+    Json parameters = Json::Object(
+        {{"picTier", event.currentMainStep - 1}, {"picItemLevel", Items(counts[0], counts[1], counts[2])},
+            {"picTotalItemLevel", Items(dealt[0], dealt[1], dealt[2])},
+            {"picTierCollected",
+                Items(event.currency1 + won * counts[0], event.currency2 + won * counts[1],
+                    event.currency3 + won * counts[2])},
+            {"picMilestoneProgress", event.currentProgressTier + 1}});
     TryAddSegmentationParams(parameters);
     return parameters;
 }

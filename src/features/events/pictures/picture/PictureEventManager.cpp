@@ -36,10 +36,11 @@ void PictureEventManager::Init()
             CalculateDifficulty();
     });
     StartUp(m_properties->eventsTimeSchedule);
-    RemoteConfigManager::AddConsumer("pictureEvent", {this, [this](const RemoteParameters& parameters) {
-        if (const auto text = parameters.Text("config_pictureEvent_itemsDistributionPerLevel"))
-            LoadRemote(*text);
-    }});
+    RemoteConfigManager::AddConsumer(
+        "pictureEvent", {this, [this](const RemoteParameters& parameters) {
+                             if (const auto text = parameters.Text("config_pictureEvent_itemsDistributionPerLevel"))
+                                 LoadRemote(*text);
+                         }});
 }
 
 bool PictureEventManager::useSimpleAnimations() const

@@ -91,8 +91,8 @@ int PictureEventManager::GetCurrencyPriceForStep(int stepNum) const
     const int mainStep = StepNumToMainStep(stepNum);
     float configured = 1;
     if (mainStep >= 2 && mainStep <= 6) {
-        configured = Config::instance().GetValue(
-            fmt::format("pictureEvent.targetItemsCountMultiplier{}", mainStep - 1), 0.0f);
+        configured
+            = Config::instance().GetValue(fmt::format("pictureEvent.targetItemsCountMultiplier{}", mainStep - 1), 0.0f);
     }
     const float price = (configured * GetTargetMultiplierTier3To5(mainStep))
         * static_cast<float>(m_properties->currencyPricePerStep[stepNum]);

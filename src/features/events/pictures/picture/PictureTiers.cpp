@@ -177,13 +177,15 @@ std::vector<Reward> PictureEventManager::ClaimRemainingRewards()
     ProfilePictureEvent& event = entry();
     const std::vector<Reward> rewards = std::exchange(event.remainingRewards, {});
     std::vector<Reward> others;
-    std::ranges::copy_if(rewards, std::back_inserter(others), [](const Reward& r) { return r.type != Type::AVATAR_FRAME; });
+    std::ranges::copy_if(
+        rewards, std::back_inserter(others), [](const Reward& r) { return r.type != Type::AVATAR_FRAME; });
     SaveAsOne([&] {
         event.remainingEventId = 0;
         RewardManager::instance().Claim(others, "remainingPictureRewards");
         for (const Reward& reward : rewards) {
             if (reward.type == Type::AVATAR_FRAME && AvatarManager::IsAlive())
-                AvatarManager::instance().OnFrameAvatarClaimed("pictureEvent", std::atoi(reward.metadata.c_str()), true);
+                AvatarManager::instance().OnFrameAvatarClaimed(
+                    "pictureEvent", std::atoi(reward.metadata.c_str()), true);
         }
     });
     return rewards;
