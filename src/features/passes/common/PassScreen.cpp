@@ -35,7 +35,8 @@ PassScreen::PassScreen(std::unique_ptr<PassView> pass) : m_pass(std::move(pass))
 void PassScreen::OnInit()
 {
     EventScreen::OnInit();
-    m_scrollView = Bind<ScrollView>("ScrollView");
+    // Named by its place: the season's missions panel, above the track, holds a list of the same name.
+    m_scrollView = Bind<ScrollView>("Track/ScrollView");
     m_tracker = Bind("ProgressionTrackerContainer");
     m_trackerAnimator = m_tracker->Get<Animator>();
     m_progressFill = Bind<Graphic>("ProgressBarContainer/ProgressFill");
