@@ -45,8 +45,10 @@ void PassScreen::OnInit()
     Bind<Countdown>("TimerText")->Follow([this] { return std::max(pass().timeLeft(), TimeSpan()); });
     PassRewardCard::OnTooltipShown.Subscribe(this, [this](PassRewardCard& shown) {
         for (const Ref<PassRewardCard>& card : m_cards) {
-            if (card.get() != &shown)
-                card->HideTooltips();
+            if (card.get() != &shown) {
+                card->HidePremiumActivateTooltip();
+                card->HidePremiumChestRewardsTooltip();
+            }
         }
     });
     BuildCards();
