@@ -90,7 +90,9 @@ void EventScreen::OnButtonClicked(const std::string& name)
 {
     if (!IsInputEnabled())
         return;
-    if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton")
+    if (ownsButton(name))
+        OnEventButtonClicked(name);
+    else if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton")
         Leave(name == "PlayButton");
     else if (name == "InfoButton")
         ShowTutorialOverlay();

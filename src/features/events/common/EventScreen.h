@@ -28,12 +28,16 @@ protected:
     virtual void OnLeaving() { }
     /// A tap on any other button than those above, while it takes input.
     virtual void OnEventButtonClicked(const std::string& /*name*/) { }
+    /// Whether OnEventButtonClicked answers this button, though it is one of those above.
+    virtual bool ownsButton(std::string_view /*name*/) const { return false; }
     /// The event's saved flag.
     virtual bool& showedTutorial() = 0;
 
     void BecomeIdle();
     /// Leads back home as the close button does, for a screen whose event has ended under it.
     void LeaveHome() { Leave(false); }
+    /// Fades out to the main screen, which opens the next level's pre-game popup when `didPressOnPlay`.
+    void Leave(bool didPressOnPlay);
     /// Shows the rewards and grants nothing. `claim` runs when the player takes them: it marks them as paid and then
     /// grants them, so that one save holds both. `onEnd` follows when the overlay has gone. With nothing to show, both
     /// run at once.
@@ -50,7 +54,6 @@ private:
     void OnShow(const Params& params) final;
     void OnButtonClicked(const std::string& name) final;
     void ShowTutorialOverlay();
-    void Leave(bool didPressOnPlay);
 
     State m_state = State::INITIAL;
     Ref<TutorialOverlay> m_tutorialOverlay;

@@ -2,6 +2,7 @@
 
 #include "app/strings/StringManager.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/missions/MissionKinds.h"
 #include "profile/Balance.h"
 #include "profile/Profile.h"
@@ -30,10 +31,12 @@ bool WeeklyItemsLeft(const SeasonPassMission& mission)
         && weekly->CalcTotalTiersGoal() >= Profile::instance().weeklyChallenge().tierItemsCollected + mission.amount;
 }
 
-/// The picture events do not run in this game, so their missions are never drawn.
-bool NeverAvailable(const SeasonPassMission&)
+/// While the picture runs, and asks for at least as many items as the mission.
+bool PictureItemsLeft(const SeasonPassMission& mission)
 {
-    return false;
+    const PictureEventManager* pictures = PictureEventManager::existing();
+    return pictures && pictures->initialized() && pictures->status() == RevealEventStatus::ACTIVE
+        && pictures->HowMuchMoreCurrencyNeeded() >= mission.amount;
 }
 
 const std::array<SeasonPassMissionKind, 17>& Kinds()
@@ -51,7 +54,7 @@ const std::array<SeasonPassMissionKind, 17>& Kinds()
         {USE_UNDO, "seasonPassMissionUseUndoDesc", HoldsBoosters<&ProfilePlayer::undo>},
         {WIN_WITH_3_STARS, "seasonPassMissionWinXLevelsWith3StarsDesc"},
         {CLEAR_THE_BOARD, "seasonPassMissionClearTheBoardDesc"},
-        {COLLECT_PICTURE_ITEMS, "seasonPassMissionCollectXPictureItemsDesc", NeverAvailable},
+        {COLLECT_PICTURE_ITEMS, "seasonPassMissionCollectXPictureItemsDesc", PictureItemsLeft},
         {COMPLETE_EXTRA_HARD, "seasonPassMissionCompleteXExtraHardLevelsDesc"},
         {COMPLETE_HARD, "seasonPassMissionCompleteXHardLevelsDesc"},
         {WIN_IN_A_ROW, "seasonPassMissionWinXLevelsInARowDesc"},

@@ -4,6 +4,7 @@
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/passes/missions/SeasonPassMissionKinds.h"
 #include "features/passes/season/SeasonPassManager.h"
@@ -61,6 +62,9 @@ void SeasonPassMissionsManager::Init()
             CountWhileActive({{MissionKinds::COLLECT_WEEKLY_ITEMS, amount}});
         });
     }
+    PictureEventManager::OnPictureItemsCollected.Subscribe(this, [this](int amount) {
+        CountWhileActive({{MissionKinds::COLLECT_PICTURE_ITEMS, amount}});
+    });
     m_initialized = true;
     if (Profile::instance().progress().winInARow == 0)
         ResetUnfinished(MissionKinds::WIN_IN_A_ROW);

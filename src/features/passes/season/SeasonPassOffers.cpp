@@ -1,5 +1,7 @@
 #include "features/passes/season/SeasonPassOffers.h"
 
+#include "features/events/pictures/picture/PictureEventManager.h"
+
 #include "app/audio/SoundEffectManager.h"
 #include "economy/rewards/RewardElement.h"
 #include "engine/animation/Animator.h"
@@ -59,6 +61,11 @@ void SeasonStartPopup::OnShow(const Params&)
 {
     SeasonPassSkin::Apply(*this, "SeasonHeaderIllustration", "StartHeaderIllustration");
     SeasonPassSkin::Apply(*this, "PictureEventButton/PictureEventIcon", "StartPictureEventIcon");
+    // It leads on to the picture, which the home screen's chain brings next, only while a picture runs.
+    const PictureEventManager* pictures = PictureEventManager::existing();
+    const bool pictureRuns = pictures && pictures->initialized()
+        && (pictures->status() == RevealEventStatus::ACTIVE || pictures->status() == RevealEventStatus::DONE);
+    Bind("PictureEventButton")->setActive(pictureRuns);
     m_idleLastNormalizedTime = 0;
 }
 

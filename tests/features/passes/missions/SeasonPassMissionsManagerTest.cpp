@@ -1,4 +1,6 @@
 #include "features/passes/missions/SeasonPassMissionsManager.h"
+#include "features/events/pictures/picture/PictureEventFeature.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/missions/MissionCounting.h"
 #include "features/passes/PassesFeature.h"
 #include "features/passes/missions/SeasonPassMissionKinds.h"
@@ -7,6 +9,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/passes/ProfilePasses.h"
+#include "profile/pictures/ProfilePictureEvent.h"
 #include "tests/features/FeatureFixture.h"
 
 #include <fmt/core.h>
@@ -273,6 +276,47 @@ TEST_F(SeasonPassMissionsTest, BoosterMissionsAskNoMoreThanThePlayerHolds)
     EXPECT_EQ(SeasonPassMissionsManager::GetMissionIconPath(""), "SeasonPass/SeasonPassMissionsIcon17");
     EXPECT_EQ(SeasonPassMissionsManager::GetMissionIconPath("Star"), "SeasonPass/Star");
     EXPECT_EQ(FindSeasonPassMissionKind("use_magnets")->GetDescText(magnets), "Use the Magnet 3 times");
+}
+
+/// The season beside a running picture.
+class PictureMissionsTest : public SeasonPassMissionsTest {
+protected:
+    void SetUp() override
+    {
+        Set("pictureEvent.enabled", true);
+        Set("pictureEvent.minimumLevel", 1);
+        SeasonPassMissionsTest::SetUp();
+    }
+    void InstallFeatures() override
+    {
+        InstallPictureEvent(scene());
+        InstallPasses(scene());
+    }
+};
+
+TEST_F(PictureMissionsTest, APictureMissionAsksNoMoreThanThePictureNeedsAndCountsItsItems)
+{
+    PictureEventManager& pictures = PictureEventManager::instance();
+    ASSERT_EQ(pictures.status(), RevealEventStatus::ACTIVE);
+    const int needed = pictures.HowMuchMoreCurrencyNeeded();
+    EXPECT_TRUE(missions().IsMissionAvailable({.name = "collect_x_picture_items", .amount = needed}));
+    EXPECT_FALSE(missions().IsMissionAvailable({.name = "collect_x_picture_items", .amount = needed + 1}));
+
+    missions().ResetAllMissions(true);
+    Place(0, "collect_x_picture_items", 5);
+    Profile::instance().pictureEvent().showedStartPopup = true;
+    ASSERT_TRUE(pictures.TryToBuyStep(0));
+    Start();
+    Pick("pictureBrick");
+    Pick("picturePaint");
+    RunFor(1);
+    Win();
+    EXPECT_EQ(missions().progress(0), 2);
+
+    pictures.EndCurrentEvent();
+    m_now = DateTime(2026, 12, 28, 20);
+    pictures.RefreshStatus(true);
+    EXPECT_FALSE(missions().IsMissionAvailable({.name = "collect_x_picture_items", .amount = 1}));
 }
 
 } // namespace

@@ -1,18 +1,35 @@
 #include "features/events/pictures/picture/PictureEventFeature.h"
 
+#include "app/strings/StringManager.h"
+#include "app/windows/PopupManager.h"
+#include "economy/overlays/RewardOverlay.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "engine/templates/Templates.h"
+#include "features/events/pictures/picture/NewPictureEventPositionTutorialElement.h"
+#include "features/events/pictures/picture/PictureEventButton.h"
+#include "features/events/pictures/picture/PictureEventCompletedOverlay.h"
 #include "features/events/pictures/picture/PictureEventCounter.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
+#include "features/events/pictures/picture/PictureEventScreen.h"
+#include "features/events/pictures/picture/PictureEventStartPopup.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
 #include "level/items/Item.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfileHomeButtons.h"
+
+#include <fmt/core.h>
+
+#include <fmt/core.h>
 
 namespace rummage {
 namespace {
@@ -71,13 +88,94 @@ void InstallLevelSide(Manager& pictures)
     LostItemsHooks::items.Fill("pictureEvent", [&pictures] { return ItemsAtStake(pictures); });
 }
 
+/// What an ended picture left: granted in one save with its record, and only shown.
+StepAnswer GiveRemainingRewards(Manager& pictures, HomePanel& panel)
+{
+    if (!pictures.IsGoingToGiveRemainingRewards())
+        return false;
+    const std::string subtitle
+        = StringManager::GetString(fmt::format("pictureEvent{:02}RewardPopupTitle", pictures.remainingEventId() + 1));
+    std::vector<Reward> rewards = pictures.ClaimRemainingRewards();
+    std::erase_if(rewards, [](const Reward& reward) { return reward.type == Reward::Type::AVATAR_FRAME; });
+    panel.PlayRewardOverlay(RewardOverlay::GENERIC, std::move(rewards),
+        {.rewardName = "remainingPictureRewards",
+            .titleText = StringManager::GetString("pictureEventRemainingRewardsTitle"),
+            .onlyVisual = true,
+            .subtitleText = subtitle});
+    return true;
+}
+
+void MeetDeepLink(Manager& pictures, HomePanel& panel)
+{
+    if (!pictures.HandleDeepLinkPopup())
+        return;
+    if (pictures.isUnlocked()) {
+        PictureEventButton::Open(panel, "forcePopup");
+        return;
+    }
+    PopupManager::instance().Show(
+        "pictureEventStart", {&panel, [&panel](bool, const Params&) { panel.Refresh(); }}, {{"isInfo", true}});
+}
+
+/// Once a player: where the button stands. A player who cannot be shown it skips ahead in this pass.
+StepAnswer ShowPositionTutorial(const Manager& pictures, HomePanel& panel)
+{
+    bool& shown = Profile::instance().homeButtons().isNewPictureEventPositionTutorialShown;
+    if (shown)
+        return false;
+    shown = true;
+    Profile::Save();
+    PictureEventButton* button = panel.GetButton<PictureEventButton>("pictureEvent");
+    if (!pictures.isUnlocked() || !button || !button->isVisible())
+        return StepAnswer::SKIPS_TO_NICKNAME;
+    Templates::Instantiate<NewPictureEventPositionTutorialElement>(
+        NewPictureEventPositionTutorialElement::TEMPLATE, panel.overlayParent())
+        ->Show(*button);
+    return true;
+}
+
+void InstallHomeSide(Manager& pictures)
+{
+    HomeHooks::unskippablePopups.Fill("pictureEventTutorial", pictures, ShowPositionTutorial);
+    HomeHooks::buttons.Fill("pictureEvent", {"PictureEventButton", PLACEMENT::BOTTOM, "PICTURE_EVENT"});
+    HomeHooks::screenMoves.Fill("pictureEvent", {.screen = "pictureEventScreen"});
+    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", pictures, GiveRemainingRewards);
+    HomeHooks::pendingPopups.Fill("pictureEventRemainingRewards", pictures,
+        [](const Manager& manager, HomePanel&) { return manager.IsGoingToGiveRemainingRewards(); });
+    HomeHooks::pendingPopups.Fill("pictureEventStart", pictures,
+        [](const Manager& manager, HomePanel&) { return manager.IsGoingToShowStartPopup(); });
+    HomeHooks::pendingPopups.Fill(
+        "pictureEvent", pictures, [](const Manager& manager, HomePanel&) { return manager.IsGoingToMoveToScreen(); });
+    HomeHooks::autoPopups.Fill("pictureEventStart", pictures, [](const Manager& manager, HomePanel& panel) {
+        if (!manager.IsGoingToShowStartPopup())
+            return false;
+        PictureEventButton::Open(panel, "forcePopup");
+        return true;
+    });
+    HomeHooks::autoPopups.Fill("pictureEvent", pictures, [](const Manager& manager, HomePanel& panel) {
+        if (!manager.IsGoingToMoveToScreen())
+            return false;
+        PictureEventButton::Open(panel, "forcePopup");
+        return true;
+    });
+    HomeHooks::showRequests.Fill(
+        "pictureEvent", {"renovate", [&pictures](HomePanel& panel) { MeetDeepLink(pictures, panel); }});
+}
+
 } // namespace
+
+void RegisterPictureEventComponents()
+{
+    Components::Register<PictureEventCounter, PictureEventButton, PictureEventStartPopup>();
+    Components::Register<PictureEventScreen, PictureEventCompletedOverlay, NewPictureEventPositionTutorialElement>();
+}
 
 void InstallPictureEvent(Scene& scene)
 {
-    Components::Register<PictureEventCounter>();
+    RegisterPictureEventComponents();
     Manager& pictures = scene.AddManager<Manager>();
     InstallLevelSide(pictures);
+    InstallHomeSide(pictures);
 }
 
 } // namespace rummage

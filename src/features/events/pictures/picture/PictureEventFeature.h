@@ -6,5 +6,7 @@ namespace rummage {
 class Scene;
 
 void InstallPictureEvent(Scene& scene);
+/// The components of its templates, alone.
+void RegisterPictureEventComponents();
 
 } // namespace rummage

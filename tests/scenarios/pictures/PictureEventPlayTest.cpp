@@ -1,0 +1,179 @@
+#include "engine/scene/Scene.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
+#include "features/events/pictures/picture/PictureEventScreen.h"
+#include "level/Level.h"
+#include "level/board/Board.h"
+#include "level/items/Item.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/pictures/ProfilePictureEvent.h"
+#include "tests/driver/Player.h"
+#include "tests/driver/Steps.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace rummage {
+namespace {
+
+using Status = RevealEventStatus;
+
+constexpr double DAY = 24 * 3600;
+
+class PictureEventPlay : public testing::Test {
+protected:
+    /// At level 20 on the first day of the first picture, which opens at level 21.
+    void Launch()
+    {
+        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(20)};
+        options.config = Json::Object({{"pictureEvent.enabled", true}, {"pictureEvent.minimumLevel", 21},
+            {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
+            {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
+        m_game.emplace(std::move(options));
+        game().Home();
+    }
+
+    Driver& game() { return *m_game; }
+    static PictureEventManager& pictures() { return PictureEventManager::instance(); }
+    static ProfilePictureEvent& saved() { return PictureEventManager::entry(); }
+    static int coins() { return Profile::instance().player().coins; }
+
+    /// The picture's screen is idle on the picture.
+    static bool isIdle()
+    {
+        const auto* screen = Scene::instance().root().GetInChildren<PictureEventScreen>();
+        return screen && screen->state() == PictureEventScreen::State::IDLE;
+    }
+
+    void TapWhenThere(std::string_view name)
+    {
+        game().WaitFor(name, [&] { return game().CanTap(name); });
+        game().Tap(name);
+    }
+
+    /// Wins a level by taps, picking up every picture item on its board first.
+    int WinPickingItems()
+    {
+        game().Home();
+        game().Play();
+        game().WaitFor(
+            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+        int picked = 0;
+        for (;;) {
+            const auto items = Level::current()->board().items();
+            const auto found = std::ranges::find(items, ItemType::PICTURE_ITEMS, &Item::type);
+            if (found == items.end())
+                break;
+            Player(game()).Pick(**found);
+            game().Wait(0.8f);
+            ++picked;
+        }
+        game().Wait(1);
+        game().Win();
+        game().WaitFor("the way home", [&] {
+            if (game().CanTap("ContinueButton"))
+                game().Tap("ContinueButton");
+            return game().top() != "game";
+        });
+        return picked;
+    }
+
+    /// Taps the overlays of the screen until it is idle on the picture again.
+    void CollectUntilIdle()
+    {
+        game().WaitFor("the idle picture", [&] {
+            if (game().IsVisible("Vessel"))
+                game().TapAt({270, 585});
+            return isIdle() && !game().IsVisible("Vessel");
+        });
+    }
+
+    TempDir m_data;
+    std::optional<Driver> m_game;
+};
+
+TEST_F(PictureEventPlay, APictureFromUnlockToItsTiersAndAfterItsEnd)
+{
+    Launch();
+    EXPECT_EQ(pictures().status(), Status::LOCKED);
+
+    // The win that unlocks it brings its start popup, and the popup the screen with its free first step.
+    WinPickingItems();
+    game().WaitFor("the start popup", [&] { return game().top() == "pictureEventStart"; });
+    TapWhenThere("StartButton");
+    game().WaitFor("the picture", [&] { return game().top() == "pictureEventScreen"; });
+    game().WaitFor("the first step", [&] {
+        if (game().CanTap("ActionContainerTutorial"))
+            game().Tap("ActionContainerTutorial");
+        return saved().stepsDone[0];
+    });
+    const int afterGift = coins();
+    // Its gift, the tracker that the first visit scrolls through, and the help that follows it.
+    game().WaitFor("the picture again", [&] {
+        if (game().IsVisible("Vessel"))
+            game().TapAt({270, 585});
+        else if (game().CanTap("SkipButton"))
+            game().Tap("SkipButton");
+        else if (game().CanTap("CloseButton"))
+            game().Tap("CloseButton");
+        return isIdle();
+    });
+    EXPECT_EQ(saved().currentMainStep, 2);
+    EXPECT_TRUE(saved().showedFTUE);
+    game().Tap("ExitButton");
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_GE(coins(), afterGift);
+
+    // Items come in levels and count up on the button; once a balance pays for a step, the screen builds it.
+    int collected = 0;
+    for (int level = 0; level < 3 && collected == 0; ++level)
+        collected += WinPickingItems();
+    ASSERT_GT(collected, 0);
+    EXPECT_EQ(saved().totalItemsCollected, collected);
+    game().Home();
+    saved().currency1 = saved().currency2 = saved().currency3 = 10;
+    saved().progressTierCurrencyCollected = 6;
+    const int before = coins();
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return game().top() == "pictureEventScreen"; });
+    CollectUntilIdle();
+    EXPECT_EQ(saved().currentMainStep, 3);
+    EXPECT_TRUE(saved().stepsDone[1] && saved().stepsDone[2] && saved().stepsDone[3]);
+    EXPECT_GT(coins(), before);
+    EXPECT_EQ(saved().currentProgressTier, 1);
+
+    // The first tier's reward is claimed once, and a kill right after it pays nothing twice.
+    TapWhenThere("RewardsButton");
+    game().WaitFor("the claim", [&] {
+        if (game().CanTap("PictureEventRewardCard01/ClaimButton"))
+            game().Tap("PictureEventRewardCard01/ClaimButton");
+        return saved().rewardsClaimedList[0] == 1;
+    });
+    EXPECT_FALSE(game().CanTap("PictureEventRewardCard01/ClaimButton"));
+    const int claimed = coins();
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().rewardsClaimedList[0], 1);
+    EXPECT_EQ(coins(), claimed);
+
+    // The picture ends with tiers unclaimed: they come home, also after a restart, and only once.
+    saved().currentProgressTier = 3;
+    Profile::Save();
+    game().Skip(14 * DAY);
+    game().Wait(6);
+    game().Restart();
+    const int beforeRemaining = coins();
+    game().Home();
+    EXPECT_TRUE(saved().remainingRewards.empty());
+    EXPECT_GT(coins(), beforeRemaining);
+    EXPECT_EQ(saved().currentEventId, 1);
+    const int afterRemaining = coins();
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), afterRemaining);
+}
+
+} // namespace
+} // namespace rummage
