@@ -12,13 +12,15 @@ namespace {
 /// Lays `dress` where `title` lies, in its place among its siblings.
 void PutInPlaceOf(Object& dress, Object& title)
 {
-    const RectTransform& from = *title.Get<RectTransform>();
-    RectTransform& to = *dress.Get<RectTransform>();
-    to.setAnchors(from.anchorMin(), from.anchorMax());
-    to.setPivot(from.pivot());
-    to.setSizeDelta(from.sizeDelta());
-    to.setAnchoredPosition(from.anchoredPosition());
     dress.setSiblingIndex(title.siblingIndex());
+    const RectTransform* from = title.Get<RectTransform>();
+    RectTransform* to = dress.Get<RectTransform>();
+    if (!from || !to)
+        return;
+    to->setAnchors(from->anchorMin(), from->anchorMax());
+    to->setPivot(from->pivot());
+    to->setSizeDelta(from->sizeDelta());
+    to->setAnchoredPosition(from->anchoredPosition());
 }
 
 } // namespace

@@ -48,15 +48,15 @@ void BirthdayWeekPopup::Arrange(int day)
         Bind<RewardElement>(DayObject(day) + "/RewardElement")->Init(prize().front());
 }
 
-void BirthdayWeekPopup::WriteTexts(int day)
+void BirthdayWeekPopup::UpdateString(int day)
 {
     Bind<Text>("BodyText")->setText(StringManager::GetString(fmt::format("birthdayEventBodyDay{}", day)));
     Bind<Text>("TitleText")->setText(Title("birthdayEvent", day));
-    Bind<Text>("ClaimText")->setText(
-        StringManager::GetString(day == 0 ? "birthdayEventButtonDay0" : "birthdayEventButton"));
+    Bind<Text>("ClaimText")
+        ->setText(StringManager::GetString(day == 0 ? "birthdayEventButtonDay0" : "birthdayEventButton"));
 }
 
-void BirthdayWeekPopup::Collect(int day)
+void BirthdayWeekPopup::CollectReward(int day)
 {
     const bool isFinal = day == ACTIVE_DAYS;
     const Json action = Json::Object({{"challengeAction", fmt::format("day{}", day)}});

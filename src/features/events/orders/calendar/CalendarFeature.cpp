@@ -28,8 +28,7 @@ Callback<bool, const Params&> RefreshOnClose(HomePanel& panel)
 
 void OpenSalePopup(const SeasonalEventManager& seasonal, HomePanel& panel)
 {
-    PopupManager::instance().Show(
-        seasonal.current()->salePopupID, {&panel, [&panel] { panel.RefreshButtons(); }});
+    PopupManager::instance().Show(seasonal.current()->salePopupID, {&panel, [&panel] { panel.RefreshButtons(); }});
 }
 
 std::optional<EndlessSaleDress> DressOfEndlessSale(const SeasonalEventManager& seasonal)
@@ -65,7 +64,8 @@ void InstallSeasonalEvents(Scene& scene)
     SeasonalEventManager::OnStarted.Subscribe(&seasonal, RefreshHome);
     SeasonalEventManager::OnEnded.Subscribe(&seasonal, RefreshHome);
 
-    HomeHooks::buttons.Fill("seasonalEventSale", {"Calendar/SeasonalEventSaleButton", PLACEMENT::RIGHT, "SEASONAL_EVENT_SALE"});
+    HomeHooks::buttons.Fill(
+        "seasonalEventSale", {"Calendar/SeasonalEventSaleButton", PLACEMENT::RIGHT, "SEASONAL_EVENT_SALE"});
     HomeHooks::autoPopups.Fill("seasonalEventSale", seasonal, [](SeasonalEventManager& sale, HomePanel& panel) {
         if (!sale.HandleSalePopup())
             return false;
@@ -74,8 +74,8 @@ void InstallSeasonalEvents(Scene& scene)
     });
     HomeHooks::pendingPopups.Fill("seasonalEventSale", seasonal,
         [](const SeasonalEventManager& sale, HomePanel&) { return sale.isGoingToShowPopup(); });
-    HomeHooks::pendingPopups.Fill("seasonalEventSaleRequest", seasonal,
-        [](const SeasonalEventManager& sale, HomePanel& panel) {
+    HomeHooks::pendingPopups.Fill(
+        "seasonalEventSaleRequest", seasonal, [](const SeasonalEventManager& sale, HomePanel& panel) {
             return sale.IsSaleActive() && panel.requests().Get<std::string>("show") == SALE_DEEP_LINK;
         });
     HomeHooks::showRequests.Fill("seasonalEventSale", {SALE_DEEP_LINK, [&seasonal](HomePanel& panel) {

@@ -17,7 +17,8 @@ public:
 
     /// The week that ends on `day`; none for the smallest date, which a missing or unreadable text decodes to.
     static std::optional<CalendarWeek> Ending(DateTime day);
-    /// The week that ends on the date that `text` gives ("yyyyMMdd", with a time of day or not); none when it gives none.
+    /// The week that ends on the date that `text` gives ("yyyyMMdd", with a time of day or not); none when it gives
+    /// none.
     static std::optional<CalendarWeek> Ending(std::string_view text, TimeSpan shift = {});
 
     /// The first instant of the day itself (UTC).

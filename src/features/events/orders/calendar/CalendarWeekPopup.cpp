@@ -24,21 +24,21 @@ void CalendarWeekPopup::OnShow(const Params&)
             m_prize.resize(1);
     }
     Arrange(m_day);
-    WriteTexts(m_day);
+    UpdateString(m_day);
 }
 
 void CalendarWeekPopup::OnButtonClicked(const std::string& name)
 {
     if (!IsCollectButton(name) || std::exchange(m_clickHandled, true))
         return;
-    Collect(m_day);
+    CollectReward(m_day);
     Close(true);
 }
 
 void CalendarWeekPopup::OnLanguageChanged(const std::string&)
 {
     if (isActive())
-        WriteTexts(m_day);
+        UpdateString(m_day);
 }
 
 std::string CalendarWeekPopup::Title(std::string_view prefix, int day)

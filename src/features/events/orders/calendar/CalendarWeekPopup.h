@@ -22,9 +22,9 @@ protected:
     virtual std::string rewardsID(int day) const = 0;
     /// Shows the containers and buttons of `day`.
     virtual void Arrange(int day) = 0;
-    virtual void WriteTexts(int day) = 0;
+    virtual void UpdateString(int day) = 0;
     /// Hands the day's prize on, or records a day that has none to hand.
-    virtual void Collect(int day) = 0;
+    virtual void CollectReward(int day) = 0;
     /// A press of these collects; the back key presses the close button.
     virtual bool IsCollectButton(const std::string& name) const = 0;
 

@@ -49,13 +49,13 @@ void CountdownEventPopup::Arrange(int day)
     m_soundEffect = SoundEffectManager::Play(tune, {.loop = true});
 }
 
-void CountdownEventPopup::WriteTexts(int day)
+void CountdownEventPopup::UpdateString(int day)
 {
     Bind<Text>("ObjectiveText")->setText(StringManager::GetString(fmt::format("countdownEventBodyDay{}", day)));
     Bind<TextGroup>("TextContainer")->setText(Title("countdownEvent", day));
 }
 
-void CountdownEventPopup::Collect(int day)
+void CountdownEventPopup::CollectReward(int day)
 {
     const auto mark = [day] { CountdownEventManager::instance().MarkCollected(day); };
     const bool isPresent = day == CountdownEventManager::ACTIVE_DAYS;

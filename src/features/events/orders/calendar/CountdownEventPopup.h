@@ -13,8 +13,8 @@ private:
     std::optional<int> dayToShow() const override;
     std::string rewardsID(int day) const override;
     void Arrange(int day) override;
-    void WriteTexts(int day) override;
-    void Collect(int day) override;
+    void UpdateString(int day) override;
+    void CollectReward(int day) override;
     bool IsCollectButton(const std::string& name) const override;
     void OnHide() override;
 

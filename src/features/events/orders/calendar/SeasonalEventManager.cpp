@@ -39,10 +39,11 @@ void SeasonalEventManager::Init()
     m_events = std::move(*events);
     m_current = nullptr;
     Refresh();
-    SaveProgressManager::OnSyncFinished.Subscribe(this, [this](bool success, const SaveProgressManager::SyncResult& result) {
-        if (success && result.isDataRestored)
-            Refresh();
-    });
+    SaveProgressManager::OnSyncFinished.Subscribe(
+        this, [this](bool success, const SaveProgressManager::SyncResult& result) {
+            if (success && result.isDataRestored)
+                Refresh();
+        });
     StoreManager::OnPurchaseComplete.Subscribe(this, &SeasonalEventManager::OnPurchaseComplete);
     m_initialized = true;
 }
@@ -89,7 +90,8 @@ bool SeasonalEventManager::isSaleValid() const
         return false;
     if (timeRemaining() <= TimeSpan() || timeRemainingForSale() <= TimeSpan())
         return false;
-    return std::ranges::find(entry().purchases, m_current->id) == entry().purchases.end() && StoreManager::CanPurchase(m_current->saleProductID);
+    return std::ranges::find(entry().purchases, m_current->id) == entry().purchases.end()
+        && StoreManager::CanPurchase(m_current->saleProductID);
 }
 
 bool SeasonalEventManager::IsSaleActive() const

@@ -28,8 +28,8 @@ void SeasonalEventSaleButton::OnClicked()
         return;
     seasonal().HandleSalePopup();
     HomePanel::ReportIcon(name());
-    PopupManager::instance().Show(seasonal().current()->salePopupID, {this, [this] { OnSaleChanged(); }},
-        {{"isFromMapIcon", true}});
+    PopupManager::instance().Show(
+        seasonal().current()->salePopupID, {this, [this] { OnSaleChanged(); }}, {{"isFromMapIcon", true}});
 }
 
 int SeasonalEventSaleButton::unlockLevel() const

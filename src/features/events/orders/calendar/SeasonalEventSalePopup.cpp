@@ -29,8 +29,8 @@ void SeasonalEventSalePopup::OnShow(const Params& params)
     if (!seasonal().IsSaleActive())
         return Close(true);
     AnalyticsManager::ReportEvent("uiInteraction",
-        Json::Object({{"uiType", "popup"}, {"uiName", name()},
-            {"uiLocation", ScreenManager::instance().currentScreenName()}}));
+        Json::Object(
+            {{"uiType", "popup"}, {"uiName", name()}, {"uiLocation", ScreenManager::instance().currentScreenName()}}));
     m_isFromMapIcon = params.Get<bool>("isFromMapIcon");
     m_content = Bind("Content");
     m_content->setActive(true);
@@ -75,8 +75,7 @@ void SeasonalEventSalePopup::Buy()
     const Json analytics = Json::Object({{"saleId", event->startDate.ToString("ddMMyyyy")},
         {"saleTimeLeft", seasonal().timeRemainingForSale().totalMinutes()},
         {"saleName", std::string(SeasonalEventManager::SALE_NAME)},
-        {"transactionSource",
-            m_isFromMapIcon ? std::string("mapIcon") : ScreenManager::instance().currentScreenName()},
+        {"transactionSource", m_isFromMapIcon ? std::string("mapIcon") : ScreenManager::instance().currentScreenName()},
         {"saleSeasonalName", event->id}});
     PurchaseHelper::Start(event->saleProductID, Json::Object({{"analytics", analytics}}),
         {this, [this](bool success) { OnPurchaseComplete(success); }});
