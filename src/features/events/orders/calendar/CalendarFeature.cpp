@@ -55,6 +55,20 @@ void RefreshHome(const SeasonalEventProperties&)
         panel->Refresh();
 }
 
+/// A calendar week's slots of the chain: its popup of the day, due once a day.
+template <class Week>
+void FillDayPopup(std::string_view slot, Week& week)
+{
+    HomeHooks::autoPopups.Fill(slot, week, [](Week& manager, HomePanel& panel) {
+        if (!manager.HandlePopup())
+            return false;
+        PopupManager::instance().Show(Week::POPUP, RefreshOnClose(panel));
+        return true;
+    });
+    HomeHooks::pendingPopups.Fill(
+        slot, week, [](const Week& manager, HomePanel&) { return manager.isGoingToShowPopup(); });
+}
+
 } // namespace
 
 void InstallSeasonalEvents(Scene& scene)
@@ -92,29 +106,14 @@ void InstallSeasonalEvents(Scene& scene)
 void InstallCountdownWeek(Scene& scene)
 {
     Components::Register<CountdownEventPopup>();
-    auto& countdown = scene.AddManager<CountdownEventManager>();
-    HomeHooks::autoPopups.Fill("countdownEvent", countdown, [](CountdownEventManager& week, HomePanel& panel) {
-        if (!week.HandlePopup())
-            return false;
-        PopupManager::instance().Show(CountdownEventManager::POPUP, RefreshOnClose(panel));
-        return true;
-    });
-    HomeHooks::pendingPopups.Fill("countdownEvent", countdown,
-        [](const CountdownEventManager& week, HomePanel&) { return week.isGoingToShowPopup(); });
+    FillDayPopup("countdownEvent", scene.AddManager<CountdownEventManager>());
 }
 
 void InstallBirthdayWeek(Scene& scene)
 {
     Components::Register<BirthdayWeekPopup>();
     auto& birthday = scene.AddManager<BirthdayWeekManager>();
-    HomeHooks::autoPopups.Fill("birthdayWeek", birthday, [](BirthdayWeekManager& week, HomePanel& panel) {
-        if (!week.HandlePopup())
-            return false;
-        PopupManager::instance().Show(BirthdayWeekManager::POPUP, RefreshOnClose(panel));
-        return true;
-    });
-    HomeHooks::pendingPopups.Fill("birthdayWeek", birthday,
-        [](const BirthdayWeekManager& week, HomePanel&) { return week.isGoingToShowPopup(); });
+    FillDayPopup("birthdayWeek", birthday);
     HomeHooks::levelCounterLooks.Fill("birthdayWeek", [&birthday] {
         return birthday.ShowLevelCounter() ? std::optional<std::string>(BirthdayWeekManager::LEVEL_COUNTER_PREFAB)
                                            : std::nullopt;
