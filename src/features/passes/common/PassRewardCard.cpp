@@ -230,14 +230,15 @@ void PassRewardCard::PlaceInView(Object& tooltip) const
     RectTransform& point = *tooltip.Get<RectTransform>();
     RectTransform& tail = *Ref(tooltip.Find("Bubble/Tail"))->Get<RectTransform>();
     const float gap = std::abs(point.anchoredPosition().y);
-    for (const bool below : {false, true}) {
+    const auto hang = [&](bool below) {
         point.setAnchors(Vec2(0.5f, below ? 0 : 1), Vec2(0.5f, below ? 0 : 1));
         point.setAnchoredPosition(Vec2(0, below ? -gap : gap));
         tail.setAnchors(Vec2(0.5f, below ? 1 : 0), Vec2(0.5f, below ? 1 : 0));
         Layout::Update();
-        if (IsInView(*tooltip.Find("Bubble")))
-            return;
-    }
+        return IsInView(*tooltip.Find("Bubble"));
+    };
+    if (!hang(false) && !hang(true))
+        hang(false);
 }
 
 void PassRewardCard::Update()
