@@ -121,6 +121,7 @@ TEST_F(HeadsUpDisplay, FiveCountersNarrowAtTheNextMatchUntilTheNextStart)
     StartAt(2, {}, [] {
         for (const char* slot :
             {"holidayChallenge", "teamChest", "pictureEvent", "coloringPageEvent", "communityCollection"}) {
+            GameScreenHooks::counters.Clear(slot);
             GameScreenHooks::counters.Fill(slot, [slot](Object& column, Level&) {
                 return Ref<CommonCounter>(column.AddChild(slot).Add<TestCounter>());
             });

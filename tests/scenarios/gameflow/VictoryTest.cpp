@@ -133,6 +133,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
     StartAt(7, {}, [] {
         for (const char* slot : {"holidayChallenge", "communityCollection", "teamChest", "pictureEvent",
                  "coloringPageEvent", "pearlChallenge"}) {
+            LevelCompleteHooks::counters.Clear(slot);
             LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
                 counter.object().setName(slot);
                 return counter.name() != "pictureEvent";

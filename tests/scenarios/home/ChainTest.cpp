@@ -43,6 +43,16 @@ protected:
         return options;
     }
 
+    /// Puts `fake` in place of what a built feature fills this step of the unskippable row with, once the features
+    /// have been installed and before the home screen asks.
+    template <class Fake>
+    void StandIn(std::string_view slot, Fake fake)
+    {
+        game().WaitFor("the features", [&] { return HomeHooks::unskippablePopups.Find(slot) != nullptr; });
+        HomeHooks::unskippablePopups.Clear(slot);
+        HomeHooks::unskippablePopups.Fill(slot, std::move(fake));
+    }
+
     std::vector<std::string> m_shown;
 };
 
@@ -54,7 +64,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     HomeHooks::autoPopups.Fill("pinataParty", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
-    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
+    StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Until("quitConfirmation");
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
@@ -87,7 +97,7 @@ TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
     HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
-    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
+    StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) { m_shown.push_back(type); });
@@ -189,8 +199,8 @@ TEST_F(HomeChain, ASuggestedUpdateThatIsDeclinedStaysAway)
 TEST_F(HomeChain, ANewPlayersLayoutStepPutsGiftsOffForOnePass)
 {
     Launch(Json::Object({{"game.isNeedToShowNewRearrangementTutorial", true}}));
-    HomeHooks::unskippablePopups.Fill("pictureEventTutorial", PopupOnce("pictureEventTutorial"));
-    HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
+    StandIn("pictureEventTutorial", PopupOnce("pictureEventTutorial"));
+    StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "pictureEventTutorial"));
 }

@@ -3,7 +3,7 @@
 #include "app/TimeUtils.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
-#include "engine/core/Log.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/Time.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
@@ -129,14 +129,11 @@ bool RevealEventManager::InitCurrentEventData(int visualEventId)
     if (visualEventId == -1)
         visualEventId = currentEventId();
     m_isCurrentEventLoad = false;
+    // A number without its scene, as a window or a save may name, is no event to show.
     const std::string path = scenePath(visualEventId);
-    const bool read = JSONUtils::TryLoad(path, [&] {
-        const Json scene = JSONUtils::LoadResource(path);
-        if (scene.isNull())
-            throw JsonError("missing file");
-        LoadScene(scene, visualEventId);
-    });
-    if (!read)
+    if (!Assets::Exists(path))
+        return false;
+    if (!JSONUtils::TryLoad(path, [&] { LoadScene(JSONUtils::LoadResource(path), visualEventId); }))
         return false;
     m_isCurrentEventLoad = true;
     OnEventLoaded.Raise();

@@ -3,6 +3,7 @@
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "economy/overlays/RewardOverlay.h"
+#include "engine/core/Assets.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -93,8 +94,12 @@ StepAnswer GiveRemainingRewards(Manager& pictures, HomePanel& panel)
 {
     if (!pictures.IsGoingToGiveRemainingRewards())
         return false;
+    // The picture that left them names them, when it is one that the game still knows.
+    const int picture = pictures.remainingEventId() + 1;
     const std::string subtitle
-        = StringManager::GetString(fmt::format("pictureEvent{:02}RewardPopupTitle", pictures.remainingEventId() + 1));
+        = Assets::Exists(PictureEventManager::NumberedPath(PictureEventManager::EVENT_PATH, picture))
+        ? StringManager::GetString(fmt::format("pictureEvent{:02}RewardPopupTitle", picture))
+        : std::string();
     std::vector<Reward> rewards = pictures.ClaimRemainingRewards();
     std::erase_if(rewards, [](const Reward& reward) { return reward.type == Reward::Type::AVATAR_FRAME; });
     panel.PlayRewardOverlay(RewardOverlay::GENERIC, std::move(rewards),

@@ -23,6 +23,7 @@
 #include "profile/SaveAsOne.h"
 #include "profile/pictures/ProfilePictureEvent.h"
 #include "social/avatars/AvatarManager.h"
+#include "social/avatars/PlayerAvatarElement.h"
 
 #include <fmt/core.h>
 
@@ -62,6 +63,22 @@ void ShowChild(Object& card, std::string_view child, bool shown)
 }
 
 } // namespace
+
+void PictureEventScreen::ShowAvatarFrame(Object& container)
+{
+    const PictureEventProperties* properties = pictures().properties();
+    PlayerAvatarElement* element = container.GetInChildren<PlayerAvatarElement>();
+    if (!properties || !element || !AvatarManager::IsAlive())
+        return;
+    const AvatarManager& avatars = AvatarManager::instance();
+    const AvatarManager::FrameInfo frame = avatars.GetFrameInfoById(properties->avatarFrameIdReward);
+    // A frame without its picture is not shown.
+    if (frame.framePath.empty() || avatars.avatars().empty())
+        return;
+    element->Init({avatars.avatars().front(), frame});
+    element->SetAvatarVisible(false);
+    element->SetFrameVisible(true);
+}
 
 Object* PictureEventScreen::Card(int number) const
 {
@@ -120,6 +137,8 @@ void PictureEventScreen::InitProgressRewards()
         ShowChild(*card, "CompleteIcon", number <= reached && claims > 0);
         const std::vector<Reward> rewards = pictures().GetProgressRewards(fmt::format("{:02}", number));
         ShowChild(*card, "AvatarFrameContainer", IsFrameAlone(rewards));
+        if (IsFrameAlone(rewards))
+            ShowAvatarFrame(*card->Find("AvatarFrameContainer"));
         for (int slot = 1; slot <= MAX_PROGRESS_REWARDS; ++slot) {
             Object* element = card->Find(fmt::format("Reward{:02}", slot));
             const bool shown = !IsFrameAlone(rewards) && slot <= static_cast<int>(rewards.size());

@@ -128,6 +128,8 @@ void PictureEventScreen::RefreshVisual()
         Bind<TextLocalization>("ActionContainerTutorial/TutorialText")
             ->setStringID("pictureEvent" + EventNumber() + "TutorialText");
     }
+    if (pictures().hasAvatarFrameReward())
+        ShowAvatarFrame(*Bind("ProgressBar/AvatarFrameContainer"));
     m_state = State::FADING_IN;
     m_timer = 0;
     MusicManager::CrossFade("pictureEvent" + EventNumber() + "Loop", 0);

@@ -118,6 +118,8 @@ private:
     void ContinueTutorial();
     Json RewardParameters(std::string_view action, int actionNum) const;
     Object* Card(int number) const;
+    /// The picture's own avatar frame, alone, on its card and on the bar.
+    static void ShowAvatarFrame(Object& container);
 
     // Sharing
     void OnClickedShareButton();
