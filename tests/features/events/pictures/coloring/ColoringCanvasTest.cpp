@@ -106,14 +106,16 @@ TEST(ColoringCanvas, EveryPixelOfAFloodIsMarkedOnce)
     std::vector<uint8_t> visited(WIDTH * HEIGHT, 0);
     std::vector<int> marks(WIDTH * HEIGHT, 0);
     const auto open = [&](int i) { return maze.at(i % WIDTH, HEIGHT - 1 - i / WIDTH).a < 128 && visited[i] == 0; };
-    FloodFill1D::Flood(0, WIDTH, HEIGHT, open, [&](int i) { ++marks[i]; }, visited);
+    FloodFill1D::Flood(
+        0, WIDTH, HEIGHT, open, [&](int i) { ++marks[i]; }, visited);
     int marked = 0;
     for (int i = 0; i < WIDTH * HEIGHT; ++i) {
         EXPECT_LE(marks[i], 1) << i;
         marked += marks[i];
     }
     EXPECT_EQ(marked, 15);
-    FloodFill1D::Flood(WIDTH * HEIGHT, WIDTH, HEIGHT, open, [&](int i) { ++marks[i]; }, visited);
+    FloodFill1D::Flood(
+        WIDTH * HEIGHT, WIDTH, HEIGHT, open, [&](int i) { ++marks[i]; }, visited);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), 2), 0);
 }
 

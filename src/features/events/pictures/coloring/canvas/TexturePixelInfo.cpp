@@ -31,9 +31,7 @@ std::optional<int> ParseGroupId(const Json& node)
 
 } // namespace
 
-AreaTexture::AreaTexture(std::string name, Size size) : name(std::move(name)), bitmap(size, Pixel(0))
-{
-}
+AreaTexture::AreaTexture(std::string name, Size size) : name(std::move(name)), bitmap(size, Pixel(0)) { }
 
 void AreaTexture::Write(int x, int y, Color color)
 {
@@ -187,8 +185,7 @@ void TexturePixelInfo::FillAreaWithGradient(
     const PixelRect& bounds = m_areas[areaId].bounds;
     const glm::ivec2 tap{std::clamp(tapped.x - bounds.xMin, 0, std::max(bounds.width - 1, 0)),
         std::clamp(tapped.y - bounds.yMin, 0, std::max(bounds.height - 1, 0))};
-    Paint(areaId, texture,
-        [&](glm::ivec2 pixel) { return GetColorForPositionInArea(areaId, tap, pixel, gradient); });
+    Paint(areaId, texture, [&](glm::ivec2 pixel) { return GetColorForPositionInArea(areaId, tap, pixel, gradient); });
 }
 
 Color TexturePixelInfo::GetColorForPositionInArea(
@@ -219,8 +216,8 @@ Color GradientColorAt(const GradientColorInfo& gradient, float t)
             continue;
         const size_t j = i > 0 ? i - 1 : 0;
         const float d = positions[i] - positions[j];
-        const float f = d > std::numeric_limits<float>::denorm_min() ? std::clamp((t - positions[j]) / d, 0.0f, 1.0f)
-                                                                     : 0.0f;
+        const float f
+            = d > std::numeric_limits<float>::denorm_min() ? std::clamp((t - positions[j]) / d, 0.0f, 1.0f) : 0.0f;
         return colorOf(j) + (colorOf(i) - colorOf(j)) * f;
     }
     return gradient.colors.back();
