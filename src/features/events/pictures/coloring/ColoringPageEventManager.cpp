@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "base/Clock.h"
-#include "base/JSONUtils.h"
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
@@ -28,13 +27,7 @@ ProfileColoringPageEvent& ColoringPageEventManager::entry()
 void ColoringPageEventManager::Init()
 {
     auto properties = std::make_unique<ColoringEventProperties>();
-    const bool read = JSONUtils::TryLoad(DETAILS_PATH, [&] {
-        const Json details = JSONUtils::LoadResource(DETAILS_PATH);
-        if (details.isNull())
-            throw JsonError("missing file");
-        properties->DeserializeDetails(details);
-    });
-    if (!read)
+    if (!ReadDetails(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
         return;
     m_properties = std::move(properties);
     StartUp(m_properties->eventsTimeSchedule);
