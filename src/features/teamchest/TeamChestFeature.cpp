@@ -1,5 +1,6 @@
 #include "features/teamchest/TeamChestFeature.h"
 
+#include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/values/Checked.h"
@@ -31,7 +32,7 @@ namespace {
 
 using Manager = TeamChestManager;
 
-constexpr std::string_view KEY_ICON = "emoji:🗝️";
+constexpr std::string_view KEY_ICON = "model:teamChestKey";
 
 void AskForKeys(Manager& chest, BoardItemRequest& request)
 {
@@ -59,6 +60,7 @@ bool ShowLevelKeys(const Manager& chest, GenericLevelCompleteCounter& counter)
     const int keys = chest.teamChestKeyCollectCount();
     if (!chest.IsTeamChestActive() || keys <= 0)
         return false;
+    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(KEY_ICON));
     counter.SetText(std::to_string(keys));
     return true;
 }
