@@ -4,6 +4,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
+#include "features/teams/TeamActivity.h"
 #include "features/teams/TeamChatKinds.h"
 #include "features/teams/TeamsManager.h"
 #include "profile/Profile.h"
@@ -94,6 +95,7 @@ void TeamChatTeamsChestKeyNotificationElement::Claim()
         return;
     TeamsManager::instance().TeamChatClaimAction(m_requestId);
     TeamsManager::instance().ReduceChatRequestsFromTeamValue();
+    TeamActivity::OfMyTeam("teamChestKeyClaim").WithRequest(m_requestId).Report();
     Bind("ClaimButton")->setActive(false);
     Bind("ClaimedText")->setActive(true);
     OnClaimed.Raise();
