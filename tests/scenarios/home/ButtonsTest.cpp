@@ -12,7 +12,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     Launch();
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("cardsShuffle", "PEARL_CHALLENGE");
-    AddButton("seasonalEventSale", "NO_LOSS_RACE");
+    AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
@@ -29,7 +29,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
     for (const char* slot :
-        {"decorationEvent", "pinataParty", "seasonalEventSale", "cardsShuffle", "holidayChallenge"}) {
+        {"decorationEvent", "pinataParty", "communityCollection", "cardsShuffle", "holidayChallenge"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
@@ -111,7 +111,7 @@ TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
     AddButton("holidayChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
-    HomeHooks::pendingPopups.Fill("birthdayWeek", [&](HomePanel&) { return isDue; });
+    HomeHooks::pendingPopups.Fill("holidayChallengeStart", [&](HomePanel&) { return isDue; });
     game().Home();
 
     Revisit({{"pearls", 7}});
