@@ -143,25 +143,23 @@ void TeamChestScreen::Update()
 void TeamChestScreen::PayNext()
 {
     TeamChestManager& manager = chest();
-    if (const auto table = manager.PendingChestReward()) {
-        PlayReward(
-            "RewardOverlayChest", "", RewardManager::instance().GetRewards(*table),
-            [&manager](const std::vector<Reward>& rewards) {
-                manager.MarkChestPaid();
-                RewardManager::instance().Claim(rewards, "teamChest");
-            },
-            [this] { PayNext(); });
-    } else if (const auto gift = manager.PendingRankGift()) {
-        PlayReward(
-            "RewardOverlayTrophy", "", RewardManager::instance().GetRewards(*gift),
-            [&manager](const std::vector<Reward>& rewards) {
-                manager.MarkRankGiftPaid();
-                RewardManager::instance().Claim(rewards, "teamChestRank");
-            },
-            [this] { PayNext(); });
-    } else {
+    if (const auto table = manager.PendingChestReward())
+        Pay(*table, "RewardOverlayChest", [&manager] { manager.MarkChestPaid(); });
+    else if (const auto gift = manager.PendingRankGift())
+        Pay(*gift, "RewardOverlayTrophy", [&manager] { manager.MarkRankGiftPaid(); });
+    else
         Finish();
-    }
+}
+
+void TeamChestScreen::Pay(const std::string& table, std::string_view overlay, std::function<void()> markPaid)
+{
+    PlayReward(
+        overlay, "", RewardManager::instance().GetRewards(table),
+        [table, markPaid](const std::vector<Reward>& rewards) {
+            markPaid();
+            RewardManager::instance().Claim(rewards, table);
+        },
+        [this] { PayNext(); });
 }
 
 void TeamChestScreen::Finish()

@@ -5,6 +5,10 @@
 
 #include "features/events/common/EventScreen.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace rummage {
 
 class Text;
@@ -29,6 +33,8 @@ private:
     void ShowKeys(float progress);
     void ShowMissions(float progress);
     void PayNext();
+    /// Plays the table's rewards; `markPaid` records them before the grant saves.
+    void Pay(const std::string& table, std::string_view overlay, std::function<void()> markPaid);
     void Finish();
 
     bool m_needToCloseOnFinish = false;
