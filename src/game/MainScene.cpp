@@ -15,6 +15,7 @@
 #include "features/events/orders/OrdersFeature.h"
 #include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
+#include "features/leaderboards/LeaderboardsFeature.h"
 #include "features/passes/PassesFeature.h"
 #include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
@@ -73,6 +74,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTournaments,
     InstallChallenges,
     InstallTeams,
+    InstallLeaderboards,
     InstallTeamsSale,
     InstallRaces,
     InstallOrders,
