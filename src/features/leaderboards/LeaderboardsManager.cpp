@@ -31,16 +31,18 @@ DateTime Now()
 
 void LeaderboardsManager::Init()
 {
-    StartSeasonIfNew();
     m_initialized = true;
 }
 
 void LeaderboardsManager::Update()
 {
-    // The device's month may differ from the server's, which is only known once the clock is.
-    if (!m_checkedSeasonOnline && Clock::isReady()) {
+    // The device's month may differ from the server's, so a past season is only closed once the clock is known.
+    // Medals won offline reach the server then too.
+    if (!m_checkedSeasonOnline && Clock::isReady() && ServerManager::hasToken()) {
         m_checkedSeasonOnline = true;
         StartSeasonIfNew();
+        if (medals() > 0)
+            UploadMedals();
     }
 }
 
@@ -72,10 +74,10 @@ void LeaderboardsManager::StartSeasonIfNew()
     Profile::Save();
 }
 
-int LeaderboardsManager::medals()
+int LeaderboardsManager::medals() const
 {
-    StartSeasonIfNew();
-    return Account().medals;
+    const ProfileServer& account = Account();
+    return account.season == CurrentSeason() ? account.medals.value() : 0;
 }
 
 void LeaderboardsManager::AddMedals(int count)

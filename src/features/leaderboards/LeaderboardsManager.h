@@ -35,7 +35,7 @@ public:
     /// Adds to the medals of the season that runs, emptying those of a past one first, and tells the server.
     void AddMedals(int count);
     /// The player's medals of the season that runs.
-    int medals();
+    int medals() const;
 
     /// For the player's own light id the player's nickname, or "You" while there is none; else `nick`.
     static std::string GetTheRelevantName(const std::string& nick, int userLightId);

@@ -25,6 +25,8 @@ public:
     void UserEndToScroll();
 
     Board board() const { return m_board; }
+    /// Whether the main screen last said that this tab is in view.
+    bool isSelected() const { return m_isSelected; }
 
 private:
     /// The rows of the board last received, with the player's own as this device knows it.
