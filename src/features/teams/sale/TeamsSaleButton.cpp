@@ -71,7 +71,7 @@ void TeamsSaleButton::OnClicked()
     if (Sale().status() != TeamsSaleStatus::ACTIVE)
         return;
     HomePanel::ReportIcon(name());
-    PopupManager::instance().Show("teamsSale", {}, {{"isFromMapIcon", true}});
+    PopupManager::instance().Show("teamsSale", {&panel(), &HomePanel::RefreshButtons}, {{"isFromMapIcon", true}});
 }
 
 int TeamsSaleButton::unlockLevel() const
