@@ -1,12 +1,15 @@
 // The leaderboards tab played by taps on two devices of one team: wins earn medals, the boards rank players and teams,
 // rows open public profiles, a kill keeps the medals and a new month starts a new season.
 #include "app/windows/Panel.h"
+#include "app/windows/PopupManager.h"
 #include "backend/server/ServerManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "features/events/common/StandingsListElement.h"
+#include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
@@ -91,6 +94,8 @@ TEST_F(LeaderboardsPlay, WinsRaiseTheMedalsOfPlayersAndTeamsWhoseRowsOpenPublicP
     ASSERT_EQ(Create("Diggers", false), 200);
     const int team = TeamsManager::teamId();
     Rename("<b>Mole</b>");
+    const int mole = TeamsManager::userLightId();
+    ServerManager::instance().UpdateBadges(Json::Object({{"levels", 2}, {"noSuchCounter", 1}, {"stars", 0}}));
     WinALevel();
     WinALevel();
 
@@ -114,6 +119,29 @@ TEST_F(LeaderboardsPlay, WinsRaiseTheMedalsOfPlayersAndTeamsWhoseRowsOpenPublicP
     EXPECT_EQ(game().TextOf("MedalsText"), "2");
     EXPECT_EQ(game().TextOf("TeamNameText"), "Diggers");
     EXPECT_FALSE(game().IsVisible("EditButton"));
+    game().Tap("CloseButton");
+
+    // The same profile from the team's list of members, where it shows the mate's badges.
+    game().Tap("TeamsButton");
+    game().Wait(1);
+    game().Tap("MiddleTab");
+    Object& tab = MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object();
+    game().WaitFor(
+        "the members", [&] { return tab.Find("TeamMembersListPanel/ButtonsContainer")->children().size() == 2; });
+    for (Object* row : tab.Find("TeamMembersListPanel/ButtonsContainer")->children()) {
+        if (row->Get<TeamMemberListElement>()->member().uid == mole)
+            row->Find("MemberButton")->Get<Button>()->Click();
+        else
+            EXPECT_FALSE(row->Find("ViewProfileButton")->isActive()) << "the own row has none";
+    }
+    game().WaitFor("the menu", [&] { return game().CanTap("ViewProfileButton"); });
+    game().Tap("ViewProfileButton");
+    game().Until("publicPlayerProfile");
+    EXPECT_EQ(game().TextOf("publicPlayerProfile/NameText"), "<b>Mole</b>");
+    Object& badges = *PopupManager::instance().GetPopup("publicPlayerProfile")->object().Find("BadgesGrid");
+    ASSERT_EQ(badges.children().size(), 1u) << "only a known counter with a tier completed has a badge";
+    EXPECT_EQ(badges.children().front()->Find("TierText")->Get<Text>()->text(), "2");
+    EXPECT_FALSE(game().IsVisible("NoBadgesText"));
     game().Tap("CloseButton");
 
     game().Tap("PlayerAvatar");
