@@ -1,12 +1,14 @@
 #include "features/events/orders/OrdersFeature.h"
 
 #include "features/events/orders/juicebar/JuiceBarFeature.h"
+#include "features/events/orders/pinata/PinataPartyFeature.h"
 
 namespace rummage {
 
 void InstallOrders(Scene& scene)
 {
     InstallJuiceBar(scene);
+    InstallPinataParty(scene);
 }
 
 } // namespace rummage
