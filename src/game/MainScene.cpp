@@ -13,6 +13,7 @@
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
 #include "features/events/orders/OrdersFeature.h"
+#include "features/events/pictures/PicturesFeature.h"
 #include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
 #include "features/passes/PassesFeature.h"
@@ -76,6 +77,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTeamsSale,
     InstallRaces,
     InstallOrders,
+    InstallPictures,
     InstallPasses,
     InstallAlbum,
     InstallReporting,
