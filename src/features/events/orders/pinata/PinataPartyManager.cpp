@@ -314,6 +314,18 @@ int PinataPartyManager::candyTarget(int index) const
     return target ? *target : 0;
 }
 
+int PinataPartyManager::giftsCount() const
+{
+    return Count(entry().cachedCandyTargets);
+}
+
+std::string PinataPartyManager::GiftRewardsId(int number) const
+{
+    if (number == giftsCount())
+        return "PinataPartyEndRewardCard";
+    return fmt::format("PinataPartyRewardCard{:02}", number);
+}
+
 bool PinataPartyManager::isMissionRequirementPossible(int size, int amount) const
 {
     const ProfilePinataParty& saved = entry();

@@ -114,6 +114,10 @@ public:
     void addToCandyWallet(int amount);
     /// The candies that gift `index` (from 0) needs, or 0 past the last.
     int candyTarget(int index) const;
+    int giftsCount() const;
+    /// The reward table of gift `number`, counted from 1, which is also its card's name in the drawer: the last
+    /// gift's is the chest's.
+    std::string GiftRewardsId(int number) const;
     void TriggerPinatasBrokenMission(int pinataNum) { OnPinatasBroken.Raise(pinataNum); }
     /// Whether `amount` breaks of pinata `size` (1 to 3) still fit in what is left of the running event's gifts.
     bool isMissionRequirementPossible(int size, int amount) const;

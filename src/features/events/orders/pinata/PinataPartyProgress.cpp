@@ -28,15 +28,12 @@ ProfilePinataParty& saved()
 
 int giftsCount()
 {
-    return Count(saved().cachedCandyTargets);
+    return PinataPartyManager::instance().giftsCount();
 }
 
-/// The reward table of gift `number`, counted from 1: the last gift's is the chest's.
 std::string GiftRewardsId(int number)
 {
-    if (number == giftsCount())
-        return "PinataPartyEndRewardCard";
-    return fmt::format("PinataPartyRewardCard{:02}", number);
+    return PinataPartyManager::instance().GiftRewardsId(number);
 }
 
 } // namespace
@@ -115,9 +112,7 @@ void PinataEventRewardsTrackerElement::Init(std::function<void()> onToggled)
     m_state = State::CLOSED;
     if (!std::exchange(m_didInitProgressRewards, true)) {
         for (int tier = 1; tier <= giftsCount(); ++tier) {
-            const std::string name
-                = tier == giftsCount() ? "PinataPartyEndRewardCard" : fmt::format("PinataPartyRewardCard{:02}", tier);
-            m_tiers.push_back(Bind(name));
+            m_tiers.push_back(Bind(GiftRewardsId(tier)));
         }
     }
     for (int tier = 1; tier <= Count(m_tiers); ++tier)

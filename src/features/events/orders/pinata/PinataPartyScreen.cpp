@@ -47,9 +47,7 @@ ProfilePinataParty& saved()
 
 std::string GiftRewardsId(int number)
 {
-    if (number == Count(saved().cachedCandyTargets))
-        return "PinataPartyEndRewardCard";
-    return fmt::format("PinataPartyRewardCard{:02}", number);
+    return party().GiftRewardsId(number);
 }
 
 } // namespace
@@ -369,7 +367,7 @@ void PinataPartyScreen::StartProgressFill()
 {
     SetState(State::PROGRESS_FILL);
     const int claimed = saved().claimedGiftsCount;
-    const int gifts = Count(saved().cachedCandyTargets);
+    const int gifts = party().giftsCount();
     const int target = party().candyTarget(std::min(claimed, gifts - 1));
     m_startProgressAmount = m_progress->currentAmount();
     m_endProgressAmount = static_cast<float>(std::clamp(saved().candiesCollected, 0, std::max(target, 0)));
@@ -383,13 +381,13 @@ void PinataPartyScreen::RunProgressFill()
     if (m_timer < PROGRESS_DURATION)
         return;
     const int claimed = saved().claimedGiftsCount;
-    if (IsEventGone() || claimed >= Count(saved().cachedCandyTargets) || GetReachedGiftPrice() <= 0)
+    if (IsEventGone() || claimed >= party().giftsCount() || GetReachedGiftPrice() <= 0)
         return SetState(State::IDLE);
     if (m_lastCandiesCollected > 0)
         party().ReportChallengeEvent(m_lastCandiesCollected, m_lastActivePinataNum, std::nullopt, std::nullopt);
     party().ReportChallengeEvent(0, -1, claimed + 1, std::nullopt);
     m_lastCandiesCollected = 0;
-    if (claimed + 1 == Count(saved().cachedCandyTargets))
+    if (claimed + 1 == party().giftsCount())
         return GrantGift();
     m_progress->AnimateClaimReward(RewardManager::instance().GetRewards(GiftRewardsId(claimed + 1), true));
     SetState(State::SHOW_REWARD_SWAP);
@@ -400,7 +398,7 @@ void PinataPartyScreen::GrantGift()
     SetState(State::SHOW_REWARD_OVERLAY);
     const int number = saved().claimedGiftsCount + 1;
     std::vector<Reward> rewards = RewardManager::instance().GetRewards(GiftRewardsId(number), true);
-    if (number < Count(saved().cachedCandyTargets)) {
+    if (number < party().giftsCount()) {
         ClaimGift(number, rewards);
         m_progress->Refresh();
         m_progress->ResetFill();
