@@ -7,6 +7,8 @@
 #include "features/events/orders/pinata/PinataPartyManager.h"
 #include "profile/events/ProfilePinataParty.h"
 
+#include <limits>
+
 namespace rummage {
 
 void PinataItem::Init(
@@ -20,7 +22,9 @@ void PinataItem::Init(
     Bind("ObjectiveContainer")->setActive(badge && !badge->empty());
     Bind<Text>("ObjectiveContainer/ObjectiveAmountText")->setText(badge ? *badge : std::string());
     for (const std::string_view name : {"BreakButton", "BreakButtonDisabled"}) {
-        Bind<Text>(std::string(name) + "/CurrencyAmountText")->setText(std::to_string(price));
+        // Without an event there is no price to show.
+        const bool isPriced = price < std::numeric_limits<int>::max();
+        Bind<Text>(std::string(name) + "/CurrencyAmountText")->setText(isPriced ? std::to_string(price) : "-");
         Bind<Button>(name)->OnClick.Subscribe(this, [this, name] { OnButtonClicked(name); });
     }
     RefreshUI(walletAmount);
