@@ -1,5 +1,6 @@
 #include "features/events/orders/OrdersFeature.h"
 
+#include "features/events/orders/calendar/CalendarFeature.h"
 #include "features/events/orders/juicebar/JuiceBarFeature.h"
 #include "features/events/orders/pinata/PinataPartyFeature.h"
 
@@ -9,6 +10,9 @@ void InstallOrders(Scene& scene)
 {
     InstallJuiceBar(scene);
     InstallPinataParty(scene);
+    InstallSeasonalEvents(scene);
+    InstallCountdownWeek(scene);
+    InstallBirthdayWeek(scene);
 }
 
 } // namespace rummage

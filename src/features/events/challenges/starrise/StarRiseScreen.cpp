@@ -14,6 +14,7 @@
 #include "profile/Profile.h"
 #include "profile/events/ProfileChallenges.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 #include <utility>
@@ -50,7 +51,8 @@ void StarRiseScreen::MoveBackground()
     Object& background = *Bind("ScrollViewBackground/Background");
     const float travel
         = background.Get<RectTransform>()->height() - Bind<RectTransform>("ScrollViewBackground")->height();
-    const float scrolled = m_scrollView->normalizedPosition(VERTICAL);
+    // The ladder's elastic pull past either end leaves the sky where it is.
+    const float scrolled = std::clamp(m_scrollView->normalizedPosition(VERTICAL), 0.f, 1.f);
     background.Get<RectTransform>()->setAnchoredPosition({0, -scrolled * std::max(travel, 0.f)});
 }
 
@@ -112,7 +114,8 @@ Coroutine StarRiseScreen::Climb()
     }
     SoundEffectManager::Play("starRiseMove");
     m_trackerAnimator->Play("Move");
-    const float duration = m_trackerAnimator->LengthOf("Move");
+    // The climb lasts as long as the climber's move.
+    const float duration = m_trackerAnimator->LengthOf("StarRisePlayerTrackerMove");
     float last = from;
     for (float time = 0; time < duration; time += Time::deltaTime()) {
         const float stars = Easing::Apply(from, to, time, duration, Easing::IN_OUT_SINE);
