@@ -40,6 +40,17 @@ protected:
         game().Until("teamsSale");
     }
 
+    /// The second device's player makes a team, and the first's joins it; the first device is left running.
+    bool JoinTheTeamOfTheSecondDevice()
+    {
+        Launch(2);
+        if (Create("Heap Club", false) != 200)
+            return false;
+        const int team = TeamsManager::teamId();
+        Launch(1);
+        return std::get<0>(Join(team));
+    }
+
     /// The sale gifts of the player's chat, as the teams tab shows them.
     std::vector<TeamChatTeamsSaleOfferGiftCard*> GiftCards()
     {
@@ -96,11 +107,7 @@ TEST_F(TeamsSalePlay, EachOfferIsBoughtOnceAndEachMateClaimsItsGiftOnce)
 
 TEST_F(TeamsSalePlay, AGiftTakenWhileTheServerMissedTheClaimIsNotOfferedAgain)
 {
-    Launch(2);
-    ASSERT_EQ(Create("Heap Club", false), 200);
-    const int team = TeamsManager::teamId();
-    Launch(1);
-    ASSERT_EQ(std::get<0>(Join(team)), true);
+    ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
     OpenSaleFromItsButton();
     Buy(game(), "BronzeOfferCard/PurchaseButton");
 
@@ -120,11 +127,7 @@ TEST_F(TeamsSalePlay, AGiftTakenWhileTheServerMissedTheClaimIsNotOfferedAgain)
 
 TEST_F(TeamsSalePlay, ThePopupOpensByItselfOnceADayAfterAWinAndTheLivesPopupLeadsToIt)
 {
-    Launch(2);
-    ASSERT_EQ(Create("Heap Club", false), 200);
-    const int team = TeamsManager::teamId();
-    Launch(1);
-    ASSERT_EQ(std::get<0>(Join(team)), true);
+    ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
     game().Home();
     game().WaitFor("the sale", [] { return Sale().status() == TeamsSaleStatus::ACTIVE; });
     EXPECT_FALSE(Sale().IsGoingToShowPopup(false)) << "not before a won level";
