@@ -97,14 +97,13 @@ public:
         });
     }
 
-    /// Empties that slot, for a test that stands a fake of its own where a built feature stands.
+    /// The filled slots, in the host's order.
+    /// Empties `slot`, for a test that stands in for the feature that has filled it.
     void Clear(std::string_view slot)
     {
-        const auto index = IndexOf(slot);
-        std::erase_if(*m_filled, [&](const Filled& filled) { return filled.index == index; });
+        std::erase_if(*m_filled, [slot](const Filled& filled) { return filled.name == slot; });
     }
 
-    /// The filled slots, in the host's order.
     auto begin() { return m_filled->cbegin(); }
     auto end() { return m_filled->cend(); }
 

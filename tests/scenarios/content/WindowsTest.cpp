@@ -125,7 +125,7 @@ protected:
 TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
 {
     game.Play();
-    // Opening every popup takes longer than the level lasts.
+    // Every popup is held open for a second, which adds up to more than the level lasts: its clock stands still.
     Level::current()->setTimerTicking(false);
     PopupManager& popups = PopupManager::instance();
     ASSERT_FALSE(popups.stack().listedNames().empty());

@@ -90,14 +90,16 @@ void EventScreen::OnButtonClicked(const std::string& name)
 {
     if (!IsInputEnabled())
         return;
-    if (ownsButton(name))
+    if (ownsButton(name)) {
         OnEventButtonClicked(name);
-    else if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton")
-        Leave(name == "PlayButton");
-    else if (name == "InfoButton")
+    } else if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton") {
+        if (IsLeaving(name))
+            Leave(name == "PlayButton");
+    } else if (name == "InfoButton") {
         ShowTutorialOverlay();
-    else
+    } else {
         OnEventButtonClicked(name);
+    }
 }
 
 void EventScreen::Leave(bool didPressOnPlay)
