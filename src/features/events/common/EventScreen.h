@@ -56,6 +56,7 @@ private:
     void OnShow(const Params& params) final;
     void OnButtonClicked(const std::string& name) final;
     void ShowTutorialOverlay();
+    void Leave(bool didPressOnPlay);
 
     State m_state = State::INITIAL;
     Ref<TutorialOverlay> m_tutorialOverlay;

@@ -204,7 +204,7 @@ void PictureEventScreen::SetState(State state)
         HideActionsForAMoment();
         break;
     case State::SHARE_IMAGE: ShareImage(); break;
-    case State::FADING_OUT: Leave(m_didPressOnPlay); break;
+    case State::FADING_OUT: LeaveHome(m_didPressOnPlay); break;
     default: break;
     }
 }
