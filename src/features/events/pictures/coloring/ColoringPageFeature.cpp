@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/pictures/coloring/ColoringManager.h"
+#include "features/events/pictures/coloring/ColoringPageChallengeProgress.h"
+#include "features/events/pictures/coloring/ColoringPageColorElement.h"
 #include "features/events/pictures/coloring/ColoringPageCounter.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
 #include "features/events/pictures/coloring/canvas/TexturePixelPicker.h"
@@ -66,10 +68,15 @@ void InstallLevelSide(Manager& coloring)
 
 } // namespace
 
+void RegisterColoringPageComponents()
+{
+    Components::Register<ColoringManager, TexturePixelPicker, ColoringPageCounter, ColoringPageChallengeProgress,
+        ColoringPageColorElement>();
+}
+
 void InstallColoringPage(Scene& scene)
 {
-    Components::Register<ColoringManager, ColoringPageCounter>();
-    Components::Register<TexturePixelPicker>();
+    RegisterColoringPageComponents();
     Manager& coloring = scene.AddManager<Manager>();
     InstallLevelSide(coloring);
 }
