@@ -183,7 +183,8 @@ TEST_F(TeamsTest, ASaleGiftHoldsItsOffersMinutesAndIsClaimedOnceByEachMateWithin
     Join(carl, team);
     const auto post = [&](int offer, int minutes) {
         return ann.Post("team/chat/post_sale_v6",
-            {{"metadata", Json::Object({{"offer_type", offer}, {"unlimited_lives_amount", minutes}})}, {"desired", 9}});
+            {{"metadata", Json::Object({{"offer_type", offer}, {"unlimited_lives_amount", minutes}})}, {"desired", 9},
+                {"period_start", "2026-03-03 11:00:00"}});
     };
     EXPECT_EQ(post(3, 15).status, 400) << "no such offer";
     EXPECT_EQ(post(1, 100000).status, 202);
@@ -214,6 +215,50 @@ TEST_F(TeamsTest, ASaleGiftHoldsItsOffersMinutesAndIsClaimedOnceByEachMateWithin
     Client eve = Player("Eve");
     Join(eve, team);
     EXPECT_EQ(claim(eve), 403) << "by at most the team's other members when it was posted";
+}
+
+TEST_F(TeamsTest, AMemberPostsEachOffersGiftOnceInASalePeriodThatMayBeRunning)
+{
+    Client ann = Player("Ann"), bob = Player("Bob");
+    Json team = Create(ann, "Heap Club").data["team_id"];
+    Join(bob, team);
+    const auto post = [&](const Client& buyer, int offer, Json periodStart) {
+        return buyer
+            .Post("team/chat/post_sale_v6",
+                {{"metadata", Json::Object({{"offer_type", offer}, {"unlimited_lives_amount", 15}})}, {"desired", 1},
+                    {"period_start", periodStart}})
+            .status;
+    };
+    // It is Wednesday at 10:00: the period that began yesterday at 11:00 may still run.
+    const struct {
+        const Client& buyer;
+        int offer;
+        Json periodStart;
+        int status;
+        const char* why;
+    } cases[] = {
+        {ann, 0, "2026-03-03 11:00:00", 202, "bought in this period"},
+        {ann, 0, "2026-03-03 11:00:00", 403, "the same purchase twice"},
+        {ann, 1, "2026-03-03 11:00:00", 202, "another offer of the period"},
+        {bob, 0, "2026-03-03 11:00:00", 202, "another member's purchase"},
+        {ann, 2, "2026-03-02 11:00:00", 403, "a second period in one week"},
+        {bob, 1, "2026-03-04 11:00:00", 403, "a period yet to begin"},
+        {bob, 1, "2026-03-03 12:00:00", 403, "no period begins at noon"},
+        {bob, 1, "2026-02-25 11:00:00", 403, "a period of the week before"},
+        {bob, 1, "yesterday", 400, "no time"},
+        {bob, 1, Json(), 400, "no period"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(post(c.buyer, c.offer, c.periodStart), c.status) << c.why;
+    const auto gifts = [&] {
+        Json chat = Chat(bob);
+        return std::ranges::count_if(chat.items(), [](const Json& entry) { return entry["msg_type"] == "team_sale"; });
+    };
+    EXPECT_EQ(gifts(), 3) << "one gift for each purchase taken";
+
+    now = now.AddDays(7);
+    EXPECT_EQ(post(ann, 0, "2026-03-10 11:00:00"), 202) << "the next week's period";
+    EXPECT_EQ(gifts(), 4);
 }
 
 TEST_F(TeamsTest, APrivateTeamTakesRequestsThatOnlyItsOwnerAnswers)

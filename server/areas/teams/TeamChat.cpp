@@ -1,7 +1,8 @@
 // A team's chat: messages, the notes of joins and leaves, asks for lives with their gifts, the sale gifts and the
 // chest notes, and the storage in which the lives given to a player wait until the game acknowledges them. Only
 // members read and post; an ask takes at most its desired lives, one from each mate and none from the asker; a gift
-// or key is claimed once a player.
+// or key is claimed once a player; a member posts each sale offer's gift once in a sale period, and of one period a
+// week.
 #include "engine/values/Strings.h"
 #include "server/areas/teams/TeamArea.h"
 
@@ -37,6 +38,11 @@ CREATE TABLE IF NOT EXISTS team_storage (
     kind TEXT NOT NULL,
     created INTEGER NOT NULL,
     accepted INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS team_sale_posts (
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    offer INTEGER NOT NULL,
+    period INTEGER NOT NULL,
+    PRIMARY KEY (account, offer, period));
 CREATE TABLE IF NOT EXISTS team_abuse_reports (
     req_id INTEGER NOT NULL,
     reporter INTEGER NOT NULL,
@@ -51,6 +57,9 @@ constexpr double ASK_HOURS = 24;
 constexpr double SALE_GIFT_HOURS = 48;
 /// Minutes of unlimited lives that a sale gift gives each mate, by offer.
 constexpr int64_t SALE_GIFT_MINUTES[] = {15, 30, 60};
+/// The hour (UTC) at which every period of the weekly sale begins, and the week that holds one period.
+constexpr int SALE_START_HOUR = 11;
+constexpr double SALE_PERIOD_DAYS = 7;
 /// The least time between two asks of one player, which the game keeps too.
 constexpr double HOURS_BETWEEN_ASKS = 4;
 
@@ -160,11 +169,41 @@ int64_t OtherMembers(Database& db, int64_t team)
     return std::max<int64_t>(db.Number("SELECT count(*) FROM team_members WHERE team = ?", {team}) - 1, 0);
 }
 
+/// The start of the sale period that the body names, refused unless it is one that may still be running: a start
+/// at the sale's hour within the last week. The server does not know the sale's weekday or length, which the game's
+/// configuration holds.
+DateTime CurrentSalePeriod(const Call& call)
+{
+    std::optional<DateTime> start = DateTime::ParseExact(call.Text("period_start"), "yyyy-MM-dd HH:mm:ss");
+    if (!start)
+        throw Refusal{Status::BAD_REQUEST, "period_start must be a time"};
+    const bool isPeriodStart = start->timeOfDay() == TimeSpan::FromHours(SALE_START_HOUR);
+    if (!isPeriodStart || *start > call.now || call.now >= start->AddDays(SALE_PERIOD_DAYS))
+        throw Refusal{Status::FORBIDDEN, "not a sale period that runs now"};
+    return *start;
+}
+
+/// A member pays for each offer once in a period, and the periods of one member lie a week apart; a second gift of
+/// the same purchase would hand the team lives that nobody paid for.
+void RecordSalePost(Database& db, int64_t account, int64_t offer, DateTime period)
+{
+    const int64_t start = Millis(period), week = int64_t(SALE_PERIOD_DAYS * 24 * 3600 * 1000);
+    if (db.Number("SELECT count(*) FROM team_sale_posts WHERE account = ? AND offer = ? AND period = ?",
+            {account, offer, start}))
+        throw Refusal{Status::FORBIDDEN, "that offer's gift was posted in that period"};
+    if (db.Number("SELECT count(*) FROM team_sale_posts WHERE account = ? AND period != ? AND abs(period - ?) < ?",
+            {account, start, start, week}))
+        throw Refusal{Status::FORBIDDEN, "gifts of another period of that week were posted"};
+    db.Run("INSERT INTO team_sale_posts VALUES (?, ?, ?)", {account, offer, start});
+}
+
 Json PostSale(Call& call)
 {
     Membership membership = RequireTeam(call);
-    PostSaleGift(call.db, membership.team, call.account, Call::IntOf(call.body["metadata"]["offer_type"], "offer_type"),
-        call.now);
+    const int64_t offer = Call::IntOf(call.body["metadata"]["offer_type"], "offer_type");
+    const DateTime period = CurrentSalePeriod(call);
+    PostSaleGift(call.db, membership.team, call.account, offer, call.now);
+    RecordSalePost(call.db, call.account, offer, period);
     return Json::Object();
 }
 

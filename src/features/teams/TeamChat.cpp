@@ -255,10 +255,11 @@ void TeamsManager::TeamChatClaimSale(int reqId, Callback<bool> callback)
     Send(CHAT_CLAIM_SALE, {reqId}, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
-void TeamsManager::TeamChatPostSale(int offerType, int unlimitedLivesAmount)
+void TeamsManager::TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart)
 {
     const Json metadata = Json::Object({{"unlimited_lives_amount", unlimitedLivesAmount}, {"offer_type", offerType}});
-    Send(CHAT_POST_SALE, {metadata, m_myTeamDetails.members_total - 1}, {});
+    Send(
+        CHAT_POST_SALE, {metadata, m_myTeamDetails.members_total - 1, periodStart.ToString("yyyy-MM-dd HH:mm:ss")}, {});
 }
 
 void TeamsManager::TeamChatPostAction()

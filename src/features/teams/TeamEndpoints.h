@@ -59,7 +59,7 @@ inline constexpr TeamEndpoint READ_TEAM{"team/team_read_v6", "ReadTeamRequest", 
     4, Success::OK_OR_ACCEPTED, true};
 inline constexpr TeamEndpoint CHAT_POST{"team/chat/post_text_v6", "TeamChatPostRequest", "msg_content skip",
     4, Success::OK_OR_ACCEPTED, true};
-inline constexpr TeamEndpoint CHAT_POST_SALE{"team/chat/post_sale_v6", "built", "metadata desired"};
+inline constexpr TeamEndpoint CHAT_POST_SALE{"team/chat/post_sale_v6", "built", "metadata desired period_start"};
 inline constexpr TeamEndpoint CHAT_CLAIM_SALE{"team/chat/claim_sale", "TeamChatClaimSaleRequest", "req_id",
     4, Success::ACCEPTED_ONLY, true};
 inline constexpr TeamEndpoint CHAT_GIVE{"team/chat/give", "TeamChatGiveRequest", "req_id",

@@ -216,8 +216,9 @@ public:
     void TeamChatGive(int reqId, Callback<bool> callback);
     /// Claims the player's share of a sale gift; true only for 202.
     void TeamChatClaimSale(int reqId, Callback<bool> callback);
-    /// Gifts every other member of the team unlimited lives, for a sale bought.
-    void TeamChatPostSale(int offerType, int unlimitedLivesAmount);
+    /// Gifts every other member of the team unlimited lives, for a sale bought in the period that began at
+    /// `periodStart` (UTC); the server takes one gift of each offer a period.
+    void TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart);
     /// Tells the team that the player has done the day's team missions, until the missions reset (the profile's).
     void TeamChatPostAction();
     /// Claims the key of a mate's note that it has done the day's team missions.

@@ -1,11 +1,13 @@
 // The lives bank played by taps: when the lives counter opens it, claiming stored lives up to the cap, and where it
 // leads a player without a team.
+#include "app/windows/PopupManager.h"
 #include "base/Clock.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Templates.h"
 #include "features/teams/bank/LivesBankElement.h"
+#include "features/teams/bank/LivesBankJoinTeamElement.h"
 #include "features/teams/bank/LivesBankPanel.h"
 #include "home/MainScreen.h"
 #include "profile/Profile.h"
@@ -192,6 +194,24 @@ TEST(LivesBank, APanelTakesTheVouchersOfItsOwnHeartsOnlyAndOneClaimAtATime)
     EXPECT_FALSE(panel->isClaimInProgress());
     EXPECT_EQ(Vouchers(), 1u) << "the second tap came during the first claim";
     EXPECT_EQ(Lives(), 3);
+}
+
+TEST(LivesBank, AJoinRowInTheListAnswersEachTapOnItsButton)
+{
+    Driver game({.profile = Player(5, Json::Array({Voucher("reward", 1)})), .now = NOW});
+    game.Home();
+    game.Tap("LivesCounter");
+    game.Until("livesBankPopup");
+    // No screen places the row; here it stands under the bank's vouchers, as a list would show it.
+    int taps = 0;
+    LivesBankJoinTeamElement::Create(
+        *PopupManager::instance().GetPopup("livesBankPopup")->object().Find("ButtonsContainer"), [&] { ++taps; });
+    game.Step();
+    EXPECT_EQ(game.TextOf("LivesBankJoinTeamElement/FreeText"), "Join a team and get free lives from your mates!");
+    game.Tap("LivesBankJoinTeamElement/JoinButton");
+    game.Tap("LivesBankJoinTeamElement/JoinButton");
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(game.top(), "livesBankPopup") << "the row only tells its owner";
 }
 
 } // namespace

@@ -34,6 +34,8 @@ protected:
     {
         game().Home();
         game().WaitFor("the sale", [] { return Sale().status() == TeamsSaleStatus::ACTIVE; });
+        EXPECT_EQ(game().TextOf("TeamsSaleButton/TimerText"), "1d 22h") << "the period ends on Thursday at eleven";
+        EXPECT_FALSE(game().IsVisible("TeamsSaleButton/Tag"));
         TapWhenThere(game(), "TeamsSaleButton");
         game().Until("teamsSale");
     }

@@ -5,9 +5,9 @@
 #include "economy/lives/LivesManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "features/teams/rows/TeamRow.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileLives.h"
 
@@ -16,10 +16,7 @@ namespace rummage {
 Ref<LivesBankElement> LivesBankElement::Create(
     Object& parent, const LifeVoucher& voucher, int idx, std::function<void(int)> clickCallback)
 {
-    const Ref<Object> object = Templates::Instantiate(PREFAB, parent);
-    object->setLocalScale(1);
-    object->setLocalPosition({});
-    const Ref<LivesBankElement> row = &object->GetOrAdd<LivesBankElement>();
+    const Ref<LivesBankElement> row = CreateRow<LivesBankElement>(parent, 1, PREFAB);
     row->Init(voucher, idx, std::move(clickCallback));
     return row;
 }

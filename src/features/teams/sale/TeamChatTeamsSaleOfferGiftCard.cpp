@@ -126,7 +126,8 @@ void TeamChatTeamsSaleOfferGiftCard::AddLivesFromUserVisual()
     m_claimContainer->setActive(false);
     m_claimedContainer->setActive(true);
     m_timeUpContainer->setActive(false);
-    m_rewardFeedback->Animate({Reward(Reward::Type::UNLIMITED_LIFE, m_unlimitedLivesAmount, 0)}, {}, {}, 0.3f, 1);
+    m_rewardFeedback->Animate({Reward(Reward::Type::UNLIMITED_LIFE, m_unlimitedLivesAmount, 0)}, {}, {}, 0.3f, 1,
+        "TeamChatTeamsSaleOfferGift");
 }
 
 RectTransform& TeamChatTeamsSaleOfferGiftCard::helpButtonRectTransform() const

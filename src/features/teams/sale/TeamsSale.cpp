@@ -16,17 +16,18 @@
 #include "features/teams/sale/TeamsSalePopup.h"
 #include "gameflow/wallet/LivesOfferHooks.h"
 #include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 
 namespace rummage {
 namespace {
 
 using Entry = TeamChatReadEntryResponse;
 
-bool OpenIfDue(TeamsSaleManager& sale, HomePanel&)
+bool OpenIfDue(TeamsSaleManager& sale, HomePanel& panel)
 {
     if (!sale.HandleForceEventPopup(false))
         return false;
-    PopupManager::instance().Show("teamsSale", {}, {{"isFromMapIcon", false}});
+    PopupManager::instance().Show("teamsSale", {&panel, &HomePanel::RefreshButtons}, {{"isFromMapIcon", false}});
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "features/teams/sale/TeamsSaleButton.h"
 
+#include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "engine/animation/Animator.h"
-#include "features/teams/sale/TeamsSaleManager.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Object.h"
 #include "home/HomePanel.h"
 
 namespace rummage {
@@ -19,6 +21,8 @@ TeamsSaleManager& Sale()
 void TeamsSaleButton::Init()
 {
     HomePanelButtonBase::Init();
+    m_timer = Bind("Timer");
+    m_timerText = Bind<Text>("TimerText");
     Sale().OnStatusChanged.Subscribe(this, &TeamsSaleButton::OnSaleChanged);
     Sale().OnUnlocked.Subscribe(this, &TeamsSaleButton::OnSaleChanged);
     StringManager::OnLanguageChanged.Subscribe(this, [this] { Refresh(); });
@@ -28,6 +32,30 @@ void TeamsSaleButton::OnSaleChanged()
 {
     Refresh();
     RaiseOnChanged();
+}
+
+void TeamsSaleButton::Refresh()
+{
+    m_displayedStatus = Sale().status();
+    SetLabel({});
+    RefreshGameObject();
+    m_timer->setActive(!isLocked() && m_displayedStatus != TeamsSaleStatus::OFFLINE);
+    if (m_displayedStatus == TeamsSaleStatus::ACTIVE)
+        WriteTimer();
+}
+
+void TeamsSaleButton::Update()
+{
+    HomePanelButtonBase::Update();
+    if (Sale().status() != m_displayedStatus)
+        Refresh();
+    else if (m_displayedStatus == TeamsSaleStatus::ACTIVE)
+        WriteTimer();
+}
+
+void TeamsSaleButton::WriteTimer()
+{
+    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Sale().timeRemaining()));
 }
 
 bool TeamsSaleButton::isFeatureActive() const
@@ -43,19 +71,12 @@ void TeamsSaleButton::OnClicked()
     if (Sale().status() != TeamsSaleStatus::ACTIVE)
         return;
     HomePanel::ReportIcon(name());
-    PopupManager::instance().Show("teamsSale", {}, {{"isFromMapIcon", true}});
+    PopupManager::instance().Show("teamsSale", {&panel(), &HomePanel::RefreshButtons}, {{"isFromMapIcon", true}});
 }
 
 int TeamsSaleButton::unlockLevel() const
 {
     return Sale().unlockLevel();
-}
-
-std::optional<TimeSpan> TeamsSaleButton::timeLeft() const
-{
-    if (Sale().status() != TeamsSaleStatus::ACTIVE || isLocked())
-        return {};
-    return Sale().timeRemaining();
 }
 
 bool TeamsSaleButton::forceHideNotification() const

@@ -144,7 +144,12 @@ void TeamsSaleManager::MarkClaimed(int offerType)
     if (bool* purchased = PurchasedFlag(saved(), offerType))
         *purchased = true;
     Profile::Save();
-    TeamsManager::instance().TeamChatPostSale(offerType, getUnlimitedLivesAmountForOffer(offerType));
+    PostGift(offerType, saved().startTime);
+}
+
+void TeamsSaleManager::PostGift(int offerType, DateTime periodStart)
+{
+    TeamsManager::instance().TeamChatPostSale(offerType, getUnlimitedLivesAmountForOffer(offerType), periodStart);
 }
 
 PurchaseContext TeamsSaleManager::PurchaseContextOf(int offerType, bool fromMapIcon) const
@@ -162,9 +167,10 @@ void TeamsSaleManager::OnPurchaseComplete(bool success, const StoreProduct&, con
         return;
     const int offerType = context[CONTEXT_OFFER].asInt(-1);
     // A purchase of an earlier period still gives the mates their gift, but marks nothing bought in this one.
-    if (context[CONTEXT_PERIOD].asLong() == saved().startTime.unixSeconds())
+    const int64_t period = context[CONTEXT_PERIOD].asLong();
+    if (period == saved().startTime.unixSeconds())
         return MarkClaimed(offerType);
-    TeamsManager::instance().TeamChatPostSale(offerType, getUnlimitedLivesAmountForOffer(offerType));
+    PostGift(offerType, DateTime::FromUnixSeconds(double(period)));
 }
 
 bool TeamsSaleManager::IsGoingToShowPopup(bool fromNotification) const

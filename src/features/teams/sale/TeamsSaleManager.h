@@ -90,6 +90,8 @@ private:
     bool isAvailable() const;
     /// By the purchase's context: a payment may clear in a later run, or in a later period.
     void OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context);
+    /// The mates' gift of an offer bought in the period that began at `periodStart`.
+    void PostGift(int offerType, DateTime periodStart);
 
     bool m_userDidWinOnce = false;
 };
