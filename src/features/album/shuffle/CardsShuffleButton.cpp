@@ -85,7 +85,7 @@ void CardsShuffleButton::LoadVisual(const std::string& path)
     if (!m_visual)
         return;
     m_visual->setSiblingIndex(0);
-    if (Object* play = visualChild("PlayButton")) {
+    if (Object* play = visualChild("PlayBadge")) {
         for (TextLocalization* label : play->GetAllInChildren<TextLocalization>())
             label->setStringID("mainScreenCardsShufflePlay");
     }
@@ -111,7 +111,7 @@ void CardsShuffleButton::RefreshButton()
     RefreshGameObject();
     Object* timer = visualChild("TimerText");
     Object* lock = visualChild("UnlockContainer");
-    Object* play = visualChild("PlayButton");
+    Object* play = visualChild("PlayBadge");
     if (!m_visual)
         return;
     if (isLocked() || m_displayedStatus == Status::OFFLINE) {

@@ -1,6 +1,7 @@
 // The cards shuffle's home button. It wears the running event's own visual, which it loads when an event is known and
 // drops when the event is over; the visual counts down a cooldown and shows a play badge while a run is open. A tap
-// opens the start popup of a new run, or the event's screen.
+// opens the start popup of a new run, or the event's screen. The badge is "PlayBadge": "PlayButton" is the home
+// screen's own.
 #pragma once
 
 #include "features/album/shuffle/CardsShuffleManager.h"

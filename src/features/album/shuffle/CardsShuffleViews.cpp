@@ -11,6 +11,8 @@ namespace rummage::CardsShuffleViews {
 namespace {
 
 constexpr float CROSSED_OUT_OPACITY = 0.7f;
+/// The places of the first row; the second shows once they are taken.
+constexpr size_t FIRST_ROW_SLOTS = 5;
 
 void CollectNamed(Object& root, std::string_view name, std::vector<Object*>& found)
 {
@@ -33,7 +35,7 @@ std::vector<Object*> ObjectsNamed(Object& root, std::string_view name)
 void FillRewardSlots(Object& root, const std::vector<Reward>& rewards, bool crossedOut)
 {
     if (Object* secondRow = root.Find("RewardsRow02"))
-        secondRow->setActive(rewards.size() > 2);
+        secondRow->setActive(rewards.size() > FIRST_ROW_SLOTS);
     for (int slot = 1; slot <= CardsShuffleManager::MAX_REWARDS_AMOUNT; ++slot) {
         Object* place = root.Find(fmt::format("Reward{:02}", slot));
         if (!place)

@@ -16,7 +16,7 @@ namespace CardsShuffleViews {
 std::vector<Object*> ObjectsNamed(Object& root, std::string_view name);
 
 /// Slot n of "Reward01" to "Reward10" under `root` shows the n-th prize, crossed out and faded while the run is
-/// poisoned; the rest are hidden. "RewardsRow02" shows from the third prize on.
+/// poisoned; the rest are hidden. "RewardsRow02" shows once the first row is full.
 void FillRewardSlots(Object& root, const std::vector<Reward>& rewards, bool crossedOut);
 
 } // namespace CardsShuffleViews
