@@ -75,8 +75,8 @@ protected:
     bool Pick(int card = 1)
     {
         game().Tap("GameplayCard" + std::to_string(card));
-        game().WaitFor("the pick's outcome",
-            [&] { return IsIn(State::IDLE_POISON) || IsIn(State::IDLE_GAMEPLAY_CARDS_READY); });
+        game().WaitFor(
+            "the pick's outcome", [&] { return IsIn(State::IDLE_POISON) || IsIn(State::IDLE_GAMEPLAY_CARDS_READY); });
         return IsIn(State::IDLE_GAMEPLAY_CARDS_READY);
     }
 

@@ -144,8 +144,9 @@ void CardsShuffleButton::Update()
             mainAnimator()->Play(PLAY_ANIM);
         Refresh();
     } else if (status == Status::COOLDOWN && m_visual) {
-        visualChild("TimerText")->GetInChildren<Text>()->setText(
-            TimeUtils::FormatTimeSpanMedium(shuffle().timeRemainingForNextAvailability()));
+        visualChild("TimerText")
+            ->GetInChildren<Text>()
+            ->setText(TimeUtils::FormatTimeSpanMedium(shuffle().timeRemainingForNextAvailability()));
     }
 }
 

@@ -24,10 +24,12 @@ void CardsShuffleQuitPopup::OnShow(const Params&)
     const bool losesPrizes = saved.didGotPoison;
     Bind("RewardContainerHolder")->setActive(losesPrizes);
     Bind("GrandPrizeContianer")->setActive(!losesPrizes);
-    Bind<Text>("BodyText")->setText(
-        StringManager::GetString(losesPrizes ? "cardsShuffleQuitPopupBodyRewards" : "cardsShuffleQuitPopupBodyGrand"));
-    Bind<Text>("QuitText")->setText(
-        StringManager::GetString(losesPrizes ? "cardsShuffleQuitPopupQuitRewards" : "cardsShuffleQuitPopupQuitGrand"));
+    Bind<Text>("BodyText")
+        ->setText(StringManager::GetString(
+            losesPrizes ? "cardsShuffleQuitPopupBodyRewards" : "cardsShuffleQuitPopupBodyGrand"));
+    Bind<Text>("QuitText")
+        ->setText(StringManager::GetString(
+            losesPrizes ? "cardsShuffleQuitPopupQuitRewards" : "cardsShuffleQuitPopupQuitGrand"));
     if (losesPrizes)
         CardsShuffleViews::FillRewardSlots(*Bind("RewardContainerHolder"), saved.rewardsCollected, false);
 }

@@ -11,9 +11,9 @@
 #include "app/windows/transitions/BusyOverlay.h"
 #include "app/windows/transitions/Fader.h"
 #include "base/Easing.h"
-#include "economy/rewards/RewardElement.h"
 #include "economy/counters/LivesCoinsCounterBridge.h"
 #include "economy/overlays/FeedbackManager.h"
+#include "economy/rewards/RewardElement.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
@@ -174,8 +174,7 @@ void CardsShuffleScreen::EnterState(State state)
         RefreshVisualInitialState();
         break;
     case State::CARDS_SLIDE_TO_START:
-        StartSlide(PlaceOf(CardsShuffleManager::MAX_STEPS), 0, CARDS_SLIDE_TO_START_DURATION,
-            State::MARK_CURRENT_CARD);
+        StartSlide(PlaceOf(CardsShuffleManager::MAX_STEPS), 0, CARDS_SLIDE_TO_START_DURATION, State::MARK_CURRENT_CARD);
         break;
     case State::MARK_CURRENT_CARD: MarkCurrentCard(); break;
     case State::GAMEPLAY_CARDS_ENTER:
@@ -617,7 +616,8 @@ void CardsShuffleScreen::RefreshCardsTypeImage()
 {
     const int type = shuffle().GetCardTypeByStep(std::min(visualStep(), CardsShuffleManager::MAX_STEPS));
     for (int shownType = 1; shownType <= shuffle().currentMaxCardTypes(); ++shownType) {
-        for (Object* art : CardsShuffleViews::ObjectsNamed(*Bind("GameplayCardsContainer"), fmt::format("Card{:02}", shownType)))
+        for (Object* art :
+            CardsShuffleViews::ObjectsNamed(*Bind("GameplayCardsContainer"), fmt::format("Card{:02}", shownType)))
             art->setActive(shownType == type);
     }
 }
