@@ -204,6 +204,14 @@ TEST_F(CardsShufflePlay, AKillMidRunResumesItAndAPaidContinueOrALossIsSettledOnc
     WaitForState(State::IDLE_GAMEPLAY_CARDS_READY);
     EXPECT_EQ(coins(), 1000 - price);
 
+    // Leaving now would still lose the prizes, and the quit popup says so.
+    TapWhenThere("CloseButton");
+    game().Until("cardsShuffleQuit");
+    EXPECT_TRUE(game().IsVisible("cardsShuffleQuit/RewardContainerHolder"));
+    EXPECT_FALSE(game().IsVisible("GrandPrizeContianer"));
+    game().Tap("ContinuetButton");
+    WaitForState(State::IDLE_GAMEPLAY_CARDS_READY);
+
     // A kill while that safe pick's prize is shown keeps it once and goes on at the next step.
     const size_t kindsBefore = saved().rewardsCollected.size();
     game().Tap("GameplayCard2");
@@ -264,6 +272,24 @@ TEST_F(CardsShufflePlay, AContinueThatTheCoinsDoNotCoverOpensTheStoreWhosePurcha
     EXPECT_EQ((*transaction)["cardsShuffleStep"], saved().currentStep);
     EXPECT_EQ((*transaction)["cardsShuffleNum"], 3);
     EXPECT_EQ((*transaction)["transactionSource"], "cardsShuffleChristmasScreen");
+}
+
+TEST_F(CardsShufflePlay, AScreenWithNoRunToShowLeadsBackHome)
+{
+    // A run that ends at 22:00 on the event's last day leaves no reset hour before its end.
+    Launch(10, DateTime(2027, 1, 6, 22, 0, 0));
+    game().Home();
+    OpenScreen();
+    StartRun();
+    ASSERT_TRUE(Pick(1));
+    TapWhenThere("CloseButton");
+    game().Until("cardsShuffleQuit");
+    Leave();
+    game().WaitFor("the event's end of play", [] { return shuffle().status() == Status::OVER; });
+    EXPECT_FALSE(game().IsVisible("CardsShuffleButton"));
+
+    ScreenManager::instance().SetScreen(shuffle().GetCurrentScreenName(), {}, true);
+    game().WaitFor("the way back home", [&] { return game().top() == "mainScreen"; });
 }
 
 TEST_F(CardsShufflePlay, TheRemoteGenericEventRunsOnTheGenericScreenWithItsOwnWeights)

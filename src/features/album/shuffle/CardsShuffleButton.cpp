@@ -100,7 +100,8 @@ Object* CardsShuffleButton::visualChild(std::string_view name) const
 
 void CardsShuffleButton::Refresh()
 {
-    if (shuffle().isCurrentEventLoad() && !m_visual)
+    // An event that is over keeps its path in the save until it ends, and would only be made to be dropped again.
+    if (shuffle().isCurrentEventLoad() && !m_visual && shuffle().status() != Status::OVER)
         LoadVisual(CardsShuffleManager::entry().eventButtonPath);
     RefreshButton();
 }
