@@ -11,7 +11,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 {
     Launch();
     AddButton("teamChest", "JUICE_BAR");
-    AddButton("cardsShuffle", "PEARL_CHALLENGE");
+    AddButton("holidayChallenge", "PEARL_CHALLENGE");
     AddButton("seasonalEventSale", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
@@ -28,7 +28,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "seasonalEventSale", "cardsShuffle", "teamChest"}) {
+    for (const char* slot : {"decorationEvent", "pinataParty", "seasonalEventSale", "holidayChallenge", "teamChest"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
