@@ -14,6 +14,7 @@
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
 #include "features/events/orders/OrdersFeature.h"
+#include "features/events/pictures/PicturesFeature.h"
 #include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
 #include "features/passes/PassesFeature.h"
@@ -77,6 +78,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTeamsSale,
     InstallRaces,
     InstallOrders,
+    InstallPictures,
     InstallPasses,
     InstallAlbum,
     InstallCardsShuffle,

@@ -21,6 +21,7 @@ void Canvas::setSortOrder(int sortOrder)
 void Canvas::ReadProperties(Properties& properties)
 {
     properties.Read("sortOrder", m_sortOrder);
+    properties.Read("keepsMask", m_keepsMask);
 }
 
 void Canvas::OnCreate()
@@ -33,7 +34,7 @@ void Canvas::Describe(CanvasItem& item)
     if (!m_overridesSorting)
         return;
     item.sortOrder = m_sortOrder;
-    if (std::exchange(item.mask, nullptr))
+    if (!m_keepsMask && std::exchange(item.mask, nullptr))
         item.clip = Display::canvas();
 }
 

@@ -33,6 +33,9 @@ public:
     void setSortOrder(int sortOrder);
     /// With the override it leaves the order and the masks of the objects above it; without, it does nothing.
     bool overridesSorting() const { return m_overridesSorting; }
+    /// With the override it still leaves the order, but stays clipped by the masks above it: a marker that rides
+    /// over the rows of a scrolled list and scrolls out of sight with them.
+    bool keepsMask() const { return m_keepsMask; }
     void setOverridesSorting(bool overrides) { m_overridesSorting = overrides; }
 
     /// Settles the layout and lists what is active, back to front. The list is good until the end of the frame.
@@ -50,6 +53,7 @@ private:
 
     int m_sortOrder = 0;
     bool m_overridesSorting = true;
+    bool m_keepsMask = false;
 };
 
 } // namespace rummage

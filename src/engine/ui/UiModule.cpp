@@ -22,7 +22,7 @@ void RegisterUiComponents()
 
     Components::Imply<RectTransform>(
         {"anchor", "pivot", "pos", "size", "width", "height", "margin", "flex", "ignoreLayout", "safeArea"});
-    Components::Imply<Canvas>({"sortOrder"});
+    Components::Imply<Canvas>({"sortOrder", "keepsMask"});
     Components::Imply<CanvasGroup>({"opacity", "blocksRaycasts"});
     Components::Imply<Mask>({"maskRadius"});
     Components::Imply<Animator>({"clips"});

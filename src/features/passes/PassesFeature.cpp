@@ -15,6 +15,7 @@
 #include "features/passes/level/LevelPassButtons.h"
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/level/LevelPassOffers.h"
+#include "features/passes/level/LevelPassRewardCard.h"
 #include "features/passes/level/LevelPassScreen.h"
 #include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/season/SeasonPassButtons.h"
@@ -299,7 +300,8 @@ void InstallPasses(Scene& scene)
 {
     Components::Register<PassRewardCard, SeasonPassRewardCard, SeasonPassSecretBonusCard, SeasonPassScreen>();
     Components::Register<SeasonPassSalePopup, SeasonStartPopup, SeasonPassButton, SeasonPassLastChanceButton>();
-    Components::Register<LevelPassScreen, LevelPassSalePopup, LevelPassButton, LevelPassLastChanceButton>();
+    Components::Register<LevelPassScreen, LevelPassRewardCard, LevelPassSalePopup, LevelPassButton,
+        LevelPassLastChanceButton>();
 
     auto& levels = scene.AddManager<LevelPassManager>();
     LevelHooks::unlocks.Fill("levelPass", levels, &LevelPassManager::TryToUnlock);

@@ -40,6 +40,8 @@ void ProfilePictureEvent::List(Fields& fields)
         fields.Add("rewardsClaimedArr", rewardsClaimedList);
     if (!fields.isSaving() && rewardsClaimedList.size() < MAX_PROGRESS_GOALS_BASE)
         rewardsClaimedList.resize(MAX_PROGRESS_GOALS_BASE);
+    fields.Lasting("remainingRewards", remainingRewards);
+    fields.Lasting("remainingEventId", remainingEventId);
 }
 
 } // namespace rummage

@@ -5,6 +5,7 @@
 #include "engine/values/DateTime.h"
 #include "profile/Balance.h"
 #include "profile/ProfileEntry.h"
+#include "profile/records/Reward.h"
 
 #include <array>
 #include <string>
@@ -52,6 +53,11 @@ public:
     bool isUsingSegmentation = false;
     std::array<bool, MAX_STEPS> stepsDone{};
     std::vector<int> rewardsClaimedList; ///< How often each goal's reward was claimed.
+    /// What an ended event left unclaimed, merged by kind, until the home screen has granted it. It outlives the
+    /// event's reset, so that a restart before the next visit home loses nothing.
+    std::vector<Reward> remainingRewards;
+    /// The ended event's picture number less one, for the title of those rewards.
+    int remainingEventId = 0;
 
     void ResetCurrencies() { currency1 = currency2 = currency3 = 0; }
     using ProfileEntry::ResetEvent;

@@ -50,6 +50,10 @@ TEST_F(InputTest, ATapReachesWhatIsDrawnOnTop)
         {R"(<Object with="Button" name="A" size="900 120" pos="0 300" rotation="90"/>)", "A"},
         {R"(<Mask size="200" pos="0 300"><Object with="Button" name="A" size="900"/></Mask>)", ""},
         {R"(<Mask size="200" pos="0 300"><Object with="Button" name="A" size="900" sortOrder="0"/></Mask>)", "A"},
+        {R"(<Mask size="200" pos="0 300"><Object with="Button" name="A" size="900" sortOrder="1" keepsMask="true"/></Mask>)",
+            ""},
+        {R"(<Mask size="200"><Object with="Button" name="A" sortOrder="1" keepsMask="true"/><Object with="Button" name="B"/></Mask>)",
+            "A"},
     };
     for (const auto& [elements, clicked] : cases) {
         Build(elements);

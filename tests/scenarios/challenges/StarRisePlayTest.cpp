@@ -1,3 +1,5 @@
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "features/events/challenges/starrise/StarRiseManager.h"
 #include "profile/events/ProfileChallenges.h"
 #include "tests/scenarios/challenges/ChallengeTest.h"
@@ -17,6 +19,12 @@ TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
     TapWhenThere("ButtonPlay");
     game().Until("starRiseScreen");
     EXPECT_TRUE(game().IsVisible("Tooltip")) << "the first visit explains the event";
+    const std::vector<CanvasItem> drawn = Canvas::Collect();
+    const auto climber = std::ranges::find_if(drawn, [](const CanvasItem& item) {
+        return item.graphic && item.object->path().find("StarRisePlayerTracker") != std::string::npos;
+    });
+    ASSERT_NE(climber, drawn.end());
+    EXPECT_NE(climber->mask, nullptr) << "the climber rides over the ladder and scrolls out of sight with it";
     EXPECT_FALSE(game().IsVisible("Step1")) << "the rules wait for the info button";
     TapWhenThere("InfoButton");
     game().WaitFor("the rules", [&] { return game().IsVisible("Step1"); });

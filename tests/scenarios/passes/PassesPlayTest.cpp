@@ -1,4 +1,6 @@
 #include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
+#include "economy/rewards/RewardRow.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "features/passes/level/LevelPassManager.h"
@@ -180,6 +182,10 @@ TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwic
     EXPECT_GT(afterClaim, coins);
     EXPECT_FALSE(game().CanTap("RewardCard1/FreeRewardContainer/ClaimButton"));
     EXPECT_FALSE(game().CanTap("RewardCard2/PremiumRewardContainer/ClaimButton")) << "locked without premium";
+    game().Tap("RewardCard2/PremiumRewardContainer/LockedIcon");
+    game().Wait(0.3f);
+    EXPECT_TRUE(game().IsVisible("RewardCard2/PremiumRewardContainer/ActivateTooltip"))
+        << "the lock says how to open it";
     game().Restart();
     game().Home();
     EXPECT_EQ(player().coins, afterClaim);
@@ -190,6 +196,7 @@ TEST_F(PassesPlay, ASeasonIsClimbedClaimedSideBySideAndBoughtWithNothingPaidTwic
     EXPECT_TRUE(season().HasPremiumPass());
     game().WaitFor(
         "the premium claim", [&] { return game().CanTap("RewardCard2/PremiumRewardContainer/ClaimButton"); });
+    EXPECT_FALSE(game().IsVisible("RewardCard2/PremiumRewardContainer/LockedIcon"));
     // The offer's closing drew every card again, and still one press pays once.
     game().TakeEvents();
     game().Tap("RewardCard2/PremiumRewardContainer/ClaimButton");
@@ -339,6 +346,46 @@ TEST_F(PassesPlay, TheLevelPassOpensOnFridayFillsATierFromWinsAndClaimsItAllOnce
     EXPECT_TRUE(levelPass().IsFreeClaimed(0));
     EXPECT_EQ(player().coins, after);
     EXPECT_GE(after, coins);
+}
+
+TEST_F(PassesPlay, ALevelPassCardListsItsChestsAndExplainsItsLockByTaps)
+{
+    EnterLevelPass(Json::Object());
+    for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
+        WinALevel();
+        game().Home();
+    }
+    OpenScreen("LevelPassButton", "levelPassScreen");
+    game().WaitFor("the progress", [&] { return !levelPass().isProgressChanged; });
+    const auto tap = [&](std::string_view path) {
+        game().Tap(path);
+        game().Wait(0.3f);
+    };
+
+    // The first tier has a free side: both sides are chests, and each lists its own rewards.
+    const std::string premiumChest = "RewardCard1/PremiumRewardContainer/ChestContainer/TooltipRewards";
+    tap("RewardCard1/PremiumRewardContainer");
+    ASSERT_TRUE(game().IsVisible(premiumChest));
+    const Object& screen = ScreenManager::instance().GetCurrentScreen()->object();
+    EXPECT_EQ(Ref(screen.Find(premiumChest + "/Bubble/Rewards"))->Get<RewardRow>()->elements().size(),
+        levelPass().PremiumRewards(0).size());
+    EXPECT_FALSE(game().IsVisible("RewardCard1/PremiumRewardContainer/ActivateTooltip"));
+    tap("RewardCard1/FreeRewardContainer");
+    EXPECT_TRUE(game().IsVisible("RewardCard1/FreeRewardContainer/ChestContainer/TooltipRewards"));
+
+    // The second has none: it shows its reward, and its lock says how to open it, closing the other card's chest.
+    EXPECT_TRUE(game().IsVisible("RewardCard2/PremiumRewardContainer/RewardElement"));
+    tap("RewardCard2/PremiumRewardContainer/LockIcon");
+    EXPECT_TRUE(game().IsVisible("RewardCard2/PremiumRewardContainer/ActivateTooltip"));
+    EXPECT_FALSE(game().IsVisible(premiumChest)) << "one card's tooltip at a time";
+
+    // An owner's tier still under way is only waited for.
+    Buy("levelPassSalePopup");
+    ASSERT_TRUE(levelPass().HasPremiumPass());
+    game().Wait(4);
+    tap("RewardCard2/PremiumRewardContainer");
+    EXPECT_FALSE(game().IsVisible("RewardCard2/PremiumRewardContainer/ActivateTooltip"));
+    EXPECT_FALSE(game().IsVisible("RewardCard2/PremiumRewardContainer/LockIcon"));
 }
 
 } // namespace

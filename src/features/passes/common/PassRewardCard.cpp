@@ -9,11 +9,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "features/passes/common/PassView.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace rummage {
+namespace {
+
+constexpr std::string_view ACTIVATE_TOOLTIP = "PremiumRewardContainer/ActivateTooltip";
+constexpr std::string_view COLLECTED_TOOLTIP = "FreeRewardContainer/CollectedTooltip";
+constexpr std::string_view PREMIUM_CHEST_TOOLTIP = "PremiumRewardContainer/ChestContainer/TooltipRewards";
+constexpr std::string_view FREE_CHEST_TOOLTIP = "FreeRewardContainer/ChestContainer/TooltipRewards";
+/// Every tooltip that a card may show, each put away at once when it leaves the view.
+constexpr std::string_view TOOLTIPS[]
+    = {ACTIVATE_TOOLTIP, COLLECTED_TOOLTIP, PREMIUM_CHEST_TOOLTIP, FREE_CHEST_TOOLTIP};
+
+} // namespace
 
 void PassRewardCard::Attach(PassView& pass, Callback<> onTierClaimed, Ref<RectTransform> visibleArea)
 {
@@ -24,10 +39,11 @@ void PassRewardCard::Attach(PassView& pass, Callback<> onTierClaimed, Ref<RectTr
     m_premiumSide = Bind("PremiumRewardContainer");
     m_freeSide = Find("FreeRewardContainer");
     // Wired once: a refresh redraws the card and adds no listener, so one press claims once.
-    m_premiumSide->Get<Button>()->OnClick.Subscribe(this, &PassRewardCard::OnPremiumPressed);
+    m_premiumSide->Get<Button>()->OnClick.Subscribe(this, [this] { TryShowPremiumRewardTooltip(); });
     Bind<Button>("PremiumRewardContainer/ClaimButton")->OnClick.Subscribe(this, [this] { ClaimPremium(); });
+    Bind<Button>(lockPath())->OnClick.Subscribe(this, &PassRewardCard::ShowPremiumActivateTooltip);
     if (m_freeSide) {
-        m_freeSide->Get<Button>()->OnClick.Subscribe(this, &PassRewardCard::OnFreePressed);
+        m_freeSide->Get<Button>()->OnClick.Subscribe(this, [this] { ShowTooltip(); });
         Bind<Button>("FreeRewardContainer/ClaimButton")->OnClick.Subscribe(this, [this] { ClaimFree(); });
     }
 }
@@ -44,17 +60,25 @@ void PassRewardCard::Init(int tier, int shownTier)
 
 void PassRewardCard::ShowRewards()
 {
-    const std::vector<Reward> premium = m_pass->premiumRewards(m_tier);
     const bool perks = showsPerksInstead();
     if (Ref<Object> firstReward = Find("PremiumRewardContainer/FirstRewardContainer"))
         firstReward->setActive(perks);
-    Bind("PremiumRewardContainer/RewardElement")->setActive(!perks && !premium.empty());
-    Bind<RewardRow>("PremiumRewardContainer/RewardElement")->Init(premium);
-    if (m_freeSide) {
-        const std::vector<Reward> free = m_pass->freeRewards(m_tier);
-        Bind("FreeRewardContainer/RewardElement")->setActive(!free.empty());
-        Bind<RewardRow>("FreeRewardContainer/RewardElement")->Init(free);
+    ShowSideRewards("PremiumRewardContainer", perks ? std::vector<Reward>() : m_pass->premiumRewards(m_tier));
+    if (m_freeSide)
+        ShowSideRewards("FreeRewardContainer", m_pass->freeRewards(m_tier));
+}
+
+void PassRewardCard::ShowSideRewards(std::string_view side, const std::vector<Reward>& rewards)
+{
+    // A side with a chest lists its rewards in the chest's tooltip; one without shows its first reward.
+    if (Ref<RewardRow> inChest
+        = Find<RewardRow>(fmt::format("{}/ChestContainer/TooltipRewards/Bubble/Rewards", side))) {
+        inChest->Init(rewards);
+        return;
     }
+    const std::vector<Reward> first(rewards.begin(), rewards.begin() + std::min<size_t>(rewards.size(), 1));
+    Bind(fmt::format("{}/RewardElement", side))->setActive(!first.empty());
+    Bind<RewardRow>(fmt::format("{}/RewardElement", side))->Init(first);
 }
 
 void PassRewardCard::UpdateState()
@@ -89,7 +113,7 @@ void PassRewardCard::ShowPremiumSide()
     const bool claimable = owned && isFinished() && !claimed && !showsPerksInstead();
     Bind("PremiumRewardContainer/ClaimButton")->setActive(claimable);
     Bind("PremiumRewardContainer/CheckmarkIcon")->setActive(owned && isFinished() && claimed);
-    Bind("PremiumRewardContainer/LockIcon")->setActive(!owned);
+    Bind(lockPath())->setActive(!owned);
     Bind<Text>("PremiumRewardContainer/ActivateTooltip/TooltipText")
         ->setText(owned ? TooltipText("ScreenCollectedTooltip", "ScreenUnlockTooltip")
                         : TooltipText("ScreenUnlockedActivateTooltip", "ScreenActivateTooltip"));
@@ -165,30 +189,60 @@ void PassRewardCard::PlayFeedback(std::string_view side, const std::vector<Rewar
         feedback->Animate(rewards);
 }
 
-void PassRewardCard::OnPremiumPressed()
+void PassRewardCard::TryShowPremiumRewardTooltip()
 {
     const bool claimable = m_pass->hasPremiumPass() && isFinished() && !m_pass->isPremiumClaimed(m_tier);
     if (!claimable)
-        ShowTooltip("PremiumRewardContainer/ActivateTooltip");
+        ShowPremiumActivateTooltip();
 }
 
-void PassRewardCard::OnFreePressed()
+void PassRewardCard::ShowPremiumActivateTooltip()
+{
+    PlayTooltip(ACTIVATE_TOOLTIP);
+    OnTooltipShown.Raise(*this);
+}
+
+void PassRewardCard::ShowPremiumChestRewardsTooltip()
+{
+    PlayTooltip(PREMIUM_CHEST_TOOLTIP);
+    OnTooltipShown.Raise(*this);
+}
+
+void PassRewardCard::ShowTooltip()
 {
     if (m_pass->isFreeClaimed(m_tier))
-        ShowTooltip("FreeRewardContainer/CollectedTooltip");
+        PlayTooltip(COLLECTED_TOOLTIP);
+    else if (Find(FREE_CHEST_TOOLTIP))
+        PlayTooltip(FREE_CHEST_TOOLTIP);
 }
 
-void PassRewardCard::ShowTooltip(std::string_view path)
+void PassRewardCard::PlayTooltip(std::string_view path)
 {
-    OnTooltipShown.Raise(*this);
     Object& tooltip = *Bind(path);
     tooltip.setActive(true);
+    PlaceInView(tooltip);
     tooltip.Get<Animator>()->Play("Show");
+}
+
+void PassRewardCard::PlaceInView(Object& tooltip) const
+{
+    // A tooltip hangs over what it explains; at the top of the view it would be put away at once, so it hangs below.
+    RectTransform& point = *tooltip.Get<RectTransform>();
+    RectTransform& tail = *Ref(tooltip.Find("Bubble/Tail"))->Get<RectTransform>();
+    const float gap = std::abs(point.anchoredPosition().y);
+    for (const bool below : {false, true}) {
+        point.setAnchors(Vec2(0.5f, below ? 0 : 1), Vec2(0.5f, below ? 0 : 1));
+        point.setAnchoredPosition(Vec2(0, below ? -gap : gap));
+        tail.setAnchors(Vec2(0.5f, below ? 1 : 0), Vec2(0.5f, below ? 1 : 0));
+        Layout::Update();
+        if (IsInView(*tooltip.Find("Bubble")))
+            return;
+    }
 }
 
 void PassRewardCard::Update()
 {
-    for (std::string_view path : {"PremiumRewardContainer/ActivateTooltip", "FreeRewardContainer/CollectedTooltip"}) {
+    for (std::string_view path : TOOLTIPS) {
         if (const Ref<Object> tooltip = Find(path);
             tooltip && tooltip->isActive() && !IsInView(*tooltip->Find("Bubble")))
             tooltip->setActive(false);
@@ -206,11 +260,20 @@ bool PassRewardCard::IsInView(Object& shown) const
     return area.Contains(rect.min) && area.Contains(rect.max);
 }
 
-void PassRewardCard::HideTooltips()
+void PassRewardCard::HidePremiumActivateTooltip()
 {
-    Bind("PremiumRewardContainer/ActivateTooltip")->setActive(false);
-    if (m_freeSide)
-        Bind("FreeRewardContainer/CollectedTooltip")->setActive(false);
+    HideTooltip(ACTIVATE_TOOLTIP);
+}
+
+void PassRewardCard::HidePremiumChestRewardsTooltip()
+{
+    HideTooltip(PREMIUM_CHEST_TOOLTIP);
+}
+
+void PassRewardCard::HideTooltip(std::string_view path)
+{
+    if (const Ref<Object> tooltip = Find(path))
+        tooltip->setActive(false);
 }
 
 } // namespace rummage

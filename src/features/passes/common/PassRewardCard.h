@@ -1,6 +1,7 @@
 // One tier of a pass's track: its number on a stretch of the track's bar, and its free and premium sides, each with
-// its rewards, claim button and check mark. The premium side is locked without the premium pass. A card is drawn
-// against a tier count of its own, which lags behind the pass while the screen still plays the progress to it.
+// its reward, or a chest whose tooltip lists its rewards, claim button and check mark. The premium side is locked
+// without the premium pass, and its lock explains how to open it. A card is drawn against a tier count of its own,
+// which lags behind the pass while the screen still plays the progress to it.
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -42,27 +43,38 @@ public:
     /// Grants a finished side once, shows it float away and redraws; false when it was not to be claimed.
     bool ClaimFree();
     bool ClaimPremium();
-    void HideTooltips();
+    void HidePremiumActivateTooltip();
+    void HidePremiumChestRewardsTooltip();
 
-    /// Raised by the card whose tooltip has just opened.
+    /// Raised by the card whose premium side has just opened a tooltip.
     static inline Event<PassRewardCard&> OnTooltipShown;
 
 protected:
+    PassView& pass() const { return *m_pass; }
     /// The premium side's look for a tier without rewards of its own, such as the season's first.
     virtual bool showsPerksInstead() const { return false; }
+    /// The lock of the premium side, also a button.
+    virtual std::string_view lockPath() const { return "PremiumRewardContainer/LockIcon"; }
+    /// A press on the premium side explains it unless its reward can be claimed right now.
+    virtual void TryShowPremiumRewardTooltip();
+    virtual void ShowRewards();
+    void ShowPremiumActivateTooltip();
+    void ShowPremiumChestRewardsTooltip();
+    bool isFinished() const { return m_tier < m_shownTier; }
 
 private:
     void Update() override;
     bool IsInView(Object& shown) const;
-    void ShowRewards();
+    void ShowSideRewards(std::string_view side, const std::vector<Reward>& rewards);
     void ShowFreeSide();
     void ShowPremiumSide();
     void PlayFeedback(std::string_view side, const std::vector<Reward>& rewards);
-    void ShowTooltip(std::string_view path);
-    void OnPremiumPressed();
-    void OnFreePressed();
+    void PlayTooltip(std::string_view path);
+    void PlaceInView(Object& tooltip) const;
+    void HideTooltip(std::string_view path);
+    /// A press on the free side: what it held once claimed, what its chest holds before.
+    void ShowTooltip();
     void OnTierClaimed();
-    bool isFinished() const { return m_tier < m_shownTier; }
     bool isLocked() const { return m_tier > m_shownTier; }
     std::string TooltipText(std::string_view finished, std::string_view unfinished) const;
 

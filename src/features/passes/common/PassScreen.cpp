@@ -35,7 +35,8 @@ PassScreen::PassScreen(std::unique_ptr<PassView> pass) : m_pass(std::move(pass))
 void PassScreen::OnInit()
 {
     EventScreen::OnInit();
-    m_scrollView = Bind<ScrollView>("ScrollView");
+    // Named by its place: the season's missions panel, above the track, holds a list of the same name.
+    m_scrollView = Bind<ScrollView>("Track/ScrollView");
     m_tracker = Bind("ProgressionTrackerContainer");
     m_trackerAnimator = m_tracker->Get<Animator>();
     m_progressFill = Bind<Graphic>("ProgressBarContainer/ProgressFill");
@@ -44,8 +45,10 @@ void PassScreen::OnInit()
     Bind<Countdown>("TimerText")->Follow([this] { return std::max(pass().timeLeft(), TimeSpan()); });
     PassRewardCard::OnTooltipShown.Subscribe(this, [this](PassRewardCard& shown) {
         for (const Ref<PassRewardCard>& card : m_cards) {
-            if (card.get() != &shown)
-                card->HideTooltips();
+            if (card.get() != &shown) {
+                card->HidePremiumActivateTooltip();
+                card->HidePremiumChestRewardsTooltip();
+            }
         }
     });
     BuildCards();

@@ -45,6 +45,8 @@ protected:
     void OpenOffer();
     const std::vector<Ref<PassRewardCard>>& cards() const { return m_cards; }
     Text& progressText() const { return *m_progressText; }
+    /// The track's list of cards.
+    ScrollView& scrollView() const { return *m_scrollView; }
 
     void OnInit() override;
     void RefreshVisual() override;

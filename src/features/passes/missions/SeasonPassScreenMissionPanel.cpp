@@ -32,7 +32,7 @@ void SeasonPassScreenMissionPanel::Init()
     m_openButton = Bind<Button>("OpenButton");
     m_closeButton = Bind<Button>("CloseButton");
     m_animator = Bind<Animator>("MissionsContainer");
-    m_scrollView = Bind<ScrollView>("MissionsScrollView");
+    m_scrollView = Bind<ScrollView>("MissionsContainer/ScrollView");
     m_scrollView->setComponentEnabled(false);
     m_openButton->object().setActive(true);
     m_openButton->OnClick.Subscribe(this, [this] { SetState(State::OPEN); });

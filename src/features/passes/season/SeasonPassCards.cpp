@@ -19,6 +19,12 @@ SeasonPassManager& season()
 
 } // namespace
 
+void SeasonPassRewardCard::ShowRewards()
+{
+    PassRewardCard::ShowRewards();
+    Bind("PremiumRewardContainer/LockIcon")->setActive(!showsPerksInstead());
+}
+
 void SeasonPassRewardCard::ShowTutorial(Ref<Object> tooltip)
 {
     if (!tooltip)

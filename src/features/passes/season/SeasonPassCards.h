@@ -27,6 +27,9 @@ public:
 
 protected:
     bool showsPerksInstead() const override { return tier() == 0; }
+    std::string_view lockPath() const override { return "PremiumRewardContainer/LockedIcon"; }
+    /// The first tier's perks take the place of the premium badge too.
+    void ShowRewards() override;
 
 private:
     void ShowTutorial(std::string_view path) { ShowTutorial(Find(path)); }

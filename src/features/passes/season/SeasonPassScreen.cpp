@@ -116,7 +116,7 @@ void SeasonPassScreen::OnArrived()
 
 Coroutine SeasonPassScreen::SweepTrack()
 {
-    ScrollView& view = *Bind<ScrollView>("ScrollView");
+    ScrollView& view = scrollView();
     view.setInteractable(false);
     for (float time = 0; time < SCROLL_TO_TOP_DURATION; time += Time::unscaledDeltaTime()) {
         view.setNormalizedPosition(

@@ -53,7 +53,7 @@ TEST_F(SeasonPassMissionCardsTest, ThePanelListsUnfinishedMissionsFirstTheNeares
     Step();
 
     std::vector<std::string> shown;
-    for (const Object* card : Ref(panel.Find("MissionsScrollView/Content"))->children())
+    for (const Object* card : Ref(panel.Find("MissionsContainer/ScrollView/Content"))->children())
         shown.push_back(TextOf(*card, "ProgressText"));
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 4), ElementsAre("3/5", "4/8", "1/8", "0/4"));

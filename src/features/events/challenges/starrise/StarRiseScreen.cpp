@@ -14,6 +14,7 @@
 #include "profile/Profile.h"
 #include "profile/events/ProfileChallenges.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 #include <utility>
@@ -50,7 +51,8 @@ void StarRiseScreen::MoveBackground()
     Object& background = *Bind("ScrollViewBackground/Background");
     const float travel
         = background.Get<RectTransform>()->height() - Bind<RectTransform>("ScrollViewBackground")->height();
-    const float scrolled = m_scrollView->normalizedPosition(VERTICAL);
+    // The ladder's elastic pull past either end leaves the sky where it is.
+    const float scrolled = std::clamp(m_scrollView->normalizedPosition(VERTICAL), 0.f, 1.f);
     background.Get<RectTransform>()->setAnchoredPosition({0, -scrolled * std::max(travel, 0.f)});
 }
 
