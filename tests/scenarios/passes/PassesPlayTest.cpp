@@ -1,6 +1,7 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "economy/rewards/RewardRow.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "features/passes/level/LevelPassManager.h"
@@ -72,7 +73,7 @@ protected:
         }
         EXPECT_EQ(game().top(), "seasonPassSalePopup") << "the walk ends with the premium offer";
         EXPECT_TRUE(Profile::instance().seasonPass().showedTutorial);
-        EXPECT_FALSE(game().IsVisible("TutorialOverlay")) << "the walk stands in for the shared explanation";
+        EXPECT_FALSE(game().IsVisible("SeasonPassTutorialOverlay")) << "the walk stands in for the shared explanation";
     }
 
     /// Enters the season at its first day, by the win that unlocks it; the home panel then leads to its screen.
@@ -369,6 +370,12 @@ TEST_F(PassesPlay, ALevelPassCardListsItsChestsAndExplainsItsLockByTaps)
     const Object& screen = ScreenManager::instance().GetCurrentScreen()->object();
     EXPECT_EQ(Ref(screen.Find(premiumChest + "/Bubble/Rewards"))->Get<RewardRow>()->elements().size(),
         levelPass().PremiumRewards(0).size());
+    // The bar and tracker time their motions by the screen's own names of them.
+    EXPECT_GT(
+        Ref(screen.Find("ProgressionContainer "))->Get<Animator>()->LengthOf("LevelPassScreenProgressBarFeedback"), 0);
+    for (const std::string_view motion :
+        {"LevelPassScreenProgressionTrackerOut", "LevelPassScreenProgressionTrackerIn"})
+        EXPECT_GT(Ref(screen.Find("ProgressionTrackerContainer"))->Get<Animator>()->LengthOf(motion), 0) << motion;
     EXPECT_FALSE(game().IsVisible("RewardCard1/PremiumRewardContainer/ActivateTooltip"));
     tap("RewardCard1/FreeRewardContainer");
     EXPECT_TRUE(game().IsVisible("RewardCard1/FreeRewardContainer/ChestContainer/TooltipRewards"));

@@ -40,11 +40,11 @@ void PassRewardCard::Attach(PassView& pass, Callback<> onTierClaimed, Ref<RectTr
     m_freeSide = Find("FreeRewardContainer");
     // Wired once: a refresh redraws the card and adds no listener, so one press claims once.
     m_premiumSide->Get<Button>()->OnClick.Subscribe(this, [this] { TryShowPremiumRewardTooltip(); });
-    Bind<Button>("PremiumRewardContainer/ClaimButton")->OnClick.Subscribe(this, [this] { ClaimPremium(); });
+    Bind<Button>("PremiumRewardContainer/ClaimButton")->OnClick.Subscribe(this, [this] { ClaimPremiumRewards(); });
     Bind<Button>(lockPath())->OnClick.Subscribe(this, &PassRewardCard::ShowPremiumActivateTooltip);
     if (m_freeSide) {
         m_freeSide->Get<Button>()->OnClick.Subscribe(this, [this] { ShowTooltip(); });
-        Bind<Button>("FreeRewardContainer/ClaimButton")->OnClick.Subscribe(this, [this] { ClaimFree(); });
+        Bind<Button>("FreeRewardContainer/ClaimButton")->OnClick.Subscribe(this, [this] { ClaimFreeRewards(); });
     }
 }
 
@@ -153,7 +153,7 @@ Object& PassRewardCard::progressTrack() const
     return *Bind("ProgressContainer/ProgressBar");
 }
 
-bool PassRewardCard::ClaimFree()
+bool PassRewardCard::ClaimFreeRewards()
 {
     const std::vector<Reward> rewards = m_pass->freeRewards(m_tier);
     if (!isFinished() || !m_pass->ClaimFree(m_tier))
@@ -163,7 +163,7 @@ bool PassRewardCard::ClaimFree()
     return true;
 }
 
-bool PassRewardCard::ClaimPremium()
+bool PassRewardCard::ClaimPremiumRewards()
 {
     const std::vector<Reward> rewards = m_pass->premiumRewards(m_tier);
     if (!isFinished() || showsPerksInstead() || !m_pass->ClaimPremium(m_tier))
@@ -230,14 +230,15 @@ void PassRewardCard::PlaceInView(Object& tooltip) const
     RectTransform& point = *tooltip.Get<RectTransform>();
     RectTransform& tail = *Ref(tooltip.Find("Bubble/Tail"))->Get<RectTransform>();
     const float gap = std::abs(point.anchoredPosition().y);
-    for (const bool below : {false, true}) {
+    const auto hang = [&](bool below) {
         point.setAnchors(Vec2(0.5f, below ? 0 : 1), Vec2(0.5f, below ? 0 : 1));
         point.setAnchoredPosition(Vec2(0, below ? -gap : gap));
         tail.setAnchors(Vec2(0.5f, below ? 1 : 0), Vec2(0.5f, below ? 1 : 0));
         Layout::Update();
-        if (IsInView(*tooltip.Find("Bubble")))
-            return;
-    }
+        return IsInView(*tooltip.Find("Bubble"));
+    };
+    if (!hang(false) && !hang(true))
+        hang(false);
 }
 
 void PassRewardCard::Update()

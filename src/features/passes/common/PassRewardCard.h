@@ -41,8 +41,8 @@ public:
 
     int tier() const { return m_tier; }
     /// Grants a finished side once, shows it float away and redraws; false when it was not to be claimed.
-    bool ClaimFree();
-    bool ClaimPremium();
+    bool ClaimFreeRewards();
+    bool ClaimPremiumRewards();
     void HidePremiumActivateTooltip();
     void HidePremiumChestRewardsTooltip();
 

@@ -18,6 +18,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace rummage {
@@ -167,7 +168,7 @@ void PassScreen::OnArrived()
 Coroutine PassScreen::PlayProgress()
 {
     Animator& barAnimator = *Bind<Animator>("ProgressBarContainer/ProgressionContainer ");
-    const float feedbackLength = barAnimator.LengthOf("Feedback");
+    const float feedbackLength = barAnimator.LengthOf(ClipName("ProgressBarFeedback"));
     SoundEffectManager::Play("levelPassBarFill");
     m_scrollView->setInteractable(false);
     for (size_t i = 0; i < m_fillSteps.size(); ++i) {
@@ -208,7 +209,7 @@ Coroutine PassScreen::MoveTracker()
 {
     m_trackerAnimator->Play("Out");
     SoundEffectManager::Play("levelPassOrangeBorderClose");
-    co_await WaitUnscaledSeconds(m_trackerAnimator->LengthOf("Out"));
+    co_await WaitUnscaledSeconds(m_trackerAnimator->LengthOf(ClipName("ProgressionTrackerOut")));
 
     const bool lastTierDone = isLastTierFullyCompleted();
     const int start = std::min(m_fillSteps.front().tier, pass().tierCount() - 1);
@@ -242,7 +243,14 @@ Coroutine PassScreen::MoveTracker()
     }
     m_trackerAnimator->Play("In");
     SoundEffectManager::Play("levelPassOrangeBorderOpen");
-    co_await WaitUnscaledSeconds(m_trackerAnimator->LengthOf("In"));
+    co_await WaitUnscaledSeconds(m_trackerAnimator->LengthOf(ClipName("ProgressionTrackerIn")));
+}
+
+std::string PassScreen::ClipName(std::string_view motion) const
+{
+    std::string name = fmt::format("{}Screen{}", pass().stringPrefix(), motion);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 void PassScreen::PlaceTrackerOn(const PassRewardCard& card, float fill)

@@ -66,6 +66,8 @@ private:
     void PlaceTrackerStatic();
     void ScrollToTier(int tier, float seconds);
     bool isLastTierFullyCompleted() const;
+    /// The screen's own name of a motion of its bar or tracker, "SeasonPassScreenProgressionTrackerOut".
+    std::string ClipName(std::string_view motion) const;
 
     std::unique_ptr<PassView> m_pass;
     std::vector<Ref<PassRewardCard>> m_cards;

@@ -401,7 +401,7 @@ bool LevelPassManager::ClaimAll()
     if (rewards.empty())
         Profile::Save();
     else
-        RewardManager::instance().Claim(rewards, std::string(REWARD_NAME));
+        RewardManager::instance().Claim(rewards, std::string(CHALLENGE_NAME));
     return true;
 }
 
