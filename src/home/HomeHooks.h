@@ -99,6 +99,14 @@ struct MainTab {
     std::function<void()> onSwipeEnded{};
 };
 
+/// What the play button wears for an occasion.
+struct PlayButtonDress {
+    /// Made under the button's place "DressPlace"; its root holds the clips.
+    std::string templateName{};
+    /// The state that it idles in.
+    std::string idleState{};
+};
+
 /// How a running sale dresses the shop's tab button. What is left empty is the general sale's.
 struct StoreSaleBadge {
     /// Its template is <StoreSaleBadge color="…"/>.
@@ -223,6 +231,13 @@ inline SlotList<std::string()> tabBadges{"HomeHooks::tabBadges", {
 /// The first that answers dresses the shop's tab button. Asked like the badges.
 inline SlotList<std::optional<StoreSaleBadge>()> storeSales{"HomeHooks::storeSales", {
     "seasonalStoreSale", "generalStoreSale"}};
+
+/// A look of the level counter for a day, after a dated counter's and before the month's: the first template named
+/// wins, and none passes.
+inline SlotList<std::optional<std::string>()> levelCounterLooks{"HomeHooks::levelCounterLooks", {"birthdayWeek"}};
+
+/// The first that answers dresses the play button, asked on every refresh; none leaves it plain.
+inline SlotList<std::optional<PlayButtonDress>()> playButtonDresses{"HomeHooks::playButtonDresses", {"birthdayWeek"}};
 
 /// The crowns on the play button, 0 to 4.
 inline Slot<int()> crownLevel{"HomeHooks::crownLevel"};

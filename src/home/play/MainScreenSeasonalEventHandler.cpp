@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
+#include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/itempacks/HomeItemPacks.h"
 #include "home/play/HomePanelLevelCounter.h"
@@ -20,11 +21,17 @@ std::string MainScreenSeasonalEventHandler::MonthTemplate(DateTime utcNow)
     return fmt::format("LevelCounter/{:02}{}", month, MONTHS[month - 1]);
 }
 
+std::string MainScreenSeasonalEventHandler::DayOrMonthTemplate()
+{
+    const std::optional<std::string> day = HomeHooks::levelCounterLooks.First();
+    return day && Templates::Exists(*day) ? *day : MonthTemplate(Clock::utcNow());
+}
+
 void MainScreenSeasonalEventHandler::Refresh()
 {
     const auto* dated = LevelCounterManager::instance().current();
     const bool isSeasonal = dated && Templates::Exists(dated->levelCounter);
-    std::string wanted = isSeasonal ? dated->levelCounter : MonthTemplate(Clock::utcNow());
+    std::string wanted = isSeasonal ? dated->levelCounter : DayOrMonthTemplate();
     if (wanted != m_template) {
         m_template = std::move(wanted);
         object().DestroyChildren();

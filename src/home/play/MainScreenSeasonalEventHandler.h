@@ -1,4 +1,5 @@
-// Keeps the level counter of the season under its object: a dated one while that runs, and otherwise the month's.
+// Keeps the level counter of the season under its object: a dated one while that runs, else the look of a day that a
+// feature celebrates, and otherwise the month's.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@ public:
     bool animating() const;
 
 private:
+    static std::string DayOrMonthTemplate();
+
     std::string m_template;
     Ref<HomePanelLevelCounter> m_levelCounter;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/graphics/UIParticles.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "home/HomeHooks.h"
 #include "level/packs/PacksManager.h"
@@ -29,6 +30,7 @@ void PlayButtonElement::OnCreate()
 void PlayButtonElement::Refresh()
 {
     RefreshCrowns();
+    RefreshDress();
 
     const PacksManager& packs = PacksManager::instance();
     const PackProperties* pack = packs.GetPackForCurrentLevel();
@@ -41,6 +43,21 @@ void PlayButtonElement::Refresh()
 bool PlayButtonElement::animating() const
 {
     return m_animator->IsPlaying("ItemPacksAppearing");
+}
+
+void PlayButtonElement::RefreshDress()
+{
+    const std::optional<PlayButtonDress> dress = HomeHooks::playButtonDresses.First();
+    const std::string wanted = dress && Templates::Exists(dress->templateName) ? dress->templateName : "";
+    if (wanted != m_dressTemplate) {
+        m_dressTemplate = wanted;
+        Object& place = *Bind("DressPlace");
+        place.DestroyChildren();
+        m_dress = wanted.empty() ? Ref<Object>() : Templates::Instantiate(wanted, place);
+    }
+    Animator* animator = m_dress ? m_dress->Get<Animator>() : nullptr;
+    if (animator && !animator->IsIn(dress->idleState))
+        animator->Play(dress->idleState);
 }
 
 void PlayButtonElement::RefreshCrowns()

@@ -1,5 +1,5 @@
-// What the play button wears and does besides being tapped: its crowns, the tag of a new item pack, and the bounce
-// with which it takes in boosters.
+// What the play button wears and does besides being tapped: its crowns, the tag of a new item pack, the dress of an
+// occasion, and the bounce with which it takes in boosters.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -28,9 +28,12 @@ public:
 private:
     void OnCreate() override;
     void RefreshCrowns();
+    void RefreshDress();
 
     Ref<Animator> m_animator;
     std::string m_lastClaimedItemPack;
+    std::string m_dressTemplate;
+    Ref<Object> m_dress;
 };
 
 } // namespace rummage

@@ -12,7 +12,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     Launch();
     AddButton("teamChest", "JUICE_BAR");
     AddButton("holidayChallenge", "PEARL_CHALLENGE");
-    AddButton("seasonalEventSale", "NO_LOSS_RACE");
+    AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
@@ -28,7 +28,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "seasonalEventSale", "holidayChallenge", "teamChest"}) {
+    for (const char* slot : {"decorationEvent", "pinataParty", "communityCollection", "holidayChallenge", "teamChest"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
@@ -109,7 +109,7 @@ TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
     AddButton("holidayChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
-    HomeHooks::pendingPopups.Fill("birthdayWeek", [&](HomePanel&) { return isDue; });
+    HomeHooks::pendingPopups.Fill("holidayChallengeStart", [&](HomePanel&) { return isDue; });
     game().Home();
 
     Revisit({{"pearls", 7}});

@@ -50,7 +50,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
     HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
-    HomeHooks::autoPopups.Fill("birthdayWeek", PopupOnce("birthdayWeek"));
+    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
     HomeHooks::autoPopups.Fill("pinataParty", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
@@ -59,7 +59,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "birthdayWeek", "coloringPage"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "communityCollection", "coloringPage"));
     EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();
@@ -86,14 +86,14 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
-    HomeHooks::autoPopups.Fill("birthdayWeek", PopupOnce("birthdayWeek"));
+    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
     HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) { m_shown.push_back(type); });
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "birthdayWeek"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "communityCollection"));
 }
 
 TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)

@@ -1,5 +1,6 @@
 #include "features/events/orders/OrdersFeature.h"
 
+#include "features/events/orders/calendar/CalendarFeature.h"
 #include "features/events/orders/juicebar/JuiceBarFeature.h"
 
 namespace rummage {
@@ -7,6 +8,9 @@ namespace rummage {
 void InstallOrders(Scene& scene)
 {
     InstallJuiceBar(scene);
+    InstallSeasonalEvents(scene);
+    InstallCountdownWeek(scene);
+    InstallBirthdayWeek(scene);
 }
 
 } // namespace rummage

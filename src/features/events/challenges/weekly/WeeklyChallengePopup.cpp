@@ -38,11 +38,11 @@ void WeeklyChallengePopup::OnShow(const Params&)
     if (weekly().IsFeatureActive() && challenge) {
         ShowIllustration(*Bind("Illustration"), challenge);
         objective->setText(StringManager::GetString(challenge->id + "WeeklyChallengeMission"));
-        title->setText(StringManager::GetString(challenge->id + "WeeklyChallengeTitle"));
+        m_titleDress.Apply(*title, StringManager::GetString(challenge->id + "WeeklyChallengeTitle"));
         return;
     }
     objective->setText(StringManager::FormatString("weeklyChallengeLocked", weekly().minLevel()));
-    title->setText(StringManager::GetString("weeklyChallengePopupTitle"));
+    m_titleDress.Apply(*title, StringManager::GetString("weeklyChallengePopupTitle"), false);
     const WeeklyChallengeProperties* dated = Clock::isReady() ? weekly().FindFixedEvent(Clock::utcNow()) : nullptr;
     ShowIllustration(*Bind("Illustration"), dated);
     Bind("ConnectingOverlay")->setActive(!dated);

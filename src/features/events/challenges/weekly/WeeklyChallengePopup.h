@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "features/events/challenges/weekly/WeeklyTitleDress.h"
 
 namespace rummage {
 
@@ -12,6 +13,8 @@ private:
     void OnUpdate() override { ClickOnBackKey(); }
     void OnButtonClicked(const std::string& name) override { Close(name == "CloseButton"); }
     void OnLanguageChanged(const std::string&) override { OnShow({}); }
+
+    WeeklyTitleDress m_titleDress;
 };
 
 } // namespace rummage

@@ -108,8 +108,9 @@ void WeeklyChallengeTiersPopup::Build()
 void WeeklyChallengeTiersPopup::RefreshTitle()
 {
     const WeeklyChallengeProperties* challenge = weekly().GetCurrentChallengeProperties();
-    Bind<Text>("Title")->setText(StringManager::GetString(
-        challenge ? challenge->id + "WeeklyChallengeTitle" : std::string("weeklyChallengePopupTitle")));
+    m_titleDress.Apply(*Bind<Text>("Title"),
+        StringManager::GetString(
+            challenge ? challenge->id + "WeeklyChallengeTitle" : std::string("weeklyChallengePopupTitle")));
 }
 
 void WeeklyChallengeTiersPopup::RefreshConnecting()

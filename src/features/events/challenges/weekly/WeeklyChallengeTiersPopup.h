@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "features/events/challenges/weekly/WeeklyTitleDress.h"
 
 namespace rummage {
 
@@ -39,6 +40,7 @@ private:
     Ref<WeeklyChallengeProgress> m_progress;
     Ref<ScrollView> m_scrollView;
     Ref<Object> m_elementContainer;
+    WeeklyTitleDress m_titleDress;
     FTUEState m_ftueState = FTUEState::NONE;
     float m_ftueFrom = 0;
     float m_ftueTo = 0;

@@ -1,6 +1,7 @@
 #include "features/sales/offers/endless/EndlessSaleButton.h"
 
 #include "app/windows/PopupManager.h"
+#include "features/sales/offers/endless/EndlessSaleDress.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "home/HomePanel.h"
 
@@ -18,7 +19,10 @@ void EndlessSaleButton::OnClicked()
     if (status() != Status::ACTIVE)
         return;
     HomePanel::ReportIcon(name());
-    PopupManager::instance().Show("endlessSale", {}, {{"isFromMapIcon", true}, {"seasonalID", std::string()}});
+    const EndlessSaleDress dress = EndlessSaleDress::Current();
+    const bool isDressed = !dress.popupID.empty();
+    PopupManager::instance().Show(isDressed ? dress.popupID : "endlessSale", {},
+        {{"isFromMapIcon", true}, {"seasonalID", isDressed ? dress.seasonalID : std::string()}});
 }
 
 int EndlessSaleButton::unlockLevel() const
@@ -43,6 +47,12 @@ SaleButton::Status EndlessSaleButton::status() const
 std::optional<TimeSpan> EndlessSaleButton::countdown() const
 {
     return EndlessSaleManager::instance().timeRemaining();
+}
+
+std::string EndlessSaleButton::visualPath() const
+{
+    const EndlessSaleDress dress = EndlessSaleDress::Current();
+    return dress.buttonIcon.empty() ? "EndlessSaleIcon" : dress.buttonIcon;
 }
 
 } // namespace rummage

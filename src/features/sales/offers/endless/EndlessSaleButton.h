@@ -15,7 +15,7 @@ public:
 private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;
-    std::string visualPath() const override { return "EndlessSaleIcon"; }
+    std::string visualPath() const override;
 };
 
 } // namespace rummage

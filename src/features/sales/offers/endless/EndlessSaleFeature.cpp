@@ -9,6 +9,7 @@
 #include "features/sales/offers/endless/CustomEndlessSaleManager.h"
 #include "features/sales/offers/endless/CustomEndlessSalePopup.h"
 #include "features/sales/offers/endless/EndlessSaleButton.h"
+#include "features/sales/offers/endless/EndlessSaleDress.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
 #include "features/sales/offers/endless/EndlessSalePopup.h"
 #include "home/HomeHooks.h"
@@ -21,6 +22,20 @@ namespace {
 
 constexpr std::string_view DEEP_LINK = "endless_sale";
 constexpr std::string_view POPUP = "endlessSale";
+
+/// The popup of the sale as an occasion may dress it.
+std::string PopupName()
+{
+    const EndlessSaleDress dress = EndlessSaleDress::Current();
+    return dress.popupID.empty() ? std::string(POPUP) : dress.popupID;
+}
+
+/// Its "seasonalID": the occasion's, where it dresses the popup.
+std::string SeasonalID()
+{
+    const EndlessSaleDress dress = EndlessSaleDress::Current();
+    return dress.popupID.empty() ? std::string() : dress.seasonalID;
+}
 
 bool CanOpen(const EndlessSaleManager& sale)
 {
@@ -36,7 +51,7 @@ bool OpenIfDue(EndlessSaleManager& sale, HomePanel&)
 {
     if (!sale.HandleForceEventPopup())
         return false;
-    PopupManager::instance().Show(POPUP);
+    PopupManager::instance().Show(PopupName());
     return true;
 }
 
@@ -70,7 +85,7 @@ void OpenFromNotification(EndlessSaleManager& sale)
     if (!sale.HandleForceEventPopup(true))
         return;
     sale.HandleForceEventPopup(false);
-    PopupManager::instance().Show(POPUP);
+    PopupManager::instance().Show(PopupName());
 }
 
 bool OpenCustomIfDue(CustomEndlessSaleManager& sale, HomePanel&)
@@ -97,7 +112,7 @@ void InstallEndlessSale(Scene& scene)
     HomeHooks::showRequests.Fill(
         "endlessSale", {DEEP_LINK, [&sale](HomePanel&) {
                             if (CanOpen(sale))
-                                PopupManager::instance().Show(POPUP, {}, {{"seasonalID", std::string()}});
+                                PopupManager::instance().Show(PopupName(), {}, {{"seasonalID", SeasonalID()}});
                         }});
 
     using enum LocalNotificationId;
