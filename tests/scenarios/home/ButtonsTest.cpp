@@ -28,7 +28,8 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "communityCollection", "holidayChallenge", "teamChest"}) {
+    for (const char* slot :
+        {"decorationEvent", "pinataParty", "communityCollection", "holidayChallenge", "teamChest"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
