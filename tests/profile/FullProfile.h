@@ -112,7 +112,7 @@ inline constexpr const char* FULL_PROFILE = R"({
         "lastForcePopupShowingTime": "20260921083207", "usingUTC": true},
     "teamsSale": {"currentHabitSegment": "habit3", "purchasedBronzeOffer": true, "purchasedSilverOffer": true,
         "purchasedGoldOffer": true, "startTime": "20260327143807", "endTime": "20260428153907",
-        "lastForcePopupShowingTime": "20260501164007"},
+        "lastForcePopupShowingTime": "20260501164007", "claimedGifts": [115, 116]},
     "chainSale": {"currentSaleID": "t281", "itemsCollected": 282, "currentSaleTemplate": "t283"},
     "pickOneSale": {"userHasPurchased": true, "startTime": "20261006214507", "endTime": "20261107224607",
         "introPopupShown": true},

@@ -39,6 +39,7 @@ void ProfileTeamsSale::List(Fields& fields)
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Add("lastForcePopupShowingTime", lastForcePopupShowingTime);
+    fields.Add("claimedGifts", claimedGifts);
 }
 
 } // namespace rummage

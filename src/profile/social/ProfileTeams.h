@@ -48,6 +48,9 @@ public:
     DateTime startTime;
     DateTime endTime;
     DateTime lastForcePopupShowingTime;
+    /// The mates' gifts that the player has taken from the chat, by req_id, the newest last: the lives come before the
+    /// server hears of the claim, which it may never do.
+    std::vector<int> claimedGifts;
 
 private:
     void List(Fields& fields) override;

@@ -40,6 +40,17 @@ protected:
         game().Until("teamsSale");
     }
 
+    /// The second device's player makes a team, and the first's joins it; the first device is left running.
+    bool JoinTheTeamOfTheSecondDevice()
+    {
+        Launch(2);
+        if (Create("Heap Club", false) != 200)
+            return false;
+        const int team = TeamsManager::teamId();
+        Launch(1);
+        return std::get<0>(Join(team));
+    }
+
     /// The sale gifts of the player's chat, as the teams tab shows them.
     std::vector<TeamChatTeamsSaleOfferGiftCard*> GiftCards()
     {
@@ -94,13 +105,29 @@ TEST_F(TeamsSalePlay, EachOfferIsBoughtOnceAndEachMateClaimsItsGiftOnce)
         << "the claimed gift stays claimed";
 }
 
+TEST_F(TeamsSalePlay, AGiftTakenWhileTheServerMissedTheClaimIsNotOfferedAgain)
+{
+    ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
+    OpenSaleFromItsButton();
+    Buy(game(), "BronzeOfferCard/PurchaseButton");
+
+    Launch(2);
+    game().ScriptReply("team/chat/claim_sale", server::InProcessTransport::ScriptedReply{.status = 503});
+    ASSERT_EQ(GiftCards().size(), 1u);
+    game().Tap("ClaimButton");
+    const DateTime unlimited = Profile::instance().lives().unlimitedEndTime;
+    EXPECT_GT(unlimited, Clock::utcNow()) << "the lives come at once";
+
+    Restart();
+    const std::vector<TeamChatTeamsSaleOfferGiftCard*> gifts = GiftCards();
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_FALSE(gifts[0]->isClaimActive()) << "the server still offers it, but it was taken";
+    EXPECT_NEAR((Profile::instance().lives().unlimitedEndTime - unlimited).totalSeconds(), 0, 1) << "paid once";
+}
+
 TEST_F(TeamsSalePlay, ThePopupOpensByItselfOnceADayAfterAWinAndTheLivesPopupLeadsToIt)
 {
-    Launch(2);
-    ASSERT_EQ(Create("Heap Club", false), 200);
-    const int team = TeamsManager::teamId();
-    Launch(1);
-    ASSERT_EQ(std::get<0>(Join(team)), true);
+    ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
     game().Home();
     game().WaitFor("the sale", [] { return Sale().status() == TeamsSaleStatus::ACTIVE; });
     EXPECT_FALSE(Sale().IsGoingToShowPopup(false)) << "not before a won level";

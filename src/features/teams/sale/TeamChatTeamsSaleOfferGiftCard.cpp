@@ -37,7 +37,7 @@ void TeamChatTeamsSaleOfferGiftCard::Init(const TeamChatReadEntryResponse& entry
     m_offerType = content.metadata.offer_type;
     m_unlimitedLivesAmount = content.metadata.unlimited_lives_amount;
     m_created_time = DateTime::FromUnixSeconds(double(entry.created) / 1000);
-    m_canResponse = content.can_response;
+    m_canResponse = content.can_response && !TeamsSaleManager::IsClaimedGift(m_reqId);
     m_rewardFeedback = Find<RewardReceiveFeedback>("RewardReceiveFeedback");
     if (!m_rewardFeedback)
         m_rewardFeedback = RewardReceiveFeedback::Create(object());

@@ -50,6 +50,8 @@ void ClaimTeamSaleReward(const ChatRowHost& host, int reqId, TeamChatTeamsSaleOf
     if (host.onAnswered)
         host.onAnswered();
     card.AddLivesFromUserVisual();
+    // Kept with the lives in one save: a claim that never reaches the server must not be offered again.
+    TeamsSaleManager::RecordClaimedGift(reqId);
     RewardManager::instance().Claim({Reward(Reward::Type::UNLIMITED_LIFE, card.unlimitedLivesAmount())}, "teamSale");
     TeamActivity::OfMyTeam("teamSaleClaim").WithRequest(reqId).Report();
 }
@@ -69,7 +71,8 @@ int CountGift(const Entry& entry, const ChatReadContext& read)
 {
     const DateTime created = DateTime::FromUnixSeconds(double(entry.created) / 1000);
     const bool isOpen = TeamsSaleManager::GetTimeRemainingToClaimRewardByTimeCreated(created) > TimeSpan::ZERO;
-    return (read.isFull || read.IsNew(entry)) && !read.IsMine(entry) && entry.msg_content.can_response && isOpen;
+    return (read.isFull || read.IsNew(entry)) && !read.IsMine(entry) && entry.msg_content.can_response && isOpen
+        && !TeamsSaleManager::IsClaimedGift(entry.msg_content.req_id);
 }
 
 } // namespace

@@ -74,6 +74,20 @@ TimeSpan TeamsSaleManager::GetTimeRemainingToClaimRewardByTimeCreated(DateTime c
     return TimeUtils::ClampTimeSpan(createdTime.AddHours(REWARD_DURATION_HOURS) - Clock::utcNow());
 }
 
+bool TeamsSaleManager::IsClaimedGift(int reqId)
+{
+    const std::vector<int>& claimed = Profile::instance().teamsSale().claimedGifts;
+    return std::ranges::find(claimed, reqId) != claimed.end();
+}
+
+void TeamsSaleManager::RecordClaimedGift(int reqId)
+{
+    std::vector<int>& claimed = Profile::instance().teamsSale().claimedGifts;
+    claimed.push_back(reqId);
+    if (claimed.size() > MAX_CLAIMED_GIFTS)
+        claimed.erase(claimed.begin(), claimed.end() - MAX_CLAIMED_GIFTS);
+}
+
 const std::array<const char*, 3>& TeamsSaleManager::GetSalesGroupForHabit(HabitSegment segment)
 {
     switch (segment) {

@@ -38,6 +38,8 @@ public:
     static constexpr std::array<const char*, 3> SALES_GROUP_1{"teamSale01", "teamSale02", "teamSale03"};
     static constexpr std::array<const char*, 3> SALES_GROUP_2{"teamSale04", "teamSale05", "teamSale06"};
     static constexpr std::array<const char*, 3> SALES_GROUP_3{"teamSale07", "teamSale08", "teamSale09"};
+    /// More than a full team can post in the 48 hours in which its gifts may be claimed.
+    static constexpr size_t MAX_CLAIMED_GIFTS = 200;
     /// Minutes of unlimited lives that each mate receives, by offer.
     static constexpr std::array<int, 3> TEAM_MEMBERS_UNLIMITED_LIVES_AMOUNT_OFFERS{15, 30, 60};
     /// What marks a purchase of the sale in its context: the offer, and the period that it was bought in.
@@ -56,6 +58,10 @@ public:
     std::string startDateID() const;
     /// What is left of the 48 hours in which a gift posted at `createdTime` (UTC) can be claimed.
     static TimeSpan GetTimeRemainingToClaimRewardByTimeCreated(DateTime createdTime);
+    /// Whether the player has taken that gift of a mate's, whatever the server heard of it.
+    static bool IsClaimedGift(int reqId);
+    /// Remembers a gift as taken, among the latest MAX_CLAIMED_GIFTS; the caller saves.
+    static void RecordClaimedGift(int reqId);
     /// The segment's three products, in offer order.
     static const std::array<const char*, 3>& GetSalesGroupForHabit(HabitSegment segment);
     static int getUnlimitedLivesAmountForOffer(int offerType);

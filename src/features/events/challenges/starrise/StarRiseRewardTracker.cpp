@@ -72,7 +72,8 @@ void StarRiseRewardTracker::PlayOpenRewardAnimation(const std::vector<Reward>& r
     HideTooltip();
     SoundEffectManager::Play("starRiseRewardOpen");
     m_animator->Play("Open");
-    RewardReceiveFeedback::Create(*Bind("RewardFeedbackContainer"))->Animate(rewards);
+    RewardReceiveFeedback::Create(*Bind("RewardFeedbackContainer"))
+        ->Animate(rewards, {}, {}, 0.5f, 1, "StarRiseMilestoneReward");
 }
 
 bool StarRiseRewardTracker::IsAnimating() const

@@ -114,7 +114,8 @@ Coroutine StarRiseScreen::Climb()
     }
     SoundEffectManager::Play("starRiseMove");
     m_trackerAnimator->Play("Move");
-    const float duration = m_trackerAnimator->LengthOf("Move");
+    // The climb lasts as long as the climber's move.
+    const float duration = m_trackerAnimator->LengthOf("StarRisePlayerTrackerMove");
     float last = from;
     for (float time = 0; time < duration; time += Time::deltaTime()) {
         const float stars = Easing::Apply(from, to, time, duration, Easing::IN_OUT_SINE);
