@@ -1,7 +1,10 @@
 #include "features/events/pictures/coloring/ColoringPageFeature.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/events/pictures/coloring/ColoringManager.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
+#include "features/events/pictures/coloring/canvas/TexturePixelPicker.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "level/Level.h"
@@ -43,6 +46,8 @@ void InstallLevelSide(Manager& coloring)
 
 void InstallColoringPage(Scene& scene)
 {
+    Components::Register<ColoringManager>();
+    Components::Register<TexturePixelPicker>();
     Manager& coloring = scene.AddManager<Manager>();
     InstallLevelSide(coloring);
 }
