@@ -125,7 +125,7 @@ protected:
 TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
 {
     game.Play();
-    // Every popup stays up a second, which together would outlast the level's clock.
+    // Every popup is held open for a second, which adds up to more than the level lasts: its clock stands still.
     Level::current()->setTimerTicking(false);
     PopupManager& popups = PopupManager::instance();
     ASSERT_FALSE(popups.stack().listedNames().empty());
