@@ -1,0 +1,85 @@
+#include "features/events/pictures/decoration/DecorationEventFeature.h"
+
+#include "analytics/AnalyticsHooks.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/events/pictures/decoration/DecorationCounter.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
+#include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
+#include "level/Level.h"
+#include "level/LevelHooks.h"
+#include "level/board/BoardHooks.h"
+#include "profile/pictures/ProfileDecorationExpansionEvent.h"
+
+namespace rummage {
+namespace {
+
+using Manager = DecorationExpansionEventManager;
+
+constexpr std::string_view ITEM_PICTURE = "model:decorationEventItem";
+
+void AskForItems(Manager& decoration, BoardItemRequest& request)
+{
+    decoration.ResetAnalyticsTotalItemLevel();
+    if (!decoration.CanCollectItems())
+        return;
+    if (const int count = decoration.GeneratesItemsCountForLevel(); count > 0)
+        request.Add(std::string(Manager::DECORATION_ITEM_ID), count);
+}
+
+bool ShowLevelItems(const Manager& decoration, GenericLevelCompleteCounter& counter)
+{
+    const int collected = decoration.currencyCollectCount();
+    if (decoration.status() != RevealEventStatus::ACTIVE || collected < 1)
+        return false;
+    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(ITEM_PICTURE));
+    counter.SetText(std::to_string(collected));
+    return true;
+}
+
+std::optional<LostItem> ItemsAtStake(const Manager& decoration)
+{
+    const int collected = decoration.currencyCollectCount();
+    if (decoration.status() != RevealEventStatus::ACTIVE || collected < 1)
+        return std::nullopt;
+    return LostItem{.picture = std::string(ITEM_PICTURE), .amount = collected};
+}
+
+void InstallLevelSide(Manager& decoration)
+{
+    LevelHooks::unlocks.Fill("decorationEvent", decoration, &Manager::TryToUnlock);
+    LevelHooks::counterResets.Fill("decorationEvent", decoration, &Manager::ResetLevelCounts);
+    LevelHooks::collectedItems.Fill(
+        "decorationEvent", {ItemType::DECORATION_ITEM, [&decoration](Level&, Item&) { decoration.OnItemCollect(); }});
+    BoardHooks::itemProviders.Fill(
+        "decorationEvent", [&decoration](BoardItemRequest& request) { AskForItems(decoration, request); });
+    GameScreenHooks::counters.Fill("decorationEvent", EventItemCounter::Maker<DecorationCounter>("DecorationCounter"));
+    GameScreenHooks::startedFeatures.Fill(
+        "decorationEvent", [&decoration](Level&) { return decoration.status() == RevealEventStatus::ACTIVE; });
+    GameScreenHooks::earnings.Fill(
+        "decorationEvent", {{"DecorationEventCurrency", [&decoration](const LevelOutcome& outcome) {
+                                 return outcome.WasWonWith("decorationEvent") ? decoration.currencyCollectCount() : 0;
+                             }}});
+    LevelCompleteHooks::counters.Fill(
+        "decorationEvent", [&decoration](const Level&, GenericLevelCompleteCounter& counter) {
+            return ShowLevelItems(decoration, counter);
+        });
+    LostItemsHooks::items.Fill("decorationEvent", [&decoration] { return ItemsAtStake(decoration); });
+    AnalyticsHooks::parameters.Fill(
+        "decorationEvent", {{"currencyBalance", [] { return Json(Manager::entry().currency.value()); }}});
+}
+
+} // namespace
+
+void InstallDecorationEvent(Scene& scene)
+{
+    Components::Register<DecorationCounter>();
+    Manager& decoration = scene.AddManager<Manager>();
+    InstallLevelSide(decoration);
+}
+
+} // namespace rummage
