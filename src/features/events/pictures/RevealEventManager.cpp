@@ -31,6 +31,16 @@ std::vector<RevealEventWindow> RevealEventManager::ReadSchedule(const Json& even
     return windows;
 }
 
+bool RevealEventManager::ReadFile(std::string_view path, const std::function<void(const Json&)>& read)
+{
+    return JSONUtils::TryLoad(path, [&] {
+        const Json file = JSONUtils::LoadResource(path);
+        if (file.isNull())
+            throw JsonError("missing file");
+        read(file);
+    });
+}
+
 void RevealEventManager::StartUp(std::vector<RevealEventWindow> schedule)
 {
     m_schedule = std::move(schedule);
@@ -129,14 +139,7 @@ bool RevealEventManager::InitCurrentEventData(int visualEventId)
     if (visualEventId == -1)
         visualEventId = currentEventId();
     m_isCurrentEventLoad = false;
-    const std::string path = scenePath(visualEventId);
-    const bool read = JSONUtils::TryLoad(path, [&] {
-        const Json scene = JSONUtils::LoadResource(path);
-        if (scene.isNull())
-            throw JsonError("missing file");
-        LoadScene(scene, visualEventId);
-    });
-    if (!read)
+    if (!ReadFile(scenePath(visualEventId), [&](const Json& scene) { LoadScene(scene, visualEventId); }))
         return false;
     m_isCurrentEventLoad = true;
     OnEventLoaded.Raise();

@@ -9,6 +9,7 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Json.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ public:
     static std::string NumberedPath(std::string_view pattern, int number);
     /// The windows of a details file's "eventsTime": "startTime", "endTime" and "eventId".
     static std::vector<RevealEventWindow> ReadSchedule(const Json& eventsTime);
+    /// Hands the built-in file to `read`; false, with the fault logged, when it is missing or `read` throws a
+    /// JsonError.
+    static bool ReadFile(std::string_view path, const std::function<void(const Json&)>& read);
 
 protected:
     explicit RevealEventManager(std::string prefix) : TimedFeatureManager(std::move(prefix)) { }

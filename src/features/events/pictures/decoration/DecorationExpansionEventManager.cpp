@@ -1,7 +1,6 @@
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
 
 #include "base/Clock.h"
-#include "base/JSONUtils.h"
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
@@ -25,13 +24,7 @@ ProfileDecorationExpansionEvent& DecorationExpansionEventManager::entry()
 void DecorationExpansionEventManager::Init()
 {
     auto properties = std::make_unique<DecorationExpansionEventProperties>();
-    const bool read = JSONUtils::TryLoad(DETAILS_PATH, [&] {
-        const Json details = JSONUtils::LoadResource(DETAILS_PATH);
-        if (details.isNull())
-            throw JsonError("missing file");
-        properties->DeserializeDetails(details);
-    });
-    if (!read)
+    if (!ReadFile(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
         return;
     m_properties = std::move(properties);
     StartUp(m_properties->eventsTimeSchedule);
