@@ -31,13 +31,13 @@ std::vector<RevealEventWindow> RevealEventManager::ReadSchedule(const Json& even
     return windows;
 }
 
-bool RevealEventManager::ReadFile(std::string_view path, const std::function<void(const Json&)>& read)
+bool RevealEventManager::ReadDetails(std::string_view path, const std::function<void(const Json&)>& read)
 {
     return JSONUtils::TryLoad(path, [&] {
-        const Json file = JSONUtils::LoadResource(path);
-        if (file.isNull())
+        const Json details = JSONUtils::LoadResource(path);
+        if (details.isNull())
             throw JsonError("missing file");
-        read(file);
+        read(details);
     });
 }
 
@@ -139,7 +139,14 @@ bool RevealEventManager::InitCurrentEventData(int visualEventId)
     if (visualEventId == -1)
         visualEventId = currentEventId();
     m_isCurrentEventLoad = false;
-    if (!ReadFile(scenePath(visualEventId), [&](const Json& scene) { LoadScene(scene, visualEventId); }))
+    const std::string path = scenePath(visualEventId);
+    const bool read = JSONUtils::TryLoad(path, [&] {
+        const Json scene = JSONUtils::LoadResource(path);
+        if (scene.isNull())
+            throw JsonError("missing file");
+        LoadScene(scene, visualEventId);
+    });
+    if (!read)
         return false;
     m_isCurrentEventLoad = true;
     OnEventLoaded.Raise();

@@ -81,13 +81,13 @@ public:
     static std::string NumberedPath(std::string_view pattern, int number);
     /// The windows of a details file's "eventsTime": "startTime", "endTime" and "eventId".
     static std::vector<RevealEventWindow> ReadSchedule(const Json& eventsTime);
-    /// Hands the built-in file to `read`; false, with the fault logged, when it is missing or `read` throws a
-    /// JsonError.
-    static bool ReadFile(std::string_view path, const std::function<void(const Json&)>& read);
 
 protected:
     explicit RevealEventManager(std::string prefix) : TimedFeatureManager(std::move(prefix)) { }
 
+    /// Runs `read` on the built-in details file; false, with the fault logged, when the file is missing or `read`
+    /// throws a JsonError.
+    static bool ReadDetails(std::string_view path, const std::function<void(const Json&)>& read);
     /// From Init, once the details have been read: the saved scene, the first look, the status and the level's events.
     /// A manager whose details cannot be read never calls it, and stays uninitialised.
     void StartUp(std::vector<RevealEventWindow> schedule);

@@ -24,7 +24,7 @@ ProfileDecorationExpansionEvent& DecorationExpansionEventManager::entry()
 void DecorationExpansionEventManager::Init()
 {
     auto properties = std::make_unique<DecorationExpansionEventProperties>();
-    if (!ReadFile(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
+    if (!ReadDetails(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
         return;
     m_properties = std::move(properties);
     StartUp(m_properties->eventsTimeSchedule);

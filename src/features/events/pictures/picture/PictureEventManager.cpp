@@ -19,7 +19,7 @@ ProfilePictureEvent& PictureEventManager::entry()
 void PictureEventManager::Init()
 {
     auto properties = std::make_unique<PictureEventProperties>();
-    if (!ReadFile(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
+    if (!ReadDetails(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
         return;
     m_properties = std::move(properties);
     Config::OnEntryChanged.Subscribe(this, [this](const std::string& key) {
