@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
-#include "features/events/pictures/decoration/DecorationCounter.h"
+#include "features/events/pictures/decoration/DecorationEventFeature.h"
 #include "features/events/pictures/picture/PictureEventCounter.h"
 
 namespace rummage {
@@ -11,7 +11,8 @@ void InstallPictures(Scene& /*scene*/)
 {
     // Each event of the family joins here once all of its windows stand, so the game never shows half of one. Until
     // then only the components of its templates are known.
-    Components::Register<PictureEventCounter, DecorationCounter>();
+    Components::Register<PictureEventCounter>();
+    RegisterDecorationEventComponents();
 }
 
 } // namespace rummage

@@ -5,11 +5,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/pictures/decoration/DecorationCounter.h"
+#include "features/events/pictures/decoration/DecorationEventStartPopup.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventButton.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventColorSelectionButton.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventColorSelectionElement.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventProgressElement.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventRewardsTrackerElement.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventScreen.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -73,13 +82,46 @@ void InstallLevelSide(Manager& decoration)
         "decorationEvent", {{"currencyBalance", [] { return Json(Manager::entry().currency.value()); }}});
 }
 
+void InstallHomeSide(Manager& decoration)
+{
+    HomeHooks::buttons.Fill("decorationEvent", {"DecorationExpansionEventButton", PLACEMENT::LEFT, "DECORATION_EVENT"});
+    HomeHooks::screenMoves.Fill("decorationEvent", {.screen = std::string(DecorationExpansionEventScreen::NAME)});
+    HomeHooks::pendingPopups.Fill("decorationEventStart", decoration,
+        [](const Manager& event, HomePanel&) { return event.IsGoingToShowPopup(); });
+    HomeHooks::pendingPopups.Fill(
+        "decorationEvent", decoration, [](const Manager& event, HomePanel&) { return event.IsGoingToMoveToScreen(); });
+    HomeHooks::autoPopups.Fill("decorationEventStart", decoration, [](Manager& event, HomePanel& panel) {
+        if (!event.IsGoingToShowPopup())
+            return false;
+        DecorationExpansionEventButton::Open(panel);
+        return true;
+    });
+    HomeHooks::autoPopups.Fill("decorationEvent", decoration, [](Manager& event, HomePanel& panel) {
+        if (!event.HandleMoveToScreen())
+            return false;
+        // The screen opens only on a running event whose clock is known.
+        if (event.IsEventActive() && event.status() != RevealEventStatus::OFFLINE)
+            panel.MoveToScreen(DecorationExpansionEventButton::SCREEN_MOVE);
+        return true;
+    });
+}
+
 } // namespace
+
+void RegisterDecorationEventComponents()
+{
+    Components::Register<DecorationCounter, DecorationExpansionEventButton, DecorationEventStartPopup>();
+    Components::Register<DecorationExpansionEventScreen, DecorationExpansionEventColorSelectionElement,
+        DecorationExpansionEventColorSelectionButton>();
+    Components::Register<DecorationExpansionEventProgressElement, DecorationExpansionEventRewardsTrackerElement>();
+}
 
 void InstallDecorationEvent(Scene& scene)
 {
-    Components::Register<DecorationCounter>();
+    RegisterDecorationEventComponents();
     Manager& decoration = scene.AddManager<Manager>();
     InstallLevelSide(decoration);
+    InstallHomeSide(decoration);
 }
 
 } // namespace rummage

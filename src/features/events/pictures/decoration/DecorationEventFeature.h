@@ -5,6 +5,9 @@ namespace rummage {
 
 class Scene;
 
+/// The components of its templates.
+void RegisterDecorationEventComponents();
+/// Its components, its manager and its slots.
 void InstallDecorationEvent(Scene& scene);
 
 } // namespace rummage
