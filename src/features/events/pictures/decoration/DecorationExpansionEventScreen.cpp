@@ -65,6 +65,11 @@ void DecorationExpansionEventScreen::OnInit()
     m_colorSelectionContainer = Bind("ColorSelectionContainer");
     const Ref<Object> panel
         = Templates::Instantiate(properties.currentColorSelectionPrefabPath, *m_colorSelectionContainer);
+    // The scene and the panel are made after the window bound its template's buttons.
+    for (const Ref<Object>& made : {m_scene, panel}) {
+        for (Button* button : made->GetAllInChildren<Button>())
+            AddButtonListener(*button, button->name());
+    }
     m_colorSelection = panel->Get<DecorationExpansionEventColorSelectionElement>();
     m_colorSelection->Init();
     m_colorSelectionAnimator = panel->Get<Animator>();
