@@ -7,7 +7,10 @@ namespace rummage {
 
 void DecorationEventStartPopup::OnShow(const Params&)
 {
-    DecorationExpansionEventManager& decoration = DecorationExpansionEventManager::instance();
+    DecorationExpansionEventManager* manager = DecorationExpansionEventManager::existing();
+    if (!manager)
+        return;
+    DecorationExpansionEventManager& decoration = *manager;
     // The screen is not also opened by itself after this.
     decoration.MarkScreenOrPopupShown();
     Bind<Countdown>("TimerText")->Follow([&decoration] {

@@ -60,6 +60,11 @@ std::string WithoutNoBreaks(std::string text)
 void DecorationExpansionEventScreen::OnInit()
 {
     EventScreen::OnInit();
+    // Without the event's manager or a scene there is nothing to show beyond the frame, which leads home.
+    const Manager* manager = Manager::existing();
+    m_live = manager && manager->properties() && manager->isCurrentEventLoad();
+    if (!m_live)
+        return;
     const DecorationExpansionEventProperties& properties = *decoration().properties();
     m_scene = Templates::Instantiate(properties.currentEventPrefabPath, *Bind("DecorationEventContainer"));
     m_colorSelectionContainer = Bind("ColorSelectionContainer");
@@ -122,11 +127,13 @@ void DecorationExpansionEventScreen::OnInit()
 
 bool& DecorationExpansionEventScreen::showedTutorial()
 {
-    return saved().showedTutorialOverlay;
+    return m_live ? saved().showedTutorialOverlay : m_noEventTutorialShown;
 }
 
 void DecorationExpansionEventScreen::RefreshVisual()
 {
+    if (!m_live)
+        return;
     m_watermark->setActive(false);
     m_didShowFinishedTooltip = false;
     UpdateWalletCurreny();
@@ -139,6 +146,11 @@ void DecorationExpansionEventScreen::RefreshVisual()
 
 void DecorationExpansionEventScreen::OnArrived()
 {
+    if (!m_live) {
+        m_state = State::IDLE;
+        BecomeIdle();
+        return;
+    }
     SetState(State::INTRO_ANIMATION);
 }
 
@@ -155,6 +167,8 @@ bool DecorationExpansionEventScreen::IsInputEnabled() const
 
 void DecorationExpansionEventScreen::OnEventButtonClicked(const std::string& name)
 {
+    if (!m_live)
+        return;
     if (name == "ShareButton") {
         OnClickedShareButton();
     } else if (name.starts_with("DecorationEventColorSelectionButton0")) {
@@ -172,6 +186,8 @@ void DecorationExpansionEventScreen::OnEventButtonClicked(const std::string& nam
 void DecorationExpansionEventScreen::Update()
 {
     EventScreen::Update();
+    if (!m_live)
+        return;
     m_timer += Time::unscaledDeltaTime();
     RunState();
     UpdateTimerText();

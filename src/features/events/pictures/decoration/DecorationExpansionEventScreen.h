@@ -133,6 +133,9 @@ private:
     bool m_didShowFinishedTooltip = false;
     bool m_pressedShareWhileInColorSelection = false;
     bool m_isShareBusy = false;
+    /// The event's manager and its scene are there.
+    bool m_live = false;
+    bool m_noEventTutorialShown = true;
     int m_currentStepNum = 0;
     int m_currentChoice = 0;
     int m_previousAppliedChoice = 0;
