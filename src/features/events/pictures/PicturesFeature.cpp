@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/events/pictures/coloring/ColoringPageFeature.h"
 #include "features/events/pictures/decoration/DecorationEventFeature.h"
 #include "features/events/pictures/picture/PictureEventCounter.h"
 
@@ -12,6 +13,7 @@ void InstallPictures(Scene& /*scene*/)
     // Each event of the family joins here once all of its windows stand, so the game never shows half of one. Until
     // then only the components of its templates are known.
     Components::Register<PictureEventCounter>();
+    RegisterColoringPageComponents();
     RegisterDecorationEventComponents();
 }
 
