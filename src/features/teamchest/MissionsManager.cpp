@@ -2,6 +2,7 @@
 
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
+#include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -64,6 +65,10 @@ void MissionsManager::Init()
         for (const auto& [kind, count] : fruits)
             total += count;
         CountWhileActive({{COLLECT_FRUITS, total}});
+    });
+    // Orders count from the juice bar's own event: the profile's progress also changes when it is loaded.
+    JuiceBarManager::OnOrderCompleted.Subscribe(this, [this](int orders) {
+        CountWhileActive({{COMPLETE_ORDERS, orders}});
     });
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))

@@ -24,7 +24,7 @@ std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 
 std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
 {
-    static const std::array<MissionsDetailsBase, 8> kinds{{
+    static const std::array<MissionsDetailsBase, 9> kinds{{
         {COLLECT_KEYS, "teamChestMissionCollectKeys"},
         {WIN_LEVELS, "teamChestMissionWinLevels"},
         {MissionKinds::WIN_FIRST_TRY, "teamChestMissionWinFirstTry"},
@@ -33,6 +33,7 @@ std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
         {SEND_LIVES, "teamChestMissionSendLives"},
         {CLAIM_REWARDS, "teamChestMissionClaimRewards"},
         {COLLECT_FRUITS, "teamChestMissionCollectFruits", JuiceBarRuns},
+        {COMPLETE_ORDERS, "teamChestMissionCompleteOrders", JuiceBarRuns},
     }};
     return kinds;
 }

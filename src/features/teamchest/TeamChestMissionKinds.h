@@ -31,6 +31,7 @@ inline constexpr std::string_view USE_BOOSTERS = "use_x_boosters";
 inline constexpr std::string_view SEND_LIVES = "send_x_lives";
 inline constexpr std::string_view CLAIM_REWARDS = "claim_x_rewards";
 inline constexpr std::string_view COLLECT_FRUITS = "collect_x_fruits";
+inline constexpr std::string_view COMPLETE_ORDERS = "complete_x_orders";
 
 /// Every kind, in the order in which the board registers them.
 std::span<const MissionsDetailsBase> All();
