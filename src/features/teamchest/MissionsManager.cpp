@@ -2,7 +2,9 @@
 
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
+#include "engine/values/Checked.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
+#include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -69,6 +71,10 @@ void MissionsManager::Init()
     // Orders count from the juice bar's own event: the profile's progress also changes when it is loaded.
     JuiceBarManager::OnOrderCompleted.Subscribe(this, [this](int orders) {
         CountWhileActive({{COMPLETE_ORDERS, orders}});
+    });
+    PinataPartyManager::OnPinatasBroken.Subscribe(this, [this](int pinataNum) {
+        if (const std::string_view* kind = TryAt(BREAK_PINATAS, pinataNum - 1))
+            CountWhileActive({{*kind, 1}});
     });
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))
