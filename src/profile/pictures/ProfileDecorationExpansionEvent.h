@@ -22,6 +22,7 @@ public:
     std::array<int, MAX_STEPS> stepsSet{};  ///< The colour that each step shows; 0 for none.
 
     void ResetCurrencies() { currency = 0; }
+    using ProfileEntry::ResetEvent;
 
 private:
     void List(Fields& fields) override;

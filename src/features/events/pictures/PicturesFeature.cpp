@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "features/events/pictures/coloring/ColoringPageFeature.h"
+#include "features/events/pictures/decoration/DecorationEventFeature.h"
 #include "features/events/pictures/picture/PictureEventFeature.h"
 
 namespace rummage {
@@ -9,9 +10,10 @@ namespace rummage {
 void InstallPictures(Scene& scene)
 {
     InstallPictureEvent(scene);
-    // The colouring page joins once all of its windows stand, so the game never shows half of it. Until then only the
-    // components of its templates are known.
+    // The colouring page and the decoration join once all of their windows stand, so the game never shows half of one.
+    // Until then only the components of their templates are known.
     RegisterColoringPageComponents();
+    RegisterDecorationEventComponents();
 }
 
 } // namespace rummage
