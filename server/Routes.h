@@ -91,6 +91,8 @@ void DescribeCloudSave(Call& call, Json& data);
 void DescribeTeam(Call& call, Json& teams);
 /// Counts level wins of the caller towards its team's league week.
 void CountTeamWin(Call& call, int64_t levels);
+/// Adds keys to the team chest of the caller's team, if it has one.
+void CountTeamChestKeys(Call& call, int64_t keys);
 
 /// The caller's save permission: the provider last signed in with, or NO_LOGIN.
 std::string PermissionOf(Call& call);

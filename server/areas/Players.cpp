@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS level_results (
 )";
 
 constexpr size_t MAX_NICKNAME_BYTES = 96;
+constexpr int64_t TEAM_CHEST_GAME_MODE = 900;
 constexpr size_t MAX_BADGES_BYTES = 16 << 10;
 
 std::string Nickname(const Call& call)
@@ -56,8 +57,14 @@ Json SendData(Call& call)
     const Json& levels = call.body["levels"];
     if (!levels.isObject() || levels.size() != 1)
         throw Refusal{Status::BAD_REQUEST, "levels must hold one result"};
-    // The results of the other game modes are event points, and this server runs no events.
-    if (call.Int("gamemode") != 0)
+    // A result of the chest's game mode carries keys in its stars; the other modes' are points of events that this
+    // server does not run.
+    const int64_t mode = call.Int("gamemode");
+    if (mode == TEAM_CHEST_GAME_MODE) {
+        for (const auto& [savedLevel, result] : levels.members())
+            CountTeamChestKeys(call, Call::IntOf(result["stars"], "stars"));
+    }
+    if (mode != 0)
         return Json::Object();
 
     for (const auto& [savedLevel, result] : levels.members()) {

@@ -29,6 +29,7 @@
 #include "features/services/reporting/ReportingFeature.h"
 #include "features/services/socialprompts/SocialPromptsFeature.h"
 #include "features/services/support/SupportFeature.h"
+#include "features/teamchest/TeamChestFeature.h"
 #include "features/teams/TeamsFeature.h"
 #include "features/teams/sale/TeamsSale.h"
 #include "features/videos/VideosFeature.h"
@@ -77,6 +78,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTeamsSale,
     InstallRaces,
     InstallOrders,
+    InstallTeamChest,
     InstallPictures,
     InstallPasses,
     InstallAlbum,

@@ -143,6 +143,9 @@ inline SlotList<void(HomePanel&)> introBegun{"HomeHooks::introBegun", {"seasonPa
 /// While one answers true, the count-ups' step of the intro goes on.
 inline SlotList<bool()> introAnimating{"HomeHooks::introAnimating", {"seasonPassMissions"}};
 
+/// The player has swiped to the home tab, and no queued feedback plays on that swipe.
+inline SlotList<void(HomePanel&)> swipedHome{"HomeHooks::swipedHome", {"teamChest"}};
+
 /// These follow, unless HomePanel::SkipAutoPopupsOnEnter.
 inline SlotList<std::optional<AnimationItem>(HomePanel&)> introRewards{"HomeHooks::introRewards", {
     "crownRush", "levelChest", "levelPass", "starChest", "warmUpChallenge", "surplusStars", "duplicateShop"}};

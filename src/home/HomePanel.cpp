@@ -203,8 +203,12 @@ bool HomePanel::locksSwipe() const
 void HomePanel::UserScrolledToPanel(bool isHomePanel)
 {
     m_userScrolledToHomePanel = isHomePanel;
-    if (isHomePanel && std::exchange(m_showFeedbackOnFocus, false))
+    if (!isHomePanel)
+        return;
+    if (std::exchange(m_showFeedbackOnFocus, false))
         m_mainScreen->TryToForceFeedbackSequence();
+    else
+        HomeHooks::swipedHome.CallAll(*this);
 }
 
 // Buttons

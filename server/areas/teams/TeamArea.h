@@ -97,9 +97,13 @@ Json InWorld(Call& call)
     return HANDLER(call);
 }
 
+/// Adds keys that `member` found to its team's chest of the window that holds `now`.
+void AddChestKeys(Database& db, int64_t team, int64_t member, int64_t keys, DateTime now);
+
 void AddTeamMembership(Routes& routes);
 void AddTeamChat(Routes& routes);
 void AddTeamWorld(Routes& routes);
 void AddTeamSeasonPass(Routes& routes);
+void AddTeamChest(Routes& routes);
 
 } // namespace rummage::server::teams

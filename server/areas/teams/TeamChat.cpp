@@ -159,9 +159,12 @@ Json ClaimSale(Call& call)
     return Claim(call, "team_sale");
 }
 
+/// A mate's chest note gives the claimer one key, for the claimer's own team.
 Json ClaimAction(Call& call)
 {
-    return Claim(call, "claimed_object");
+    Json claimed = Claim(call, "claimed_object");
+    AddChestKeys(call.db, TeamOf(call.db, call.account), call.account, 1, call.now);
+    return claimed;
 }
 
 int64_t OtherMembers(Database& db, int64_t team)

@@ -416,6 +416,7 @@ void AddTeams(Routes& routes)
     teams::AddTeamChat(routes);
     teams::AddTeamWorld(routes);
     teams::AddTeamSeasonPass(routes);
+    teams::AddTeamChest(routes);
 }
 
 } // namespace rummage::server

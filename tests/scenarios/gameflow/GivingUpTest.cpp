@@ -114,7 +114,7 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         FirstTryChallengeManager::instance().RefreshStatus();
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
         LostItemsHooks::items.Fill("holidayChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
-        LostItemsHooks::items.Fill("teamChest", [] { return LostItem{"emoji:🍋", 7}; });
+        LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"emoji:🍋", 7}; });
     });
     level().stats().coinsCollected = 5;
     AskToQuit();

@@ -120,13 +120,13 @@ TEST_F(HeadsUpDisplay, FiveCountersNarrowAtTheNextMatchUntilTheNextStart)
 {
     StartAt(2, {}, [] {
         for (const char* slot :
-            {"holidayChallenge", "teamChest", "pictureEvent", "coloringPageEvent", "communityCollection"}) {
+            {"holidayChallenge", "decorationEvent", "pictureEvent", "coloringPageEvent", "communityCollection"}) {
             GameScreenHooks::counters.Fill(slot, [slot](Object& column, Level&) {
                 return Ref<CommonCounter>(column.AddChild(slot).Add<TestCounter>());
             });
         }
     });
-    const auto width = [] { return screen().Bind<RectTransform>("teamChest")->width(); };
+    const auto width = [] { return screen().Bind<RectTransform>("decorationEvent")->width(); };
     const std::string id = level().goals().items()[0].id;
     screen().Bind("communityCollection")->setActive(false);
     Collect(id, 3);

@@ -131,7 +131,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
 {
     AddAsset("Templates/TestBar.xml", R"(<ProgressBar name="Bar" clips="Pop" play="none"/>)");
     StartAt(7, {}, [] {
-        for (const char* slot : {"holidayChallenge", "communityCollection", "teamChest", "pictureEvent",
+        for (const char* slot : {"holidayChallenge", "communityCollection", "decorationEvent", "pictureEvent",
                  "coloringPageEvent", "pearlChallenge"}) {
             LevelCompleteHooks::counters.Fill(slot, [slot](const Level&, GenericLevelCompleteCounter& counter) {
                 counter.object().setName(slot);
@@ -146,7 +146,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
 
     game().WaitFor("the panel", [&] { return game().IsVisible("ContinueButton"); });
     game().WaitFor("the first counter", [&] { return progressOf("ObjectivesContainerTop/pearlChallenge") > 0.5f; });
-    EXPECT_EQ(progressOf("ObjectivesContainerTop/teamChest"), 0);
+    EXPECT_EQ(progressOf("ObjectivesContainerTop/decorationEvent"), 0);
     EXPECT_EQ(progressOf("Bar"), 0);
     game().WaitFor("the third", [&] { return progressOf("ObjectivesContainerTop/communityCollection") > 0.5f; });
     EXPECT_EQ(progressOf("ObjectivesContainerBottom/holidayChallenge"), 0);

@@ -10,14 +10,14 @@ using HomeButtons = HomeTest;
 TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 {
     Launch();
-    AddButton("teamChest", "JUICE_BAR");
+    AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("cardsShuffle", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("pinataParty", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
     game().Home();
-    EXPECT_FALSE(game().IsVisible("teamChest"));
+    EXPECT_FALSE(game().IsVisible("holidayChallenge"));
     EXPECT_EQ(game().TextOf("coloringPageEvent/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
@@ -28,7 +28,8 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "pinataParty", "communityCollection", "cardsShuffle", "teamChest"}) {
+    for (const char* slot :
+        {"decorationEvent", "pinataParty", "communityCollection", "cardsShuffle", "holidayChallenge"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
@@ -37,59 +38,60 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
 TEST_F(HomeButtons, EveryNameOfTheirOrdersAndRecordsIsKnown)
 {
     Launch();
-    AddButton("teamChest", "JUICE_BARS");
+    AddButton("holidayChallenge", "JUICE_BARS");
     ExpectedErrors errors;
     game().Home();
     EXPECT_TRUE(SlotNames::CheckAll()) << "the orders of every host";
-    EXPECT_THAT(errors.all(), testing::ElementsAre(testing::HasSubstr("\"teamChest\" has no priority \"JUICE_BARS\"")));
-    EXPECT_EQ(button("teamChest").priority(), NO_BUTTON_PRIORITY);
+    EXPECT_THAT(
+        errors.all(), testing::ElementsAre(testing::HasSubstr("\"holidayChallenge\" has no priority \"JUICE_BARS\"")));
+    EXPECT_EQ(button("holidayChallenge").priority(), NO_BUTTON_PRIORITY);
 }
 
 TEST_F(HomeButtons, ALockedOrOfflineButtonExplainsItselfAndKeepsItsDot)
 {
     Launch();
-    AddButton("teamChest", "JUICE_BAR");
+    AddButton("holidayChallenge", "JUICE_BAR");
     game().Home();
-    FakeButton& juiceBar = button("teamChest");
+    FakeButton& juiceBar = button("holidayChallenge");
 
     juiceBar.unlocksAt = 7;
     panel().Refresh();
-    EXPECT_FALSE(game().IsVisible("teamChest"));
+    EXPECT_FALSE(game().IsVisible("holidayChallenge"));
     juiceBar.unlocksAt = 6;
     panel().Refresh();
-    EXPECT_EQ(game().TextOf("teamChest/UnlockText"), "Level 6");
-    game().Tap("teamChest");
+    EXPECT_EQ(game().TextOf("holidayChallenge/UnlockText"), "Level 6");
+    game().Tap("holidayChallenge");
     game().Wait(0.5f);
     EXPECT_EQ(game().TextOf("OfflineText"), "Unlocks at level 6");
 
     juiceBar.unlocksAt = 1;
     panel().Refresh();
     OnlineTimeManager::instance().cheatForceOffline = true;
-    game().Tap("teamChest");
-    EXPECT_TRUE(game().IsVisible("teamChest/OfflineConatiner"));
+    game().Tap("holidayChallenge");
+    EXPECT_TRUE(game().IsVisible("holidayChallenge/OfflineConatiner"));
     EXPECT_THAT(game().TextOf("OfflineText"), testing::StartsWith("No connection"));
     EXPECT_EQ(juiceBar.clicks, 0);
 
     OnlineTimeManager::instance().cheatForceOffline = false;
     game().Wait(3);
     EXPECT_FALSE(game().IsVisible("OfflineText"));
-    EXPECT_TRUE(game().IsVisible("teamChest/NotificationIcon"));
+    EXPECT_TRUE(game().IsVisible("holidayChallenge/NotificationIcon"));
 }
 
 TEST_F(HomeButtons, AClickHidesTheDotUntilTheNextDay)
 {
     Launch();
-    AddButton("teamChest", "JUICE_BAR");
+    AddButton("holidayChallenge", "JUICE_BAR");
     game().Home();
-    game().Tap("teamChest");
-    EXPECT_EQ(button("teamChest").clicks, 1);
+    game().Tap("holidayChallenge");
+    EXPECT_EQ(button("holidayChallenge").clicks, 1);
     Revisit();
     game().Home();
-    EXPECT_FALSE(game().IsVisible("teamChest/NotificationIcon"));
+    EXPECT_FALSE(game().IsVisible("holidayChallenge/NotificationIcon"));
 
     game().Skip(24 * 3600);
     game().Home();
-    EXPECT_TRUE(game().IsVisible("teamChest/NotificationIcon"));
+    EXPECT_TRUE(game().IsVisible("holidayChallenge/NotificationIcon"));
 }
 
 TEST_F(HomeButtons, NoAdsBuysItsProductThanksThePlayerAndGoes)

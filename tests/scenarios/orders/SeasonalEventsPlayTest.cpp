@@ -24,9 +24,11 @@ const DateTime WINTER_START(2026, 12, 15, 11);
 
 class SeasonalEventsPlay : public testing::Test {
 protected:
-    void Launch(DateTime now)
+    void Launch(DateTime now, Json profile = PlayerAtLevel(40), std::string link = {})
     {
-        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(40), .now = now};
+        DriverOptions options{.dataDir = m_data.path(), .profile = std::move(profile), .now = now};
+        options.link = std::move(link);
+        m_game.reset();
         // The right-hand stack has room for the sale beside the other sales of the day.
         options.config = Json::Object({{"seasonalEvents.enabled", true}, {"flashSale.enabled", false},
             {"unlimitedLivesSale.enabled", false}, {"inactivePayersSale.enabled", false},
@@ -156,6 +158,26 @@ TEST_F(SeasonalEventsPlay, TheSaleEndsAfterThreeDaysAndTheNextEventTakesOverAtTh
     EXPECT_EQ(currentId(), "newYear2027");
     EXPECT_EQ(EndlessSaleDress::Current().popupID, "");
     game().WaitFor("the new sale", [&] { return game().top() == "seasonalSaleParty"; });
+}
+
+TEST_F(SeasonalEventsPlay, ItsLinkOpensTheSaleAlsoOnADayWhenItHasShown)
+{
+    // A player's document is made with no game running.
+    const Json belowItsLevel = PlayerAtLevel(12);
+    Json profile = PlayerAtLevel(40);
+    profile.Set("seasonalEvents", Json::Object({{"lastSalePrompt", "20261215113000"}}));
+    Launch(WINTER_START.AddHours(1), profile, "rummage://seasonal_booster_sale");
+    AwaitSale();
+    game().Tap("DeclineButton");
+    game().Home();
+    EXPECT_EQ(game().top(), "mainScreen");
+
+    // Below its level the sale is neither prompted nor opened by its link.
+    Launch(WINTER_START.AddHours(1), belowItsLevel, "rummage://seasonal_booster_sale");
+    game().Home();
+    EXPECT_FALSE(seasonal().IsSaleActive());
+    EXPECT_TRUE(seasonal().isSaleValid());
+    EXPECT_EQ(game().top(), "mainScreen");
 }
 
 } // namespace

@@ -30,6 +30,8 @@ protected:
         options.serverValues["teamSimulation"] = "false";
         options.seed = uint64_t(device);
         options.config = m_config;
+        options.now = m_now;
+        options.dataOverlay = m_overlay;
         if (!std::filesystem::exists(options.dataDir))
             options.profile = PlayerAtLevel(30);
         m_game.emplace(std::move(options));
@@ -114,6 +116,10 @@ protected:
     TempDir m_world;
     /// What every device's configuration changes.
     Json m_config = Json::Object({{"dailyBonus.enabled", false}});
+    /// When a device starts, on its clock and the server's.
+    DateTime m_now = DateTime(2026, 12, 15, 12, 0, 0);
+    /// Laid over every device's built-in data; empty for none.
+    std::filesystem::path m_overlay;
 };
 
 } // namespace rummage

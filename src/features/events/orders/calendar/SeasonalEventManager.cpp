@@ -168,8 +168,10 @@ void SeasonalEventManager::UpdateCurrentEvent()
     }
     if (m_current)
         return;
-    const auto found = std::ranges::find_if(
-        m_events, [&](const SeasonalEventProperties& event) { return event.startDate <= now && now < event.endDate; });
+    // An event with a date that could not be read has none: it is never chosen, whatever its other date says.
+    const auto found = std::ranges::find_if(m_events, [&](const SeasonalEventProperties& event) {
+        return event.startDate != DateTime::MIN && event.startDate <= now && now < event.endDate;
+    });
     if (found == m_events.end())
         return;
     m_current = &*found;

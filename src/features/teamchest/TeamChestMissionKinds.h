@@ -1,0 +1,40 @@
+// The kinds of team chest mission: the title that names each, and whether one may be drawn now. `missionTypesToDetails`
+// holds one of each, in the order of this file.
+#pragma once
+
+#include "profile/passes/ProfileMissions.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rummage {
+
+/// What a mission of one kind is.
+struct MissionsDetailsBase {
+    std::string_view type;
+    /// Its title, with the mission's amount as {0}.
+    std::string_view titleId;
+    /// Whether a mission of this kind may start for the player now; always when empty.
+    std::function<bool(const Mission&)> requirement{};
+
+    bool GetMissionRequirement(const Mission& mission) const { return !requirement || requirement(mission); }
+    std::string GetTitleText(const Mission& mission) const;
+};
+
+namespace TeamChestMissionKinds {
+
+inline constexpr std::string_view COLLECT_KEYS = "collect_x_keys";
+inline constexpr std::string_view WIN_LEVELS = "win_x_levels";
+inline constexpr std::string_view USE_BOOSTERS = "use_x_boosters";
+inline constexpr std::string_view SEND_LIVES = "send_x_lives";
+inline constexpr std::string_view CLAIM_REWARDS = "claim_x_rewards";
+inline constexpr std::string_view COLLECT_FRUITS = "collect_x_fruits";
+
+/// Every kind, in the order in which the board registers them.
+std::span<const MissionsDetailsBase> All();
+
+} // namespace TeamChestMissionKinds
+
+} // namespace rummage

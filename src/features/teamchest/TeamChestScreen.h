@@ -1,0 +1,47 @@
+// The screen "teamsChest": the week's countdown, the team's keys against its goal with the three chests along it, the
+// members by keys, and the player's three missions. On arrival it counts up from what it showed last, pays each chest
+// reached and, once the chest has ended, the gift by rank, and then records what it showed.
+#pragma once
+
+#include "features/events/common/EventScreen.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rummage {
+
+class Text;
+class Surface;
+struct TeamChestResponse;
+
+class TeamChestScreen : public EventScreen {
+public:
+    /// Seconds of the count-up.
+    static constexpr float COUNT_UP_SECONDS = 1.2f;
+
+    void Show(const Params& params) override;
+
+private:
+    void OnInit() override;
+    void Update() override;
+    void RefreshVisual() override;
+    void OnArrived() override;
+    bool& showedTutorial() override;
+
+    void RefreshMembers(const TeamChestResponse& chest);
+    void ShowKeys(float progress);
+    void ShowMissions(float progress);
+    void PayNext();
+    /// Plays the table's rewards; `markPaid` records them before the grant saves.
+    void Pay(const std::string& table, std::string_view overlay, std::function<void()> markPaid);
+    void Finish();
+
+    bool m_needToCloseOnFinish = false;
+    bool m_isCounting = false;
+    /// Seconds into the count-up.
+    float m_countTime = 0;
+    int m_fromKeys = 0;
+};
+
+} // namespace rummage

@@ -1,0 +1,218 @@
+// The team chest played by two mates on one server: the week's start popup, keys on boards, missions that pay their
+// keys, a mate's note whose key the other claims, the chests along the goal and the gift by rank, across kills and
+// into the next week.
+#include "engine/scene/Object.h"
+#include "features/teamchest/MissionsManager.h"
+#include "features/teamchest/TeamChestChatNotes.h"
+#include "features/teamchest/TeamChestManager.h"
+#include "home/MainScreen.h"
+#include "level/Level.h"
+#include "level/board/Board.h"
+#include "level/items/Item.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/passes/ProfileMissions.h"
+#include "tests/driver/Player.h"
+#include "tests/driver/Strategies.h"
+#include "tests/scenarios/teams/TeamsWorldTest.h"
+
+#include <fstream>
+
+namespace rummage {
+namespace {
+
+/// One mission a difficulty, so that one won level with its key finishes all three: 5, 10 and 20 keys.
+constexpr const char* MISSIONS = R"({
+    "normal": [{"type": "collect_x_keys", "amount": 1, "keysReward": 5, "weight": 1.0}],
+    "hard": [{"type": "win_x_levels", "amount": 1, "keysReward": 10, "weight": 1.0}],
+    "veryHard": [{"type": "earn_x_stars", "amount": 1, "keysReward": 20, "weight": 1.0}]
+})";
+
+class TeamChestPlay : public TeamsWorldTest {
+protected:
+    void SetUp() override
+    {
+        for (const auto& [key, value] :
+            {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
+                {"teamChest.keysCountWeight1", 1}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
+                {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"superBooster.enabled", false},
+                {"tutorials.inGameEnabled", false}, {"teams.teamRecommendationEnabled", false}})
+            m_config.Set(key, value);
+        m_overlay = m_world.path() / "overlay";
+        std::filesystem::create_directories(m_overlay / "features/teamchest/JSON");
+        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << MISSIONS;
+    }
+
+    Driver& game() { return *m_game; }
+    static TeamChestManager& Chest() { return TeamChestManager::instance(); }
+    static int Coins() { return Profile::instance().player().coins; }
+    static int TeamKeys()
+    {
+        const auto& chest = Chest().currentChestStatusWithoutMembers();
+        return chest ? chest->chest_collected : -1;
+    }
+
+    /// Waits for the chest to have read its status from the server.
+    void UntilChestKnown()
+    {
+        game().WaitFor("the chest's status", [] { return TeamChestManager::instance().IsTeamChestActive(); });
+    }
+
+    /// Opens and takes a reward overlay, and puts away the holiday's coin sale, which may come first.
+    void TakeWhatWaits()
+    {
+        if (game().top() == "generalStoreSalePopup" && game().CanTap("CloseButton"))
+            game().Tap("CloseButton");
+        else if ((game().IsVisible("TapToOpen") || game().IsVisible("TapToClaim")) && game().CanTap("Background"))
+            game().Tap("Background");
+        else if (game().CanTap("SkipButton"))
+            game().Tap("SkipButton");
+    }
+
+    /// Until `id` is on top and takes input.
+    void ClaimUntil(std::string_view id)
+    {
+
+        game().WaitFor(id, [&] {
+            TakeWhatWaits();
+            return game().top() == id;
+        });
+    }
+
+    /// Through the screen that pays and closes itself, back home.
+    void PaidAndHome()
+    {
+        game().WaitFor("home again", [&] {
+            TakeWhatWaits();
+            return game().top() == "mainScreen" || game().top() == "teamChestStarted";
+        });
+    }
+
+    /// Wins a level by taps, picking up the keys on its board first.
+    void WinPickingKeys(int keys)
+    {
+        game().Home();
+        game().Play();
+        game().WaitFor(
+            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+        EXPECT_EQ(Chest().generatedKeysCount, keys);
+        // A key under the heap waits for the moves that win the level to uncover it.
+        for (int move = 0; move < 40 && Chest().teamChestKeyCollectCount() < keys; ++move) {
+            const auto items = Level::current()->board().items();
+            const auto key = std::ranges::find_if(items, [](const Item* item) {
+                return item->type() == ItemType::TEAM_CHEST_KEY && item->state() == Item::State::IDLE;
+            });
+            ASSERT_NE(key, items.end());
+            if (!Player(game()).Pick(**key)) {
+                if (Item* step = Strategies::ToWin(*Level::current(), {}))
+                    Player(game()).Pick(*step);
+            }
+            game().Wait(1);
+        }
+        EXPECT_EQ(game().TextOf("TeamChestsKeysCounter/CounterText"), std::to_string(keys));
+        game().Win();
+        game().WaitFor("the way home", [&] {
+            if (game().CanTap("ContinueButton"))
+                game().Tap("ContinueButton");
+            return game().top() != "game";
+        });
+    }
+
+    /// The player meets the week's chest at home: the popup leads to the screen, whose tutorial and reward are taken.
+    void MeetTheChest()
+    {
+        game().Until("teamChestStarted");
+        game().Tap("StartButton");
+        ClaimUntil("teamsChest");
+        // The first visit explains the chest a moment after the screen has settled.
+        game().WaitFor("the screen", [&] {
+            TakeWhatWaits();
+            return game().CanTap("CloseButton") && Saved().showedTeamChestTutorial;
+        });
+        game().Tap("CloseButton");
+        game().Until("mainScreen");
+    }
+
+    int MakeTeamOfTwo()
+    {
+        Launch(1);
+        EXPECT_EQ(Create("Key Keepers", false), 200);
+        const int team = TeamsManager::teamId();
+        Launch(2);
+        EXPECT_TRUE(std::get<0>(Join(team)));
+        return team;
+    }
+};
+
+TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
+{
+    MakeTeamOfTwo();
+    // Joined in this run: no popup, and no keys on boards until the chest has been met.
+    game().Home();
+    EXPECT_NE(game().top(), "teamChestStarted");
+    EXPECT_FALSE(Chest().CanCollectItems());
+
+    // A day on, each meets the chest once; its missions are the day's.
+    m_now = m_now.AddDays(1);
+    Launch(1);
+    UntilChestKnown();
+    MeetTheChest();
+    EXPECT_TRUE(Chest().CanCollectItems());
+    EXPECT_FALSE(MissionsManager::instance().isEmpty(0));
+    Restart();
+    game().Home();
+    EXPECT_NE(game().top(), "teamChestStarted") << "once a week";
+
+    // The key on the board finishes the three missions, whose 35 keys go to the team at once.
+    const int coins = Coins();
+    WinPickingKeys(1);
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 35);
+    EXPECT_TRUE(MissionsManager::instance().DidAllMissionsFinished());
+    // Home opens the screen for the finished missions and the first chest (20 of 60), which pays once.
+    ClaimUntil("teamsChest");
+    PaidAndHome();
+    EXPECT_EQ(TeamKeys(), 36);
+    EXPECT_EQ(Saved().chestsCollected, 1);
+    EXPECT_GT(Coins(), coins);
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen") << "the chain does not bounce back to the screen";
+    Restart();
+    game().Home();
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen");
+    EXPECT_EQ(Saved().chestsCollected, 1);
+
+    // The mate sees the team's keys, takes the first chest too, and claims a key from the note.
+    Launch(2);
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() == 36; });
+    const int mateCoins = Coins();
+    MeetTheChest();
+    EXPECT_EQ(Saved().chestsCollected, 1);
+    EXPECT_GT(Coins(), mateCoins);
+    game().Tap("TeamsButton");
+    game().WaitFor("the note", [&] { return game().CanTap("TeamChatTeamsChestKeyNotificationElement/ClaimButton"); });
+    game().Tap("TeamChatTeamsChestKeyNotificationElement/ClaimButton");
+    EXPECT_EQ(Chest().keysClaimedInChat, 1);
+    game().Tap("HomeButton");
+    game().Wait(1);
+    EXPECT_EQ(Chest().keysClaimedInChat, 0) << "counted onto the button at the swipe home";
+    TeamsManager::OnTeamRefreshWanted.Raise(true);
+    game().WaitFor("the claimed key", [] { return TeamKeys() == 37; });
+
+    // The week ends on Monday: each is paid its gift by rank once, and the new week's chest starts anew.
+    m_now = DateTime(2026, 12, 21, 9, 0, 0);
+    Launch(1);
+    game().WaitFor("the ended chest", [] { return Chest().PendingRankGift().has_value(); });
+    EXPECT_EQ(*Chest().PendingRankGift(), "teamChestRank1");
+    ClaimUntil("teamsChest");
+    PaidAndHome();
+    EXPECT_FALSE(Chest().PendingRankGift().has_value());
+    UntilChestKnown();
+    EXPECT_EQ(Saved().chestsCollected, 0) << "a new week";
+    EXPECT_FALSE(Saved().rankGiftCollected);
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 0);
+    EXPECT_EQ(TeamKeys(), 0);
+}
+
+} // namespace
+} // namespace rummage

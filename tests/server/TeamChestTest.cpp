@@ -1,0 +1,114 @@
+#include "tests/server/ServerClient.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage::server {
+namespace {
+
+constexpr int TEAM_CHEST_MODE = 900;
+
+struct TeamChestTest : testing::Test {
+    TeamChestTest() { server.SetValue("teamSimulation", "false"); }
+
+    Client Member(const char* nick, const Json& team = {})
+    {
+        Client client(server);
+        client.Post("user/init_team_v6", {{"nick", nick}, {"level", 30}});
+        const Json identity = Json::Object({{"nick", nick}, {"level", 30}, {"skip", 1}});
+        if (team.isNull()) {
+            client.Post("team/create_team_v6",
+                {{"team_name", "Key Keepers"}, {"description", "We dig"}, {"team_type", "open"}, {"badge", 3},
+                    {"required_level", 0}, {"skip", 1}, {"init_teams", identity}});
+        } else {
+            client.Post("team/join_team_v5", {{"team_id", team}, {"init_teams", identity}});
+        }
+        return client;
+    }
+
+    static void SendKeys(const Client& member, int keys, int mode = TEAM_CHEST_MODE)
+    {
+        const Json result
+            = Json::Object({{"level", 31}, {"score", 0}, {"stars", keys}, {"highest_lvl", 1}, {"first_try", 0}});
+        member.Post("user/senddata_v6",
+            {{"lastsync", "Z"}, {"totallevel", 1}, {"gamemode", mode}, {"is_chest", mode != 0},
+                {"levels", Json::Object({{"30", result}})}});
+    }
+
+    static int KeysOf(const Json& chest, std::string_view nick)
+    {
+        for (const Json& member : chest["members"].items()) {
+            if (member["nick"] == nick)
+                return member["keys"].asInt();
+        }
+        return -1;
+    }
+
+    /// A Wednesday; its window runs from Monday the 14th to Monday the 21st.
+    DateTime now{2026, 12, 16, 10};
+    GameServer server{{}, [this] { return now; }};
+};
+
+TEST_F(TeamChestTest, KeysOfChestResultsAndOfClaimedNotesAddUpInTheWeeksWindow)
+{
+    Client ann = Member("Ann");
+    const Json team = ann.AppOpen()["teams"]["team_id"];
+    Client bob = Member("Bob", team);
+
+    SendKeys(ann, 4);
+    SendKeys(ann, 3);
+    SendKeys(bob, 9, 0);
+    Reply status = bob.Post("team/chest/status_v6");
+    ASSERT_EQ(status.status, 200);
+    EXPECT_EQ(status.data["chest_collected"].asInt(), 7) << "a plain victory's stars are no keys";
+    EXPECT_EQ(KeysOf(status.data, "Ann"), 7);
+    EXPECT_EQ(KeysOf(status.data, "Bob"), 0) << "every member is listed";
+    EXPECT_EQ(status.data["start_time"].asLong(), DateTime(2026, 12, 14).unixMilliseconds());
+    EXPECT_EQ(status.data["end_time"].asLong(), DateTime(2026, 12, 21).unixMilliseconds());
+    EXPECT_GT(status.data["chest_goal"].asInt(), 0);
+
+    // Ann's note of the day's missions gives Bob one key, once.
+    ann.Post(
+        "team/chat/post_action_v6", {{"desired", 1}, {"ttl", "2026-12-17 00:00:00"}, {"metadata", Json::Object()}});
+    const Json chat = bob.Post("team/chat/read_v6", {{"last_updated_greater", 0}, {"limit", 100}}).data;
+    Json note;
+    for (const Json& entry : chat.items()) {
+        if (entry["msg_type"] == "claimed_object")
+            note = entry["req_id"];
+    }
+    ASSERT_FALSE(note.isNull());
+    EXPECT_EQ(ann.Post("team/chat/claim_action", {{"req_id", note}}).status, 403) << "not the owner's own key";
+    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 202);
+    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 403);
+    EXPECT_EQ(KeysOf(bob.Post("team/chest/status_v6").data, "Bob"), 1);
+
+    // A new week begins empty, and the one that ended is read by its end.
+    now = DateTime(2026, 12, 21, 0, 0, 1);
+    EXPECT_EQ(ann.Post("team/chest/status_v6").data["chest_collected"].asInt(), 0);
+    Reply history = ann.Post("team/chest/history_v6", {{"end_time", DateTime(2026, 12, 21).unixMilliseconds()}});
+    ASSERT_EQ(history.status, 200);
+    EXPECT_EQ(history.data["chest_collected"].asInt(), 8);
+    EXPECT_EQ(KeysOf(history.data, "Ann"), 7);
+}
+
+TEST_F(TeamChestTest, OnlyMembersReadAChestAndOnlyOfAWindowThatHasEnded)
+{
+    Client ann = Member("Ann");
+    Client stranger(server);
+    stranger.Post("user/init_team_v6", {{"nick", "Zed"}, {"level", 30}});
+    EXPECT_EQ(stranger.Post("team/chest/status_v6").status, 466);
+    SendKeys(stranger, 5);
+    EXPECT_EQ(ann.Post("team/chest/status_v6").data["chest_collected"].asInt(), 0) << "keys of no team go nowhere";
+
+    SendKeys(ann, 2);
+    const int64_t thisEnd = DateTime(2026, 12, 21).unixMilliseconds();
+    const int64_t lastEnd = DateTime(2026, 12, 14).unixMilliseconds();
+    EXPECT_EQ(ann.Post("team/chest/history_v6", {{"end_time", thisEnd}}).status, 469) << "still running";
+    EXPECT_EQ(ann.Post("team/chest/history_v6", {{"end_time", lastEnd}}).status, 469) << "no keys then";
+    EXPECT_EQ(ann.Post("team/chest/history_v6", {{"end_time", thisEnd - 3600000}}).status, 469) << "no window's end";
+
+    server.SetValue("teamChest", "false");
+    EXPECT_EQ(ann.Post("team/chest/status_v6").status, 469);
+}
+
+} // namespace
+} // namespace rummage::server
