@@ -113,7 +113,7 @@ Coroutine StarRisePanelLevelComplete::Fill()
         m_formerMilestoneEnd = starRise().GetMilestoneForValue(m_formerValue).endValue;
         Bind<Graphic>("ProgressFill")->setFillAmount(0);
     }
-    co_await PlayMultiplierTransition();
+    co_await PlayStarRiseTransitionAnimation();
 }
 
 Coroutine StarRisePanelLevelComplete::FillTo(float end)
@@ -127,7 +127,7 @@ Coroutine StarRisePanelLevelComplete::FillTo(float end)
     progress.setFillAmount(end);
 }
 
-Coroutine StarRisePanelLevelComplete::PlayMultiplierTransition()
+Coroutine StarRisePanelLevelComplete::PlayStarRiseTransitionAnimation()
 {
     const int multiplier = starRise().multiplier();
     if (multiplier >= StarRiseManager::MAX_STARS_MULTIPLIER)
