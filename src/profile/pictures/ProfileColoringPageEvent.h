@@ -26,6 +26,8 @@ public:
     std::vector<int> unlockedColorsId;
     std::vector<PixelsWithColor> savedOperations;
 
+    using ProfileEntry::ResetEvent;
+
 private:
     void List(Fields& fields) override;
 };

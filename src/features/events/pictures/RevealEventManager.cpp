@@ -31,6 +31,16 @@ std::vector<RevealEventWindow> RevealEventManager::ReadSchedule(const Json& even
     return windows;
 }
 
+bool RevealEventManager::ReadDetails(std::string_view path, const std::function<void(const Json&)>& read)
+{
+    return JSONUtils::TryLoad(path, [&] {
+        const Json details = JSONUtils::LoadResource(path);
+        if (details.isNull())
+            throw JsonError("missing file");
+        read(details);
+    });
+}
+
 void RevealEventManager::StartUp(std::vector<RevealEventWindow> schedule)
 {
     m_schedule = std::move(schedule);

@@ -9,6 +9,7 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Json.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ public:
 protected:
     explicit RevealEventManager(std::string prefix) : TimedFeatureManager(std::move(prefix)) { }
 
+    /// Runs `read` on the built-in details file; false, with the fault logged, when the file is missing or `read`
+    /// throws a JsonError.
+    static bool ReadDetails(std::string_view path, const std::function<void(const Json&)>& read);
     /// From Init, once the details have been read: the saved scene, the first look, the status and the level's events.
     /// A manager whose details cannot be read never calls it, and stays uninitialised.
     void StartUp(std::vector<RevealEventWindow> schedule);

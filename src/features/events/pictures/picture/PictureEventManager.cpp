@@ -19,13 +19,7 @@ ProfilePictureEvent& PictureEventManager::entry()
 void PictureEventManager::Init()
 {
     auto properties = std::make_unique<PictureEventProperties>();
-    const bool read = JSONUtils::TryLoad(DETAILS_PATH, [&] {
-        const Json details = JSONUtils::LoadResource(DETAILS_PATH);
-        if (details.isNull())
-            throw JsonError("missing file");
-        properties->DeserializeDetails(details);
-    });
-    if (!read)
+    if (!ReadDetails(DETAILS_PATH, [&](const Json& details) { properties->DeserializeDetails(details); }))
         return;
     m_properties = std::move(properties);
     Config::OnEntryChanged.Subscribe(this, [this](const std::string& key) {
