@@ -24,7 +24,7 @@ using Status = TeamChestEventStatus;
 constexpr std::string_view STATUS_PATH = "team/chest/status_v6";
 constexpr std::string_view HISTORY_PATH = "team/chest/history_v6";
 constexpr int64_t DAY_MILLISECONDS = 86'400'000;
-/// Seconds between two asks of the server after a window has ended, while it has not yet answered a new one.
+/// Seconds between two asks of the server while it has not given a window that runs.
 constexpr double ASK_AGAIN_SECONDS = 60;
 
 int64_t NowMillis()
@@ -69,6 +69,7 @@ void TeamChestManager::OnJoined()
     m_current.reset();
     Profile::Save();
     RefreshStatus();
+    TeamChestStatus({}, false);
 }
 
 void TeamChestManager::OnLeaved()
@@ -101,18 +102,22 @@ TeamChestManager::Status TeamChestManager::DeriveStatus() const
     return Status::NONE;
 }
 
+bool TeamChestManager::needsData() const
+{
+    return TeamsManager::teamId() != 0 && (!m_current || NowMillis() >= m_current->end_time);
+}
+
 bool TeamChestManager::isRefreshDue() const
 {
-    const bool windowEnded = m_current && NowMillis() >= m_current->end_time;
     const int64_t reset = saved().resetTimeOfTeamChestMissions;
     const bool missionsDue = status() == Status::ACTIVE && (reset == 0 || NowMillis() >= reset);
-    return DeriveStatus() != status() || windowEnded || missionsDue;
+    return DeriveStatus() != status() || needsData() || missionsDue;
 }
 
 void TeamChestManager::RefreshOnline(bool)
 {
-    if (m_current && NowMillis() >= m_current->end_time && !m_isAsking
-        && (m_lastAskTime < 0 || Time::unscaledTime() - m_lastAskTime >= ASK_AGAIN_SECONDS)) {
+    const bool mayAsk = m_lastAskTime < 0 || Time::unscaledTime() - m_lastAskTime >= ASK_AGAIN_SECONDS;
+    if (needsData() && !m_isAsking && mayAsk) {
         m_lastAskTime = Time::unscaledTime();
         TeamChestStatus({}, true);
     }
@@ -202,7 +207,7 @@ void TeamChestManager::AddLevelAnalytics(Json& parameters) const
 
 void TeamChestManager::TeamChestStatus(Callback<bool> callback, bool forceWaitForData)
 {
-    if (TeamsManager::teamId() == 0 || !ServerManager::existing()) {
+    if (!isUnlocked() || TeamsManager::teamId() == 0 || !ServerManager::existing()) {
         if (callback)
             callback(false);
         return;

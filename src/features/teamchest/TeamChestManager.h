@@ -72,7 +72,8 @@ public:
     void AddLevelAnalytics(Json& parameters) const;
 
     // The server
-    /// Asks for the status of the team's chest. Without `forceWaitForData` the data counts as arrived at once.
+    /// Asks for the status of the team's chest, while it is unlocked. Without `forceWaitForData` the data counts as
+    /// arrived at once.
     void TeamChestStatus(Callback<bool> callback, bool forceWaitForData);
     bool isWaitingForData() const { return m_waitingForData; }
 
@@ -112,6 +113,8 @@ private:
     void RefreshOnline(bool force) override;
     void Lock() override;
     Status DeriveStatus() const;
+    /// A member whose team's window is unknown or has ended.
+    bool needsData() const;
 
     void OnStatusReply(const ServerReply& reply);
     void AskForHistory(int64_t endTime);

@@ -31,11 +31,11 @@ class TeamChestPlay : public TeamsWorldTest {
 protected:
     void SetUp() override
     {
-        for (const auto& [key, value] :
-            {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
-                {"teamChest.keysCountWeight1", 1}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
-                {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"superBooster.enabled", false},
-                {"tutorials.inGameEnabled", false}, {"teams.teamRecommendationEnabled", false}})
+        for (const auto& [key, value] : {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
+                 {"teamChest.keysCountWeight1", 1}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
+                 {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false},
+                 {"endlessSale.enabled", false}, {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
+                 {"teams.teamRecommendationEnabled", false}})
             m_config.Set(key, value);
         m_overlay = m_world.path() / "overlay";
         std::filesystem::create_directories(m_overlay / "features/teamchest/JSON");
@@ -199,6 +199,21 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
     TeamsManager::OnTeamRefreshWanted.Raise(true);
     game().WaitFor("the claimed key", [] { return TeamKeys() == 37; });
 
+    // The next day brings new missions.
+    m_now = m_now.AddDays(1);
+    Launch(1);
+    UntilChestKnown();
+    game().WaitFor("the day's missions", [] { return !MissionsManager::instance().DidAllMissionsFinished(); });
+    EXPECT_EQ(Profile::instance().missions().previousMissions.size(), 6u);
+    EXPECT_EQ(MissionsManager::instance().progress(0), 0);
+    // Home opens the screen by itself, which shows them and closes again.
+    game().WaitFor("the missions shown", [&] {
+        TakeWhatWaits();
+        return Saved().showedNewMissions && game().top() == "mainScreen";
+    });
+    EXPECT_TRUE(Saved().showedNewMissions);
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 35) << "the week's keys stay";
+
     // The week ends on Monday: each is paid its gift by rank once, and the new week's chest starts anew.
     m_now = DateTime(2026, 12, 21, 9, 0, 0);
     Launch(1);
@@ -212,6 +227,20 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
     EXPECT_FALSE(Saved().rankGiftCollected);
     EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 0);
     EXPECT_EQ(TeamKeys(), 0);
+}
+
+TEST_F(TeamChestPlay, APlayerWithoutATeamIsAskedToJoinOneByTheChestsButton)
+{
+    Launch(1);
+    game().Home();
+    game().WaitFor("the chest on hold", [] { return Chest().status() == TeamChestEventStatus::ON_HOLD; });
+    EXPECT_FALSE(Chest().CanCollectItems());
+    game().Tap("TeamsChestButton");
+    game().Until("teamChestStarted");
+    EXPECT_TRUE(game().IsVisible("JoinButton"));
+    EXPECT_FALSE(game().IsVisible("StartButton"));
+    game().Tap("JoinButton");
+    game().WaitFor("the teams tab", [&] { return game().IsVisible("TeamsListPanel"); });
 }
 
 } // namespace
