@@ -81,6 +81,7 @@ void AddCloudSave(Routes& routes);
 void AddReferrals(Routes& routes);
 void AddWebShop(Routes& routes);
 void AddTeams(Routes& routes);
+void AddLeaderboards(Routes& routes);
 void AddSite(Routes& routes);
 
 /// The areas' shares of the app-open reply.
@@ -89,6 +90,8 @@ void DescribeReferrals(Call& call, Json& data);
 void DescribeCloudSave(Call& call, Json& data);
 /// The caller's team and help counts, into the "teams" object of the app-open reply.
 void DescribeTeam(Call& call, Json& teams);
+/// The medals of that account in the season that runs.
+int64_t SeasonMedals(Call& call, int64_t account);
 /// Counts level wins of the caller towards its team's league week.
 void CountTeamWin(Call& call, int64_t levels);
 /// Adds keys to the team chest of the caller's team, if it has one.

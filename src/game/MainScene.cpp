@@ -16,6 +16,7 @@
 #include "features/events/pictures/PicturesFeature.h"
 #include "features/events/races/RacesFeature.h"
 #include "features/events/tournaments/TournamentsFeature.h"
+#include "features/leaderboards/LeaderboardsFeature.h"
 #include "features/passes/PassesFeature.h"
 #include "features/sales/offers/OfferSalesFeature.h"
 #include "features/sales/storesales/StoreSalesFeature.h"
@@ -75,6 +76,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallTournaments,
     InstallChallenges,
     InstallTeams,
+    InstallLeaderboards,
     InstallTeamsSale,
     InstallRaces,
     InstallOrders,

@@ -12,10 +12,12 @@
 #include "config/Config.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/values/Strings.h"
 #include "gameflow/pregame/PreGamePopup.h"
 #include "home/HomeAds.h"
 #include "home/HomeHooks.h"
@@ -30,6 +32,7 @@
 #include "home/play/PlayButtonElement.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
+#include "social/avatars/AvatarFrameRewardOverlay.h"
 
 #include <algorithm>
 
@@ -325,6 +328,29 @@ void HomePanel::PlayRewardOverlay(
                                onEnd(rewardName);
                            }};
     overlay->Animate(std::move(rewards), std::move(options));
+}
+
+void HomePanel::ShowAvatarFrameRewardOverlay(const Reward& reward, const std::string& rewardName,
+    const std::string& source, Callback<const std::string&> callback)
+{
+    const std::optional<int> frameId = ParseInt(reward.metadata);
+    if (!frameId) {
+        Log::Warning("A frame reward of {} names no frame: '{}'", source, reward.metadata);
+        return callback(rewardName);
+    }
+    if (!m_avatarFrameRewardOverlay)
+        m_avatarFrameRewardOverlay = AvatarFrameRewardOverlay::Create(overlayParent());
+    const AvatarManager::FrameInfo frame = AvatarManager::instance().GetFrameInfoById(*frameId);
+    m_avatarFrameRewardOverlay->setFrameInfo(frame);
+    m_avatarFrameRewardOverlay->Animate({reward},
+        {.rewardName = rewardName,
+            .endCallback = std::move(callback),
+            .showFeedback = false,
+            .executeCBBeforeFeedback = true,
+            .titleText = StringManager::FormatString(
+                "frameUnlockedRewardOverlayTitle", StringManager::GetString("frame" + frame.frameName)),
+            .claimWithoutEvent = true,
+            .subtitleText = StringManager::GetString("frameUnlockedRewardOverlaySubtitle")});
 }
 
 void HomePanel::OnClaimRewardsEnded(const std::string& rewardType)

@@ -20,6 +20,7 @@
 
 namespace rummage {
 
+class AvatarFrameRewardOverlay;
 class BadgeController;
 class HomePanelWidget;
 class MainScreen;
@@ -105,6 +106,11 @@ public:
     ///     panel.PlayRewardOverlay(RewardOverlay::CHEST, RewardManager::instance().GetRewards("starChest"),
     ///         {.rewardName = "starChest", .endCallback = {&panel, &HomePanel::OnClaimRewardsEnded}});
     void PlayRewardOverlay(std::string_view templateName, std::vector<Reward> rewards, RewardOverlay::Options options);
+    /// Plays the frame that an AVATAR_FRAME reward names in its metadata; `callback` hears `rewardName` at the end.
+    /// The frame itself is granted by the caller, through AvatarManager::OnFrameAvatarClaimed. Metadata that is no
+    /// whole number shows nothing, and the callback runs at once.
+    void ShowAvatarFrameRewardOverlay(const Reward& reward, const std::string& rewardName, const std::string& source,
+        Callback<const std::string&> callback);
     /// The usual end callback: announces the claim, calls its slot of HomeHooks::rewardsClaimed, and saves.
     void OnClaimRewardsEnded(const std::string& rewardType);
 
@@ -194,6 +200,7 @@ private:
     Ref<BadgeController> m_badgeController;
     Ref<MainScreenSeasonalEventHandler> m_seasonalEventHandler;
     Ref<PlayButtonElement> m_playButtonElement;
+    Ref<AvatarFrameRewardOverlay> m_avatarFrameRewardOverlay;
 };
 
 } // namespace rummage

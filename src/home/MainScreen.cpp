@@ -6,6 +6,7 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "backend/cloud/SaveProgressManager.h"
+#include "backend/server/ServerManager.h"
 #include "config/Config.h"
 #include "economy/counters/CoinCounter.h"
 #include "economy/counters/LivesCoinsCounterBridge.h"
@@ -29,8 +30,11 @@
 #include "home/NavBar.h"
 #include "home/play/PlayButtonElement.h"
 #include "level/data/LevelCounterManager.h"
+#include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileLives.h"
+#include "profile/social/ProfileTeams.h"
+#include "social/profiles/PublicPlayerProfileManager.h"
 #include "store/vip/VIPManager.h"
 
 namespace rummage {
@@ -239,9 +243,18 @@ void MainScreen::OnButtonClicked(const std::string& name)
     if (name == "SettingsButton" || name == "SettingsVIPButton")
         PopupManager::instance().Show("settings", {this, &MainScreen::Refresh});
     else if (name == "PlayerAvatar")
-        PopupManager::instance().Show("profileEditPopup", {this, &MainScreen::Refresh});
+        OpenOwnProfile();
     else if (name == "LivesCounter")
         GetMoreLives();
+}
+
+void MainScreen::OpenOwnProfile()
+{
+    // Without a public id or a connection there is no public profile to show, but the picture can still change.
+    const int lightId = Profile::instance().teams().userLightId;
+    if (lightId == 0 || !ServerManager::hasToken() || !Device::current().isInternetReachable)
+        return PopupManager::instance().Show("profileEditPopup", {this, &MainScreen::Refresh});
+    PublicPlayerProfileManager::instance().GetPlayerProfile(lightId);
 }
 
 void MainScreen::GetMoreLives()

@@ -58,6 +58,8 @@ public:
     /// A line that drops in under the top bar and goes by itself.
     void ShowToast(const std::string& message);
 
+    /// What a tap on the player's picture does: the public profile, or the editor while there can be none.
+    void OpenOwnProfile();
     /// What a tap on the lives counter does: offers lives, the stored ones too, or says that none are needed.
     void GetMoreLives();
     /// The purchase callback of the store tab.

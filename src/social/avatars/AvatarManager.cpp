@@ -5,6 +5,7 @@
 #include "backend/server/ServerManager.h"
 #include "base/JSONUtils.h"
 #include "profile/Profile.h"
+#include "profile/account/ProfileSaveProgress.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
 
@@ -44,8 +45,8 @@ void AvatarManager::OnCreate()
 
     const Json frames = JSONUtils::LoadResource("JSON/AvatarFrames.json");
     for (const Json& frame : frames["frames"].items()) {
-        m_frames.push_back(
-            {frame["id"].asInt(), frame["order"].asInt(), frame["path"].asString(), frame["isSpecial"].asBool()});
+        m_frames.push_back({frame["id"].asInt(), frame["order"].asInt(), frame["path"].asString(),
+            frame["name"].asString(), frame["isSpecial"].asBool()});
     }
     std::ranges::stable_sort(m_frames, {}, &FrameInfo::frameOrder);
     for (const Json& id : frames["botsFrames"].items())
@@ -62,15 +63,22 @@ AvatarManager::FrameInfo AvatarManager::GetFrameInfoById(int frameId) const
     return FindOrFirst(m_frames, &FrameInfo::frameId, frameId);
 }
 
-AvatarManager::ProfilePictureInfo AvatarManager::GetProfilePictureInfo(int avatarId, int frameId) const
+AvatarManager::ProfilePictureInfo AvatarManager::GetProfilePictureInfo(
+    int avatarId, int frameId, const std::string& address) const
 {
-    return {GetAvatarInfoById(avatarId), GetFrameInfoById(frameId)};
+    AvatarInfo avatar = GetAvatarInfoById(avatarId);
+    if (avatarId == SOCIAL_AVATAR_ID && !address.empty()) {
+        // No social network here serves pictures to draw: the first avatar stands in, under the network's address.
+        avatar.avatarId = SOCIAL_AVATAR_ID;
+        avatar.url = address;
+    }
+    return {std::move(avatar), GetFrameInfoById(frameId)};
 }
 
 AvatarManager::ProfilePictureInfo AvatarManager::GetPlayerPictureInfo() const
 {
     const ProfileServer& account = Profile::instance().server();
-    return GetProfilePictureInfo(account.avatarId(), account.frameId());
+    return GetProfilePictureInfo(account.avatarId(), account.frameId(), Profile::instance().saveProgress().avatarURL());
 }
 
 std::vector<AvatarManager::FrameInfo> AvatarManager::GetUnlockedSpecialFrames() const

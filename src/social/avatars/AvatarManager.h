@@ -11,17 +11,24 @@ namespace rummage {
 
 class AvatarManager : public ManagerBase, public Singleton<AvatarManager> {
 public:
+    /// The avatar id of a picture that a social network holds, at the address that comes with it.
+    static constexpr int SOCIAL_AVATAR_ID = -1;
+
     struct AvatarInfo {
         int avatarId = 0;
         int avatarOrder = 0;
         std::string avatarPath; ///< A picture's name.
         std::string backdrop;   ///< A Surface's colours.
+        /// The address of a social network's picture, for SOCIAL_AVATAR_ID only.
+        std::string url;
     };
 
     struct FrameInfo {
         int frameId = 0;
         int frameOrder = 0;
-        std::string framePath;  ///< A picture's name.
+        std::string framePath; ///< A picture's name.
+        /// Heads the string ids of its texts: the frame's title is "frame" followed by it.
+        std::string frameName;
         bool isSpecial = false; ///< Only a reward unlocks it.
     };
 
@@ -41,7 +48,8 @@ public:
     // An id that a catalogue does not hold gives its first record.
     AvatarInfo GetAvatarInfoById(int avatarId) const;
     FrameInfo GetFrameInfoById(int frameId) const;
-    ProfilePictureInfo GetProfilePictureInfo(int avatarId, int frameId = 1) const;
+    /// SOCIAL_AVATAR_ID with an `address` keeps that address; without one it is the first avatar too.
+    ProfilePictureInfo GetProfilePictureInfo(int avatarId, int frameId = 1, const std::string& address = {}) const;
     ProfilePictureInfo GetPlayerPictureInfo() const;
 
     std::vector<FrameInfo> GetUnlockedSpecialFrames() const;

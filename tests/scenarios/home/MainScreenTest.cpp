@@ -1,5 +1,6 @@
 #include "economy/lives/LivesManager.h"
 #include "engine/templates/Templates.h"
+#include "features/leaderboards/LeaderboardsPanel.h"
 #include "home/play/MainScreenSeasonalEventHandler.h"
 #include "level/data/LevelCounterManager.h"
 #include "level/packs/PacksManager.h"
@@ -17,24 +18,23 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
 {
     // The album's free pack brings three new cards, which its tab's badge counts.
     Launch(Json::Object({{"collectibles.isActive", true}, {"collectibles.unlockLevel", 1}}));
-    std::vector<bool> told;
-    HomeHooks::tabs.Fill("leaderboards",
-        {.create = [](Object& page) { return Ref(page.AddChild("LeaderboardsPanel").Add<Panel>()); },
-            .onScrolledTo = [&](bool isSelected) { told.push_back(isSelected); }});
+    const auto leaderboardsInView
+        = [&] { return static_cast<LeaderboardsPanel*>(screen().GetPanel(LEADERBOARDS))->isSelected(); };
     game().Home();
     EXPECT_FALSE(game().IsVisible("LeaderboardsButton/Lock"));
     EXPECT_EQ(game().TextOf("NewCardsNotificationIcon"), "3");
     Revisit();
     game().Home();
-    told.clear();
     game().TakeEvents();
 
     SwipeLeft();
     EXPECT_EQ(screen().currentPanel(), TEAMS);
     EXPECT_NEAR(screen().Find("BookmarkContainer")->position().x, screen().Find("TeamsButton")->position().x, 1);
+    EXPECT_FALSE(leaderboardsInView());
     game().Tap("LeaderboardsButton");
+    EXPECT_TRUE(leaderboardsInView());
     game().Tap("TeamsButton");
-    EXPECT_THAT(told, testing::ElementsAre(false, true, false));
+    EXPECT_FALSE(leaderboardsInView());
     // The swipe is the teams tab's to report, the button the screen's.
     const auto reports = TakeEvents("uiInteraction");
     ASSERT_EQ(reports.size(), 2u);
@@ -49,7 +49,7 @@ TEST_F(MainScreenTest, TabsFollowSwipesAndButtonsAndAreToldOnceHoweverOftenItWas
     game().Step(2);
     EXPECT_NEAR(screen().Find("TeamsButton/IconContainer")->position().y, restingY, 1);
     EXPECT_EQ(screen().currentPanel(), HOME);
-    EXPECT_FALSE(told.back());
+    EXPECT_FALSE(leaderboardsInView());
     EXPECT_TRUE(game().CanTap("ButtonPlay"));
 }
 

@@ -78,11 +78,41 @@ TEST(PlayerProfile, ASpecialFrameCanBeWornOnceWon)
     EXPECT_EQ(RewardPictures::IconOf(frame), "AvatarFrames/Royal");
     AvatarManager::instance().OnFrameAvatarClaimed("test", 7, false);
     game.Tap("PlayerAvatar");
+    game.Until("publicPlayerProfile");
+    game.Tap("EditButton");
     game.Until("profileEditPopup");
     EXPECT_FALSE(game.IsVisible("Frame8"));
     game.Tap("Frame7");
     game.Tap("SaveButton");
     EXPECT_EQ(game.SavedProfile()["server"]["frameId"], 7);
+}
+
+TEST(PlayerProfile, AWonFrameIsShownByNameAndAFrameRewardWithoutAnIdOnlyCallsBack)
+{
+    Driver game(AtLevel(2));
+    game.Home();
+    std::vector<std::string> ended;
+    const auto record = [&ended](const std::string& name) { ended.push_back(name); };
+    Reward broken(Reward::Type::AVATAR_FRAME, 1);
+    broken.metadata = "royal";
+    HomePanel::instance().ShowAvatarFrameRewardOverlay(broken, "frameTest", "test", {&HomePanel::instance(), record});
+    EXPECT_EQ(ended, std::vector<std::string>{"frameTest"});
+    EXPECT_FALSE(game.IsVisible("AvatarFrameRewardOverlay"));
+
+    Reward royal(Reward::Type::AVATAR_FRAME, 1);
+    royal.metadata = "7";
+    HomePanel::instance().ShowAvatarFrameRewardOverlay(royal, "frameTest", "test", {&HomePanel::instance(), record});
+    game.WaitFor("the frame", [&] { return game.IsVisible("AvatarFrameRewardOverlay"); });
+    EXPECT_EQ(game.TextOf("AvatarFrameRewardOverlay/TitleTextContainer"), "Royal frame unlocked!");
+    EXPECT_EQ(game.TextOf("AvatarFrameRewardOverlay/SubTitleTextContainer"), "Wear it from your profile.");
+    game.Wait(1.5f);
+    for (int tap = 0; tap < 4 && game.IsVisible("AvatarFrameRewardOverlay"); ++tap) {
+        game.Tap("AvatarFrameRewardOverlay/Background");
+        game.Wait(1);
+    }
+    game.WaitFor("the callback", [&] { return ended.size() == 2; });
+    // The caller grants the frame; the overlay only shows it.
+    EXPECT_TRUE(game.SavedProfile()["player"]["unlockedSpecialFramesIds"].empty());
 }
 
 TEST(TeamBadge, ShowsEveryBadgeAndHidesWhatHasNoPicture)

@@ -17,6 +17,14 @@ struct StandingsRow {
     int rank = 0;
     bool isUser = false;
     int avatarId = 0;
+    int frameId = 1;
+    /// Whether another player's name shows golden; the user's follows the user's own pass.
+    bool isGolden = false;
+    /// The player's public id on a board of real players; 0 elsewhere.
+    int userLightId = 0;
+    /// A team's row shows its badge, from 1, on its league's shield in place of a picture; 0 for a player's row.
+    int teamBadge = 0;
+    int teamLeague = 1;
     /// What the place wins: its reward table, and the child of the row's "RewardContainer" that shows it. Both are
     /// empty for a place that wins nothing.
     std::string_view prizeTable;

@@ -39,9 +39,24 @@ void StandingsBoard::OnCreate()
 
 void StandingsBoard::Listen(Object& row)
 {
-    row.Get<StandingsListElement>()->OnUserClicked.Subscribe(this, [this] {
+    StandingsListElement& element = *row.Get<StandingsListElement>();
+    element.setOthersClickable(bool(m_onRowClicked));
+    element.OnUserClicked.Subscribe(this, [this] {
+        if (m_onRowClicked)
+            return m_onRowClicked(At(m_players, m_userIndex.value()));
         PopupManager::instance().Show("nickname", {this, &StandingsBoard::RefreshUserNickName});
     });
+    element.OnOtherClicked.Subscribe(this, [this](const StandingsRow& player) {
+        if (m_onRowClicked)
+            m_onRowClicked(player);
+    });
+}
+
+void StandingsBoard::setOnRowClicked(std::function<void(const StandingsRow&)> onRowClicked)
+{
+    m_onRowClicked = std::move(onRowClicked);
+    for (StandingsListElement* element : object().GetAllInChildren<StandingsListElement>())
+        element->setOthersClickable(bool(m_onRowClicked));
 }
 
 void StandingsBoard::Show(const Standings& standings)

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/values/Checked.h"
 #include "social/SeasonPassGoldenText.h"
+#include "social/TeamBadgeElement.h"
 #include "social/avatars/AvatarManager.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
@@ -25,6 +26,13 @@ void StandingsListElement::OnCreate()
     m_toast = Bind<TooltipRewards>("Toast");
     Bind<Button>("RewardContainer")->OnClick.Subscribe(this, &StandingsListElement::ShowRewards);
     Bind<Button>("BackgroundPlayer")->OnClick.Subscribe(this, [this] { OnUserClicked.Raise(); });
+    Bind<Button>("Background")->OnClick.Subscribe(this, [this] { OnOtherClicked.Raise(m_player); });
+    setOthersClickable(false);
+}
+
+void StandingsListElement::setOthersClickable(bool clickable)
+{
+    Bind<Button>("Background")->setInteractable(clickable);
 }
 
 void StandingsListElement::Show(const StandingsRow& player, RectTransform& visibleArea)
@@ -42,17 +50,28 @@ void StandingsListElement::Show(const StandingsRow& player, RectTransform& visib
     const bool hasName = !ServerManager::IsNullEmptyOrNullText(player.name);
     SeasonPassGoldenText::Dress(*Bind<Text>("NameText"),
         hasName ? player.name : StringManager::GetString("tournamentYou"),
-        player.isUser && SeasonPassGoldenText::IsLocalPlayerGolden());
+        player.isUser ? SeasonPassGoldenText::IsLocalPlayerGolden() : player.isGolden);
     Bind<Text>("RankText")->setText(std::to_string(player.rank + 1));
     Bind<Text>("ScoreText")->setText(std::to_string(player.score));
-    const AvatarManager& avatars = AvatarManager::instance();
-    Bind<PlayerAvatarElement>("PlayerAvatar")
-        ->Init(player.isUser ? avatars.GetPlayerPictureInfo() : avatars.GetProfilePictureInfo(player.avatarId));
+    ShowPicture();
 
     const bool hasPrize = !player.prizeTable.empty();
     m_rewardContainer->setActive(hasPrize);
     for (Object* icon : m_rewardContainer->object().children())
         icon->setActive(hasPrize && icon->name() == player.prizePart);
+}
+
+void StandingsListElement::ShowPicture()
+{
+    const bool isTeam = m_player.teamBadge > 0;
+    Bind("PlayerAvatar")->setActive(!isTeam);
+    Bind("TeamBadge")->setActive(isTeam);
+    if (isTeam)
+        return Bind<TeamBadgeElement>("TeamBadge")->Init(m_player.teamBadge, m_player.teamLeague);
+    const AvatarManager& avatars = AvatarManager::instance();
+    Bind<PlayerAvatarElement>("PlayerAvatar")
+        ->Init(m_player.isUser ? avatars.GetPlayerPictureInfo()
+                               : avatars.GetProfilePictureInfo(m_player.avatarId, m_player.frameId));
 }
 
 void StandingsListElement::ShowRewards()

@@ -15,6 +15,11 @@ class StandingsListElement : public Component {
 public:
     /// The user's own row was tapped.
     Event<> OnUserClicked;
+    /// Another's row was tapped, on a board that takes such taps.
+    Event<const StandingsRow&> OnOtherClicked;
+
+    /// Whether the rows of others take taps; by default they do not.
+    void setOthersClickable(bool clickable);
 
     /// The prize's tooltip closes once its icon has left `visibleArea`.
     void Show(const StandingsRow& player, RectTransform& visibleArea);
@@ -22,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    void ShowPicture();
     void ShowRewards();
 
     StandingsRow m_player;

@@ -7,6 +7,7 @@
 #include "features/services/achievements/BadgeAchievedOverlay.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "social/SocialHooks.h"
 
 namespace rummage {
 namespace {
@@ -28,6 +29,17 @@ bool ShowBadgeIfDue(AchievementsManager& achievements, HomePanel& panel)
     return true;
 }
 
+/// The badge of the highest tier completed; empty for a key or tier that the catalogue lacks.
+std::string BadgePicture(const AchievementsManager& achievements, std::string_view key, int tiers)
+{
+    const Achievement::Type type = Achievement::TypeOf(key);
+    for (const Achievement& achievement : achievements.achievements()) {
+        if (type != Achievement::Type::NONE && achievement.type == type && achievement.tier == tiers)
+            return achievement.badge;
+    }
+    return {};
+}
+
 } // namespace
 
 void InstallAchievements(Scene& scene)
@@ -35,6 +47,8 @@ void InstallAchievements(Scene& scene)
     Components::Register<BadgeAchievedOverlay>();
     auto& achievements = scene.AddManager<AchievementsManager>();
     HomeHooks::unskippablePopups.Fill("achievements", achievements, ShowBadgeIfDue);
+    SocialHooks::badgePicture.Fill(
+        [&achievements](std::string_view key, int tiers) { return BadgePicture(achievements, key, tiers); });
 }
 
 } // namespace rummage

@@ -14,6 +14,7 @@
 #include "features/teams/rows/TeamRow.h"
 #include "social/SeasonPassGoldenText.h"
 #include "social/avatars/PlayerAvatarElement.h"
+#include "social/profiles/PublicPlayerProfileManager.h"
 
 namespace rummage {
 
@@ -70,7 +71,8 @@ void TeamChatMessageElement::Init(RectTransform& visibleBoundary, std::function<
 void TeamChatMessageElement::ShowAvatar()
 {
     Bind<PlayerAvatarElement>("PlayerAvatar")
-        ->Init(AvatarManager::instance().GetProfilePictureInfo(m_entry.avatar_id, m_entry.frame_id));
+        ->Init(
+            AvatarManager::instance().GetProfilePictureInfo(m_entry.avatar_id, m_entry.frame_id, m_entry.avatar_url));
 }
 
 void TeamChatMessageElement::WriteTime()
@@ -105,7 +107,7 @@ void TeamChatMessageElement::OnButtonClicked(const std::string& name)
         return;
     }
     if (name == "PlayerAvatar")
-        return;
+        return PublicPlayerProfileManager::instance().GetPlayerProfile(m_entry.owner_light_id);
     const Ref<Object> options = Bind("ActionOptions");
     options->setActive(!options->isActive());
     if (options->isActive() && m_onMessageClicked)

@@ -10,6 +10,7 @@
 #include "features/teams/rows/TeamRow.h"
 #include "social/SeasonPassGoldenText.h"
 #include "social/avatars/PlayerAvatarElement.h"
+#include "social/profiles/PublicPlayerProfileManager.h"
 
 namespace rummage {
 
@@ -70,8 +71,8 @@ void TeamMemberListElement::RefreshElement(Shown shown)
     Bind<Text>("HelpsAmountText")->setText(std::to_string(m_memberDetails.helps));
     Bind<Text>("WinsCountText")->setText(std::to_string(m_memberDetails.user_current_weekly_levels));
     Bind<Text>("LevelsCountText")->setText(std::to_string(m_memberDetails.lvl + 1));
-    m_playerAvatar->ChangeProfilePicture(
-        AvatarManager::instance().GetProfilePictureInfo(m_memberDetails.avatar, m_memberDetails.frame));
+    m_playerAvatar->ChangeProfilePicture(AvatarManager::instance().GetProfilePictureInfo(
+        m_memberDetails.avatar, m_memberDetails.frame, m_memberDetails.avatar_url));
 
     for (const char* part : {"HelpsText", "HelpsAmountText", "HelpsAmount"})
         Bind(part)->setActive(shown.isFromTeamsPanel);
@@ -92,8 +93,7 @@ void TeamMemberListElement::RefreshButtons()
     Bind("BlockedSign")->setActive(m_isBlocked);
     Bind("UnblockButton")->setActive(!m_doIOwnTheTeam && m_isBlocked);
     Bind("BlockOrKickButton")->setActive(m_itsMyTeam && (m_doIOwnTheTeam || !m_isBlocked));
-    // Public profiles are not part of this game yet.
-    Bind("ViewProfileButton")->setActive(false);
+    Bind("ViewProfileButton")->setActive(m_memberDetails.uid != TeamsManager::userLightId());
     Bind("BlockText")->setActive(!m_doIOwnTheTeam);
     Bind("KickText")->setActive(m_doIOwnTheTeam);
 }
@@ -129,6 +129,9 @@ void TeamMemberListElement::OnButtonClicked(const std::string& name)
         ToggleMenu();
         if (isMenuOpen())
             m_memberButtonCB(*this);
+    } else if (name == "ViewProfileButton") {
+        HideActionOptions();
+        PublicPlayerProfileManager::instance().GetPlayerProfile(m_memberDetails.uid);
     } else if (name == "UnblockButton") {
         TeamsManager::UnblockUser(m_memberDetails.uid);
         m_isBlocked = false;

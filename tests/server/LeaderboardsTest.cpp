@@ -1,0 +1,75 @@
+#include "tests/server/ServerClient.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage::server {
+namespace {
+
+struct LeaderboardsTest : testing::Test {
+    LeaderboardsTest() { server.SetValue("teamSimulation", "false"); }
+
+    Client Player(const char* nick)
+    {
+        Client client(server);
+        client.Post("user/init_team_v6", {{"nick", nick}, {"level", 20}});
+        return client;
+    }
+
+    static int Medals(const Client& player, int medals, const char* season = "202603")
+    {
+        return player.Post("update/trophy_monthly", {{"season", season}, {"medals", medals}}).status;
+    }
+
+    static std::vector<std::pair<std::string, int64_t>> Board(const Json& rows, const char* name)
+    {
+        std::vector<std::pair<std::string, int64_t>> board;
+        for (const Json& row : rows.items())
+            board.emplace_back(row[name].asString(), row["score"].asLong());
+        return board;
+    }
+
+    DateTime now{2026, 3, 20, 10};
+    GameServer server{{}, [this] { return now; }};
+};
+
+TEST_F(LeaderboardsTest, RanksThePlayersAndTeamsOfTheSeasonThatRunsByMedals)
+{
+    const Client ann = Player("<b>Ann</b>");
+    const Client bob = Player("Bob");
+    const Client cat = Player("Cat");
+    const Json team = ann.Post("team/create_team_v6",
+                             {{"team_name", "Diggers"}, {"description", "We dig"}, {"team_type", "open"}, {"badge", 3},
+                                 {"required_level", 0}, {"skip", 1},
+                                 {"init_teams", Json::Object({{"nick", "<b>Ann</b>"}, {"level", 20}})}})
+                          .data["team_id"];
+    bob.Post("team/join_team_v5", {{"team_id", team}, {"init_teams", Json::Object({{"nick", "Bob"}, {"level", 20}})}});
+
+    EXPECT_EQ(Medals(ann, 3), 200);
+    EXPECT_EQ(Medals(bob, 5), 200);
+    EXPECT_EQ(Medals(cat, 7), 200);
+    EXPECT_EQ(Medals(cat, 9, "202602"), 400) << "a past season is closed";
+    EXPECT_EQ(Medals(cat, -1), 400);
+
+    const Json players = bob.Post("game/leaderboards_v6").data;
+    EXPECT_THAT(Board(players, "nick"),
+        testing::ElementsAre(testing::Pair("Cat", 7), testing::Pair("Bob", 5), testing::Pair("<b>Ann</b>", 3)));
+    EXPECT_EQ(players[size_t{1}]["team_name"], "Diggers");
+    EXPECT_EQ(players[size_t{0}]["team_id"], 0);
+    EXPECT_THAT(Board(bob.Post("game/leaderboard_teams_v5").data, "team_name"),
+        testing::ElementsAre(testing::Pair("Diggers", 8)));
+
+    const Json profile = cat.Post("user/profile_v6", {{"user_light_id", players[size_t{1}]["user_light_id"]}}).data;
+    EXPECT_EQ(profile["trophies"], 5);
+    EXPECT_EQ(profile["team_name"], "Diggers");
+    EXPECT_EQ(profile["team_badge"], 3);
+
+    // A new month is a new season, in which nobody has won anything yet.
+    now = DateTime(2026, 4, 1);
+    EXPECT_EQ(bob.Post("game/leaderboards_v6").data.size(), 0u);
+    EXPECT_EQ(bob.Post("game/leaderboard_teams_v5").data.size(), 0u);
+    EXPECT_EQ(
+        cat.Post("user/profile_v6", {{"user_light_id", players[size_t{1}]["user_light_id"]}}).data["trophies"], 0);
+}
+
+} // namespace
+} // namespace rummage::server
