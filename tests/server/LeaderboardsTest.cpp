@@ -1,3 +1,4 @@
+#include "server/areas/teams/TeamArea.h"
 #include "tests/server/ServerClient.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,25 @@ TEST_F(LeaderboardsTest, RanksThePlayersAndTeamsOfTheSeasonThatRunsByMedals)
     EXPECT_EQ(bob.Post("game/leaderboard_teams_v5").data.size(), 0u);
     EXPECT_EQ(
         cat.Post("user/profile_v6", {{"user_light_id", players[size_t{1}]["user_light_id"]}}).data["trophies"], 0);
+}
+
+TEST_F(LeaderboardsTest, ASimulatedMateHasAPublicProfileInItsTeam)
+{
+    server.SetValue("teamSimulation", "true");
+    const Client ann = Player("Ann");
+    const Json list = ann.Post("team/list_v3", {{"offset", 0}, {"limit", 50}, {"algo_stars", 0}, {"lvl", 20}}).data;
+    ASSERT_GE(list.size(), 1u);
+    const Json& team = list[size_t{0}];
+    const Json members = ann.Post("team/team_read_v6", {{"team_id", team["team_id"]}}).data["members"];
+    ASSERT_GE(members.size(), 1u);
+    const Json& mate = members[size_t{0}];
+    ASSERT_GE(mate["uid"].asLong(), teams::FIRST_SIMULATED_ID);
+
+    const Json profile = ann.Post("user/profile_v6", {{"user_light_id", mate["uid"]}}).data;
+    EXPECT_EQ(profile["nickname"], mate["nick"]);
+    EXPECT_EQ(profile["team_name"], team["team_name"]);
+    EXPECT_EQ(profile["trophies"], 0);
+    EXPECT_EQ(profile["badges"], "{}");
 }
 
 } // namespace

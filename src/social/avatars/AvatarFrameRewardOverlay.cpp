@@ -1,16 +1,13 @@
 #include "social/avatars/AvatarFrameRewardOverlay.h"
 
-#include "engine/templates/Templates.h"
 #include "social/avatars/PlayerAvatarElement.h"
 
 namespace rummage {
 
 Ref<AvatarFrameRewardOverlay> AvatarFrameRewardOverlay::Create(Object& parent)
 {
-    const auto overlay = Templates::Instantiate<AvatarFrameRewardOverlay>(TEMPLATE, parent);
-    if (overlay)
-        overlay->Init();
-    return overlay;
+    const Ref<RewardOverlay> overlay = RewardOverlay::Create(parent, TEMPLATE);
+    return overlay ? dynamic_cast<AvatarFrameRewardOverlay*>(overlay.get()) : nullptr;
 }
 
 void AvatarFrameRewardOverlay::Animate(std::vector<Reward> rewards, Options options)
