@@ -57,6 +57,15 @@ protected:
         });
     }
 
+    /// From the unlock through the intro to the screen, then back home.
+    void OpenTheParty()
+    {
+        WinALevel(game());
+        WaitForPopup("pinataPartyStartPopup");
+        TapWhenThere(game(), "StartButton");
+        WaitUntilIdle();
+    }
+
     void WaitUntilIdle()
     {
         game().WaitFor("the pinatas", [&] { return screen() && screen()->state() == ScreenState::IDLE; });
@@ -135,6 +144,71 @@ TEST_F(PinataPartyPlay, FromItsUnlockThroughAFreePinataAndAStreakToTheLastChance
     EXPECT_EQ(party().status(), Status::OVER);
     EXPECT_FALSE(party().hasEvent());
     EXPECT_EQ(saved().finishedEventStartTime, DateTime(2026, 12, 18, 11));
+}
+
+TEST_F(PinataPartyPlay, TheTwelfthGiftIsPaidOnceAtItsClaimAlsoAcrossAKill)
+{
+    Launch();
+    OpenTheParty();
+    saved().claimedGiftsCount = 11;
+    saved().candiesCollected = 1190;
+    Profile::Save();
+    const int before = coins();
+    TapWhenThere(game(), "PinataSelectContainer/Pinata01/BreakButton");
+    game().WaitFor("the chest", [&] {
+        if (game().CanTap("PinataBreakOverlay/Pinata01/TouchArea"))
+            game().Tap("PinataBreakOverlay/Pinata01/TouchArea");
+        game().Wait(0.3f);
+        return game().IsVisible("RewardOverlayContainer/RewardOverlayPinataParty");
+    });
+    EXPECT_EQ(saved().claimedGiftsCount, 11);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(saved().claimedGiftsCount, 11);
+    EXPECT_EQ(saved().candiesCollected, 1210);
+
+    // The gift still waits, and the screen pays it as it opens.
+    TapWhenThere(game(), "PinataPartyButton");
+    game().WaitFor("the chest paid", [&] {
+        if (game().CanTap("RewardOverlayContainer/RewardOverlayPinataParty"))
+            game().Tap("RewardOverlayContainer/RewardOverlayPinataParty");
+        return saved().claimedGiftsCount == 12 && screen() && screen()->state() == ScreenState::IDLE;
+    });
+    EXPECT_EQ(coins(), before + 500);
+    EXPECT_EQ(saved().candiesCollected, 10);
+    EXPECT_EQ(game().TextOf("TopBarPanel/ProgressBar/ProgressText"), "All gifts collected!");
+
+    // With every gift taken, leaving ends the event; the next starts on the coming Friday.
+    TapWhenThere(game(), "TopUIContainer/ExitButton");
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_FALSE(party().hasEvent());
+    EXPECT_EQ(coins(), before + 500);
+    EXPECT_EQ(party().GetNextEventTiming().startTime, DateTime(2026, 12, 25, 11));
+}
+
+TEST_F(PinataPartyPlay, APinataWithoutACostTakesTheBatsItShowsAndAClearedEventSendsTheScreenHome)
+{
+    Launch();
+    OpenTheParty();
+    game().Back();
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    saved().cachedBatsCost = {3, 0, 30};
+    saved().batsCollected = 40;
+    saved().freePinataUsed = true;
+    Profile::Save();
+    TapWhenThere(game(), "PinataPartyButton");
+    WaitUntilIdle();
+    EXPECT_EQ(game().TextOf("PinataSelectContainer/Pinata02/BreakButton/CurrencyAmountText"), "30");
+    Break(2);
+    EXPECT_EQ(saved().batsCollected, 10);
+
+    // The event ends with too few bats for a last chance while the screen is open: the screen leaves by itself.
+    saved().batsCollected = 0;
+    game().Skip(48 * HOUR);
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_FALSE(party().hasEvent());
+    EXPECT_EQ(party().status(), Status::OVER);
 }
 
 } // namespace
