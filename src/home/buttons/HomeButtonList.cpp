@@ -90,8 +90,10 @@ HomePanelButtonBase* HomeButtonList::Named(std::string_view name) const
 void HomeButtonList::Sort()
 {
     std::ranges::stable_sort(m_buttonsList, {}, [](const Entry& entry) { return SortKey(*entry.button); });
+    // The stacks lay their children out in reverse, so that the first button is drawn last: a ring round a button's
+    // plate then passes under the tag of the button above it, never over it.
     for (const Entry& entry : m_buttonsList)
-        entry.button->object().SetAsLastSibling();
+        entry.button->object().setSiblingIndex(0);
 }
 
 void HomeButtonList::LimitSides(int limit)

@@ -59,8 +59,8 @@ void HomePanelButtonBase::Init()
     m_lockedPanel = Find("UnlockContainer");
     m_lockedAtLevelText = Find<Text>("UnlockText");
     m_offlineContainer = Find("OfflineConatiner");
-    m_tag = Find("Tag");
-    m_label = Find<Text>("Tag/Label");
+    m_tag = Find(tagName());
+    m_label = Find<Text>(fmt::format("{}/Label", tagName()));
     if (m_label)
         SetLabel(m_label->text());
     Show(m_offlineContainer, !interactWhileOffline());
@@ -162,18 +162,18 @@ void HomePanelButtonBase::PlayCollect(int amount)
     if (amount <= 0 || !isLive() || !m_mainAnimator)
         return;
     Bind<Text>("CounterText")->setText(fmt::format("+{}", amount));
-    m_mainAnimator->Play("Collect");
+    m_mainAnimator->Play(collectClip());
 }
 
 bool HomePanelButtonBase::animating() const
 {
-    return isLive() && m_mainAnimator && m_mainAnimator->IsPlaying("Collect");
+    return isLive() && m_mainAnimator && m_mainAnimator->IsPlaying(collectClip());
 }
 
 void HomePanelButtonBase::StartIdleAnimation()
 {
     if (m_mainAnimator && !animating())
-        m_mainAnimator->Play("Idle");
+        m_mainAnimator->Play(idleClip());
 }
 
 void HomePanelButtonBase::ResetButton()

@@ -62,7 +62,7 @@ public:
     virtual void Animate() { }
     /// The intro waits for this.
     virtual bool animating() const;
-    /// Plays the state "Idle".
+    /// Plays the idle state.
     virtual void StartIdleAnimation();
     virtual bool isVisibleForAnimation() const { return isActive(); }
     /// Before the panel is left: takes off what its clips have done.
@@ -89,13 +89,18 @@ public:
 
 protected:
     HomePanel& panel() const;
+    /// The states of "AnimationContainer" that fly a token in and that wobble the icon, and the child that holds the
+    /// tag with its "Label"; a button whose clips or template name them otherwise says so.
+    virtual std::string_view collectClip() const { return "Collect"; }
+    virtual std::string_view idleClip() const { return "Idle"; }
+    virtual std::string_view tagName() const { return "Tag"; }
     /// On "AnimationContainer"; null without one.
     Animator* mainAnimator() const { return m_mainAnimator.get(); }
     /// The words on the tag under the icon; empty hides the tag.
     void SetLabel(const std::string& text);
     /// Covers the tag with the green "AvailablePanel", which also stands in for the dot.
     void SetAvailable(bool available);
-    /// Flies "+amount" and the piece's `token` into the button: the state "Collect", whose event marks the landing.
+    /// Flies "+amount" and the piece's `token` into the button: the collect state, whose event marks the landing.
     /// Nothing happens for 0 or while it is hidden.
     void PlayCollect(int amount);
     /// An override calls this too.

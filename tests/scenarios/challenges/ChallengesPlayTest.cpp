@@ -112,7 +112,7 @@ TEST_F(ChallengesPlay, TheInLevelPearlCounterShowsEachPearlOnceItHasLanded)
     ASSERT_TRUE(Player(game()).Pick(**pearl));
     game().WaitFor("the pearl", [&] { return level.pearlsCollected() == 1; });
     game().Wait(0.1f);
-    EXPECT_EQ(game().TextOf("CounterText"), "1");
+    EXPECT_EQ(game().TextOf("PearlCounterText"), "1");
 }
 
 TEST_F(ChallengesPlay, AWarmUpChestIsClaimedFromItsButtonOnceAndTheEventComesBackWithItsPopup)

@@ -335,11 +335,11 @@ TEST_F(PassesPlay, TheLevelPassOpensOnFridayFillsATierFromWinsAndClaimsItAllOnce
 
     const int coins = player().coins;
     TapWhenThere("ClaimAllButton");
-    game().WaitFor("the claim", [&] {
-        if (game().CanTap("RewardOverlayContainer"))
-            game().Tap("RewardOverlayContainer");
-        return levelPass().IsFreeClaimed(0);
-    });
+    game().WaitFor("the claim", [&] { return levelPass().IsFreeClaimed(0); });
+    // The rewards float off their card, as a claim of that side alone would show them, and no overlay stops play.
+    EXPECT_TRUE(game().IsVisible("RewardCard1/FreeRewardContainer/RewardFeedbackContainer/RewardReceiveFeedback"));
+    EXPECT_EQ(game().top(), "levelPassScreen");
+    EXPECT_FALSE(game().CanTap("ClaimAllButton"));
     EXPECT_FALSE(levelPass().hasRewardsPending());
     const int after = player().coins;
     game().Restart();

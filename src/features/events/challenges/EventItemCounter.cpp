@@ -11,7 +11,7 @@ void EventItemCounter::Init(Level& level)
     m_level = level;
     m_types = itemTypes();
     m_icon = Bind<Image>("Icon");
-    m_countText = Bind<Text>("CounterText");
+    m_countText = Bind<Text>(countTextName());
     OnInitCallback();
     Refresh(true);
 }

@@ -29,7 +29,7 @@ public:
         };
     }
 
-    /// Binds "Icon" and "CounterText", announces itself and refreshes.
+    /// Binds "Icon" and its count's text, announces itself and refreshes.
     void Init(Level& level);
     void Refresh(bool needToRefreshIcon) override;
     Object& GetLocation() const override;
@@ -42,6 +42,8 @@ protected:
     virtual int count() const = 0;
     /// While false it hides, whatever it counts.
     virtual bool isRunning() const { return true; }
+    /// The child that shows the count: the piece's `countText`.
+    virtual std::string_view countTextName() const { return "CounterText"; }
     /// The picture of the items; empty keeps the template's.
     virtual std::string picture() const { return {}; }
 

@@ -158,8 +158,8 @@ bool PassRewardCard::ClaimFreeRewards()
     const std::vector<Reward> rewards = m_pass->freeRewards(m_tier);
     if (!isFinished() || !m_pass->ClaimFree(m_tier))
         return false;
-    PlayFeedback("FreeRewardContainer", rewards);
-    OnTierClaimed();
+    ShowClaimed(false, rewards);
+    m_onTierClaimed();
     return true;
 }
 
@@ -168,15 +168,15 @@ bool PassRewardCard::ClaimPremiumRewards()
     const std::vector<Reward> rewards = m_pass->premiumRewards(m_tier);
     if (!isFinished() || showsPerksInstead() || !m_pass->ClaimPremium(m_tier))
         return false;
-    PlayFeedback("PremiumRewardContainer", rewards);
-    OnTierClaimed();
+    ShowClaimed(true, rewards);
+    m_onTierClaimed();
     return true;
 }
 
-void PassRewardCard::OnTierClaimed()
+void PassRewardCard::ShowClaimed(bool isPremium, const std::vector<Reward>& rewards)
 {
+    PlayFeedback(isPremium ? "PremiumRewardContainer" : "FreeRewardContainer", rewards);
     UpdateState();
-    m_onTierClaimed();
 }
 
 void PassRewardCard::PlayFeedback(std::string_view side, const std::vector<Reward>& rewards)

@@ -43,6 +43,8 @@ public:
     /// Grants a finished side once, shows it float away and redraws; false when it was not to be claimed.
     bool ClaimFreeRewards();
     bool ClaimPremiumRewards();
+    /// After a claim-all has granted a side: shows its rewards float away and redraws.
+    void ShowClaimed(bool isPremium, const std::vector<Reward>& rewards);
     void HidePremiumActivateTooltip();
     void HidePremiumChestRewardsTooltip();
 
@@ -74,7 +76,6 @@ private:
     void HideTooltip(std::string_view path);
     /// A press on the free side: what it held once claimed, what its chest holds before.
     void ShowTooltip();
-    void OnTierClaimed();
     bool isLocked() const { return m_tier > m_shownTier; }
     std::string TooltipText(std::string_view finished, std::string_view unfinished) const;
 

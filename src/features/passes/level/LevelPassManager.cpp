@@ -11,6 +11,7 @@
 #include "features/events/common/WeeklySchedule.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "profile/passes/ProfilePasses.h"
@@ -392,16 +393,19 @@ void LevelPassManager::MarkUnclaimedRewardsAsClaimed()
     }
 }
 
-bool LevelPassManager::ClaimAll()
+bool LevelPassManager::ClaimAll(const SideClaimed& onClaimed)
 {
-    const std::vector<Reward> rewards = GetUnclaimedRewards();
     if (!hasRewardsPending())
         return false;
-    MarkUnclaimedRewardsAsClaimed();
-    if (rewards.empty())
-        Profile::Save();
-    else
-        RewardManager::instance().Claim(rewards, std::string(CHALLENGE_NAME));
+    SaveAsOne([&] {
+        for (int tier = 0; tier < GetCompletedTierCount(); ++tier) {
+            for (const bool isPremium : {false, true}) {
+                const std::vector<Reward> rewards = isPremium ? PremiumRewards(tier) : FreeRewards(tier);
+                if ((isPremium ? ClaimPremium(tier) : ClaimFree(tier)) && onClaimed)
+                    onClaimed(tier, isPremium, rewards);
+            }
+        }
+    });
     return true;
 }
 

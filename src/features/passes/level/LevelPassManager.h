@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "profile/records/Reward.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,9 +94,11 @@ public:
     /// Only even tiers carry free rewards.
     static bool HasFreeSide(int tier) { return tier % 2 == 0; }
     bool hasRewardsPending() const override;
-    /// Grants what the completed tiers hold unclaimed, each side once, marking them in the same save. False when there
-    /// was nothing.
-    bool ClaimAll();
+    /// Told of each side that a claim-all has granted: its tier, whether it is the premium side, its rewards.
+    using SideClaimed = std::function<void(int tier, bool isPremium, const std::vector<Reward>& rewards)>;
+    /// Grants what the completed tiers hold unclaimed, each side once and reported with its tier, all marked in one
+    /// save. False when there was nothing.
+    bool ClaimAll(const SideClaimed& onClaimed = {});
     /// Grants a completed tier's free rewards once, marking them in the same save; false when there is nothing to
     /// claim.
     bool ClaimFree(int tier);

@@ -50,10 +50,10 @@ void LevelPassScreen::ClaimAll()
     if (!levelPass().hasRewardsPending())
         return;
     Bind("ClaimAllButton")->setActive(false);
-    // One claim, one save, for every side that is due, made as the player takes them.
-    PlayReward(
-        RewardOverlay::GENERIC, {}, levelPass().GetUnclaimedRewards(),
-        [](const std::vector<Reward>&) { levelPass().ClaimAll(); }, [this] { RefreshUI(); });
+    levelPass().ClaimAll([this](int tier, bool isPremium, const std::vector<Reward>& rewards) {
+        if (tier < static_cast<int>(cards().size()) && cards()[tier])
+            cards()[tier]->ShowClaimed(isPremium, rewards);
+    });
 }
 
 void LevelPassScreen::OnArrived()

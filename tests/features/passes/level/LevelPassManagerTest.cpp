@@ -149,6 +149,26 @@ TEST_F(LevelPassTest, ClaimAllPaysEachSideOnceAcrossARestart)
     EXPECT_EQ(coins(), start + free + premium);
 }
 
+TEST_F(LevelPassTest, ClaimAllGrantsEachSideAsItsOwnTiersClaim)
+{
+    HaveWon(15);
+    Buy(false);
+    reports->byName.erase("rewardReceived");
+    std::vector<std::pair<int, bool>> shown;
+    EXPECT_TRUE(pass().ClaimAll([&](int tier, bool isPremium, const std::vector<Reward>& rewards) {
+        EXPECT_EQ(rewards, isPremium ? pass().PremiumRewards(tier) : pass().FreeRewards(tier));
+        shown.emplace_back(tier, isPremium);
+    }));
+    EXPECT_THAT(shown,
+        ElementsAre(
+            std::pair{0, false}, std::pair{0, true}, std::pair{1, true}, std::pair{2, false}, std::pair{2, true}));
+    std::vector<std::string> tiers;
+    for (const Json& report : reports->byName["rewardReceived"])
+        tiers.push_back(report["challengeAction"].asString());
+    EXPECT_THAT(tiers, ElementsAre("tier0", "tier0", "tier1", "tier2", "tier2"));
+    EXPECT_FALSE(pass().hasRewardsPending());
+}
+
 TEST_F(LevelPassTest, AfterTheWindowATierWonWithoutThePremiumGetsALastChance)
 {
     for (const auto& [won, lastChance] : {std::pair{4, false}, {5, true}}) {

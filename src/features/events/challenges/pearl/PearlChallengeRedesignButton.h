@@ -24,6 +24,9 @@ public:
 
 private:
     std::optional<bool> isEventOn() const override;
+    std::string_view collectClip() const override { return "PearlChallengeIconCollect"; }
+    std::string_view idleClip() const override { return "PearlChallengeIconIdle"; }
+    std::string_view tagName() const override { return "PearlChallengeTimerText"; }
 };
 
 } // namespace rummage

@@ -9,6 +9,7 @@ class PearlCounter : public EventItemCounter {
 private:
     std::vector<ItemType> itemTypes() const override { return {ItemType::PEARL, ItemType::GOLDEN_PEARL}; }
     int count() const override;
+    std::string_view countTextName() const override { return "PearlCounterText"; }
 };
 
 } // namespace rummage

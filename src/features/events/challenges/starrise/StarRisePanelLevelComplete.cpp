@@ -13,6 +13,9 @@
 namespace rummage {
 namespace {
 
+/// How long the new multiplier waits, in lengths of the old one's transition.
+constexpr float TRANSITION_HOLD = 1.33f;
+
 StarRiseManager& starRise()
 {
     return StarRiseManager::instance();
@@ -110,7 +113,7 @@ Coroutine StarRisePanelLevelComplete::Fill()
         m_formerMilestoneEnd = starRise().GetMilestoneForValue(m_formerValue).endValue;
         Bind<Graphic>("ProgressFill")->setFillAmount(0);
     }
-    co_await PlayMultiplierTransition();
+    co_await PlayStarRiseTransitionAnimation();
 }
 
 Coroutine StarRisePanelLevelComplete::FillTo(float end)
@@ -124,16 +127,19 @@ Coroutine StarRisePanelLevelComplete::FillTo(float end)
     progress.setFillAmount(end);
 }
 
-Coroutine StarRisePanelLevelComplete::PlayMultiplierTransition()
+Coroutine StarRisePanelLevelComplete::PlayStarRiseTransitionAnimation()
 {
     const int multiplier = starRise().multiplier();
     if (multiplier >= StarRiseManager::MAX_STARS_MULTIPLIER)
         co_return;
     Animator& badge = *Bind<Animator>("ObjectiveIconContainer");
+    badge.Play(fmt::format("Transition{:02}", multiplier));
     SoundEffectManager::Play(fmt::format("starRaiseX{}", multiplier + 1));
-    co_await badge.PlayToEnd("Transition");
+    // The old badge is gone a little before the new one comes, so that the sound lands between them.
+    co_await WaitUnscaledSeconds(
+        TRANSITION_HOLD * badge.LengthOf(fmt::format("StarRiseLevelCompleteObjectiveTransition{:02}", multiplier)));
     ShowMultiplier(multiplier + 1);
-    badge.Play("Arrive");
+    badge.Play(fmt::format("Idle{:02}", multiplier + 1));
 }
 
 void StarRisePanelLevelComplete::ShowMultiplier(int multiplier)

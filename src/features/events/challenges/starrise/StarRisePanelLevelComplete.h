@@ -32,7 +32,7 @@ private:
     void UpdateProgressBarGoals();
     Coroutine Fill();
     Coroutine FillTo(float end);
-    Coroutine PlayMultiplierTransition();
+    Coroutine PlayStarRiseTransitionAnimation();
     void ShowMultiplier(int multiplier);
 
     int m_totalStarsAdded = 0;

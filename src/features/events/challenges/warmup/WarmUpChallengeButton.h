@@ -27,6 +27,8 @@ public:
 
 private:
     std::optional<bool> isEventOn() const override;
+    std::string_view collectClip() const override { return "WarmUpChallengeIconCollect"; }
+    std::string_view idleClip() const override { return "WarmUpChallengeIconIdle"; }
     void LoadVisual(const std::string& path);
     /// The next chest's share, less the items still to count up.
     float Progress(int uncounted) const;

@@ -29,6 +29,8 @@ namespace {
 constexpr float FILL_SECONDS = 1;
 constexpr float FLIGHT_SECONDS = 0.6f;
 constexpr std::string_view LABEL_TEMPLATE = "WeeklyChallengeCollect1";
+/// Where the panel plays its first unlock, over the home panel's buttons.
+constexpr std::string_view FRONT_PANEL = "WeeklyChallengeFrontPanel";
 
 PerRun<bool> s_showingFTUEStarted;
 
@@ -211,6 +213,14 @@ Coroutine WeeklyChallengeHomePanel::ClaimTier()
 
 // The first time
 
+Object& WeeklyChallengeHomePanel::FrontPanel() const
+{
+    Object& layer = panel().widgetFrontLayer();
+    if (Object* front = layer.Find(FRONT_PANEL))
+        return *front;
+    return layer.AddChild(std::string(FRONT_PANEL));
+}
+
 bool WeeklyChallengeHomePanel::isGoingToShowFTUE() const
 {
     return !weekly().locked() && weekly().shouldShowFTUE() && !isShowingFTUE();
@@ -230,7 +240,7 @@ Coroutine WeeklyChallengeHomePanel::PlayFTUE()
     m_progress->SetAmount(0);
     SoundEffectManager::Play("weeklyChallangeSwitch");
     Object& place = *object().parent();
-    object().SetParent(panel().widgetFrontLayer(), true);
+    object().SetParent(FrontPanel(), true);
     Animator& animator = *object().Get<Animator>();
     bool isUnlocked = false;
     bool isDone = false;

@@ -40,6 +40,8 @@ private:
     Coroutine FillBar();
     Coroutine ClaimTier();
     Coroutine PlayFTUE();
+    /// The home panel's layer for the first unlock, made on its first use.
+    Object& FrontPanel() const;
 
     Ref<WeeklyChallengeProgress> m_progress;
     Ref<Object> m_unlockedContainer;

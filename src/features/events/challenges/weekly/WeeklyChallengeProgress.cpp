@@ -27,6 +27,7 @@ void WeeklyChallengeProgress::Init()
     m_itemIcon = Find<Image>("ItemIcon");
     m_rewardElement = Find<RewardElement>("RewardElement");
     m_progressText = Find<Text>("ProgressTextContainer");
+    m_itemsAmountText = Find<Text>("ItemsAmountText");
     m_progressFill = Find<Graphic>("ProgressFill");
     UpdateTimer();
 }
@@ -68,8 +69,11 @@ void WeeklyChallengeProgress::SetAmount(float amount)
     const float shown = std::clamp(amount, 0.0f, static_cast<float>(std::max(goal, 0)));
     if (m_progressFill)
         m_progressFill->setFillAmount(goal > 0 ? shown / static_cast<float>(goal) : 1);
-    if (m_progressText)
-        m_progressText->setText(fmt::format("{}/{}", static_cast<int>(shown), goal));
+    const std::string count = fmt::format("{}/{}", static_cast<int>(shown), goal);
+    for (const Ref<Text>& text : {m_progressText, m_itemsAmountText}) {
+        if (text)
+            text->setText(count);
+    }
 }
 
 void WeeklyChallengeProgress::ShowReward()

@@ -35,6 +35,7 @@ private:
     Ref<Image> m_itemIcon;
     Ref<RewardElement> m_rewardElement;
     Ref<Text> m_progressText;
+    Ref<Text> m_itemsAmountText;
     Ref<Graphic> m_progressFill;
 };
 
