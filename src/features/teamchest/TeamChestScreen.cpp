@@ -12,6 +12,8 @@
 #include "features/teams/TeamsManager.h"
 #include "profile/social/ProfileTeams.h"
 #include "social/SeasonPassGoldenText.h"
+#include "social/avatars/AvatarManager.h"
+#include "social/avatars/PlayerAvatarElement.h"
 
 #include <fmt/core.h>
 
@@ -80,7 +82,11 @@ void TeamChestScreen::RefreshMembers(const TeamChestResponse& shown)
         row->Find("RankText")->Get<Text>()->setText(std::to_string(++rank));
         SeasonPassGoldenText::Dress(*row->Find("NameText")->Get<Text>(), member.nick, member.season_pass);
         row->Find("KeysText")->Get<Text>()->setText(std::to_string(member.keys));
-        row->Find("Me")->setActive(member.user_light_id == TeamsManager::userLightId());
+        const bool isMe = member.user_light_id == TeamsManager::userLightId();
+        row->Find("Me")->setActive(isMe);
+        row->Find("PlayerAvatar")
+            ->Get<PlayerAvatarElement>()
+            ->Init(AvatarManager::instance().GetProfilePictureInfo(member.avatar, member.frame), isMe);
     }
 }
 
