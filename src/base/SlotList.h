@@ -98,6 +98,12 @@ public:
     }
 
     /// The filled slots, in the host's order.
+    /// Empties `slot`, for a test that stands in for the feature that has filled it.
+    void Clear(std::string_view slot)
+    {
+        std::erase_if(*m_filled, [slot](const Filled& filled) { return filled.name == slot; });
+    }
+
     auto begin() { return m_filled->cbegin(); }
     auto end() { return m_filled->cend(); }
 

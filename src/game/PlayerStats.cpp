@@ -41,6 +41,8 @@ Json CollectPlayerStats(float loadingTime)
         stats.Set("token", server.friendlyId);
     if (!server.affiliatedBy.empty())
         stats.Set("invitingFriend", server.affiliatedBy);
+    if (Json bats = AskProvidedParameter("pinataBalance"); !bats.isNull())
+        stats.Set("pinataBalance", std::move(bats));
     stats.Set("userLightId", std::to_string(profile.teams().userLightId));
     stats.Set("subRandomGroupIdentifier", segmentation.randomSubGroupIdentifier);
     stats.Set("customDeviceType", Utils::GetDeviceTypeAsString());

@@ -187,6 +187,11 @@ void AddTransactionCommonParameters(Json& parameters, ParameterVariant variant)
     rows.Add("storeSetup", StoreSetup());
 }
 
+Json AskProvidedParameter(std::string_view key)
+{
+    return AskProvider(key);
+}
+
 Json CurrencyBalance()
 {
     const Json provided = AskProvider("currencyBalance");

@@ -3,8 +3,10 @@
 #include "engine/core/PerRun.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Properties.h"
+#include "engine/ui/Mask.h"
 
 namespace rummage {
 namespace {
@@ -133,10 +135,20 @@ void UIParticles::Update()
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
+const Mask* UIParticles::ShapeMask() const
+{
+    for (const Object* above = &object(); above; above = above->parent()) {
+        if (const Mask* mask = above->Get<Mask>(); mask && mask->hasShape())
+            return mask;
+    }
+    return nullptr;
+}
+
 void UIParticles::Draw(Painter& painter)
 {
     const float pixels = m_size.y * std::max(m_endScale, 1.f) * painter.pixelsPerUnit();
     Triangles quad;
+    const Mask* shape = ShapeMask();
     for (const Particle& particle : m_particles) {
         const std::string& picture = m_pictures[particle.picture % m_pictures.size()];
         const float t = particle.age / particle.life;
@@ -148,6 +160,8 @@ void UIParticles::Draw(Painter& painter)
         const Color tint = particle.color * color() * Color(1, 1, 1, InverseLerp(1, FADE_FROM, t));
         const Vec2 center
             = m_leavesTrail ? Vec2(object().InverseTransformPoint(Vec3(particle.position, 0))) : particle.position;
+        if (shape && !shape->Covers(Vec2(object().TransformPoint(Vec3(center, 0)))))
+            continue;
         const Vec2 right = Heading(particle.angle), up(-right.y, right.x);
 
         quad.Clear();

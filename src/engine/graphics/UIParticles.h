@@ -7,6 +7,8 @@
 
 namespace rummage {
 
+class Mask;
+
 class UIParticles : public Graphic {
 public:
     /// Throws the burst and starts the steady flow.
@@ -40,6 +42,8 @@ private:
     };
 
     void Update() override;
+    /// The nearest mask above it with a shape, which the particles keep to.
+    const Mask* ShapeMask() const;
     /// Somewhere from x to y.
     float Pick(Vec2 range) { return m_random.Range(range.x, range.y); }
 

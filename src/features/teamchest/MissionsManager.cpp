@@ -2,6 +2,8 @@
 
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
+#include "engine/values/Checked.h"
+#include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -64,6 +66,10 @@ void MissionsManager::Init()
         for (const auto& [kind, count] : fruits)
             total += count;
         CountWhileActive({{COLLECT_FRUITS, total}});
+    });
+    PinataPartyManager::OnPinatasBroken.Subscribe(this, [this](int pinataNum) {
+        if (const std::string_view* kind = TryAt(BREAK_PINATAS, pinataNum - 1))
+            CountWhileActive({{*kind, 1}});
     });
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))

@@ -2,6 +2,7 @@
 
 #include "app/strings/StringManager.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
+#include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/missions/MissionKinds.h"
 
 #include <array>
@@ -15,6 +16,14 @@ bool JuiceBarRuns(const Mission&)
     return juiceBar && juiceBar->IsEventActive();
 }
 
+/// While the party runs and what is left of its gifts can still take that many breaks of pinata `size`.
+template <int size>
+bool PinatasCanBreak(const Mission& mission)
+{
+    const PinataPartyManager* party = PinataPartyManager::existing();
+    return party && party->IsBatStreakKnownAsActive() && party->isMissionRequirementPossible(size, mission.amount);
+}
+
 } // namespace
 
 std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
@@ -24,7 +33,7 @@ std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 
 std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
 {
-    static const std::array<MissionsDetailsBase, 8> kinds{{
+    static const std::array<MissionsDetailsBase, 11> kinds{{
         {COLLECT_KEYS, "teamChestMissionCollectKeys"},
         {WIN_LEVELS, "teamChestMissionWinLevels"},
         {MissionKinds::WIN_FIRST_TRY, "teamChestMissionWinFirstTry"},
@@ -33,6 +42,9 @@ std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
         {SEND_LIVES, "teamChestMissionSendLives"},
         {CLAIM_REWARDS, "teamChestMissionClaimRewards"},
         {COLLECT_FRUITS, "teamChestMissionCollectFruits", JuiceBarRuns},
+        {BREAK_PINATAS[0], "missionBreakXPinatasSDesc", PinatasCanBreak<1>},
+        {BREAK_PINATAS[1], "missionBreakXPinatasMDesc", PinatasCanBreak<2>},
+        {BREAK_PINATAS[2], "missionBreakXPinatasLDesc", PinatasCanBreak<3>},
     }};
     return kinds;
 }

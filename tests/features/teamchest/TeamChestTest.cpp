@@ -1,6 +1,8 @@
+#include "features/events/orders/pinata/PinataPartyFeature.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestFeature.h"
 #include "features/teamchest/TeamChestManager.h"
+#include "features/teamchest/TeamChestMissionKinds.h"
 #include "features/teams/TeamChatKinds.h"
 #include "tests/features/FeatureFixture.h"
 
@@ -114,6 +116,44 @@ TEST_F(TeamChestTest, ADrawPassesOverTheWeeksEarlierKindsWhileAnyOtherIsLeft)
     Board().previousMissions.push_back({.type = "claim_x_rewards"});
     EXPECT_FALSE(Missions().GetNewMission(MissionDifficulty::NORMAL).type.empty())
         << "a week of every kind still draws";
+}
+
+/// The chest beside a pinata party that runs, on the Saturday of its window.
+class TeamChestBesideAPartyTest : public TeamChestTest {
+protected:
+    void SetUp() override
+    {
+        m_now = DateTime(2026, 12, 19, 12);
+        Set("pinataParty.enabled", true);
+        Set("pinataParty.minimumLevel", 1);
+        Launch();
+    }
+
+    void InstallFeatures() override
+    {
+        TeamChestTest::InstallFeatures();
+        InstallPinataParty(scene());
+    }
+};
+
+const MissionsDetailsBase& KindOf(std::string_view type)
+{
+    const auto kinds = TeamChestMissionKinds::All();
+    return *std::ranges::find(kinds, type, &MissionsDetailsBase::type);
+}
+
+TEST_F(TeamChestTest, NoPinataMissionIsDrawnWithoutAParty)
+{
+    EXPECT_FALSE(KindOf(TeamChestMissionKinds::BREAK_PINATAS[0]).GetMissionRequirement({.amount = 1}));
+}
+
+TEST_F(TeamChestBesideAPartyTest, APinataMissionIsDrawnOnlyWhileTheGiftsLeftCanTakeItsBreaks)
+{
+    // Twelve gifts of 6320 candies in all take sixteen large pinatas of 380, and a seventeenth.
+    const MissionsDetailsBase& large = KindOf(TeamChestMissionKinds::BREAK_PINATAS[2]);
+    EXPECT_TRUE(large.GetMissionRequirement({.amount = 17}));
+    EXPECT_FALSE(large.GetMissionRequirement({.amount = 18}));
+    EXPECT_EQ(large.GetTitleText({.amount = 2}), "Break 2 large pinatas");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "level/Level.h"
 #include "level/data/LevelTypes.h"
 #include "platform/ads/AdPlugin.h"
 #include "tests/driver/Driver.h"
@@ -124,6 +125,8 @@ protected:
 TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
 {
     game.Play();
+    // Every popup is held open for a second, which adds up to more than the level lasts: its clock stands still.
+    Level::current()->setTimerTicking(false);
     PopupManager& popups = PopupManager::instance();
     ASSERT_FALSE(popups.stack().listedNames().empty());
     for (const std::string& id : popups.stack().listedNames()) {

@@ -71,7 +71,10 @@ TEST_F(GivingUp, APauseSwitchIsSavedAndReported)
 TEST_F(GivingUp, ARetryCostsALifeAndLeavingEarnsNothing)
 {
     int losses = 0;
-    StartAt(7, {}, [&] { GameScreenHooks::levelLost.Fill("batRush", [&] { ++losses; }); });
+    StartAt(7, {}, [&] {
+        GameScreenHooks::levelLost.Clear("batRush");
+        GameScreenHooks::levelLost.Fill("batRush", [&] { ++losses; });
+    });
     lives() = 1;
     AskToQuit();
     game().Tap("ConfirmButton");
@@ -112,6 +115,7 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         FirstTryChallengeManager::instance().RefreshStatus();
         ASSERT_TRUE(FirstTryChallengeManager::instance().TryStartNewChallenge());
         FirstTryChallengeManager::instance().RefreshStatus();
+        LostItemsHooks::streaks.Clear("pinataParty");
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
         LostItemsHooks::items.Fill("holidayChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
         LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"emoji:🍋", 7}; });

@@ -33,6 +33,7 @@ TEST(PreGameCards, EachCardHearsOnlyItsOwnButtons)
     game.Home();
     Components::Register<PressedCard>();
     PreGameHooks::cards.Fill("holidayChallenge", "FirstCard");
+    PreGameHooks::cards.Clear("pinataParty");
     PreGameHooks::cards.Fill("pinataParty", "SecondCard");
     PressedCard::presses.clear();
     game.Tap("ButtonPlay");

@@ -138,6 +138,7 @@ TEST_F(Victory, CountersFillTwoRowsAndPopInOneByOneAndBarsRun)
                 return counter.name() != "pictureEvent";
             });
         }
+        LevelCompleteHooks::bars.Clear("pinataParty");
         LevelCompleteHooks::bars.Fill("pinataParty", [](const Level&) { return LevelCompleteBar{"TestBar", "Out"}; });
     });
     WinAtOnce();

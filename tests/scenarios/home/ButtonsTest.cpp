@@ -13,7 +13,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("cardsShuffle", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
-    AddButton("pinataParty", "PINATA_PARTY");
+    AddButton("inviteFriends", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
     game().Home();
@@ -29,7 +29,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
     for (const char* slot :
-        {"decorationEvent", "pinataParty", "communityCollection", "cardsShuffle", "holidayChallenge"}) {
+        {"decorationEvent", "inviteFriends", "communityCollection", "cardsShuffle", "holidayChallenge"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }

@@ -51,7 +51,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     Launch();
     HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
     HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
-    HomeHooks::autoPopups.Fill("pinataParty", [isDue = true](HomePanel&) mutable {
+    HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
     HomeHooks::unskippablePopups.Fill("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
@@ -73,13 +73,13 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 {
     Launch();
-    int pinataAsks = 0;
-    HomeHooks::autoPopups.Fill("pinataParty", [&pinataAsks](HomePanel&) {
-        return ++pinataAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    int stepAsks = 0;
+    HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
+        return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
     game().Home();
     game().Wait(1);
-    EXPECT_GT(pinataAsks, 1);
+    EXPECT_GT(stepAsks, 1);
     EXPECT_FALSE(FacebookLikeUsManager::instance().isSkippedThisTime());
 }
 

@@ -90,9 +90,10 @@ void EventScreen::OnButtonClicked(const std::string& name)
 {
     if (!IsInputEnabled())
         return;
-    if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton")
-        Leave(name == "PlayButton");
-    else if (name == "InfoButton")
+    if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton") {
+        if (IsLeaving(name))
+            Leave(name == "PlayButton");
+    } else if (name == "InfoButton")
         ShowTutorialOverlay();
     else
         OnEventButtonClicked(name);

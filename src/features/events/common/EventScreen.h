@@ -30,10 +30,14 @@ protected:
     virtual void OnEventButtonClicked(const std::string& /*name*/) { }
     /// The event's saved flag.
     virtual bool& showedTutorial() = 0;
+    /// A tap on a button that leads home, or the back key as "CloseButton": false keeps the screen, which may then
+    /// lead home itself with LeaveHome.
+    virtual bool IsLeaving(const std::string& /*name*/) { return true; }
 
     void BecomeIdle();
-    /// Leads back home as the close button does, for a screen whose event has ended under it.
-    void LeaveHome() { Leave(false); }
+    /// Leads back home as the close button does, for a screen whose event has ended under it; with
+    /// `didPressOnPlay`, as the play button does.
+    void LeaveHome(bool didPressOnPlay = false) { Leave(didPressOnPlay); }
     /// Shows the rewards and grants nothing. `claim` runs when the player takes them: it marks them as paid and then
     /// grants them, so that one save holds both. `onEnd` follows when the overlay has gone. With nothing to show, both
     /// run at once.

@@ -1,5 +1,7 @@
 #include "features/events/tournaments/TournamentsFeature.h"
 
+#include "features/events/common/StreakBar.h"
+
 #include "base/Clock.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
@@ -95,11 +97,12 @@ int PointsEarned(const LevelOutcome& outcome)
 
 std::optional<LevelCompleteBar> StreakBar(const WinStreakManager& streak, const Level& level)
 {
-    constexpr std::string_view BY_CROWN_LEVEL[] = {"01", "02", "03", "04", "04Update"};
     if (!streak.IsWinStreakKnownAsActive())
         return {};
-    const std::string step(AtClamped(BY_CROWN_LEVEL, level.stats().currentCrownLevel));
-    return LevelCompleteBar{"WinStreakProgressBar", "LevelCompleteWinStreakProgress" + step};
+    // Past the fourth crown the bar stays on its top step.
+    const int crownLevel = std::min(level.stats().currentCrownLevel, StreakBar::MAX_LEVEL);
+    return LevelCompleteBar{
+        "WinStreakProgressBar", StreakBar::LevelCompleteState("LevelCompleteWinStreakProgress", crownLevel)};
 }
 
 std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
@@ -107,8 +110,7 @@ std::optional<LostProgress> StreakAtStake(const WinStreakManager& streak)
     if (!streak.IsWinStreakKnownAsActive())
         return {};
     const auto pose = [](Object& bar) {
-        const float start = LostItemsPanel::StreakPose(CrownRushManager::instance().currentLevel());
-        bar.Get<Animator>()->Play("LostItemsWinStreakProgress", start);
+        StreakBar::PoseLost(bar, "LostItemsWinStreakProgress", CrownRushManager::instance().currentLevel());
     };
     return LostProgress{.opensPage = false, .isCounted = true, .illustration = "WinStreakProgressBar", .pose = pose};
 }

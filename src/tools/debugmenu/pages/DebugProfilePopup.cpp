@@ -49,7 +49,7 @@ void SetCurrentLevel(int level)
     const int savedLevel = level - 1;
     Saved().packs().level
         = std::clamp(savedLevel, PACKS_FLOOR, std::max(PACKS_FLOOR, LevelManager::instance().count()));
-    JumpToLevel(savedLevel);
+    JumpToLevel(savedLevel, JumpUnlocks::ALL);
 }
 
 void ResetCurrentLevel()

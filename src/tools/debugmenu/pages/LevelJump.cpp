@@ -1,5 +1,6 @@
 #include "tools/debugmenu/pages/LevelJump.h"
 
+#include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
@@ -36,16 +37,16 @@ void UnlockOrSyncLevelPass()
         levels->SyncProgressAfterIncreasingLevels();
 }
 
-/// In the order that the features are asked.
+/// In the order that the features are asked. The pinata party is asked only where the page says so.
 constexpr void (*UNLOCKS[])() = {TryToUnlock<StarTournamentManager>, TryToUnlock<WinStreakManager>,
-    TryToUnlock<EndlessSaleManager>, TryToUnlock<NoLossRaceManager>, TryToUnlock<CustomEndlessSaleManager>,
-    TryToUnlock<FirstTryChallengeManager>, TryToUnlock<SeasonalStoreSaleManager>, TryToUnlock<SegmentedSaleManager>,
-    TryToUnlock<RemoveAdsSaleManager>, TryToUnlock<InactivePayersSaleManager>, TryToUnlock<FlashSaleManager>,
-    UnlockOrSyncLevelPass, TryToUnlock<UnlimitedLivesSaleManager>};
+    TryToUnlock<EndlessSaleManager>, TryToUnlock<NoLossRaceManager>, TryToUnlock<PinataPartyManager>,
+    TryToUnlock<CustomEndlessSaleManager>, TryToUnlock<FirstTryChallengeManager>, TryToUnlock<SeasonalStoreSaleManager>,
+    TryToUnlock<SegmentedSaleManager>, TryToUnlock<RemoveAdsSaleManager>, TryToUnlock<InactivePayersSaleManager>,
+    TryToUnlock<FlashSaleManager>, UnlockOrSyncLevelPass, TryToUnlock<UnlimitedLivesSaleManager>};
 
 } // namespace
 
-void JumpToLevel(int savedLevel)
+void JumpToLevel(int savedLevel, JumpUnlocks unlocks)
 {
     ProfileProgress& progress = Profile::instance().progress();
     int& levelsLeftToWin = Profile::instance().chests().levelsLeftToWin;
@@ -55,8 +56,10 @@ void JumpToLevel(int savedLevel)
     const int64_t moved = int64_t{savedLevel} - progress.savedLevel;
     progress.savedLevel = savedLevel;
     levelsLeftToWin = static_cast<int>(std::clamp<int64_t>(levelsLeftToWin - moved, 0, INT32_MAX));
-    for (const auto unlock : UNLOCKS)
-        unlock();
+    for (const auto unlock : UNLOCKS) {
+        if (unlock != TryToUnlock<PinataPartyManager> || unlocks == JumpUnlocks::ALL)
+            unlock();
+    }
     if (progress.savedLevel < 1)
         progress.Reset();
 }

@@ -5,7 +5,10 @@
 
 namespace rummage {
 
+/// Which pages ask the pinata party to unlock as well: the profile page does, the tutorials page does not.
+enum class JumpUnlocks { ALL, ALL_BUT_PINATA_PARTY };
+
 /// `savedLevel` counts won levels from 0; below 1 the whole progress starts afresh. Nothing is saved.
-void JumpToLevel(int savedLevel);
+void JumpToLevel(int savedLevel, JumpUnlocks unlocks = JumpUnlocks::ALL_BUT_PINATA_PARTY);
 
 } // namespace rummage

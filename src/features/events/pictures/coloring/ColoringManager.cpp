@@ -5,6 +5,7 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
 #include "features/events/pictures/coloring/canvas/PagePicture.h"
@@ -24,6 +25,19 @@ using ColorsDetails = ColoringEventProperties::ColorsDetails;
 std::string AreaPictureName(int areaId)
 {
     return fmt::format("ColoringPage/Area{}", areaId);
+}
+
+/// Opaque over the area's own pixels within its box, for the sparkles to keep to.
+Bitmap AreaShape(const TexturePixelInfo& page, int areaId)
+{
+    AreaTexture shape("", {page.GetAreaBounds(areaId).width, page.GetAreaBounds(areaId).height});
+    const int width = shape.bitmap.size.x;
+    for (const int index : page.areas()[areaId].pixels) {
+        const int k = page.ConvertBetweenTextures(index, areaId);
+        if (k >= 0)
+            shape.Write(k % width, k / width, WHITE);
+    }
+    return std::move(shape.bitmap);
 }
 
 } // namespace
@@ -83,6 +97,7 @@ void ColoringManager::TryCreateNewArea(int areaId)
     area.texture.Upload();
     Image& image = area.object->Add<Image>();
     image.setPicture(name);
+    area.object->Add<Mask>().setShape(std::make_shared<const Bitmap>(AreaShape(*m_pixelInfo, areaId)));
     // The area's picture lies exactly over its box on the page, whose centre is the container's.
     const Vec2 scale = m_imageBackground->rectTransform().size() / Vec2(m_textureSize);
     RectTransform& rect = image.rectTransform();

@@ -1,11 +1,17 @@
 #include "features/events/pictures/coloring/ColoringPageFeature.h"
 
+#include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/pictures/coloring/ColoringManager.h"
+#include "features/events/pictures/coloring/ColoringPageChallengeProgress.h"
+#include "features/events/pictures/coloring/ColoringPageColorElement.h"
+#include "features/events/pictures/coloring/ColoringPageCounter.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
 #include "features/events/pictures/coloring/canvas/TexturePixelPicker.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
@@ -17,12 +23,24 @@ namespace {
 
 using Manager = ColoringPageEventManager;
 
+constexpr std::string_view BUCKET_PICTURE = "model:coloringPageEventItem";
+
+bool ShowLevelBuckets(const Manager& coloring, GenericLevelCompleteCounter& counter)
+{
+    const int collected = coloring.currencyCollectCount();
+    if (collected < 1)
+        return false;
+    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(BUCKET_PICTURE));
+    counter.SetText(std::to_string(collected));
+    return true;
+}
+
 std::optional<LostItem> BucketsAtStake(const Manager& coloring)
 {
     const int collected = coloring.currencyCollectCount();
     if (!coloring.IsEventActive() || collected < 1)
         return std::nullopt;
-    return LostItem{.picture = "model:coloringPageEventItem", .amount = collected};
+    return LostItem{.picture = std::string(BUCKET_PICTURE), .amount = collected};
 }
 
 void InstallLevelSide(Manager& coloring)
@@ -33,21 +51,32 @@ void InstallLevelSide(Manager& coloring)
     BoardHooks::itemProviders.Fill("coloringPageEvent", [&coloring](BoardItemRequest& request) {
         request.Add(std::string(Manager::COLORING_ITEM_ID), coloring.BucketsForNextBoard());
     });
+    GameScreenHooks::counters.Fill(
+        "coloringPageEvent", EventItemCounter::Maker<ColoringPageCounter>("ColoringPageCounter"));
     GameScreenHooks::startedFeatures.Fill(
         "coloringPageEvent", [&coloring](Level&) { return coloring.IsEventActive(); });
     GameScreenHooks::earnings.Fill(
         "coloringPageEvent", {{"ColoringPageEventCurrency", [&coloring](const LevelOutcome& outcome) {
                                    return outcome.WasWonWith("coloringPageEvent") ? coloring.currencyCollectCount() : 0;
                                }}});
+    LevelCompleteHooks::counters.Fill(
+        "coloringPageEvent", [&coloring](const Level&, GenericLevelCompleteCounter& counter) {
+            return ShowLevelBuckets(coloring, counter);
+        });
     LostItemsHooks::items.Fill("coloringPageEvent", [&coloring] { return BucketsAtStake(coloring); });
 }
 
 } // namespace
 
+void RegisterColoringPageComponents()
+{
+    Components::Register<ColoringManager, TexturePixelPicker, ColoringPageCounter, ColoringPageChallengeProgress,
+        ColoringPageColorElement>();
+}
+
 void InstallColoringPage(Scene& scene)
 {
-    Components::Register<ColoringManager>();
-    Components::Register<TexturePixelPicker>();
+    RegisterColoringPageComponents();
     Manager& coloring = scene.AddManager<Manager>();
     InstallLevelSide(coloring);
 }

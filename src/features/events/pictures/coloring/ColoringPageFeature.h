@@ -5,6 +5,9 @@ namespace rummage {
 
 class Scene;
 
+/// The components of its templates, which the game knows before the feature is installed.
+void RegisterColoringPageComponents();
+
 void InstallColoringPage(Scene& scene);
 
 } // namespace rummage

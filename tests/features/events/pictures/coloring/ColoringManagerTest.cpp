@@ -1,6 +1,7 @@
 #include "features/events/pictures/coloring/ColoringManager.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/Input.h"
 #include "features/events/pictures/coloring/canvas/TexturePixelPicker.h"
@@ -108,6 +109,13 @@ TEST_F(ColoringCanvasFixture, AGradientComesBackExactlyAndSparklesGiveWayToIt)
     Step();
     EXPECT_TRUE(sky->children().empty());
     const AreaTexture painted = *m_canvas->areaTexture(AreaAt(SKY));
+
+    // Sparkles keep to the area's shape, not to its box, which holds the pot too.
+    const Rect page = m_canvas->Find<RectTransform>("Background")->worldRect();
+    const Mask& shape = *sky->Get<Mask>();
+    EXPECT_TRUE(shape.Covers(page.min + Vec2(SKY) + Vec2(0.5f)));
+    EXPECT_FALSE(shape.Covers(page.min + Vec2(POT_TOP) + Vec2(0.5f)));
+    EXPECT_FALSE(shape.Covers(page.min + Vec2(OUTLINE) + Vec2(0.5f)));
 
     Reopen();
     EXPECT_EQ(m_canvas->areaTexture(AreaAt(SKY))->bitmap.pixels, painted.bitmap.pixels);

@@ -1,4 +1,7 @@
 #include "economy/rewards/RewardManager.h"
+#include "engine/graphics/Text.h"
+#include "features/events/challenges/EventItemCounter.h"
+#include "features/events/pictures/coloring/ColoringPageCounter.h"
 #include "profile/core/ProfilePlayer.h"
 #include "tests/features/events/pictures/coloring/ColoringFixture.h"
 
@@ -191,6 +194,21 @@ TEST_F(ColoringFixture, TheLevelReportCarriesTheBucketsWhileAPageIsActive)
     EXPECT_EQ(parameters["coloringPageCollected"].asInt(), 1);
     EXPECT_GE(parameters["coloringPageTotalItemLevel"].asInt(), 1);
     EXPECT_EQ(parameters["coloringPageTier"].asInt(), 0);
+}
+
+TEST_F(ColoringFixture, TheLevelsCounterShowsTheBucketsFromTheFirst)
+{
+    ASSERT_TRUE(coloring().HandlePopup());
+    Start();
+    const Ref<CommonCounter> counter
+        = EventItemCounter::Maker<ColoringPageCounter>("ColoringPageCounter")(root().AddChild("Column"), *level);
+    counter->Refresh(true);
+    EXPECT_FALSE(counter->isActive());
+    Pick(std::string(Manager::COLORING_ITEM_ID));
+    RunFor(1);
+    counter->Refresh(false);
+    EXPECT_TRUE(counter->isActive());
+    EXPECT_EQ(counter->Find<Text>("CounterText")->text(), "1");
 }
 
 } // namespace

@@ -1,0 +1,215 @@
+#include "app/windows/ScreenManager.h"
+#include "features/events/orders/pinata/BatRushManager.h"
+#include "features/events/orders/pinata/PinataBreakOverlay.h"
+#include "features/events/orders/pinata/PinataPartyManager.h"
+#include "features/events/orders/pinata/PinataPartyScreen.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/events/ProfilePinataParty.h"
+#include "tests/driver/Steps.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace rummage {
+namespace {
+
+using Status = PinataPartyStatus;
+using ScreenState = PinataPartyScreen::State;
+
+constexpr double HOUR = 3600;
+
+class PinataPartyPlay : public testing::Test {
+protected:
+    /// At level 20 on the Saturday of a party, which opens at level 21.
+    void Launch()
+    {
+        DriverOptions options{
+            .dataDir = m_data.path(), .profile = PlayerAtLevel(20), .now = DateTime(2026, 12, 19, 12, 0, 0)};
+        options.config = Json::Object(
+            {{"pinataParty.enabled", true}, {"pinataParty.minimumLevel", 21}, {"pinataParty.skipButtonActive", true},
+                {"pinataParty.pinataSaleShowingAllowed", 1}, {"pinataParty.pinataSaleBuyingAllowed", 1},
+                {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
+                {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
+        m_game.emplace(std::move(options));
+        game().Home();
+    }
+
+    Driver& game() { return *m_game; }
+    static PinataPartyManager& party() { return PinataPartyManager::instance(); }
+    static ProfilePinataParty& saved() { return PinataPartyManager::entry(); }
+    static int coins() { return Profile::instance().player().coins; }
+    static PinataPartyScreen* screen()
+    {
+        return dynamic_cast<PinataPartyScreen*>(ScreenManager::instance().GetCurrentScreen());
+    }
+
+    /// Waits for that popup, sending the sales that come before it away.
+    void WaitForPopup(const std::string& id)
+    {
+        game().WaitFor(id, [&] {
+            const std::string top = game().top();
+            if (top != id && top != "mainScreen" && top != "game")
+                game().Back();
+            return game().top() == id;
+        });
+    }
+
+    /// From the unlock through the intro to the screen, then back home.
+    void OpenTheParty()
+    {
+        WinALevel(game());
+        WaitForPopup("pinataPartyStartPopup");
+        TapWhenThere(game(), "StartButton");
+        WaitUntilIdle();
+    }
+
+    void WaitUntilIdle()
+    {
+        game().WaitFor("the pinatas", [&] { return screen() && screen()->state() == ScreenState::IDLE; });
+    }
+
+    /// Breaks pinata `n` by taps on it, and waits until its candies are on the bar.
+    void Break(int n)
+    {
+        TapWhenThere(game(), fmt::format("PinataSelectContainer/Pinata0{}/BreakButton", n));
+        const std::string pinata = fmt::format("PinataBreakOverlay/Pinata0{}/TouchArea", n);
+        game().WaitFor("the broken pinata", [&] {
+            if (game().CanTap(pinata))
+                game().Tap(pinata);
+            game().Wait(0.3f);
+            return screen()->state() != ScreenState::ACTIVE_PINATA_BREAK;
+        });
+        WaitUntilIdle();
+    }
+
+private:
+    TempDir m_data;
+    std::optional<Driver> m_game;
+};
+
+TEST_F(PinataPartyPlay, FromItsUnlockThroughAFreePinataAndAStreakToTheLastChance)
+{
+    Launch();
+    EXPECT_EQ(party().status(), Status::LOCKED);
+    EXPECT_TRUE(party().shouldShowButtonLocked());
+    WinALevel(game());
+    WaitForPopup("pinataPartyStartPopup");
+    EXPECT_EQ(party().status(), Status::ACTIVE);
+    EXPECT_EQ(saved().batsCollected, 3);
+    TapWhenThere(game(), "StartButton");
+    WaitUntilIdle();
+    EXPECT_TRUE(party().isIntroShown());
+
+    // The first pinata gives the twenty candies of the first gift, which is paid once across a kill.
+    const int before = coins();
+    Break(1);
+    EXPECT_EQ(saved().claimedGiftsCount, 1);
+    EXPECT_EQ(saved().candiesCollected, 0);
+    EXPECT_EQ(saved().batsCollected, 0);
+    EXPECT_EQ(coins(), before + 25);
+    EXPECT_EQ(game().TextOf("TopBarPanel/ProgressBar/ProgressText"), "0/80");
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), before + 25);
+    EXPECT_EQ(saved().claimedGiftsCount, 1);
+
+    // Won levels bring 1, 2 and 3 bats as the streak rises, and the button counts them in.
+    for (const int bats : {1, 2, 3}) {
+        const int held = saved().batsCollected;
+        WinALevel(game());
+        EXPECT_EQ(saved().batsCollected, held + bats);
+    }
+    EXPECT_EQ(BatRushManager::instance().currentLevel(), 3);
+    game().Home();
+    EXPECT_TRUE(game().IsVisible("PinataPartyButton"));
+
+    // At the end, bats that can still break a pinata open the last chance, which the home screen opens by itself;
+    // leaving it ends the event.
+    game().Skip(47 * HOUR);
+    game().WaitFor("the last chance", [&] {
+        if (game().top() == "mainScreen" && game().CanTap("PinataPartyButton"))
+            game().Tap("PinataPartyButton");
+        return screen() && screen()->state() == ScreenState::IDLE;
+    });
+    EXPECT_EQ(party().status(), Status::LAST_CHANCE);
+    EXPECT_EQ(game().TextOf("TimerText"), "Last chance!");
+    TapWhenThere(game(), "TopUIContainer/ExitButton");
+    WaitForPopup("pinataPartyReminderPopup");
+    EXPECT_EQ(game().TextOf("CurrencyAmountText"), "6");
+    TapWhenThere(game(), "QuitButton");
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_EQ(party().status(), Status::OVER);
+    EXPECT_FALSE(party().hasEvent());
+    EXPECT_EQ(saved().finishedEventStartTime, DateTime(2026, 12, 18, 11));
+}
+
+TEST_F(PinataPartyPlay, TheTwelfthGiftIsPaidOnceAtItsClaimAlsoAcrossAKill)
+{
+    Launch();
+    OpenTheParty();
+    saved().claimedGiftsCount = 11;
+    saved().candiesCollected = 1190;
+    Profile::Save();
+    const int before = coins();
+    TapWhenThere(game(), "PinataSelectContainer/Pinata01/BreakButton");
+    game().WaitFor("the chest", [&] {
+        if (game().CanTap("PinataBreakOverlay/Pinata01/TouchArea"))
+            game().Tap("PinataBreakOverlay/Pinata01/TouchArea");
+        game().Wait(0.3f);
+        return game().IsVisible("RewardOverlayContainer/RewardOverlayPinataParty");
+    });
+    EXPECT_EQ(saved().claimedGiftsCount, 11);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(saved().claimedGiftsCount, 11);
+    EXPECT_EQ(saved().candiesCollected, 1210);
+
+    // The gift still waits, and the screen pays it as it opens.
+    TapWhenThere(game(), "PinataPartyButton");
+    game().WaitFor("the chest paid", [&] {
+        if (game().CanTap("RewardOverlayContainer/RewardOverlayPinataParty"))
+            game().Tap("RewardOverlayContainer/RewardOverlayPinataParty");
+        return saved().claimedGiftsCount == 12 && screen() && screen()->state() == ScreenState::IDLE;
+    });
+    EXPECT_EQ(coins(), before + 500);
+    EXPECT_EQ(saved().candiesCollected, 10);
+    EXPECT_EQ(game().TextOf("TopBarPanel/ProgressBar/ProgressText"), "All gifts collected!");
+
+    // With every gift taken, leaving ends the event; the next starts on the coming Friday.
+    TapWhenThere(game(), "TopUIContainer/ExitButton");
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_FALSE(party().hasEvent());
+    EXPECT_EQ(coins(), before + 500);
+    EXPECT_EQ(party().GetNextEventTiming().startTime, DateTime(2026, 12, 25, 11));
+}
+
+TEST_F(PinataPartyPlay, APinataWithoutACostTakesTheBatsItShowsAndAClearedEventSendsTheScreenHome)
+{
+    Launch();
+    OpenTheParty();
+    game().Back();
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    saved().cachedBatsCost = {3, 0, 30};
+    saved().batsCollected = 40;
+    saved().freePinataUsed = true;
+    Profile::Save();
+    TapWhenThere(game(), "PinataPartyButton");
+    WaitUntilIdle();
+    EXPECT_EQ(game().TextOf("PinataSelectContainer/Pinata02/BreakButton/CurrencyAmountText"), "30");
+    Break(2);
+    EXPECT_EQ(saved().batsCollected, 10);
+
+    // The event ends with too few bats for a last chance while the screen is open: the screen leaves by itself.
+    saved().batsCollected = 0;
+    game().Skip(48 * HOUR);
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_FALSE(party().hasEvent());
+    EXPECT_EQ(party().status(), Status::OVER);
+}
+
+} // namespace
+} // namespace rummage
