@@ -16,6 +16,9 @@ namespace {
 using Manager = CommunityCollectionManager;
 using Status = Manager::Status;
 
+/// The main screen's parameter of the items that a won level brought the button.
+constexpr std::string_view EARNINGS_KEY = "CommunityCollectionCurrency";
+
 void AskForItems(Manager& collection, BoardItemRequest& request)
 {
     if (!collection.CanCollectItems())
@@ -47,6 +50,11 @@ void InstallLevelSide(Manager& collection)
         "communityCollection", [&collection](BoardItemRequest& request) { AskForItems(collection, request); });
     GameScreenHooks::startedFeatures.Fill(
         "communityCollection", [&collection](Level&) { return collection.CanCollectItems(); });
+    GameScreenHooks::earnings.Fill("communityCollection",
+        std::vector<Earning>{{EARNINGS_KEY, [&collection](const LevelOutcome& outcome) {
+                                  return outcome.WasWonWith("communityCollection") ? collection.currencyCollectCount()
+                                                                                   : 0;
+                              }}});
     GameScreenHooks::leaving.Fill("communityCollection", [&collection] { AskForSum(collection); });
 }
 
