@@ -5,6 +5,7 @@
 #include "engine/templates/Components.h"
 #include "features/events/pictures/coloring/ColoringManager.h"
 #include "features/events/pictures/coloring/ColoringPageChallengeProgress.h"
+#include "features/events/pictures/coloring/ColoringPageChooseColorOverlay.h"
 #include "features/events/pictures/coloring/ColoringPageColorElement.h"
 #include "features/events/pictures/coloring/ColoringPageCounter.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
@@ -71,7 +72,7 @@ void InstallLevelSide(Manager& coloring)
 void RegisterColoringPageComponents()
 {
     Components::Register<ColoringManager, TexturePixelPicker, ColoringPageCounter, ColoringPageChallengeProgress,
-        ColoringPageColorElement>();
+        ColoringPageColorElement, ColoringPageChooseColorOverlay>();
 }
 
 void InstallColoringPage(Scene& scene)
