@@ -8,6 +8,7 @@
 #include "economy/EconomyModule.h"
 #include "engine/scene/Scene.h"
 #include "features/album/AlbumFeature.h"
+#include "features/album/shuffle/CardsShuffleFeature.h"
 #include "features/events/challenges/ChallengesFeature.h"
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
@@ -85,6 +86,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallPictures,
     InstallPasses,
     InstallAlbum,
+    InstallCardsShuffle,
     InstallHolidayEvents,
     InstallReporting,
     InstallTools,

@@ -45,6 +45,8 @@ struct StepAnswer {
 /// Where HomePanel::MoveToScreen leads.
 struct ScreenMove {
     std::string screen{};
+    /// Optional: names the screen at the move, for a feature whose screen changes with its event. Else `screen`.
+    std::function<std::string()> currentScreen{};
     bool resetsNavigation = true;
     bool hidesBanner = true;
     /// Whether the display is covered first. The screen then has to uncover it: Fader::FadeIn.

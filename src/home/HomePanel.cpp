@@ -403,7 +403,8 @@ void HomePanel::OpenNextScreen()
     if (!move.beforeOpening || move.beforeOpening()) {
         if (move.hidesBanner)
             HomeAds::ShowBanner(false);
-        ScreenManager::instance().SetScreen(move.screen, std::exchange(m_nextScreenParams, {}), move.resetsNavigation);
+        const std::string screen = move.currentScreen ? move.currentScreen() : move.screen;
+        ScreenManager::instance().SetScreen(screen, std::exchange(m_nextScreenParams, {}), move.resetsNavigation);
     }
     // Nothing opened, and the player must not be left behind the fader.
     if (m_state == State::DONE && isLive())

@@ -135,6 +135,7 @@ void StoreContent::Show(const Params& params)
     m_coinsNeeded = IsOn("store.dynamicExtendedMode") ? 0 : params.Get("coinsNeeded", m_coinsNeeded);
     m_isTriggeredFromMainScreen = params.Get<bool>("isTriggeredFromMainScreen");
     m_isTriggeredFromGameScreen = params.Get<bool>("isTriggeredFromGameScreen");
+    m_openerAnalytics = params.Get<std::function<Json()>>("purchaseAnalytics");
     m_isPurchaseCompleted = false;
 
     StoreManager::OnProductsInitialized.Unsubscribe(this);
@@ -348,9 +349,10 @@ void StoreContent::OnElementClicked(const StoreProduct& product)
         if (offer->payouts)
             payouts = offer->payouts();
     }
-    context.Edit("analytics")
-        .Set("transactionSource", source)
-        .Set("storeSet", StoreManager::currentStoreSetAnalyticsId());
+    Json& analytics = context.Edit("analytics").Set("transactionSource", source);
+    if (m_openerAnalytics)
+        analytics.SetAll(m_openerAnalytics());
+    analytics.Set("storeSet", StoreManager::currentStoreSetAnalyticsId());
 
     // Set now, since a failure's popup hides the page before the result is handed over.
     m_isPurchaseCompleted = true;

@@ -8,6 +8,7 @@
 #include "store/StoreHooks.h"
 #include "store/page/StoreOrdering.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
     static bool IsFullViewConfigured(bool onMainScreen);
 
     void Init(Host host);
-    /// Takes "isFullView" and "coinsNeeded", which otherwise stay as they were, and the two "isTriggeredFrom…" flags.
+    /// Takes "isFullView" and "coinsNeeded", which otherwise stay as they were, the two "isTriggeredFrom…" flags, and
+    /// "purchaseAnalytics" (a std::function<Json()>): what the opener adds to a purchase's analytics.
     void Show(const Params& params);
     void Hide();
     void Refresh();
@@ -81,6 +83,7 @@ private:
     bool m_shouldScrollToRV = false;
     bool m_isTriggeredFromMainScreen = false;
     bool m_isTriggeredFromGameScreen = false;
+    std::function<Json()> m_openerAnalytics;
     bool m_isPurchaseCompleted = false;
 };
 

@@ -27,7 +27,8 @@ void StorePopup::Open(const ClosedCallback& callback, const StorePopupOptions& o
         {{"isFullView", StoreContent::IsFullViewConfigured(screen == "mainScreen")},
             {"coinsNeeded", options.coinsNeeded}, {"uiLocation", options.uiLocation},
             {"isTriggeredFromMainScreen", options.triggersWebShop && screen == "mainScreen"},
-            {"isTriggeredFromGameScreen", options.triggersWebShop && screen == "game"}});
+            {"isTriggeredFromGameScreen", options.triggersWebShop && screen == "game"},
+            {"purchaseAnalytics", options.purchaseAnalytics}});
 }
 
 void StorePopup::OnInit()

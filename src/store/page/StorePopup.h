@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "engine/values/Json.h"
 
+#include <functional>
 #include <string>
 
 namespace rummage {
@@ -17,9 +19,12 @@ struct StorePopupOptions {
     std::string uiLocation{};
     /// Whether leaving without a purchase may bring up the web shop's introduction.
     bool triggersWebShop = true;
+    /// Optional: what the opener adds to the analytics of a purchase made from it, read at the purchase.
+    std::function<Json()> purchaseAnalytics{};
 };
 
-/// Takes "isFullView", "coinsNeeded", "uiLocation", "isTriggeredFromMainScreen" and "isTriggeredFromGameScreen".
+/// Takes "isFullView", "coinsNeeded", "uiLocation", "isTriggeredFromMainScreen", "isTriggeredFromGameScreen" and
+/// "purchaseAnalytics".
 class StorePopup : public Popup {
 public:
     /// The id to open it by: "store", or a running sale's own.

@@ -2,17 +2,48 @@
 
 #include "economy/EconomyHooks.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/album/shuffle/CardsShuffleButton.h"
 #include "features/album/shuffle/CardsShuffleManager.h"
+#include "features/album/shuffle/CardsShuffleQuitPopup.h"
+#include "features/album/shuffle/CardsShuffleScreen.h"
+#include "features/album/shuffle/CardsShuffleStartPopup.h"
+#include "features/album/shuffle/CardsShuffleTutorialOverlay.h"
+#include "home/HomeHooks.h"
 #include "level/LevelHooks.h"
 
 namespace rummage {
+namespace {
+
+using Manager = CardsShuffleManager;
+
+void InstallHomeSide(Manager& shuffle)
+{
+    HomeHooks::buttons.Fill("cardsShuffle", {"CardsShuffleButton", PLACEMENT::RIGHT, "CARDS_SHUFFLE"});
+    HomeHooks::screenMoves.Fill("cardsShuffle",
+        {.currentScreen = [&shuffle] { return shuffle.GetCurrentScreenName(); },
+            .beforeOpening = [&shuffle] { return shuffle.status() != CardsShuffleStatus::OFFLINE; }});
+    HomeHooks::pendingPopups.Fill(
+        "cardsShuffleStart", shuffle, [](const Manager& manager, HomePanel&) { return manager.IsGoingToShowPopup(); });
+    HomeHooks::autoPopups.Fill("cardsShuffleStart", shuffle, [](Manager& manager, HomePanel& panel) {
+        if (!manager.IsGoingToShowPopup())
+            return false;
+        CardsShuffleButton::Open(panel);
+        return true;
+    });
+}
+
+} // namespace
 
 void InstallCardsShuffle(Scene& scene)
 {
-    auto& manager = scene.AddManager<CardsShuffleManager>();
-    LevelHooks::unlocks.Fill("cardsShuffle", manager, &CardsShuffleManager::TryToUnlock);
-    EconomyHooks::coinsNotYetShown.Fill(manager, &CardsShuffleManager::coinsNotYetShown);
-    EconomyHooks::coinsShown.Fill(manager, &CardsShuffleManager::OnCoinsShown);
+    Components::Register<CardsShuffleScreen, CardsShuffleButton, CardsShuffleStartPopup, CardsShuffleQuitPopup,
+        CardsShuffleTutorialOverlay>();
+    auto& manager = scene.AddManager<Manager>();
+    LevelHooks::unlocks.Fill("cardsShuffle", manager, &Manager::TryToUnlock);
+    EconomyHooks::coinsNotYetShown.Fill(manager, &Manager::coinsNotYetShown);
+    EconomyHooks::coinsShown.Fill(manager, &Manager::OnCoinsShown);
+    InstallHomeSide(manager);
 }
 
 } // namespace rummage
