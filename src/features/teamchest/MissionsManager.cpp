@@ -3,6 +3,7 @@
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
 #include "engine/values/Checked.h"
+#include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/teamchest/TeamChestManager.h"
@@ -66,6 +67,10 @@ void MissionsManager::Init()
         for (const auto& [kind, count] : fruits)
             total += count;
         CountWhileActive({{COLLECT_FRUITS, total}});
+    });
+    // Orders count from the juice bar's own event: the profile's progress also changes when it is loaded.
+    JuiceBarManager::OnOrderCompleted.Subscribe(this, [this](int orders) {
+        CountWhileActive({{COMPLETE_ORDERS, orders}});
     });
     PinataPartyManager::OnPinatasBroken.Subscribe(this, [this](int pinataNum) {
         if (const std::string_view* kind = TryAt(BREAK_PINATAS, pinataNum - 1))

@@ -33,7 +33,7 @@ std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 
 std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
 {
-    static const std::array<MissionsDetailsBase, 11> kinds{{
+    static const std::array<MissionsDetailsBase, 12> kinds{{
         {COLLECT_KEYS, "teamChestMissionCollectKeys"},
         {WIN_LEVELS, "teamChestMissionWinLevels"},
         {MissionKinds::WIN_FIRST_TRY, "teamChestMissionWinFirstTry"},
@@ -42,6 +42,7 @@ std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
         {SEND_LIVES, "teamChestMissionSendLives"},
         {CLAIM_REWARDS, "teamChestMissionClaimRewards"},
         {COLLECT_FRUITS, "teamChestMissionCollectFruits", JuiceBarRuns},
+        {COMPLETE_ORDERS, "teamChestMissionCompleteOrders", JuiceBarRuns},
         {BREAK_PINATAS[0], "missionBreakXPinatasSDesc", PinatasCanBreak<1>},
         {BREAK_PINATAS[1], "missionBreakXPinatasMDesc", PinatasCanBreak<2>},
         {BREAK_PINATAS[2], "missionBreakXPinatasLDesc", PinatasCanBreak<3>},

@@ -31,6 +31,7 @@ inline constexpr std::string_view USE_BOOSTERS = "use_x_boosters";
 inline constexpr std::string_view SEND_LIVES = "send_x_lives";
 inline constexpr std::string_view CLAIM_REWARDS = "claim_x_rewards";
 inline constexpr std::string_view COLLECT_FRUITS = "collect_x_fruits";
+inline constexpr std::string_view COMPLETE_ORDERS = "complete_x_orders";
 /// Breaking pinatas of the pinata party, by size: small, medium and large.
 inline constexpr std::string_view BREAK_PINATAS[] = {"break_x_pinatas_s", "break_x_pinatas_m", "break_x_pinatas_l"};
 

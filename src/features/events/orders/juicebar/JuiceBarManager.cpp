@@ -345,6 +345,7 @@ bool JuiceBarManager::CompleteOrder(int index, DateTime chosenAt)
     CountOne(saved.ordersCompleted);
     saved.lastCountCompleteOrders = 0;
     Profile::Save();
+    OnOrderCompleted.Raise(1);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend/TimedFeatureManager.h"
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "features/events/orders/juicebar/JuiceBarProperties.h"
 #include "profile/records/Reward.h"
@@ -40,6 +41,9 @@ public:
     static constexpr std::string_view REWARD_PREFIX = "juiceBarTier";
     static constexpr std::string_view SCREEN = "juiceBarScreen";
     static constexpr JuiceBarFruit KINDS[] = {JuiceBarFruit::FRUIT_1, JuiceBarFruit::FRUIT_2, JuiceBarFruit::FRUIT_3};
+
+    /// An order completed in play, with the count of orders (1); never raised by loading a profile.
+    static inline Event<int> OnOrderCompleted;
 
     JuiceBarManager();
     ~JuiceBarManager() override;
@@ -82,7 +86,8 @@ public:
     static bool CanCompleteOrder(const OrderData& order);
     int CountCompleteOrders() const;
     /// Pays the order in slot `index`, chosen at `chosenAt` (server time): twice its reward while its speed bonus
-    /// ran then. Takes its fruits and empties its slot, in one save. False when it cannot be completed.
+    /// ran then. Takes its fruits and empties its slot, in one save, then raises OnOrderCompleted. False when it
+    /// cannot be completed.
     bool CompleteOrder(int index, DateTime chosenAt);
 
     // Tiers, from index 0

@@ -138,6 +138,22 @@ TEST_F(JuiceBarManagerTest, AnOrderChosenInItsSpeedBonusPaysDoubleAndTakesItsFru
     EXPECT_EQ(saved().ordersCompleted, 2);
 }
 
+TEST_F(JuiceBarManagerTest, AnOrderCompletedInPlayIsAnnouncedOnceAndALoadedProfileAnnouncesNone)
+{
+    const Tracked listener;
+    int announced = 0;
+    JuiceBarManager::OnOrderCompleted.Subscribe(listener, [&](int orders) { announced += orders; });
+    saved().currentTutorialState = JuiceBarTutorialState::DONE;
+    Stock(0);
+
+    EXPECT_TRUE(juiceBar().CompleteOrder(0, m_now));
+    EXPECT_FALSE(juiceBar().CompleteOrder(0, m_now));
+    EXPECT_EQ(announced, 1);
+    Relaunch();
+    EXPECT_EQ(saved().ordersCompleted, 1);
+    EXPECT_EQ(announced, 1) << "restoring the orders done is no new order";
+}
+
 TEST_F(JuiceBarManagerTest, OnlyOneSpeedBonusRunsAtATime)
 {
     saved().currentTutorialState = JuiceBarTutorialState::DONE;
