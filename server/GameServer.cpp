@@ -27,7 +27,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, Clock clock)
     : m_db(databaseFile), m_clock(clock ? std::move(clock) : MachineTime)
 {
     for (auto add : {AddAccounts, AddPlayers, AddSignIn, AddCloudSave, AddReferrals, AddWebShop, AddTeams,
-             AddLeaderboards, AddSite})
+             AddLeaderboards, AddHolidayEvents, AddSite})
         add(m_routes);
     for (const auto& [name, value] : m_routes.values)
         m_settings.values.emplace(name, value.defaultText);

@@ -82,6 +82,7 @@ void AddReferrals(Routes& routes);
 void AddWebShop(Routes& routes);
 void AddTeams(Routes& routes);
 void AddLeaderboards(Routes& routes);
+void AddHolidayEvents(Routes& routes);
 void AddSite(Routes& routes);
 
 /// The areas' shares of the app-open reply.
@@ -96,6 +97,10 @@ int64_t SeasonMedals(Call& call, int64_t account);
 void CountTeamWin(Call& call, int64_t levels);
 /// Adds keys to the team chest of the caller's team, if it has one.
 void CountTeamChestKeys(Call& call, int64_t keys);
+/// Adds community items to the caller's count in the holiday collection.
+void CountHolidayItems(Call& call, int64_t items);
+/// The sum of the holiday collection, as "holiday_items_sum" of the app-open reply.
+void DescribeHolidayEvents(Call& call, Json& data);
 
 /// The caller's save permission: the provider last signed in with, or NO_LOGIN.
 std::string PermissionOf(Call& call);

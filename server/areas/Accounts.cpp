@@ -44,6 +44,7 @@ Json AppOpen(Call& call)
     DescribePlayer(call, data);
     DescribeReferrals(call, data);
     DescribeCloudSave(call, data);
+    DescribeHolidayEvents(call, data);
     return data;
 }
 

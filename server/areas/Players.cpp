@@ -31,6 +31,7 @@ CREATE TABLE IF NOT EXISTS level_results (
 
 constexpr size_t MAX_NICKNAME_BYTES = 96;
 constexpr int64_t TEAM_CHEST_GAME_MODE = 900;
+constexpr int64_t COMMUNITY_COLLECTION_GAME_MODE = 901;
 constexpr size_t MAX_BADGES_BYTES = 16 << 10;
 
 std::string Nickname(const Call& call)
@@ -58,12 +59,14 @@ Json SendData(Call& call)
     const Json& levels = call.body["levels"];
     if (!levels.isObject() || levels.size() != 1)
         throw Refusal{Status::BAD_REQUEST, "levels must hold one result"};
-    // A result of the chest's game mode carries keys in its stars; the other modes' are points of events that this
-    // server does not run.
+    // A result of the chest's game mode carries keys in its stars, and one of the community collection's carries
+    // community items; the other modes' are points of events that this server does not run.
     const int64_t mode = call.Int("gamemode");
-    if (mode == TEAM_CHEST_GAME_MODE) {
-        for (const auto& [savedLevel, result] : levels.members())
+    for (const auto& [savedLevel, result] : levels.members()) {
+        if (mode == TEAM_CHEST_GAME_MODE)
             CountTeamChestKeys(call, Call::IntOf(result["stars"], "stars"));
+        else if (mode == COMMUNITY_COLLECTION_GAME_MODE)
+            CountHolidayItems(call, Call::IntOf(result["stars"], "stars"));
     }
     if (mode != 0)
         return Json::Object();

@@ -13,6 +13,7 @@
 #include "features/events/chests/ChestsFeature.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/events/crowns/CrownRushFeature.h"
+#include "features/events/holiday/HolidayEventsFeature.h"
 #include "features/events/orders/OrdersFeature.h"
 #include "features/events/pictures/PicturesFeature.h"
 #include "features/events/races/RacesFeature.h"
@@ -86,6 +87,7 @@ constexpr void (*MODULES[])(Scene&) = {
     InstallPasses,
     InstallAlbum,
     InstallCardsShuffle,
+    InstallHolidayEvents,
     InstallReporting,
     InstallTools,
 };

@@ -57,11 +57,8 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
 {
     StartAt(7, {}, [] {
         GameScreenHooks::startedFeatures.Fill("decorationEvent", [](Level&) { return true; });
-        GameScreenHooks::startedFeatures.Fill("communityCollection", [](Level&) { return false; });
         GameScreenHooks::earnings.Fill("decorationEvent",
             {{"decorationItems", [](const auto& won) { return won.WasWonWith("decorationEvent"); }}});
-        GameScreenHooks::earnings.Fill("communityCollection",
-            {{"CommunityCollectionCurrency", [](const auto& won) { return won.WasWonWith("communityCollection"); }}});
     });
     level().setTimeRemaining(65.9f);
     WinAtOnce();
@@ -81,7 +78,7 @@ TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
     EXPECT_TRUE(earnings.Get("levelCompleted", false));
     EXPECT_EQ(earnings.Get("stars", -1), stars);
     EXPECT_EQ(earnings.Get("decorationItems", -1), 1);
-    EXPECT_EQ(earnings.Get("CommunityCollectionCurrency", -1), 0);
+    EXPECT_EQ(earnings.Get("CommunityCollectionCurrency", -1), 0) << "not running at the start";
 }
 
 TEST_F(Victory, CannotBeUndoneByAPauseDuringTheOutro)

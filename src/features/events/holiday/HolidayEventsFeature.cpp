@@ -1,0 +1,12 @@
+#include "features/events/holiday/HolidayEventsFeature.h"
+
+#include "features/events/holiday/community/CommunityCollectionFeature.h"
+
+namespace rummage {
+
+void InstallHolidayEvents(Scene& scene)
+{
+    InstallCommunityCollection(scene);
+}
+
+} // namespace rummage
