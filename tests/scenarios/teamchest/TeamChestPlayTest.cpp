@@ -57,7 +57,7 @@ protected:
         game().WaitFor("the chest's status", [] { return TeamChestManager::instance().IsTeamChestActive(); });
     }
 
-    /// Opens and takes a reward overlay, and puts away the holiday's coin sale, which may come first.
+    /// Opens and takes a reward overlay, and puts away the midweek coin sale, which may come first.
     void TakeWhatWaits()
     {
         if (game().top() == "generalStoreSalePopup" && game().CanTap("CloseButton"))
