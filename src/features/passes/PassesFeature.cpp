@@ -227,8 +227,7 @@ void FillLevelSlots(SeasonPassManager& season, LevelPassManager& levels)
         const int tokens = season.LevelCompletionTokens();
         if (tokens <= 0)
             return false;
-        counter.object().Find("Icon")->Get<Image>()->setPicture(SeasonPassSkin::Picture("ScreenProgressionIcon"));
-        counter.SetText(std::to_string(tokens));
+        counter.Show(SeasonPassSkin::Picture("ScreenProgressionIcon"), tokens);
         return true;
     });
     LostItemsHooks::items.Fill("seasonPass", [&season]() -> std::optional<LostItem> {

@@ -60,8 +60,7 @@ bool ShowLevelKeys(const Manager& chest, GenericLevelCompleteCounter& counter)
     const int keys = chest.teamChestKeyCollectCount();
     if (!chest.IsTeamChestActive() || keys <= 0)
         return false;
-    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(KEY_ICON));
-    counter.SetText(std::to_string(keys));
+    counter.Show(std::string(KEY_ICON), keys);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 
 namespace rummage {
@@ -15,6 +16,12 @@ void GenericLevelCompleteCounter::OnCreate()
 void GenericLevelCompleteCounter::SetText(std::string text)
 {
     Bind<Text>("CounterText")->setText(std::move(text));
+}
+
+void GenericLevelCompleteCounter::Show(std::string picture, int amount)
+{
+    object().Find("Icon")->Get<Image>()->setPicture(std::move(picture));
+    SetText(std::to_string(amount));
 }
 
 void GenericLevelCompleteCounter::ResetAnimation()

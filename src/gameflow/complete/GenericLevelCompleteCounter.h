@@ -11,6 +11,8 @@ class Animator;
 class GenericLevelCompleteCounter : public Component {
 public:
     void SetText(std::string text);
+    /// Shows `amount` beside the picture at `picture`, the one way features fill it.
+    void Show(std::string picture, int amount);
 
     /// Holds it on the first frame of its entry, where it cannot be seen.
     void ResetAnimation();

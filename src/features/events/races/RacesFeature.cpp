@@ -41,8 +41,7 @@ namespace {
 /// The level-complete panel's count of one more win in a row.
 bool CountWin(GenericLevelCompleteCounter& counter, std::string_view icon)
 {
-    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(icon));
-    counter.SetText("1");
+    counter.Show(std::string(icon), 1);
     return true;
 }
 

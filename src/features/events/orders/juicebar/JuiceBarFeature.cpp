@@ -60,8 +60,7 @@ bool ShowLevelFruits(const Manager& juiceBar, GenericLevelCompleteCounter& count
     const int total = juiceBar.levelItemsCollectedTotal();
     if (total < 1)
         return false;
-    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(JUICE_ICON));
-    counter.SetText(std::to_string(total));
+    counter.Show(std::string(JUICE_ICON), total);
     return true;
 }
 

@@ -31,8 +31,7 @@ bool ShowLevelBuckets(const Manager& coloring, GenericLevelCompleteCounter& coun
     const int collected = coloring.currencyCollectCount();
     if (collected < 1)
         return false;
-    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(BUCKET_PICTURE));
-    counter.SetText(std::to_string(collected));
+    counter.Show(std::string(BUCKET_PICTURE), collected);
     return true;
 }
 

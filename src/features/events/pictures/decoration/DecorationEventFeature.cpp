@@ -45,8 +45,7 @@ bool ShowLevelItems(const Manager& decoration, GenericLevelCompleteCounter& coun
     const int collected = decoration.currencyCollectCount();
     if (decoration.status() != RevealEventStatus::ACTIVE || collected < 1)
         return false;
-    counter.object().Find("Icon")->Get<Image>()->setPicture(std::string(ITEM_PICTURE));
-    counter.SetText(std::to_string(collected));
+    counter.Show(std::string(ITEM_PICTURE), collected);
     return true;
 }
 

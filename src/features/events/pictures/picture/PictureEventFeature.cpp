@@ -60,8 +60,7 @@ bool ShowLevelItems(const Manager& pictures, GenericLevelCompleteCounter& counte
     const int collected = pictures.collectedInLevel();
     if (collected < 1 || !pictures.isCurrentEventLoad())
         return false;
-    counter.object().Find("Icon")->Get<Image>()->setPicture(pictures.properties()->currentGameplayIcon);
-    counter.SetText(std::to_string(collected));
+    counter.Show(pictures.properties()->currentGameplayIcon, collected);
     return true;
 }
 
