@@ -526,6 +526,7 @@ void CommunityCollectionScreen::AnimateCheckPoints()
 void CommunityCollectionScreen::GrowDecoration(int tier)
 {
     Object& decoration = *m_decorations[size_t(tier)];
+    Bind<ScrollView>("ScrollView")->CenterOn(*m_segments[size_t(tier)]->Get<RectTransform>(), 0.3f);
     decoration.setActive(true);
     decoration.Get<Animator>()->Play("In");
     SoundEffectManager::Play("communityCheckpointTier");
@@ -533,8 +534,9 @@ void CommunityCollectionScreen::GrowDecoration(int tier)
 
 void CommunityCollectionScreen::SetMainPartsShown(bool shown)
 {
+    // The groves stand on the track, which therefore stays: they are what a shared picture shows.
     for (const std::string_view name : {"CommunityCollectionLeaderboards", "TopBarPanel", "PersonalProgressContainer",
-             "CommunityContributionContainer", "CommunityProgressContainer", "SnapshotButton"})
+             "CommunityContributionContainer", "SnapshotButton"})
         Bind(name)->setActive(shown);
 }
 
