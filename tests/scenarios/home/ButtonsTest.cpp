@@ -12,7 +12,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     Launch();
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
-    AddButton("communityCollection", "NO_LOSS_RACE");
+    AddButton("dailyBonus", "NO_LOSS_RACE");
     AddButton("inviteFriends", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
@@ -29,7 +29,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
     for (const char* slot :
-        {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"}) {
+        {"decorationEvent", "inviteFriends", "dailyBonus", "webShop", "holidayChallenge"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }

@@ -60,7 +60,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
     HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
-    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
+    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
@@ -69,7 +69,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "communityCollection", "coloringPage"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "coloringPage"));
     EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();
@@ -96,14 +96,14 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
-    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
+    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) { m_shown.push_back(type); });
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "communityCollection"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "inviteFriends"));
 }
 
 TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
@@ -134,14 +134,14 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 {
     Launch();
     HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
-    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    HomeHooks::screenMoves.Fill("coloringPageEvent", {.screen = "unlisted"});
     game().Home();
     panel().PlayRewardOverlay(RewardOverlay::CHEST, {},
         {.rewardName = "empty", .endCallback = {&panel(), [&](const std::string& name) { m_shown.push_back(name); }}});
     EXPECT_THAT(m_shown, ElementsAre("empty"));
     EXPECT_FALSE(panel().locksSwipe());
 
-    for (const char* move : {"decorationEvent", "communityCollection"}) {
+    for (const char* move : {"decorationEvent", "coloringPageEvent"}) {
         panel().MoveToScreen(move);
         EXPECT_TRUE(Fader::instance().showing());
         WaitForState(HomePanel::State::IDLE);
@@ -152,12 +152,12 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 TEST_F(HomeChain, AMoveBegunInThePreGamePopupReopensItOnTheWayBack)
 {
     Launch(Json::Object({{"tutorials.inGameEnabled", false}}), 5);
-    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    HomeHooks::screenMoves.Fill("coloringPageEvent", {.screen = "unlisted"});
     game().Home();
-    panel().MoveToScreen("communityCollection", {}, true);
+    panel().MoveToScreen("coloringPageEvent", {}, true);
     game().Until("preGame");
     game().Tap("CloseButton");
-    panel().MoveToScreen("communityCollection");
+    panel().MoveToScreen("coloringPageEvent");
     WaitForState(HomePanel::State::IDLE);
     game().Wait(1);
     EXPECT_EQ(game().top(), "mainScreen");
