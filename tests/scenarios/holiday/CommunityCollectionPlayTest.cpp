@@ -1,7 +1,9 @@
 // The community collection played on two devices that share one server: the unlock by a win, the start popup, firs
 // picked on boards and counted on the button, the sum of both players passing the first tier, the key and the chest
 // paid once on each device across kills, and the rankings with the player's own row.
+#include "app/windows/Screen.h"
 #include "app/windows/ScreenManager.h"
+#include "engine/ui/controls/RecyclingList.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
 #include "features/events/holiday/community/CommunityCollectionScreen.h"
 #include "level/Level.h"
@@ -54,6 +56,28 @@ protected:
         const auto* screen
             = dynamic_cast<const CommunityCollectionScreen*>(ScreenManager::instance().GetCurrentScreen());
         return screen && screen->state() == state;
+    }
+
+    /// The rows of the players' ranking in view.
+    static int PlayersListed()
+    {
+        const Screen* screen = ScreenManager::instance().GetCurrentScreen();
+        return screen ? screen->object().Find("ListPanelPlayers/ScrollView")->Get<RecyclingList>()->count() : 0;
+    }
+
+    /// Taps the row of a player in that team, which opens its choice.
+    void TapRowOf(std::string_view team)
+    {
+        const Json tree = game().Tree();
+        for (const Json& object : tree.items()) {
+            if (object["text"].asString() != team
+                || object["path"].asString().find("ListPanelPlayers") == std::string::npos)
+                continue;
+            const Json& rect = object["rect"];
+            game().TapAt({rect[0].asFloat() + rect[2].asFloat() / 2, rect[1].asFloat() + rect[3].asFloat() / 2});
+            return;
+        }
+        throw std::runtime_error("no row of that team is in view");
     }
 
     /// Puts away what may stand in the way: a coin sale, a reward to open and claim, a tutorial.
@@ -180,6 +204,41 @@ TEST_F(CommunityCollectionPlay, TwoPlayersPassTheFirstTierAndEachChestIsPaidOnce
     game().WaitFor("the ranking", [&] { return game().IsVisible("ListPanelPlayers/ScrollView/Row"); });
     EXPECT_EQ(game().TextOf("ListPanelPlayers/ScrollView/Row/ScoreText"), std::to_string(FIRS));
     EXPECT_TRUE(game().IsVisible("ListPanelPlayers/ScrollView/Row/BackgroundMe"));
+}
+
+TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnceRead)
+{
+    Start(1);
+    ASSERT_EQ(Create("Firs", false), 200);
+    UnlockAndMeetTheEvent();
+    WinPickingFirs(FIRS);
+    Start(2);
+    UnlockAndMeetTheEvent();
+    WinPickingFirs(FIRS);
+    game().Home();
+
+    // The world's reply comes after the country's ranking was chosen: it is kept, and shown nowhere.
+    game().ScriptReply("game/leaderboards_holiday", server::InProcessTransport::ScriptedReply{.delay = 2});
+    game().Tap("CommunityCollectionButton");
+    game().WaitFor("the screen", [&] { return ScreenIn(State::IDLE) && game().CanTap("ShowMoreButton"); });
+    game().Tap("ShowMoreButton");
+    game().Tap("LocalButton");
+    game().Wait(4);
+    EXPECT_EQ(PlayersListed(), 2) << "each player once";
+    EXPECT_TRUE(game().IsVisible("LocalButton/ButtonOn"));
+
+    // A team is shown only once it has been read.
+    game().ScriptReply("team/team_read_v6", server::InProcessTransport::ScriptedReply{.status = 500});
+    TapRowOf("Firs");
+    game().WaitFor("the team's choice", [&] { return game().CanTap("ViewTeamButton"); });
+    game().Tap("ViewTeamButton");
+    game().Wait(2);
+    EXPECT_EQ(game().top(), CommunityCollectionScreen::NAME);
+    game().ScriptReply("team/team_read_v6", std::nullopt);
+    TapRowOf("Firs");
+    game().WaitFor("the team's choice", [&] { return game().CanTap("ViewTeamButton"); });
+    game().Tap("ViewTeamButton");
+    game().Until("teamsInfo");
 }
 
 } // namespace

@@ -28,8 +28,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
     float above = INFINITY;
-    for (const char* slot :
-        {"decorationEvent", "inviteFriends", "dailyBonus", "webShop", "holidayChallenge"}) {
+    for (const char* slot : {"decorationEvent", "inviteFriends", "dailyBonus", "webShop", "holidayChallenge"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }

@@ -30,6 +30,7 @@ private:
     std::optional<bool> isEventOn() const override;
     std::string_view collectClip() const override { return "CommunityCollectionIconCollect"; }
     std::string_view idleClip() const override { return "CommunityCollectionIconIdle"; }
+    std::string_view tagName() const override { return "CommunityCollectionTimerText"; }
 };
 
 } // namespace rummage

@@ -293,20 +293,22 @@ void CommunityCollectionLeaderboardsPanel::FillHallOfFame()
     const auto& cache = s_caches->globalPlayers;
     if (!cache)
         return;
-    for (size_t place = 0; place < std::min(cache->size(), std::size(HALL_OF_FAME)); ++place) {
-        const GameLeaderboardsHolidayEntryResponse& entry = (*cache)[place];
-        Object& leader = *Bind(std::string("LeaderboardsHallOfFame/") + HALL_OF_FAME[place]);
-        leader.Find("PlayerNameText")
-            ->Get<Text>()
-            ->setText(LeaderboardsManager::GetTheRelevantName(entry.nick, entry.user_light_id));
-        leader.Find("ScoreText")->Get<Text>()->setText(std::to_string(entry.score));
-        const bool inTeam = entry.team_id != 0;
-        leader.Find("TeamNameText")->setActive(inTeam);
-        leader.Find("TeamNameText")->Get<Text>()->setText(entry.team_name);
-        Object& badge = *leader.Find("TeamBadgeElement");
-        badge.setActive(inTeam);
-        badge.Get<TeamBadgeElement>()->Init(inTeam ? entry.team_badge : 0, 0);
-    }
+    for (size_t place = 0; place < std::min(cache->size(), std::size(HALL_OF_FAME)); ++place)
+        InitLeader(*Bind(std::string("LeaderboardsHallOfFame/") + HALL_OF_FAME[place]), (*cache)[place]);
+}
+
+void CommunityCollectionLeaderboardsPanel::InitLeader(Object& leader, const GameLeaderboardsHolidayEntryResponse& entry)
+{
+    leader.Find("PlayerNameText")
+        ->Get<Text>()
+        ->setText(LeaderboardsManager::GetTheRelevantName(entry.nick, entry.user_light_id));
+    leader.Find("ScoreText")->Get<Text>()->setText(std::to_string(entry.score));
+    const bool inTeam = entry.team_id != 0;
+    leader.Find("TeamNameText")->setActive(inTeam);
+    leader.Find("TeamNameText")->Get<Text>()->setText(entry.team_name);
+    Object& badge = *leader.Find("TeamBadgeElement");
+    badge.setActive(inTeam);
+    badge.Get<TeamBadgeElement>()->Init(inTeam ? entry.team_badge : 0, 0);
 }
 
 // Every frame

@@ -54,6 +54,7 @@ private:
     void FillTeams(std::vector<GameLeaderboardsHolidayTeamsEntryResponse> entries);
     void ClearListPanels();
     void FillHallOfFame();
+    static void InitLeader(Object& leader, const GameLeaderboardsHolidayEntryResponse& entry);
     void FillPinned(int rank);
     void UpdatePinned();
     void HideOtherOptions(CommunityLeaderboardsRow& opened);

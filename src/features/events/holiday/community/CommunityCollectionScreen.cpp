@@ -105,12 +105,6 @@ std::string Grouped(int value)
     return digits;
 }
 
-void ReportShare(const std::string& location, std::string_view uiName)
-{
-    AnalyticsManager::ReportEvent(
-        "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", uiName}, {"uiLocation", location}}));
-}
-
 std::string CountText(int value, int target)
 {
     return Grouped(value) + "/" + Grouped(target);
@@ -135,14 +129,12 @@ void CommunityCollectionScreen::OnInit()
         m_segments[size_t(tier)] = Bind(fmt::format("CommunityCollectionProgressBar{}", tier + 1));
         m_decorations[size_t(tier)] = Bind(fmt::format("DecorationContainer0{}", tier + 1));
         m_segments[size_t(tier)]->Get<Animator>()->setKeepsState(true);
-        m_segments[size_t(tier)]->Find("KeyIcon")->Get<Button>()->OnClick.Subscribe(this, [this, tier] {
-            if (m_state == State::IDLE && CanTakeInput() && tier > LiveTier())
-                ShowSegmentInfo(tier);
-        });
-        m_segments[size_t(tier)]->Find("TooltipContainer")->Get<Button>()->OnClick.Subscribe(this, [this] {
-            if ((m_state == State::IDLE || m_state == State::END_TIER_IDLE) && CanTakeInput())
-                Application::OpenUrl(Settings::COMMUNITY_COLLECTION_TIER_LINK);
-        });
+        m_segments[size_t(tier)]->Find("KeyIcon")->Get<Button>()->OnClick.Subscribe(
+            this, [this, tier] { OnKeyIconButtonClicked(tier); });
+        m_segments[size_t(tier)]
+            ->Find("TooltipContainer")
+            ->Get<Button>()
+            ->OnClick.Subscribe(this, &CommunityCollectionScreen::OnTooltipButtonClicked);
     }
     m_personalFill = Bind<Graphic>("PersonalProgressContainer/ProgressFill");
     m_personalText = Bind<Text>("PersonalTooltipProgressText");
@@ -203,9 +195,7 @@ void CommunityCollectionScreen::SetState(State state)
             MusicManager::CrossFade("CommunityLoop", 0);
         InitPersonalDetails();
         InitCheckPoints();
-        if (Object* segment = m_segments[size_t(std::min(LiveTier(), MAX_TIERS - 1))].get()) {
-            Bind<ScrollView>("ScrollView")->CenterOn(*segment->Get<RectTransform>());
-        }
+        SnapProgressBarTo(std::min(LiveTier(), MAX_TIERS - 1));
         if (collection().status() == Status::DONE) {
             saved().didEnterInGraceTime = true;
             Profile::Save();
@@ -409,20 +399,17 @@ bool CommunityCollectionScreen::IsLeaving(const std::string& name)
 void CommunityCollectionScreen::OnEventButtonClicked(const std::string& name)
 {
     if (name == "CertificateButton") {
-        if (LiveTier() >= MAX_TIERS) {
-            Application::OpenUrl(Settings::COMMUNITY_COLLECTION_CERTIFICATE_LINK);
-        } else if (m_state != State::END_TIER_SHARE_IMAGE_START) {
-            ReportShare(object().name(), "CommunityEndTierShare");
-            SetState(State::END_TIER_SHARE_IMAGE_START);
-        }
+        if (LiveTier() >= MAX_TIERS)
+            Application::OpenUrl(std::string(CERTIFICATE_LINK));
+        else
+            OnShareButtonClicked("CommunityEndTierShare", State::END_TIER_SHARE_IMAGE_START);
     } else if (name == "ChestInfoButton") {
         m_tutorialOverlayB->Animate();
     } else if (name == "ChestsContainer") {
         if (LastChest() > 0)
             Bind<TooltipRewards>("ChestsContainer/RewardsTooltip")->Animate();
     } else if (name == "SnapshotButton" && m_state == State::IDLE) {
-        ReportShare(object().name(), "CommunityShare");
-        SetState(State::SHARE_IMAGE_START);
+        OnShareButtonClicked("CommunityShare", State::SHARE_IMAGE_START);
     } else if (name == "EndTierContainer" && m_state == State::END_TIER_IDLE) {
         SetState(State::END_TIER_OUT);
     } else if (name.size() == 7 && name.starts_with("Chest0")) {
@@ -430,8 +417,31 @@ void CommunityCollectionScreen::OnEventButtonClicked(const std::string& name)
     }
 }
 
-void CommunityCollectionScreen::ShowSegmentInfo(int tier)
+void CommunityCollectionScreen::OnShareButtonClicked(std::string_view uiName, State start)
 {
+    if (m_state == start)
+        return;
+    AnalyticsManager::ReportEvent(
+        "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", uiName}, {"uiLocation", object().name()}}));
+    SetState(start);
+}
+
+void CommunityCollectionScreen::OnTooltipButtonClicked()
+{
+    if ((m_state == State::IDLE || m_state == State::END_TIER_IDLE) && CanTakeInput())
+        Application::OpenUrl(std::string(LINK_FOR_CURRENT_TIER));
+}
+
+void CommunityCollectionScreen::SnapProgressBarTo(int tier, float seconds)
+{
+    Bind<ScrollView>("ScrollView")->CenterOn(*m_segments[size_t(tier)]->Get<RectTransform>(), seconds);
+}
+
+/// A later tier's checkpoint shows what that tier stands for, for a moment.
+void CommunityCollectionScreen::OnKeyIconButtonClicked(int tier)
+{
+    if (m_state != State::IDLE || !CanTakeInput() || tier <= LiveTier())
+        return;
     Object& info = *m_segments[size_t(tier)]->Find("TooltipInfo");
     info.setActive(true);
     info.Get<Animator>()->Play("In");
@@ -526,7 +536,7 @@ void CommunityCollectionScreen::AnimateCheckPoints()
 void CommunityCollectionScreen::GrowDecoration(int tier)
 {
     Object& decoration = *m_decorations[size_t(tier)];
-    Bind<ScrollView>("ScrollView")->CenterOn(*m_segments[size_t(tier)]->Get<RectTransform>(), 0.3f);
+    SnapProgressBarTo(tier, 0.3f);
     decoration.setActive(true);
     decoration.Get<Animator>()->Play("In");
     SoundEffectManager::Play("communityCheckpointTier");

@@ -4,6 +4,7 @@
 // completed tier opens the held chest with a key, grows its trees and offers a picture to share.
 #pragma once
 
+#include "engine/Settings.h"
 #include "engine/core/PerRun.h"
 #include "features/events/common/EventScreen.h"
 
@@ -67,6 +68,10 @@ public:
     /// The trees that tiers 1 to 7 stand for.
     static constexpr std::array<int, 7> TREES_PER_TIER{10000, 15000, 20000, 30000, 35000, 40000, 50000};
 
+    /// The page on the trees of the tiers, and the partner's certificate after the last tier.
+    static constexpr std::string_view LINK_FOR_CURRENT_TIER = Settings::COMMUNITY_COLLECTION_TIER_LINK;
+    static constexpr std::string_view CERTIFICATE_LINK = Settings::COMMUNITY_COLLECTION_CERTIFICATE_LINK;
+
     /// Whether the home panel opened it, rather than the holiday challenge's screen: where it leads back to.
     static inline PerRun<bool> cameFromHomePanel;
 
@@ -100,7 +105,10 @@ private:
     void GrowDecoration(int tier);
     void InitPresent();
     void SetMainPartsShown(bool shown);
-    void ShowSegmentInfo(int tier);
+    void OnKeyIconButtonClicked(int tier);
+    void OnTooltipButtonClicked();
+    void OnShareButtonClicked(std::string_view uiName, State start);
+    void SnapProgressBarTo(int tier, float seconds = 0);
     void ShowChestTooltip(int chest);
 
     // Liveliness
