@@ -43,6 +43,8 @@ using Status = Manager::Status;
 using State = CommunityCollectionScreen::State;
 
 constexpr int MAX_TIERS = Manager::MAX_TIERS;
+/// Where a visit that the holiday challenge's screen began leads back to.
+constexpr std::string_view HOLIDAY_CHALLENGE_SCREEN = "holidayChallengeScreen";
 constexpr std::string_view SWITCH_STATE = "CommunityCollectionProgressBarSwitch";
 constexpr std::string_view OVERLAY_TEMPLATE = "RewardOverlayCommunityCollection";
 constexpr float FADE_DURATION = 0.25f;
@@ -252,7 +254,7 @@ void CommunityCollectionScreen::SetState(State state)
         break;
     case State::DONE:
         ScreenManager::instance().Close();
-        ScreenManager::instance().SetScreen("holidayChallengeScreen", {}, true);
+        ScreenManager::instance().SetScreen(HOLIDAY_CHALLENGE_SCREEN, {}, true);
         break;
     default: break;
     }
