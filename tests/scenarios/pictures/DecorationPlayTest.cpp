@@ -45,24 +45,24 @@ protected:
     static int coins() { return Profile::instance().player().coins; }
     static Screen* screen() { return dynamic_cast<Screen*>(ScreenManager::instance().GetCurrentScreen()); }
 
-    /// Wins a level by taps, picking up every bucket on its board first; answers how many it picked.
+    /// Wins a level by taps, picking up every bucket on its board first; answers how many the level counted.
     int WinPickingBuckets()
     {
         game().Home();
         game().Play();
         game().WaitFor(
             "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-        int picked = 0;
-        for (;;) {
+        // A tap may land on a toy lying over the bucket; the next pass tries again.
+        for (int tries = 0; tries < 40; ++tries) {
             const auto items = Level::current()->board().items();
             const auto found = std::ranges::find(items, ItemType::DECORATION_ITEM, &Item::type);
             if (found == items.end())
                 break;
             Player(game()).Pick(**found);
             game().Wait(0.8f);
-            ++picked;
         }
         game().Wait(1);
+        const int picked = decoration().currencyCollectCount();
         game().Win();
         game().WaitFor("the way home", [&] {
             if (game().CanTap("ContinueButton"))
