@@ -50,25 +50,10 @@ protected:
     {
         game().Home();
         game().Play();
-        game().WaitFor(
-            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-        // A tap may land on a toy lying over the bucket; the next pass tries again.
-        for (int tries = 0; tries < 40; ++tries) {
-            const auto items = Level::current()->board().items();
-            const auto found = std::ranges::find(items, ItemType::DECORATION_ITEM, &Item::type);
-            if (found == items.end())
-                break;
-            Player(game()).Pick(**found);
-            game().Wait(0.8f);
-        }
-        game().Wait(1);
+        PickUpAll(game(), ItemType::DECORATION_ITEM);
         const int picked = decoration().currencyCollectCount();
         game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
+        LeaveWonLevel(game());
         return picked;
     }
 

@@ -53,30 +53,15 @@ protected:
         game().Tap(name);
     }
 
-    /// Wins a level by taps, picking up every picture item on its board first.
+    /// Wins a level by taps, picking up every picture item on its board first; answers how many the level counted.
     int WinPickingItems()
     {
         game().Home();
         game().Play();
-        game().WaitFor(
-            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-        int picked = 0;
-        for (;;) {
-            const auto items = Level::current()->board().items();
-            const auto found = std::ranges::find(items, ItemType::PICTURE_ITEMS, &Item::type);
-            if (found == items.end())
-                break;
-            Player(game()).Pick(**found);
-            game().Wait(0.8f);
-            ++picked;
-        }
-        game().Wait(1);
+        PickUpAll(game(), ItemType::PICTURE_ITEMS);
+        const int picked = pictures().collectedInLevel();
         game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
+        LeaveWonLevel(game());
         return picked;
     }
 
