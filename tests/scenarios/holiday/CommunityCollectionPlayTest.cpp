@@ -7,12 +7,9 @@
 #include "features/events/holiday/community/CommunityCollectionManager.h"
 #include "features/events/holiday/community/CommunityCollectionScreen.h"
 #include "level/Level.h"
-#include "level/board/Board.h"
-#include "level/items/Item.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/events/ProfileHolidayEvents.h"
 #include "tests/driver/Player.h"
-#include "tests/driver/Strategies.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 namespace rummage {
@@ -99,19 +96,8 @@ protected:
         game().WaitFor(
             "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
         EXPECT_EQ(Collection().currencyGeneratedCount(), firs);
-        // A fir under the heap waits for the moves that win the level to uncover it.
-        for (int move = 0; move < 60 && Collection().currencyCollectCount() < firs; ++move) {
-            const auto items = Level::current()->board().items();
-            const auto fir = std::ranges::find_if(items, [](const Item* item) {
-                return item->type() == ItemType::COMMUNITY_COLLECTION_ITEM && item->state() == Item::State::IDLE;
-            });
-            ASSERT_NE(fir, items.end());
-            if (!Player(game()).Pick(**fir)) {
-                if (Item* step = Strategies::ToWin(*Level::current(), {}))
-                    Player(game()).Pick(*step);
-            }
-            game().Wait(1);
-        }
+        Player(game()).PickAll(
+            ItemType::COMMUNITY_COLLECTION_ITEM, firs, [] { return Collection().currencyCollectCount(); });
         if (firs > 0) {
             EXPECT_EQ(game().TextOf("CommunityCollectionCounter/CounterText"), std::to_string(firs));
         }
