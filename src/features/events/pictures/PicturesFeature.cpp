@@ -10,9 +10,9 @@ namespace rummage {
 void InstallPictures(Scene& scene)
 {
     InstallPictureEvent(scene);
-    // The colouring page and the decoration join once all of their windows stand, so the game never shows half of one.
-    // Until then only the components of their templates are known.
-    RegisterColoringPageComponents();
+    InstallColoringPage(scene);
+    // The decoration joins once all of its windows stand, so the game never shows half of it. Until then only the
+    // components of its templates are known.
     RegisterDecorationEventComponents();
 }
 

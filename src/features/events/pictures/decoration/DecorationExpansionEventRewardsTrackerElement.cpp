@@ -1,19 +1,15 @@
 #include "features/events/pictures/decoration/DecorationExpansionEventRewardsTrackerElement.h"
 
-#include "app/widgets/ScrollViewHelper.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/TooltipRewards.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
 #include "profile/pictures/ProfileDecorationExpansionEvent.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
 
 namespace rummage {
 namespace {
@@ -52,62 +48,68 @@ Ref<T> Optional(Object* parent, std::string_view name)
 
 void DecorationExpansionEventRewardsTrackerElement::Init()
 {
-    m_rewardAnimator = Bind<Animator>("Drawer");
-    m_rewardAnimator->object().setActive(false);
-    m_openButton = Bind("OpenButton");
-    m_closeButton = Bind("RewardsCloseButton");
-    m_scrollRect = Bind<ScrollView>("ScrollView");
-    for (const Ref<Object>& button : {m_openButton, m_closeButton})
-        button->Get<Button>()->OnClick.Subscribe(this, [this] { OnOpenButtonClicked(); });
-    m_scrollRect->OnScrolled.Subscribe(this, [this] { StopChestTooltips(); });
-    m_state = State::CLOSED;
-    InitProgressRewards();
-    UpdateButtons();
+    m_tierVisuals.clear();
+    InitDrawer({.animator = Bind<Animator>("Drawer"),
+        .openButton = Bind("OpenButton"),
+        .otherButton = Bind("RewardsCloseButton"),
+        .scrollView = Bind<ScrollView>("ScrollView")});
 }
 
-void DecorationExpansionEventRewardsTrackerElement::InitProgressRewards()
+int DecorationExpansionEventRewardsTrackerElement::tierCount() const
 {
-    m_tierVisuals.clear();
-    const int tiers = TierCount();
-    for (int k = 1; k <= tiers; ++k) {
-        const bool isChest = k == tiers;
-        Object& card = *Bind(
-            isChest ? std::string("DecorationEventEndRewardCard") : fmt::format("DecorationEventRewardCard{:02}", k));
-        Object* reward = card.Find("RewardContainer");
-        Object* progress = card.Find("ProgressContainer");
-        TierVisual node{.root = &card,
-            .isChest = isChest,
-            .isFirst = k == 1,
-            .lockIcon = Optional(&card, "LockIcon"),
-            .completeIcon = Optional(&card, isChest ? "CheckmarkIcon" : "CompleteIcon"),
-            .rewardIncompleteBackground = Optional(reward, "IncompleteBackground"),
-            .rewardCompleteBackground = Optional(reward, "CompleteBackground"),
-            .progressIncompleteBackground = Optional(progress, "IncompleteBackground"),
-            .progressCompleteBackground = Optional(progress, "CompleteBackground"),
-            .progressText = Optional<Text>(&card, "ProgressText"),
-            .closedChest = Optional(&card, "Illustration"),
-            .openChest = Optional(&card, "IllustrationComplete"),
-            .rewardObject = Optional(&card, "Reward"),
-            .rewardElement = Optional<RewardElement>(&card, "RewardElement"),
-            .chestTooltipRewards = Optional<TooltipRewards>(&card, "TooltipRewards"),
-            .progressStart = Optional(progress, "ProgressStart"),
-            .progressEnd = Optional(progress, "ProgressEnd"),
-            .progressStartActive = Optional(progress, "ProgressStartActive"),
-            .progressEndActive = Optional(progress, "ProgressEndActive")};
-        if (isChest) {
-            if (Button* button = card.Get<Button>()) {
-                button->OnClick.Subscribe(this, [this, k] {
-                    const TierVisual& chest = m_tierVisuals[static_cast<size_t>(k - 1)];
-                    if (chest.chestTooltipRewards && Manager::entry().claimedReward < k)
-                        chest.chestTooltipRewards->Animate();
-                });
-            }
+    return TierCount();
+}
+
+int DecorationExpansionEventRewardsTrackerElement::scrollTier() const
+{
+    return decoration().GetCurrentTier();
+}
+
+Object& DecorationExpansionEventRewardsTrackerElement::BuildCard(int k)
+{
+    const bool isChest = k == TierCount();
+    Object& card = *Bind(
+        isChest ? std::string("DecorationEventEndRewardCard") : fmt::format("DecorationEventRewardCard{:02}", k));
+    Object* reward = card.Find("RewardContainer");
+    Object* progress = card.Find("ProgressContainer");
+    TierVisual node{.root = &card,
+        .isChest = isChest,
+        .isFirst = k == 1,
+        .lockIcon = Optional(&card, "LockIcon"),
+        .completeIcon = Optional(&card, isChest ? "CheckmarkIcon" : "CompleteIcon"),
+        .rewardIncompleteBackground = Optional(reward, "IncompleteBackground"),
+        .rewardCompleteBackground = Optional(reward, "CompleteBackground"),
+        .progressIncompleteBackground = Optional(progress, "IncompleteBackground"),
+        .progressCompleteBackground = Optional(progress, "CompleteBackground"),
+        .progressText = Optional<Text>(&card, "ProgressText"),
+        .closedChest = Optional(&card, "Illustration"),
+        .openChest = Optional(&card, "IllustrationComplete"),
+        .rewardObject = Optional(&card, "Reward"),
+        .rewardElement = Optional<RewardElement>(&card, "RewardElement"),
+        .chestTooltipRewards = Optional<TooltipRewards>(&card, "TooltipRewards"),
+        .progressStart = Optional(progress, "ProgressStart"),
+        .progressEnd = Optional(progress, "ProgressEnd"),
+        .progressStartActive = Optional(progress, "ProgressStartActive"),
+        .progressEndActive = Optional(progress, "ProgressEndActive")};
+    if (isChest) {
+        if (Button* button = card.Get<Button>()) {
+            button->OnClick.Subscribe(this, [this, k] {
+                const TierVisual& chest = m_tierVisuals[static_cast<size_t>(k - 1)];
+                if (chest.chestTooltipRewards && Manager::entry().claimedReward < k)
+                    chest.chestTooltipRewards->Animate();
+            });
         }
-        m_tierVisuals.push_back(node);
-        UpdateTierVisual(m_tierVisuals.back(), k);
-        UpdateTierVisualInternal(m_tierVisuals.back(), k, Manager::entry().claimedReward, true);
     }
-    m_didInitProgressRewards = true;
+    m_tierVisuals.push_back(node);
+    return card;
+}
+
+void DecorationExpansionEventRewardsTrackerElement::UpdateCard(int tier, bool initializing)
+{
+    TierVisual& node = m_tierVisuals[static_cast<size_t>(tier - 1)];
+    UpdateTierVisual(node, tier);
+    const int current = initializing ? Manager::entry().claimedReward : decoration().GetCurrentTier();
+    UpdateTierVisualInternal(node, tier, current, initializing);
 }
 
 void DecorationExpansionEventRewardsTrackerElement::UpdateTierVisual(TierVisual& node, int rewardTier)
@@ -144,62 +146,13 @@ void DecorationExpansionEventRewardsTrackerElement::UpdateTierVisualInternal(
         node.rewardElement->Init(rewards.front());
 }
 
-void DecorationExpansionEventRewardsTrackerElement::UpdateRewardStatus()
-{
-    if (!m_didInitProgressRewards) {
-        InitProgressRewards();
-        return;
-    }
-    const int current = decoration().GetCurrentTier();
-    for (size_t i = 0; i < m_tierVisuals.size(); ++i) {
-        UpdateTierVisual(m_tierVisuals[i], static_cast<int>(i) + 1);
-        UpdateTierVisualInternal(m_tierVisuals[i], static_cast<int>(i) + 1, current, false);
-    }
-}
-
-void DecorationExpansionEventRewardsTrackerElement::OnOpenButtonClicked()
-{
-    if (m_state == State::OPEN) {
-        CloseRewardDrawer();
-        return;
-    }
-    m_state = State::OPEN;
-    m_rewardAnimator->object().setActive(true);
-    m_rewardAnimator->Play("RewardsTrackerIn");
-    UpdateRewardStatus();
-    UpdateButtons();
-    if (const int tiers = TierCount(); tiers > 0)
-        ScrollToTier(std::clamp(decoration().GetCurrentTier(), 1, tiers));
-}
-
-void DecorationExpansionEventRewardsTrackerElement::CloseRewardDrawer()
-{
-    if (m_state == State::CLOSED)
-        return;
-    m_state = State::CLOSED;
-    StopChestTooltips();
-    m_rewardAnimator->Play("RewardsTrackerOut", this, [this] {
-        m_rewardAnimator->object().setActive(false);
-        UpdateButtons();
-    });
-    UpdateButtons();
-}
-
-void DecorationExpansionEventRewardsTrackerElement::ScrollToTier(int tierNum)
-{
-    if (tierNum <= 0 || !m_didInitProgressRewards || tierNum > static_cast<int>(m_tierVisuals.size()))
-        return;
-    if (const RectTransform* card = m_tierVisuals[static_cast<size_t>(tierNum - 1)].root->Get<RectTransform>())
-        ScrollViewHelper::ScrollToChildVertical(*m_scrollRect, *card, ScrollViewHelper::MIDDLE);
-}
-
 void DecorationExpansionEventRewardsTrackerElement::UpdateButtons()
 {
-    m_openButton->setActive(m_state == State::CLOSED);
-    m_closeButton->setActive(m_state == State::OPEN);
+    openButton().setActive(!isOpen());
+    otherButton().setActive(isOpen());
 }
 
-void DecorationExpansionEventRewardsTrackerElement::StopChestTooltips()
+void DecorationExpansionEventRewardsTrackerElement::StopTooltips()
 {
     for (TierVisual& node : m_tierVisuals) {
         if (node.chestTooltipRewards)
