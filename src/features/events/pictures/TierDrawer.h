@@ -5,14 +5,15 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace rummage {
 
 class Animator;
-class Object;
 class ScrollView;
 
 class TierDrawer : public Component {
@@ -43,6 +44,22 @@ protected:
 
     /// Binds the parts, closed, and builds the cards.
     void InitDrawer(Parts parts);
+    /// A part of a card, which it may lack: empty then.
+    template <class T = Object>
+    static Ref<T> CardPart(Object* card, std::string_view name)
+    {
+        Object* found = card ? card->Find(name) : nullptr;
+        if constexpr (std::is_same_v<T, Object>)
+            return found;
+        else
+            return found ? found->Get<T>() : nullptr;
+    }
+    /// Shows or hides a part that the card may lack.
+    static void ShowPart(const Ref<Object>& part, bool shown)
+    {
+        if (part)
+            part->setActive(shown);
+    }
     Object& openButton() const { return *m_parts.openButton; }
     Object& otherButton() const { return *m_parts.otherButton; }
 

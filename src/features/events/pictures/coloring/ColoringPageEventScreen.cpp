@@ -1,7 +1,6 @@
 #include "features/events/pictures/coloring/ColoringPageEventScreen.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/ShareManager.h"
 #include "app/TimeUtils.h"
 #include "app/audio/MusicManager.h"
 #include "app/audio/SoundEffectManager.h"
@@ -10,7 +9,6 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "base/Clock.h"
-#include "config/Config.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "engine/animation/Animator.h"
@@ -21,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
-#include "engine/values/Strings.h"
+#include "features/events/pictures/RevealShare.h"
 #include "features/events/pictures/coloring/ColoringManager.h"
 #include "features/events/pictures/coloring/ColoringPageChallengeProgress.h"
 #include "features/events/pictures/coloring/ColoringPageChooseColorOverlay.h"
@@ -201,17 +199,11 @@ void ColoringPageEventScreen::RunState()
             m_finishedTooltip->setActive(false);
         break;
     case State::SHARE_IMAGE_START:
-        if (m_timer >= SHARE_IMAGE_START_DURATION)
+        if (m_timer >= RevealShare::START_DURATION)
             SetState(State::SHARE_IMAGE);
         break;
     case State::SHARE_IMAGE:
-        if (m_timer >= SHARE_IMAGE_BEFORE_OVELAY_DURATION && !m_isShareBusy) {
-            m_isShareBusy = true;
-            BusyOverlay::instance().Show();
-        }
-        if (m_timer >= SHARE_IMAGE_DURATION) {
-            if (std::exchange(m_isShareBusy, false))
-                BusyOverlay::instance().Hide();
+        if (m_shareBusy.Step(m_timer)) {
             ShowPanels(true);
             m_rewardTracker->CloseRewardDrawer();
             SetState(State::IDLE);
@@ -484,12 +476,7 @@ void ColoringPageEventScreen::ShowPanels(bool shown)
 void ColoringPageEventScreen::ShareImage()
 {
     Layout::Update();
-    const std::optional<Bitmap> bitmap = Renderer::CaptureScreen();
-    if (!bitmap)
-        return;
-    const std::string link = Config::instance().GetValue("coloringEvent.shareLink", std::string());
-    const std::string text = StringManager::FormatString("coloringPageEventShareImage", link);
-    ShareManager::ShareImage(Replace(Replace(text, "<NOBR>", ""), "</NOBR>", ""), *bitmap, this, {});
+    RevealShare::Share(Renderer::CaptureScreen(), "coloringPageEventShareImage", "coloringEvent.shareLink", this);
 }
 
 } // namespace rummage

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "features/events/common/EventScreen.h"
+#include "features/events/pictures/RevealShare.h"
 #include "features/events/pictures/coloring/ColoringEventProperties.h"
 
 #include <functional>
@@ -44,11 +45,6 @@ public:
     static constexpr std::string_view REWARD_OVERLAY = "RewardOverlayColoringPage";
     static constexpr std::string_view ROULETTE = "ColoringPageChooseColorOverlay";
     static constexpr std::string_view TRANSACTION_NAME = "ColoringPageEvent";
-
-    // Seconds
-    static constexpr float SHARE_IMAGE_START_DURATION = 0.1f;
-    static constexpr float SHARE_IMAGE_BEFORE_OVELAY_DURATION = 0.2f;
-    static constexpr float SHARE_IMAGE_DURATION = 2;
 
     State state() const { return m_state; }
     /// Only while idle, with nothing over the screen.
@@ -98,11 +94,11 @@ private:
     float m_timer = 0;
     bool m_didPressPlay = false;
     bool m_showedFinishedTooltip = false;
-    bool m_isShareBusy = false;
     /// The event's manager and its page are there.
     bool m_live = false;
     bool m_noEventTutorialShown = true;
     std::vector<Reward> m_finalRewards;
+    RevealShare::BusyWait m_shareBusy;
 
     Ref<Object> m_freeButton;
     Ref<Object> m_newColorButton;

@@ -17,22 +17,6 @@ namespace {
 
 using Manager = ColoringPageEventManager;
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
-
-template <class T = Object>
-Ref<T> Optional(Object& card, std::string_view name)
-{
-    Object* found = card.Find(name);
-    if constexpr (std::is_same_v<T, Object>)
-        return found;
-    else
-        return found ? found->Get<T>() : nullptr;
-}
-
 } // namespace
 
 void ColoringPageRewardTracker::OnInit()
@@ -59,19 +43,19 @@ Object& ColoringPageRewardTracker::BuildCard(int tier)
     TierVisual visual{.root = &card,
         .isChest = isChest,
         .isFirst = tier == 1,
-        .lockIcon = Optional(card, "LockIcon"),
-        .checkmarkContainer = Optional(card, isChest ? "CheckmarkIcon" : "CheckmarkContainer"),
-        .progressActiveContainer = Optional(card, "ProgressActiveContainer"),
-        .bottomVisual = Optional(card, "ProgressStart"),
-        .topVisual = Optional(card, "ProgressEnd"),
-        .progressText = Optional<Text>(card, "ProgressText"),
-        .closedChest = Optional(card, "Illustration"),
-        .openChest = Optional(card, "IllustrationComplete"),
-        .rewardObj = Optional(card, "RewardElement"),
-        .rewardElement = Optional<RewardElement>(card, "RewardElement"),
+        .lockIcon = CardPart(&card, "LockIcon"),
+        .checkmarkContainer = CardPart(&card, isChest ? "CheckmarkIcon" : "CheckmarkContainer"),
+        .progressActiveContainer = CardPart(&card, "ProgressActiveContainer"),
+        .bottomVisual = CardPart(&card, "ProgressStart"),
+        .topVisual = CardPart(&card, "ProgressEnd"),
+        .progressText = CardPart<Text>(&card, "ProgressText"),
+        .closedChest = CardPart(&card, "Illustration"),
+        .openChest = CardPart(&card, "IllustrationComplete"),
+        .rewardObj = CardPart(&card, "RewardElement"),
+        .rewardElement = CardPart<RewardElement>(&card, "RewardElement"),
         .tooltipRewards = isChest ? Bind<TooltipRewards>("ColoringPageEndRewardCard/TooltipRewards") : nullptr};
-    SetActive(visual.bottomVisual, !visual.isFirst);
-    SetActive(visual.topVisual, !visual.isChest);
+    ShowPart(visual.bottomVisual, !visual.isFirst);
+    ShowPart(visual.topVisual, !visual.isChest);
     if (visual.progressText)
         visual.progressText->setText(std::to_string(tier));
     m_tierVisuals.push_back(visual);
@@ -83,13 +67,13 @@ void ColoringPageRewardTracker::UpdateCard(int tier, bool initializing)
     TierVisual& visual = m_tierVisuals[static_cast<size_t>(tier - 1)];
     const int current = Manager::entry().currentTier;
     const bool pending = tier >= current + 1;
-    SetActive(visual.lockIcon, pending);
-    SetActive(visual.checkmarkContainer, !pending);
-    SetActive(visual.progressActiveContainer, tier == current + 1);
+    ShowPart(visual.lockIcon, pending);
+    ShowPart(visual.checkmarkContainer, !pending);
+    ShowPart(visual.progressActiveContainer, tier == current + 1);
     const std::vector<Reward> rewards = Manager::instance().GetRewards(tier);
     if (visual.isChest) {
-        SetActive(visual.closedChest, pending);
-        SetActive(visual.openChest, !pending);
+        ShowPart(visual.closedChest, pending);
+        ShowPart(visual.openChest, !pending);
         visual.tooltipRewards->Init(rewards);
         Button& button = *visual.root->Get<Button>();
         button.OnClick.Unsubscribe(this);
@@ -97,7 +81,7 @@ void ColoringPageRewardTracker::UpdateCard(int tier, bool initializing)
             button.OnClick.Subscribe(this, [tooltip = visual.tooltipRewards] { tooltip->Animate(); });
         return;
     }
-    SetActive(visual.rewardObj, pending && !rewards.empty());
+    ShowPart(visual.rewardObj, pending && !rewards.empty());
     if (initializing && pending && !rewards.empty() && visual.rewardElement)
         visual.rewardElement->Init(rewards.front());
 }

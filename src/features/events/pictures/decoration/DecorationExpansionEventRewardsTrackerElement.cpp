@@ -26,24 +26,6 @@ int TierCount()
     return decoration().properties() ? static_cast<int>(decoration().properties()->targets.size()) : 0;
 }
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
-
-template <class T = Object>
-Ref<T> Optional(Object* parent, std::string_view name)
-{
-    if (!parent)
-        return nullptr;
-    Object* found = parent->Find(name);
-    if constexpr (std::is_same_v<T, Object>)
-        return found;
-    else
-        return found ? found->Get<T>() : nullptr;
-}
-
 } // namespace
 
 void DecorationExpansionEventRewardsTrackerElement::Init()
@@ -75,22 +57,22 @@ Object& DecorationExpansionEventRewardsTrackerElement::BuildCard(int k)
     TierVisual node{.root = &card,
         .isChest = isChest,
         .isFirst = k == 1,
-        .lockIcon = Optional(&card, "LockIcon"),
-        .completeIcon = Optional(&card, isChest ? "CheckmarkIcon" : "CompleteIcon"),
-        .rewardIncompleteBackground = Optional(reward, "IncompleteBackground"),
-        .rewardCompleteBackground = Optional(reward, "CompleteBackground"),
-        .progressIncompleteBackground = Optional(progress, "IncompleteBackground"),
-        .progressCompleteBackground = Optional(progress, "CompleteBackground"),
-        .progressText = Optional<Text>(&card, "ProgressText"),
-        .closedChest = Optional(&card, "Illustration"),
-        .openChest = Optional(&card, "IllustrationComplete"),
-        .rewardObject = Optional(&card, "Reward"),
-        .rewardElement = Optional<RewardElement>(&card, "RewardElement"),
-        .chestTooltipRewards = Optional<TooltipRewards>(&card, "TooltipRewards"),
-        .progressStart = Optional(progress, "ProgressStart"),
-        .progressEnd = Optional(progress, "ProgressEnd"),
-        .progressStartActive = Optional(progress, "ProgressStartActive"),
-        .progressEndActive = Optional(progress, "ProgressEndActive")};
+        .lockIcon = CardPart(&card, "LockIcon"),
+        .completeIcon = CardPart(&card, isChest ? "CheckmarkIcon" : "CompleteIcon"),
+        .rewardIncompleteBackground = CardPart(reward, "IncompleteBackground"),
+        .rewardCompleteBackground = CardPart(reward, "CompleteBackground"),
+        .progressIncompleteBackground = CardPart(progress, "IncompleteBackground"),
+        .progressCompleteBackground = CardPart(progress, "CompleteBackground"),
+        .progressText = CardPart<Text>(&card, "ProgressText"),
+        .closedChest = CardPart(&card, "Illustration"),
+        .openChest = CardPart(&card, "IllustrationComplete"),
+        .rewardObject = CardPart(&card, "Reward"),
+        .rewardElement = CardPart<RewardElement>(&card, "RewardElement"),
+        .chestTooltipRewards = CardPart<TooltipRewards>(&card, "TooltipRewards"),
+        .progressStart = CardPart(progress, "ProgressStart"),
+        .progressEnd = CardPart(progress, "ProgressEnd"),
+        .progressStartActive = CardPart(progress, "ProgressStartActive"),
+        .progressEndActive = CardPart(progress, "ProgressEndActive")};
     if (isChest) {
         if (Button* button = card.Get<Button>()) {
             button->OnClick.Subscribe(this, [this, k] {
@@ -115,10 +97,10 @@ void DecorationExpansionEventRewardsTrackerElement::UpdateCard(int tier, bool in
 void DecorationExpansionEventRewardsTrackerElement::UpdateTierVisual(TierVisual& node, int rewardTier)
 {
     const int current = decoration().GetCurrentTier();
-    SetActive(node.progressStartActive, current >= rewardTier && !node.isFirst);
-    SetActive(node.progressEndActive, current - 1 >= rewardTier && !node.isChest);
-    SetActive(node.progressStart, !node.isFirst);
-    SetActive(node.progressEnd, !node.isChest);
+    ShowPart(node.progressStartActive, current >= rewardTier && !node.isFirst);
+    ShowPart(node.progressEndActive, current - 1 >= rewardTier && !node.isChest);
+    ShowPart(node.progressStart, !node.isFirst);
+    ShowPart(node.progressEnd, !node.isChest);
     if (node.progressText)
         node.progressText->setText(std::to_string(rewardTier));
 }
@@ -127,21 +109,21 @@ void DecorationExpansionEventRewardsTrackerElement::UpdateTierVisualInternal(
     TierVisual& node, int rewardIndex, int currentProgressTier, bool initializing)
 {
     const bool claimed = Manager::entry().claimedReward >= rewardIndex;
-    SetActive(node.lockIcon, currentProgressTier < rewardIndex);
-    SetActive(node.completeIcon, claimed);
-    SetActive(node.progressCompleteBackground, claimed);
-    SetActive(node.rewardCompleteBackground, claimed);
-    SetActive(node.progressIncompleteBackground, !claimed);
-    SetActive(node.rewardIncompleteBackground, !claimed);
+    ShowPart(node.lockIcon, currentProgressTier < rewardIndex);
+    ShowPart(node.completeIcon, claimed);
+    ShowPart(node.progressCompleteBackground, claimed);
+    ShowPart(node.rewardCompleteBackground, claimed);
+    ShowPart(node.progressIncompleteBackground, !claimed);
+    ShowPart(node.rewardIncompleteBackground, !claimed);
     const std::vector<Reward> rewards = decoration().GetRewards(rewardIndex);
     if (node.isChest) {
-        SetActive(node.closedChest, !claimed);
-        SetActive(node.openChest, claimed);
+        ShowPart(node.closedChest, !claimed);
+        ShowPart(node.openChest, claimed);
         if (node.chestTooltipRewards)
             node.chestTooltipRewards->Init(rewards);
         return;
     }
-    SetActive(node.rewardObject, !claimed && !rewards.empty());
+    ShowPart(node.rewardObject, !claimed && !rewards.empty());
     if (initializing && !claimed && !rewards.empty() && node.rewardElement)
         node.rewardElement->Init(rewards.front());
 }
