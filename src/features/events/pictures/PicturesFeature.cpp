@@ -11,9 +11,7 @@ void InstallPictures(Scene& scene)
 {
     InstallPictureEvent(scene);
     InstallColoringPage(scene);
-    // The decoration joins once all of its windows stand, so the game never shows half of it. Until then only the
-    // components of its templates are known.
-    RegisterDecorationEventComponents();
+    InstallDecorationEvent(scene);
 }
 
 } // namespace rummage
