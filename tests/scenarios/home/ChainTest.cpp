@@ -59,8 +59,8 @@ protected:
 TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
-    HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
     HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
+    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", PopupOnce("collectiblesPanel"));
     HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
@@ -69,7 +69,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "coloringPage"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "collectiblesPanel"));
     EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();
@@ -136,15 +136,16 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
     FillOnceInstalled([] {
         HomeHooks::screenMoves.Clear("decorationEvent");
         HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
+        HomeHooks::screenMoves.Clear("communityCollection");
+        HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     });
-    HomeHooks::screenMoves.Fill("coloringPageEvent", {.screen = "unlisted"});
     game().Home();
     panel().PlayRewardOverlay(RewardOverlay::CHEST, {},
         {.rewardName = "empty", .endCallback = {&panel(), [&](const std::string& name) { m_shown.push_back(name); }}});
     EXPECT_THAT(m_shown, ElementsAre("empty"));
     EXPECT_FALSE(panel().locksSwipe());
 
-    for (const char* move : {"decorationEvent", "coloringPageEvent"}) {
+    for (const char* move : {"decorationEvent", "communityCollection"}) {
         panel().MoveToScreen(move);
         EXPECT_TRUE(Fader::instance().showing());
         WaitForState(HomePanel::State::IDLE);
@@ -155,12 +156,15 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 TEST_F(HomeChain, AMoveBegunInThePreGamePopupReopensItOnTheWayBack)
 {
     Launch(Json::Object({{"tutorials.inGameEnabled", false}}), 5);
-    HomeHooks::screenMoves.Fill("coloringPageEvent", {.screen = "unlisted"});
+    FillOnceInstalled([] {
+        HomeHooks::screenMoves.Clear("communityCollection");
+        HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    });
     game().Home();
-    panel().MoveToScreen("coloringPageEvent", {}, true);
+    panel().MoveToScreen("communityCollection", {}, true);
     game().Until("preGame");
     game().Tap("CloseButton");
-    panel().MoveToScreen("coloringPageEvent");
+    panel().MoveToScreen("communityCollection");
     WaitForState(HomePanel::State::IDLE);
     game().Wait(1);
     EXPECT_EQ(game().top(), "mainScreen");
