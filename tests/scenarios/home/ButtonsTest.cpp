@@ -12,7 +12,7 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     Launch();
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
-    AddButton("dailyBonus", "NO_LOSS_RACE");
+    AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("inviteFriends", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("dailyBonus", "COLORING_PAGE_EVENT");
@@ -28,7 +28,8 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     game().Step();
     EXPECT_FALSE(game().IsVisible("dailyBonus"));
     float above = INFINITY;
-    for (const char* slot : {"decorationEvent", "inviteFriends", "dailyBonus", "webShop", "holidayChallenge"}) {
+    for (const char* slot :
+        {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"}) {
         EXPECT_TRUE(game().CanTap(slot)) << slot;
         EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
     }
