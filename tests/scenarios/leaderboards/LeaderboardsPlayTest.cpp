@@ -156,6 +156,13 @@ TEST_F(LeaderboardsPlay, WinsRaiseTheMedalsOfPlayersAndTeamsWhoseRowsOpenPublicP
     EXPECT_FALSE(game().IsVisible("NoBadgesText"));
     game().Tap("CloseButton");
 
+    // A profile that the server fails to give is an apology, and the next tap asks again.
+    game().ScriptReply("user/profile_v6", server::InProcessTransport::ScriptedReply{.status = 503});
+    game().Tap("PlayerAvatar");
+    game().Until("serverResponse");
+    EXPECT_FALSE(PopupManager::instance().GetPopup("publicPlayerProfile"));
+    game().Tap("ConfirmButton");
+    game().ScriptReply("user/profile_v6", std::nullopt);
     game().Tap("PlayerAvatar");
     game().Until("publicPlayerProfile");
     EXPECT_EQ(game().TextOf("MedalsText"), "1");
