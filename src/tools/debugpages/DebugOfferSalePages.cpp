@@ -68,12 +68,44 @@ bool JumpToEdition(const Manager& manager, const std::string& id)
     return !id.empty() && sale != manager.editions().end() && DebugClockJump::JumpTo(sale->startTime);
 }
 
-/// A date row that the page's hide saves.
-void CreateDateRow(Object& parent, const std::string& title, DateTime& field)
+/// Two cards that the page's hide saves: when the sale's popup last opened by itself, and a count of the sale's.
+void CreatePopupAndCountRows(Object& parent, DateTime& lastPopup, const std::string& countTitle, int& count,
+    int maxValue = DebugValueControl::DEFAULT_MAX_VALUE)
 {
+    DebugSpacerControl::Create(parent);
     DebugDateTimeControl::Create(
-        parent, title, [&field] { return field; }, [&field](DateTime date) { field = date; },
-        {.isTop = true, .isBottom = true});
+        parent, "Last Popup Showed", [&lastPopup] { return lastPopup; },
+        [&lastPopup](DateTime date) { lastPopup = date; }, {.isTop = true, .isBottom = true});
+    DebugSpacerControl::Create(parent);
+    DebugValueControl::Create(
+        parent, countTitle, [&count] { return count; }, [&count](int value) { count = value; },
+        {.maxValue = maxValue, .isTop = true, .isBottom = true});
+}
+
+/// The list of a dated sale's editions, the current one ticked while the sale is on.
+template <class Manager, class Entry>
+void CreateEditionList(
+    DebugDatedList& list, Object& parent, const Manager& manager, const Entry& saved, DebugTextChoice::SetValue pick)
+{
+    list.Create(
+        parent, [&manager] { return Editions(manager); },
+        [&manager, &saved] {
+            return manager.status() == DatedSaleStatus::ACTIVE ? saved.currentSaleID : std::string();
+        },
+        std::move(pick));
+}
+
+/// "Reset" in a card of its own: `toast`, then the profile entry afresh, saved.
+void CreateEntryReset(Object& parent, ProfileEntry& entry, std::function<void()> toast)
+{
+    DebugButtonControl::Create(
+        parent, "Reset",
+        [&entry, toast = std::move(toast)] {
+            toast();
+            entry.Reset();
+            Profile::Save();
+        },
+        true, true);
 }
 
 } // namespace
@@ -84,20 +116,10 @@ void DebugChainSalePopup::CreateControls(Object& parent)
 {
     ChainSaleManager& chain = ChainSaleManager::instance();
     ProfileChainSale& saved = Profile::instance().chainSale();
-    DebugButtonControl::Create(
-        parent, "Reset",
-        [this, &saved] {
-            ShowToast("Chain Sale was reset");
-            saved.Reset();
-            Profile::Save();
-        },
-        true, true);
+    CreateEntryReset(parent, saved, [this] { ShowToast("Chain Sale was reset"); });
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Sale");
-    m_toggleGroup.Create(
-        parent, [&chain] { return Editions(chain); },
-        [&chain, &saved] { return chain.status() == ChainSaleStatus::ACTIVE ? saved.currentSaleID : std::string(); },
-        [this](const std::string& id) { JumpTo(id); });
+    CreateEditionList(m_toggleGroup, parent, chain, saved, [this](const std::string& id) { JumpTo(id); });
     DebugSpacerControl::Create(parent);
     m_itemsCollected = DebugValueControl::Create(
         parent, "Items Collected", [&saved] { return saved.itemsCollected; },
@@ -128,20 +150,8 @@ void DebugCustomEndlessSalePopup::CreateControls(Object& parent)
 {
     CustomEndlessSaleManager& custom = CustomEndlessSaleManager::instance();
     ProfileCustomEndlessSale& saved = Profile::instance().customEndlessSale();
-    DebugButtonControl::Create(
-        parent, "Reset",
-        [this, &saved] {
-            ShowToast("Custom Endless Sale was reset");
-            saved.Reset();
-            Profile::Save();
-        },
-        true, true);
-    DebugSpacerControl::Create(parent);
-    CreateDateRow(parent, "Last Popup Showed", saved.lastForcePopupShowingTime);
-    DebugSpacerControl::Create(parent);
-    DebugValueControl::Create(
-        parent, "Items Collected", [&saved] { return saved.itemsCollected; },
-        [&saved](int items) { saved.itemsCollected = items; }, true, true);
+    CreateEntryReset(parent, saved, [this] { ShowToast("Custom Endless Sale was reset"); });
+    CreatePopupAndCountRows(parent, saved.lastForcePopupShowingTime, "Items Collected", saved.itemsCollected);
     DebugSpacerControl::Create(parent);
     DebugToggleSwitchControl::Create(
         parent, "Ignore Warm Up Validation", [&custom] { return custom.ignoreWarmUpValidation; },
@@ -159,18 +169,13 @@ void DebugCustomEndlessSalePopup::CreateSaleRows(Object& parent)
     ProfileCustomEndlessSale& saved = Profile::instance().customEndlessSale();
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Sale");
-    m_toggleGroup.Create(
-        parent, [&custom] { return Editions(custom); },
-        [&custom, &saved] {
-            return custom.status() == CustomEndlessSaleStatus::ACTIVE ? saved.currentSaleID : std::string();
-        },
-        [&custom, &saved](const std::string& id) {
-            if (!JumpToEdition(custom, id))
-                return;
-            custom.RefreshStatus(true);
-            saved.itemsCollected = 0;
-            Profile::Save();
-        });
+    CreateEditionList(m_toggleGroup, parent, custom, saved, [&custom, &saved](const std::string& id) {
+        if (!JumpToEdition(custom, id))
+            return;
+        custom.RefreshStatus(true);
+        saved.itemsCollected = 0;
+        Profile::Save();
+    });
     DebugSpacerControl::Create(parent);
     DebugToggleSwitchControl::Create(
         parent, "Force Allow All Countries", [&custom] { return custom.forceAllowAllCountries; },
@@ -216,12 +221,7 @@ void DebugEndlessSalePopup::CreateControls(Object& parent)
             DebugClockJump::JumpBy(saved.startTime - endless.eventNow());
         },
         false, true);
-    DebugSpacerControl::Create(parent);
-    CreateDateRow(parent, "Last Popup Showed", saved.lastForcePopupShowingTime);
-    DebugSpacerControl::Create(parent);
-    DebugValueControl::Create(
-        parent, "Items Collected", [&saved] { return saved.itemsCollected; },
-        [&saved](int items) { saved.itemsCollected = items; }, true, true);
+    CreatePopupAndCountRows(parent, saved.lastForcePopupShowingTime, "Items Collected", saved.itemsCollected);
 }
 
 // Food truck sale
@@ -327,13 +327,8 @@ void DebugMixAndMatchSalePopup::CreateControls(Object& parent)
                 DebugClockJump::JumpTo(start.AddSeconds(1));
         },
         false, true);
-    DebugSpacerControl::Create(parent);
-    CreateDateRow(parent, "Last Popup Showed", saved.lastForcePopupShowingTime);
-    DebugSpacerControl::Create(parent);
-    DebugValueControl::Create(
-        parent, "Purchases Made", [&saved] { return saved.numOfPurchased; },
-        [&saved](int purchases) { saved.numOfPurchased = purchases; },
-        {.maxValue = mix.numOfPurchasesPerSale(), .isTop = true, .isBottom = true});
+    CreatePopupAndCountRows(
+        parent, saved.lastForcePopupShowingTime, "Purchases Made", saved.numOfPurchased, mix.numOfPurchasesPerSale());
 }
 
 } // namespace rummage
