@@ -1,17 +1,22 @@
 #include "backend/OnlineTimeManager.h"
+#include "base/Utils.h"
 #include "engine/Application.h"
+#include "features/sales/offers/chain/ChainSaleManager.h"
 #include "features/sales/storesales/flash/FlashSaleManager.h"
 #include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 #include "features/sales/storesales/segmented/SegmentedSaleManager.h"
 #include "profile/Profile.h"
+#include "profile/purchases/ProfilePurchases.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "profile/sales/ProfileFlashSale.h"
 #include "profile/sales/ProfileGeneralStoreSale.h"
+#include "profile/sales/ProfileOfferSales.h"
 #include "profile/sales/ProfileSegmentedSale.h"
 #include "profile/sales/ProfileStoreOffers.h"
 #include "store/vip/VIPManager.h"
 #include "tests/scenarios/debugmenu/DebugMenuTest.h"
 #include "tools/debugpages/DebugSegmentedSalePages.h"
+#include "tools/debugpages/common/DebugClockJump.h"
 
 #include <fmt/core.h>
 
@@ -172,6 +177,46 @@ TEST_F(SalePagesTest, TheVipPageForcesItsPopupAndTheWebShopPageCountsAndResetsIt
     OpenPage("Invite Friends");
     Enter("Total Affiliated/InputField", "15");
     EXPECT_EQ(game().SavedProfile()["server"]["totalAffiliated"].asInt(), 10) << "held to ten and saved at once";
+}
+
+TEST_F(SalePagesTest, OfferSalePagesResetTheirStepsAndStartTheirNextWindow)
+{
+    StartHome(45);
+    ProfilePurchases& purchases = Profile::instance().previousPurchases();
+    purchases.purchases = {{.product = "chainSale2"}, {.product = "endlessSale03"}, {.product = "coins1"}};
+
+    // Choosing a chain sale starts it with no item collected and its steps' purchases forgotten.
+    OpenPage("Chain Sale");
+    const ChainSaleManager& chain = ChainSaleManager::instance();
+    ASSERT_FALSE(chain.editions().empty());
+    const CatalogueSale& edition = chain.editions().back();
+    Profile::instance().chainSale().itemsCollected = 3;
+    TapRow(Utils::ToTitleCase(edition.id));
+    EXPECT_EQ(Toast(), "Sale started, items collected has been reset");
+    EXPECT_LT(Distance(clock().utcNow(), edition.startTime), TimeSpan::FromSeconds(1));
+    EXPECT_EQ(Profile::instance().chainSale().itemsCollected, 0);
+    EXPECT_EQ(purchases.purchases.size(), 2u);
+    Enter("Items Collected/InputField", "9");
+    EXPECT_EQ(Profile::instance().chainSale().itemsCollected, ChainSaleManager::MAX_ITEMS_INCLUDING_FINAL);
+
+    // The endless sale's reset forgets its steps and leaves the clock; "Start New" moves it to the new window.
+    game().Back();
+    OpenPage("Endless Sale");
+    const TimeSpan offset = clock().offset();
+    game().Tap("Reset");
+    EXPECT_EQ(clock().offset(), offset);
+    ASSERT_EQ(purchases.purchases.size(), 1u);
+    EXPECT_EQ(purchases.purchases[0].product, "coins1");
+    game().Tap("Start New");
+    EXPECT_LT(Distance(clock().utcNow(), Profile::instance().endlessSale().startTime), TimeSpan::FromSeconds(1));
+
+    // The pick-one sale lands thirty seconds before its next start.
+    game().Back();
+    OpenPage("Pick One Sale");
+    game().Tap("Rewind to 30 Sec. Before Start");
+    const DateTime start = Profile::instance().pickOneSale().startTime;
+    ASSERT_GE(start, DebugClockJump::EARLIEST);
+    EXPECT_LT(Distance(clock().utcNow(), start - TimeSpan::FromSeconds(30)), TimeSpan::FromSeconds(1));
 }
 
 } // namespace
