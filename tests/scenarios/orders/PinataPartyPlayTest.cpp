@@ -217,6 +217,63 @@ TEST_F(PinataPartyPlay, APinataWithoutACostTakesTheBatsItShowsAndAClearedEventSe
     EXPECT_EQ(party().status(), Status::OVER);
 }
 
+TEST_F(PinataPartyPlay, TheSaleBringsFiftyBatsOnceAndASkipBreaksAtOnceWithEveryCandy)
+{
+    Launch();
+    OpenTheParty();
+    Break(1);
+    EXPECT_EQ(saved().batsCollected, 0);
+
+    // A pinata out of reach offers the sale; the purchase pays its coins and fifty bats, once across a kill.
+    const int before = coins();
+    TapWhenThere(game(), "PinataSelectContainer/Pinata02/BreakButtonDisabled");
+    game().WaitFor("the sale", [&] { return game().top() == "pinataPartySalePopup" && game().CanTap("BuyButton"); });
+    EXPECT_EQ(game().TextOf("RewardPinata/Row/Column/RewardAmountText"), "x50");
+    game().Tap("BuyButton");
+    game().WaitFor("the store's sheet", [&] { return game().CanTap("TestStoreSheet/BuyButton"); });
+    game().Wait(1);
+    game().Tap("TestStoreSheet/BuyButton");
+    game().WaitFor("the thanks", [&] { return game().top() == "purchaseFeedback"; });
+    game().Back();
+    WaitUntilIdle();
+    EXPECT_EQ(saved().batsCollected, 50);
+    EXPECT_EQ(saved().pinataSaleBought, 1);
+    EXPECT_EQ(coins(), before + 600);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().batsCollected, 50);
+    EXPECT_EQ(coins(), before + 600);
+    EXPECT_FALSE(party().shouldShowPinataSale(true));
+
+    // From the second break on the skip is offered; it asks once in the event and hands back every candy.
+    TapWhenThere(game(), "PinataPartyButton");
+    WaitUntilIdle();
+    // Every candy won so far, in the wallet and spent on gifts.
+    const auto candiesWon = [] {
+        int won = saved().candiesCollected;
+        for (int gift = 0; gift < saved().claimedGiftsCount; ++gift)
+            won += party().candyTarget(gift);
+        return won;
+    };
+    for (const bool asks : {true, false}) {
+        const int candies = candiesWon();
+        TapWhenThere(game(), "PinataSelectContainer/Pinata02/BreakButton");
+        game().WaitFor("the pinata", [&] { return game().CanTap("PinataBreakOverlay/Pinata02/TouchArea"); });
+        game().Wait(0.5f);
+        TapWhenThere(game(), "PinataBreakOverlay/SkipButton");
+        game().Wait(0.5f);
+        EXPECT_EQ(game().top() == "pinataPartyBreakPopup", asks);
+        if (asks)
+            TapWhenThere(game(), "BreakButton");
+        game().WaitFor("the skipped break", [&] { return screen()->state() != ScreenState::ACTIVE_PINATA_BREAK; });
+        WaitUntilIdle();
+        EXPECT_GE(candiesWon() - candies, saved().cachedPinataRewardsMin[1]);
+        EXPECT_LE(candiesWon() - candies, saved().cachedPinataRewardsMax[1]);
+        EXPECT_TRUE(saved().skipBreakPopupShowed);
+    }
+    EXPECT_EQ(saved().batsCollected, 20);
+}
+
 TEST_F(PinataPartyPlay, TheBreakExplainsItselfAndAHurriedCountLeavesTheGameAtItsPace)
 {
     Launch(true);

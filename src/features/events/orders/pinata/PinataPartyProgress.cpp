@@ -84,6 +84,8 @@ void PinataPartyEventProgressElement::ShowReward()
     Object& chest = *Bind("ChestIcon");
     const bool isLast = claimed == gifts - 1;
     chest.setActive(isLast);
+    // With every gift taken nothing waits at the end of the bar, not even its plate.
+    Bind("RewardContainer/RewardPlate")->setActive(claimed < gifts);
     const std::vector<Reward> rewards = claimed < gifts - 1
         ? RewardManager::instance().GetRewards(GiftRewardsId(claimed + 1), true)
         : std::vector<Reward>{};
