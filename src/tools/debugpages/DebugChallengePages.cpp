@@ -14,6 +14,7 @@
 #include "tools/debugmenu/controls/DebugToggleSwitchControl.h"
 #include "tools/debugmenu/controls/DebugValueControl.h"
 #include "tools/debugpages/common/DebugClockJump.h"
+#include "tools/debugpages/common/DebugFieldRows.h"
 
 #include <algorithm>
 
@@ -30,13 +31,6 @@ WarmUpChallengeManager& warmUp()
 ProfileWeeklyChallenge& weeklySaved()
 {
     return WeeklyChallengeManager::entry();
-}
-
-/// A value row that writes straight into the entry, for the page's hide to save.
-void FieldRow(Object& parent, const std::string& title, int& field)
-{
-    DebugValueControl::Create(
-        parent, title, [&field] { return field; }, [&field](int value) { field = value; }, true, true);
 }
 
 } // namespace
@@ -66,7 +60,8 @@ void DebugWarmUpChallengePopup::CreateControls(Object& parent)
         [&saved] { return warmUp().status() == WarmUpChallengeStatus::ACTIVE ? saved.lastEventID : std::string(); },
         [this](const std::string& id) { Choose(id); });
     DebugSpacerControl::Create(parent);
-    DebugValueControl::Create(parent, "Items Collected", [&saved] { return saved.itemsCollected; },
+    DebugValueControl::Create(
+        parent, "Items Collected", [&saved] { return saved.itemsCollected; },
         [&saved](int value) {
             if (value > saved.itemsCollected)
                 return warmUp().CollectItems(value - saved.itemsCollected);
@@ -161,9 +156,9 @@ void DebugWeeklyChallengePopup::CreateControls(Object& parent)
         },
         true, true);
     DebugSpacerControl::Create(parent);
-    FieldRow(parent, "Tier", weeklySaved().currentTier);
+    DebugFieldRows::Number(parent, "Tier", weeklySaved().currentTier);
     DebugSpacerControl::Create(parent);
-    FieldRow(parent, "Items Collected", weeklySaved().tierItemsCollected);
+    DebugFieldRows::Number(parent, "Items Collected", weeklySaved().tierItemsCollected);
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Challenge");
     m_toggleGroup.Create(
@@ -204,9 +199,7 @@ void DebugPearlChallengePopup::CreateControls(Object& parent)
         },
         false, true);
     DebugSpacerControl::Create(parent);
-    DebugValueControl::Create(
-        parent, "Pearls Collected", [&saved] { return saved.pearlsCollected; },
-        [&saved](int value) { saved.pearlsCollected = value; }, true, true);
+    DebugFieldRows::Number(parent, "Pearls Collected", saved.pearlsCollected);
     DebugSpacerControl::Create(parent);
     DebugToggleSwitchControl::Create(
         parent, "Force Golden Pearl Each Level", [&pearl] { return pearl.forceGeneratedGoldenPearl; },

@@ -25,6 +25,12 @@ CollectionManager& album()
     return CollectionManager::instance();
 }
 
+/// The kind `steps` after `first` in the enumeration's order, where packs and wild cards stand by number.
+Reward::Type Offset(Reward::Type first, int steps)
+{
+    return static_cast<Reward::Type>(static_cast<int>(first) + steps);
+}
+
 /// Each of the page's buttons is a card of its own.
 void CardButton(Object& parent, const std::string& title, DebugButtonControl::OnClick onClick)
 {
@@ -66,25 +72,11 @@ void DebugCollectiblesPopup::CreateControls(Object& parent)
     DebugValueControl::Create(
         parent, "Diamonds ", [] { return CollectionManager::entry().currency; },
         [](int value) { CollectionManager::entry().currency = value; }, true, true);
-    for (int n = 2; n <= 5; ++n) {
-        DebugSpacerControl::Create(parent);
-        CardButton(parent, Format("Distribute Card Pack {0}", n), [this, n] {
-            ShowToast(Format("Card Pack {0} has been distributed", n));
-            const auto type = static_cast<Reward::Type>(static_cast<int>(Reward::Type::CARD_PACK_X2) + n - 2);
-            album().GiveCardPack(type, std::string(DEBUG_SOURCE));
-            Reload();
-        });
-    }
+    for (int n = 2; n <= 5; ++n)
+        DistributeButton(parent, "Card Pack", n, Offset(Reward::Type::CARD_PACK_X2, n - 2));
     CreateProbabilityTestControls(parent);
-    for (int n = 1; n <= 5; ++n) {
-        DebugSpacerControl::Create(parent);
-        CardButton(parent, Format("Distribute Wild Card {0}", n), [this, n] {
-            ShowToast(Format("Wild Card {0} has been distributed", n));
-            const auto type = static_cast<Reward::Type>(static_cast<int>(Reward::Type::WILD_CARD_R1) + n - 1);
-            album().GiveCardPack(type, std::string(DEBUG_SOURCE));
-            Reload();
-        });
-    }
+    for (int n = 1; n <= 5; ++n)
+        DistributeButton(parent, "Wild Card", n, Offset(Reward::Type::WILD_CARD_R1, n - 1));
     DebugSpacerControl::Create(parent);
     CardButton(parent, "Complete a Set", [this] { CompleteASet(); });
     for (int n = 1; n <= 5; ++n) {
@@ -93,11 +85,22 @@ void DebugCollectiblesPopup::CreateControls(Object& parent)
     }
 }
 
+void DebugCollectiblesPopup::DistributeButton(Object& parent, std::string_view kind, int n, Reward::Type type)
+{
+    DebugSpacerControl::Create(parent);
+    CardButton(parent, Format("Distribute {0} {1}", kind, n), [this, kind = std::string(kind), n, type] {
+        ShowToast(Format("{0} {1} has been distributed", kind, n));
+        album().GiveCardPack(type, std::string(DEBUG_SOURCE));
+        Reload();
+    });
+}
+
 void DebugCollectiblesPopup::CreateProbabilityTestControls(Object& parent)
 {
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Probability Tests");
-    DebugValueControl::Create(parent, "Iterations", [this] { return m_probabilityTestIterations; },
+    DebugValueControl::Create(
+        parent, "Iterations", [this] { return m_probabilityTestIterations; },
         [this](int value) {
             m_probabilityTestIterations
                 = std::clamp(value, MIN_PROBABILITY_TEST_ITERATIONS, MAX_PROBABILITY_TEST_ITERATIONS);

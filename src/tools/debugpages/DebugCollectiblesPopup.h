@@ -29,6 +29,8 @@ protected:
     void CreateControls(Object& parent) override;
 
 private:
+    /// "Distribute Card Pack 3": queues one of that kind to be opened at home.
+    void DistributeButton(Object& parent, std::string_view kind, int n, Reward::Type type);
     void CreateProbabilityTestControls(Object& parent);
     void RunTest(int packNumber);
     void CompleteASet();

@@ -21,6 +21,7 @@
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
 #include "tools/debugmenu/controls/DebugValueControl.h"
 #include "tools/debugpages/common/DebugClockJump.h"
+#include "tools/debugpages/common/DebugFieldRows.h"
 
 #include <algorithm>
 
@@ -33,14 +34,6 @@ constexpr std::string_view FIRST_PACK = "basic";
 Profile& saved()
 {
     return Profile::instance();
-}
-
-/// A date row of its own card that writes straight into the entry, for the page's hide to save.
-void DateRow(Object& parent, const std::string& title, DateTime& field)
-{
-    DebugDateTimeControl::Create(
-        parent, title, [&field] { return field; }, [&field](DateTime value) { field = value; },
-        {.isTop = true, .isBottom = true});
 }
 
 /// A value row whose setter and reset both save.
@@ -127,15 +120,15 @@ void DebugDailyBonusPopup::CreateControls(Object& parent)
         parent, "Days Collected", [&bonus] { return bonus.daysCollected(); },
         [&bonus](int days) { bonus.setDaysCollected(days); }, true, true);
     DebugSpacerControl::Create(parent);
-    DateRow(parent, "Last Collected", bonus.lastCollected);
+    DebugFieldRows::Date(parent, "Last Collected", bonus.lastCollected);
     DebugSpacerControl::Create(parent);
-    DateRow(parent, "Last Show Force Popup", bonus.lastShowedForcePopup);
+    DebugFieldRows::Date(parent, "Last Show Force Popup", bonus.lastShowedForcePopup);
     DebugSpacerControl::Create(parent);
     DebugValueControl::Create(
         parent, "WeekDays Collected", [&bonus] { return bonus.weekdaysCollected; },
         [&bonus](int mask) { bonus.weekdaysCollected = mask; }, {.maxValue = 256, .isTop = true, .isBottom = true});
     DebugSpacerControl::Create(parent);
-    DateRow(parent, "First Time Shown Popup", bonus.firstTimePopupSeen);
+    DebugFieldRows::Date(parent, "First Time Shown Popup", bonus.firstTimePopupSeen);
 }
 
 // Chests

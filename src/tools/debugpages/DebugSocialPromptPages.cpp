@@ -15,6 +15,7 @@
 #include "tools/debugmenu/controls/DebugTextInputControl.h"
 #include "tools/debugmenu/controls/DebugToggleSwitchControl.h"
 #include "tools/debugmenu/controls/DebugValueControl.h"
+#include "tools/debugpages/common/DebugFieldRows.h"
 #include "tools/debugpages/common/DebugTextChoice.h"
 
 #include <algorithm>
@@ -30,28 +31,6 @@ Profile& saved()
 void ShowPopup(std::string_view name)
 {
     PopupManager::instance().Show(name);
-}
-
-/// A value row of its own card that writes straight into the entry, for the page's hide to save.
-void FieldRow(Object& parent, const std::string& title, int& field, int maxValue)
-{
-    DebugValueControl::Create(parent, title, [&field] { return field; }, [&field](int value) { field = value; },
-        {.maxValue = maxValue, .isTop = true, .isBottom = true});
-}
-
-/// A switch that writes straight into the entry.
-void FlagRow(Object& parent, const std::string& title, bool& flag, bool isTop, bool isBottom)
-{
-    DebugToggleSwitchControl::Create(
-        parent, title, [&flag] { return flag; }, [&flag](bool value) { flag = value; }, isTop, isBottom);
-}
-
-/// A date row that writes straight into the entry.
-void DateRow(Object& parent, const std::string& title, DateTime& field, bool isTop, bool isBottom)
-{
-    DebugDateTimeControl::Create(
-        parent, title, [&field] { return field; }, [&field](DateTime value) { field = value; },
-        {.isTop = isTop, .isBottom = isBottom});
 }
 
 /// "Random" first, then the entries by id.
@@ -95,13 +74,13 @@ void DebugRatingPopup::CreateControls(Object& parent)
     DebugButtonControl::Create(
         parent, "Show Popup", [] { ShowPopup("rateUs"); }, true, true);
     DebugSpacerControl::Create(parent);
-    FieldRow(parent, "Stars Rated", rating.starsRated, 5);
+    DebugFieldRows::Number(parent, "Stars Rated", rating.starsRated, 5);
     DebugSpacerControl::Create(parent);
-    FieldRow(parent, "Times Rated", rating.ratedCounter, 2);
+    DebugFieldRows::Number(parent, "Times Rated", rating.ratedCounter, 2);
     DebugSpacerControl::Create(parent);
-    FieldRow(parent, "Rated on Level", rating.lastRatedLevel, 5000);
+    DebugFieldRows::Number(parent, "Rated on Level", rating.lastRatedLevel, 5000);
     DebugSpacerControl::Create(parent);
-    DateRow(parent, "Last Prompt", rating.lastPrompt, true, true);
+    DebugFieldRows::Date(parent, "Last Prompt", rating.lastPrompt);
     DebugSpacerControl::Create(parent);
     DebugLabelControl::Create(parent, "Times Prompted", [&rating] { return std::to_string(rating.promptCounter); });
     DebugLabelControl::Create(
@@ -120,12 +99,12 @@ void DebugNewsletterPopup::CreateControls(Object& parent)
         },
         true, true);
     DebugSpacerControl::Create(parent);
-    FlagRow(parent, "Subscribed to Newsletter", newsletter.subscribed, true, false);
-    DebugValueControl::Create(
-        parent, "Times Popup Was Dismissed", [&newsletter] { return newsletter.dismissedCounter; },
-        [&newsletter](int value) { newsletter.dismissedCounter = value; });
-    FlagRow(parent, "Popup Was Dismissed \n On Level Range", newsletter.dismissedOnLevelRange, false, false);
-    DateRow(parent, "Last Show Newsletter Popup", newsletter.lastTimeShown, false, true);
+    DebugFieldRows::Flag(parent, "Subscribed to Newsletter", newsletter.subscribed, {true, false});
+    DebugFieldRows::Number(parent, "Times Popup Was Dismissed", newsletter.dismissedCounter,
+        DebugValueControl::DEFAULT_MAX_VALUE, {false, false});
+    DebugFieldRows::Flag(
+        parent, "Popup Was Dismissed \n On Level Range", newsletter.dismissedOnLevelRange, {false, false});
+    DebugFieldRows::Date(parent, "Last Show Newsletter Popup", newsletter.lastTimeShown, {false, true});
     DebugSpacerControl::Create(parent);
     DebugLabelControl::Create(parent, "Unsubscribe Email", {.isTop = true});
     DebugTextInputControl::Create(parent, "Email",
@@ -143,10 +122,11 @@ void DebugNewsletterPopup::Unsubscribe(const std::string& address)
 {
     if (!NewsletterManager::IsValidEmail(address))
         return ShowToast("Email provided: " + address + ", is not a valid email");
-    NewsletterManager::instance().Unsubscribe(address, {this, [this, address](bool unsubscribed) {
-        ShowToast(unsubscribed ? "Successfully unsubscribed " + address : "Failed to unsubscribe " + address);
-        Refresh();
-    }});
+    NewsletterManager::instance().Unsubscribe(address,
+        {this, [this, address](bool unsubscribed) {
+             ShowToast(unsubscribed ? "Successfully unsubscribed " + address : "Failed to unsubscribe " + address);
+             Refresh();
+         }});
 }
 
 void DebugCrossPromotionPopup::CreateControls(Object& parent)
@@ -192,9 +172,9 @@ void DebugFacebookLikeUs::CreateControls(Object& parent)
     DebugButtonControl::Create(
         parent, "Show Popup", [] { ShowPopup("facebookLikeUs"); }, true, true);
     DebugSpacerControl::Create(parent);
-    FlagRow(parent, "\"Like\" Clicked", likeUs.likeClicked, true, true);
+    DebugFieldRows::Flag(parent, "\"Like\" Clicked", likeUs.likeClicked);
     DebugSpacerControl::Create(parent);
-    FieldRow(parent, "Last Level Prompt", likeUs.lastLevelPrompt, DebugValueControl::DEFAULT_MAX_VALUE);
+    DebugFieldRows::Number(parent, "Last Level Prompt", likeUs.lastLevelPrompt);
 }
 
 void DebugInstagramFollowUs::CreateControls(Object& parent)

@@ -119,7 +119,10 @@ void DebugNoLossRacePopup::CreateControls(Object& parent)
     DebugValueControl::Create(
         parent, "Consecutive Wins", [&race] { return race.consecutiveWins; },
         [&race](int value) { race.consecutiveWins = value; },
-        {.resetValue = [&race] { race.consecutiveWins = 0; }, .maxValue = race.target, .isTop = true, .isBottom = true});
+        {.resetValue = [&race] { race.consecutiveWins = 0; },
+            .maxValue = race.target,
+            .isTop = true,
+            .isBottom = true});
     DebugSpacerControl::Create(parent);
     DebugValueControl::Create(
         parent, "Current Tier", [&race] { return race.tieridx + 1; }, [&race](int value) { race.tieridx = value - 1; },
