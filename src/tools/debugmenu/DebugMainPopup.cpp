@@ -24,6 +24,7 @@
 #include "tools/debugmenu/pages/DebugTimePopup.h"
 #include "tools/debugmenu/pages/DebugTutorialsPopup.h"
 #include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
+#include "tools/debugpages/DebugCalendarEventPages.h"
 #include "tools/debugpages/DebugOfferSalePages.h"
 #include "tools/debugpages/DebugSegmentedSalePages.h"
 #include "tools/debugpages/DebugStoreReferralPages.h"
@@ -56,6 +57,9 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugProfilePopup>, 0xF007, Color::INDIGO, true, false},
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
+    {2, Make<DebugSeasonalEventsPopup>, 0xF79F, Color::PINK, false, false},
+    {2, Make<DebugBirthdayWeek>, 0xF1FD, Color::YELLOW, false, false},
+    {2, Make<DebugCountdownEventWeek>, 0xF1FD, Color::MINT, false, false},
     {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
     {3, Make<DebugEndlessSalePopup>, 0xF534, Color::YELLOW, true, false},
     {3, Make<DebugFoodTruckSalePopup>, 0xF6F1, Color::PINK, true, false},
