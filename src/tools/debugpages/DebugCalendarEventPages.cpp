@@ -170,7 +170,8 @@ void DebugCountdownEventWeek::CreateControls(Object& parent)
             Refresh();
         },
         {.isTop = true});
-    DebugLabelControl::Create(parent, "", {.text = Config::instance().GetValue("countdownEventWeek.date", "")});
+    DebugLabelControl::Create(
+        parent, Config::instance().GetValue("countdownEventWeek.date", ""), DebugLabelControl::Options{});
     CreateWeekJumps(
         parent, "Set To Countdown Event Date", "Date changed to countdown event",
         [] { return CountdownEventManager::instance().GetDiffFromCountdownEventDay(); },
@@ -179,9 +180,9 @@ void DebugCountdownEventWeek::CreateControls(Object& parent)
     CreateLastDayRow(parent, saved.lastCollectedDay);
     DebugSpacerControl::Create(parent);
     DebugLabelControl::Create(
-        parent, "", {.text = "Last Collected Event", .style = DebugLabelControl::Style::CAPTION, .isTop = true});
+        parent, "Last Collected Event", {.style = DebugLabelControl::Style::CAPTION, .isTop = true});
     DebugLabelControl::Create(
-        parent, "", {.text = DebugLabelControl::FormatDate(saved.lastCollectedEvent.ToLocalTime()), .isBottom = true});
+        parent, DebugLabelControl::FormatDate(saved.lastCollectedEvent.ToLocalTime()), {.isBottom = true});
 }
 
 // Birthday week
