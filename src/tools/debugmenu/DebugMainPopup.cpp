@@ -29,6 +29,7 @@
 #include "tools/debugpages/DebugSegmentedSalePages.h"
 #include "tools/debugpages/DebugStoreReferralPages.h"
 #include "tools/debugpages/DebugStoreSalePages.h"
+#include "tools/debugpages/DebugTeamPages.h"
 
 #include <algorithm>
 
@@ -58,11 +59,15 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
     {2, Make<DebugSeasonalEventsPopup>, 0xF79F, Color::PINK, false, false},
+    {2, Make<DebugTeamsPopup>, 0xF091, Color::INDIGO, false, false},
     {2, Make<DebugBirthdayWeek>, 0xF1FD, Color::YELLOW, false, false},
     {2, Make<DebugCountdownEventWeek>, 0xF1FD, Color::MINT, false, false},
     {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
+    {2, Make<DebugTeamChestPopup>, 0xF084, Color::GREEN, false, false},
+    {2, Make<DebugTeamLeaguePopup>, 0xF0DC, Color::BLUE, false, false},
     {3, Make<DebugEndlessSalePopup>, 0xF534, Color::YELLOW, true, false},
     {3, Make<DebugFoodTruckSalePopup>, 0xF6F1, Color::PINK, true, false},
+    {3, Make<DebugTeamsSalePopup>, 0xF234, Color::BROWN, false, false},
     {3, Make<DebugStarSalePopup>, 0xF005, Color::RED, false, false},
     {3, Make<DebugUnlimitedLivesSale>, 0xF118, Color::RED, false, false},
     {3, Make<DebugPickOneSalePopup>, 0xF0A6, Color::PINK, false, false},
