@@ -22,6 +22,7 @@
 #include "tools/debugmenu/controls/DebugValueControl.h"
 #include "tools/debugpages/common/DebugClockJump.h"
 #include "tools/debugpages/common/DebugMissionPicker.h"
+#include "tools/debugpages/common/DebugSavedRows.h"
 
 #include <fmt/core.h>
 
@@ -37,18 +38,6 @@ constexpr int WINS[] = {10, 100, 1000};
 bool IsInTeam()
 {
     return TeamsManager::teamId() != 0;
-}
-
-/// A switch over a flag of the profile that saves at once.
-void CreateSavedFlagRow(Object& parent, const std::string& title, bool& field, bool isTop, bool isBottom)
-{
-    DebugToggleSwitchControl::Create(
-        parent, title, [&field] { return field; },
-        [&field](bool value) {
-            field = value;
-            Profile::Save();
-        },
-        isTop, isBottom);
 }
 
 bool IsChestActive()
