@@ -6,9 +6,9 @@
 #include "store/StoreManager.h"
 #include "tools/debugmenu/controls/DebugButtonControl.h"
 #include "tools/debugmenu/controls/DebugChoiceControl.h"
-#include "tools/debugmenu/controls/DebugHeaderControl.h"
 #include "tools/debugmenu/controls/DebugLabelControl.h"
 #include "tools/debugmenu/controls/DebugSpacerControl.h"
+#include "tools/debugpages/common/DebugCountedList.h"
 
 #include <fmt/core.h>
 
@@ -43,18 +43,16 @@ void DebugPurchasesPopup::CreateControls(Object& parent)
         false, true);
     DebugSpacerControl::Create(parent);
 
-    const auto& purchases = Profile::instance().previousPurchases().purchases;
-    DebugHeaderControl::CreateCount(parent, purchases.size(), "{0} Item{1} Purchased", "No Items Purchased");
-    for (size_t i = 0; i < purchases.size(); ++i) {
-        const ProfilePurchases::Purchase& purchase = purchases[i];
-        if (i > 0)
-            DebugSpacerControl::Create(parent);
-        DebugLabelControl::Create(parent, DebugChoiceControl::TitleCaseWords(purchase.product), {.isTop = true});
-        DebugLabelControl::Create(parent, DebugLabelControl::FormatDate(purchase.date),
-            {.text = fmt::format("${:.2f}", purchase.price.ToDouble()),
-                .style = DebugLabelControl::Style::CAPTION,
-                .isBottom = true});
-    }
+    CreateCountedList(parent, Profile::instance().previousPurchases().purchases, "{0} Item{1} Purchased",
+        "No Items Purchased", [](Object& rows, const ProfilePurchases::Purchase& purchase, bool isFirst, bool) {
+            if (!isFirst)
+                DebugSpacerControl::Create(rows);
+            DebugLabelControl::Create(rows, DebugChoiceControl::TitleCaseWords(purchase.product), {.isTop = true});
+            DebugLabelControl::Create(rows, DebugLabelControl::FormatDate(purchase.date),
+                {.text = fmt::format("${:.2f}", purchase.price.ToDouble()),
+                    .style = DebugLabelControl::Style::CAPTION,
+                    .isBottom = true});
+        });
 }
 
 } // namespace rummage
