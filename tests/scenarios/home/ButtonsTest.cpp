@@ -19,15 +19,15 @@ TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
     options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false}});
     LaunchWith(options);
     const std::vector<const char*> byPriority{
-        "decorationEvent", "coloringPageEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"};
+        "decorationEvent", "dailyBonus", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"};
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("inviteFriends", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
-    AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
+    AddButton("dailyBonus", "COLORING_PAGE_EVENT");
     game().Home();
-    EXPECT_EQ(game().TextOf("coloringPageEvent/Tag"), "1d 4h");
+    EXPECT_EQ(game().TextOf("dailyBonus/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt());
@@ -57,12 +57,12 @@ TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
     };
     expectInOrder(byPriority);
 
-    button("coloringPageEvent").unlocksAt = 5;
-    button("coloringPageEvent").RaiseOnChanged();
+    button("dailyBonus").unlocksAt = 5;
+    button("dailyBonus").RaiseOnChanged();
     game().Step();
-    EXPECT_TRUE(button("coloringPageEvent").isLocked());
-    expectInOrder({"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge",
-        "coloringPageEvent"});
+    EXPECT_TRUE(button("dailyBonus").isLocked());
+    expectInOrder(
+        {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge", "dailyBonus"});
 }
 
 TEST(HomeSideLayout, ASideShrinksOnlyAsFarAsItMustAndNeverBelowAFingersWidth)
