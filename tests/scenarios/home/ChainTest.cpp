@@ -60,7 +60,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
     HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
-    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
+    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", PopupOnce("collectiblesPanel"));
     HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
@@ -69,7 +69,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "communityCollection"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "collectiblesPanel"));
     EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();
@@ -96,14 +96,14 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
-    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
+    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) { m_shown.push_back(type); });
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "communityCollection"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "inviteFriends"));
 }
 
 TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
@@ -136,8 +136,9 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
     FillOnceInstalled([] {
         HomeHooks::screenMoves.Clear("decorationEvent");
         HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
+        HomeHooks::screenMoves.Clear("communityCollection");
+        HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     });
-    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     game().Home();
     panel().PlayRewardOverlay(RewardOverlay::CHEST, {},
         {.rewardName = "empty", .endCallback = {&panel(), [&](const std::string& name) { m_shown.push_back(name); }}});
@@ -155,7 +156,10 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 TEST_F(HomeChain, AMoveBegunInThePreGamePopupReopensItOnTheWayBack)
 {
     Launch(Json::Object({{"tutorials.inGameEnabled", false}}), 5);
-    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    FillOnceInstalled([] {
+        HomeHooks::screenMoves.Clear("communityCollection");
+        HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    });
     game().Home();
     panel().MoveToScreen("communityCollection", {}, true);
     game().Until("preGame");
