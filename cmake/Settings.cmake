@@ -12,6 +12,7 @@ endfunction()
 setting(APP_VERSION "${PROJECT_VERSION}" "The version that the game reports.")
 setting(APP_IDENTIFIER "org.example.rummage" "The package name.")
 setting(FONT_FOLDER "/usr/share/fonts/opentype/mplus" "The folder of the M PLUS 2 typefaces.")
+setting(FACE_FOLDER "/usr/share/fonts/truetype/lato" "The folder of the Lato typefaces, which labels may name.")
 setting(EMOJI_FONT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf" "The Noto Color Emoji file.")
 
 # Saved data and level bundles

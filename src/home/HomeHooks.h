@@ -231,6 +231,9 @@ inline SlotList<MainTab> tabs{"HomeHooks::tabs", {"store", "leaderboards", "home
 inline SlotList<std::string()> tabBadges{"HomeHooks::tabBadges", {
     "askLives", "notInTeam", "storeRV", "webShopGift", "newCards"}};
 
+/// Whether the collectibles tab button shows its tutorial hand; none leaves the hand as it is. Asked every frame.
+inline Slot<std::optional<bool>()> collectiblesTutorialHand{"HomeHooks::collectiblesTutorialHand"};
+
 /// The first that answers dresses the shop's tab button. Asked like the badges.
 inline SlotList<std::optional<StoreSaleBadge>()> storeSales{"HomeHooks::storeSales", {
     "seasonalStoreSale", "generalStoreSale"}};

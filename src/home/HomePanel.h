@@ -160,7 +160,7 @@ private:
     void SetState(State state);
     void UpdateIdle();
     void OpenNextScreen();
-    void LimitSides();
+    void PlaceSideButtons();
     bool AcceptsClick(const std::string& name) const;
     void ReportHomePanelShown();
 

@@ -32,6 +32,7 @@ void NavBar::Init()
         m_buttons[i] = Bind<Animator>(BUTTON_NAMES[i]);
     m_bookmarkContainer = Bind("BookmarkContainer");
     m_storeSaleContainer = Bind("StoreSaleContainer");
+    m_collectiblesPanelTutorialHand = Bind("CollectiblesButton/TutorialHand");
 }
 
 void NavBar::Show(PanelType panel)
@@ -58,6 +59,8 @@ void NavBar::Update()
     m_badgeTimer += Time::unscaledDeltaTime();
     if (m_badgeTimer >= BADGE_REFRESH_INTERVAL)
         RefreshBadges();
+    if (const std::optional<bool> shows = HomeHooks::collectiblesTutorialHand())
+        m_collectiblesPanelTutorialHand->setActive(*shows);
 }
 
 void NavBar::RefreshBadges()

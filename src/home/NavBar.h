@@ -49,6 +49,7 @@ private:
     std::array<Ref<Animator>, MainScreen::PANEL_COUNT> m_buttons;
     Ref<Object> m_bookmarkContainer;
     Ref<Object> m_storeSaleContainer;
+    Ref<Object> m_collectiblesPanelTutorialHand;
     Ref<Animator> m_storeSaleAnimator;
     std::string m_visualStoreSalePath;
     PanelType m_currPanel = PanelType::HOME;

@@ -1,6 +1,5 @@
 #include "social/SeasonPassGoldenText.h"
 
-#include "engine/core/Math.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -9,12 +8,9 @@
 namespace rummage {
 namespace {
 
-/// The golden name: heavy type, a gradient from pale to deep gold, and a brown rim.
-constexpr Color GOLD_TOP = Rgb(0xFFF6A0);
-constexpr Color GOLD_BOTTOM = Rgb(0xFFB000);
-constexpr Color GOLD_RIM = Rgb(0x6B3300);
-constexpr float GOLD_RIM_EMS = 0.11f;
 constexpr std::string_view CLONE_NAME = "GoldenName";
+/// The theme's text style that gives the copy its face, material and gradient.
+constexpr std::string_view GOLDEN_STYLE = "goldenName";
 
 } // namespace
 
@@ -91,10 +87,7 @@ void SeasonPassGoldenText::ApplyGoldenState()
         copy.DestroyChildren();
         Text& golden = *copy.Get<Text>();
         golden.setComponentEnabled(true);
-        golden.setColor(GOLD_TOP);
-        golden.setBottomColor(GOLD_BOTTOM);
-        golden.setHeavy(true);
-        golden.setOutline(GOLD_RIM_EMS, GOLD_RIM);
+        golden.ApplyStyle(GOLDEN_STYLE);
         RectTransform& rect = copy.GetOrAdd<RectTransform>();
         rect.setAnchors(Vec2(0), Vec2(1));
         rect.setPivot(Vec2(0.5f));

@@ -80,6 +80,9 @@ inline SlotList<ProductOffer> offers{"StoreHooks::offers",
 inline Slot<std::unique_ptr<StoreCarousel>(Object& place, bool isPopup, Callback<const StoreProduct&> onClick)>
     carousel{"StoreHooks::carousel"};
 
+/// Whether the screen on top is one, besides the main and game screens, under which the sale carousel refreshes.
+inline SlotList<bool()> carouselScreens{"StoreHooks::carouselScreens", {"cardsShuffle", "teamChest"}};
+
 /// The page is refreshing, before it reads anything: what shows on it may have changed with the day.
 inline SlotList<void()> refreshed{"StoreHooks::refreshed", {"dailyBonus"}};
 

@@ -32,6 +32,8 @@ TEST_F(SeasonPassGoldenTextTest, AGoldenCopyCoversTheLabelUntilTheNameTurnsPlain
     EXPECT_EQ(copy()->Get<Text>()->text(), "Bea");
     EXPECT_FALSE(label().isComponentEnabled());
     EXPECT_EQ(Edges("Name"), Edges("Name/GoldenName"));
+    EXPECT_GT(std::abs(copy()->Get<Text>()->preferredWidth() - label().preferredWidth()), 1)
+        << "the golden name has a face of its own";
 
     auto& golden = SeasonPassGoldenText::Dress(label(), "Cy", true);
     EXPECT_EQ(copy()->Get<Text>()->text(), "Cy");

@@ -4,6 +4,7 @@
 #include "engine/graphics/text/Font.h"
 #include "engine/render/Painter.h"
 #include "engine/templates/Properties.h"
+#include "engine/templates/TemplateNode.h"
 #include "engine/values/Strings.h"
 
 #include <cfloat>
@@ -26,7 +27,14 @@ void Text::ReadProperties(Properties& properties)
 {
     TextGraphic::ReadProperties(properties);
     properties.Read("text", m_text);
-    properties.ReadChoice("font", m_isHeavy, {"bold", "black"});
+    if (std::string font; properties.Read("font", font)) {
+        m_isHeavy = font != "bold";
+        m_face = font == "bold" || font == "black" ? "" : font;
+        if (!m_face.empty() && !Font::Exists(m_face)) {
+            properties.Fail("font", "is black, bold or the file of a face in the font folder");
+            m_face.clear();
+        }
+    }
     properties.Read("richText", m_readsTags);
     properties.Read("wrap", m_wraps);
     properties.Read("fontSize", m_fontSize);
@@ -36,7 +44,14 @@ void Text::ReadProperties(Properties& properties)
     if (properties.Read("outline", m_outline) && m_outline > WIDEST_OUTLINE)
         properties.Fail("outline", fmt::format("is in ems, at most {:.2f}", WIDEST_OUTLINE));
     properties.Read("drop", m_drop);
+    if (properties.Read("glow", m_glow) && m_glow > Font::FIELD_REACH)
+        properties.Fail("glow", fmt::format("is in ems, at most {:.2f}", Font::FIELD_REACH));
     properties.Read("outlineColor", m_outlineColor);
+    if (Color color; properties.Read("dropColor", color))
+        m_dropColor = color;
+    properties.Read("glowColor", m_glowColor);
+    if (Color color; properties.Read("middleColor", color))
+        m_middleColor = color;
     if (Color color; properties.Read("bottomColor", color))
         m_bottomColor = color;
     properties.ReadChoice("textAlign", m_align, {"left", "center", "right"});
@@ -54,8 +69,10 @@ void Text::setText(std::string text)
 
 void Text::setHeavy(bool heavy)
 {
-    if (std::exchange(m_isHeavy, heavy) != heavy)
+    if (std::exchange(m_isHeavy, heavy) != heavy || !m_face.empty()) {
+        m_face.clear();
         Invalidate();
+    }
 }
 
 void Text::setBottomColor(std::optional<Color> color)
@@ -70,6 +87,16 @@ void Text::setOutline(float ems, Color color)
     Invalidate();
 }
 
+void Text::ApplyStyle(std::string_view style)
+{
+    const TemplateNode* node = LoadStyle(style);
+    if (!node)
+        return;
+    Properties properties(*node);
+    ReadProperties(properties);
+    Invalidate();
+}
+
 void Text::setRichText(bool readsTags)
 {
     if (std::exchange(m_readsTags, readsTags) != readsTags)
@@ -78,6 +105,7 @@ void Text::setRichText(bool readsTags)
 
 void Text::Invalidate()
 {
+    m_font = nullptr;
     m_shaped.reset();
     m_fit.reset();
     MarkPreferredSizeChanged();
@@ -85,7 +113,24 @@ void Text::Invalidate()
 
 const Font& Text::font() const
 {
-    return m_isHeavy ? Font::Black() : Font::Bold();
+    if (!m_font)
+        m_font = &ChooseFont();
+    return *m_font;
+}
+
+const Font& Text::ChooseFont() const
+{
+    const Font& own = m_isHeavy ? Font::Black() : Font::Bold();
+    if (m_face.empty())
+        return own;
+    // A face that lacks a character which the game's own draws gives way to it, so that no name shows a box.
+    const Font& face = Font::Named(m_face);
+    for (size_t at = 0; at < m_text.size();) {
+        const char32_t character = Utf8::Next(m_text, at);
+        if (!face.Has(character) && own.Has(character))
+            return own;
+    }
+    return face;
 }
 
 const ShapedText& Text::Shaped() const
@@ -191,20 +236,25 @@ void Text::Draw(Painter& painter)
     if (m_text.empty() || !painter.Reaches(rectTransform().rect().Expanded(Vec2(m_fontSize))))
         return;
     const std::vector<Placed> glyphs = Place();
+    const Color opacity(1, 1, 1, color().a);
+    // The glow fades out from the outline's edge over its own width.
+    if (m_glow > 0)
+        DrawRim(painter, glyphs, Vec2(0), m_outline + m_glow / 2, m_glow, m_glowColor * opacity);
     if (m_drop > 0)
-        DrawRim(painter, glyphs, m_drop);
+        DrawRim(painter, glyphs, Vec2(0, -m_drop * m_fit->size), m_outline, 0,
+            m_dropColor.value_or(m_outlineColor) * opacity);
     if (m_outline > 0)
-        DrawRim(painter, glyphs, 0);
+        DrawRim(painter, glyphs, Vec2(0), m_outline, 0, m_outlineColor * opacity);
     for (const Placed& placed : glyphs)
         DrawFace(painter, placed);
 }
 
-void Text::DrawRim(Painter& painter, std::span<const Placed> glyphs, float drop) const
+void Text::DrawRim(
+    Painter& painter, std::span<const Placed> glyphs, Vec2 shift, float swell, float softness, Color rim) const
 {
-    const Color rim = m_outlineColor * Color(1, 1, 1, color().a);
     for (const Placed& placed : glyphs) {
         if (placed.glyph->character.picture.empty())
-            DrawGlyph(painter, {placed.glyph, placed.pen - Vec2(0, drop * m_fit->size)}, m_outline, rim, rim);
+            DrawGlyph(painter, {placed.glyph, placed.pen + shift}, swell, softness, {rim, {}, rim});
     }
 }
 
@@ -222,7 +272,10 @@ void Text::DrawFace(Painter& painter, const Placed& placed) const
     }
 
     const Color top = character.color ? *character.color * opacity : color();
-    DrawGlyph(painter, placed, 0, top, m_bottomColor && !character.color ? *m_bottomColor * opacity : top);
+    const auto shaded = [&](const std::optional<Color>& stop) -> std::optional<Color> {
+        return stop && !character.color ? std::optional(*stop * opacity) : std::nullopt;
+    };
+    DrawGlyph(painter, placed, 0, 0, {top, shaded(m_middleColor), shaded(m_bottomColor).value_or(top)});
     if (character.isUnderlined) {
         const Rect line{
             placed.pen + Vec2(0, UNDERLINE_BOTTOM) * size, placed.pen + Vec2(glyph.advance, UNDERLINE_TOP) * size};
@@ -230,7 +283,15 @@ void Text::DrawFace(Painter& painter, const Placed& placed) const
     }
 }
 
-void Text::DrawGlyph(Painter& painter, const Placed& placed, float swell, Color top, Color bottom) const
+Color Text::Shade::At(float ems) const
+{
+    const float height = ems / Font::CAP_HEIGHT;
+    if (!middle)
+        return Lerp(bottom, top, height);
+    return height < 0.5f ? Lerp(bottom, *middle, height * 2) : Lerp(*middle, top, height * 2 - 1);
+}
+
+void Text::DrawGlyph(Painter& painter, const Placed& placed, float swell, float softness, const Shade& shade) const
 {
     if (placed.glyph->character.code == ' ')
         return;
@@ -239,16 +300,28 @@ void Text::DrawGlyph(Painter& painter, const Placed& placed, float swell, Color 
         return;
     const float size = m_fit->size;
     // Very small text is drawn a little too sharp, because a wider edge would run off the field.
-    const float edge = std::min(1 / (size * painter.pixelsPerUnit()), 2 * (Font::FIELD_REACH - swell) * 0.9f);
+    const float sharp = std::min(1 / (size * painter.pixelsPerUnit()), 2 * (Font::FIELD_REACH - swell) * 0.9f);
+    const float edge = std::max(sharp, softness);
     const Rect used = field.bounds.Expanded(Vec2(std::min(swell + edge - Font::FIELD_REACH, 0.f)));
-    const Vec2 margin = (used.min - field.bounds.min) / field.bounds.size();
     const float contrast = 2 * Font::FIELD_REACH / edge;
     const Ink ink{.silhouette = true, .contrast = contrast, .offset = 0.5f - contrast / 2 + swell / edge};
 
     const Vec2 origin = placed.pen + placed.glyph->offset * size;
-    const auto colorAt = [&](float y) { return Lerp(bottom, top, y / Font::CAP_HEIGHT); };
-    painter.Draw(field.sprite.Part({margin, 1.f - margin}), {origin + used.min * size, origin + used.max * size},
-        colorAt(used.max.y), colorAt(used.min.y), ink);
+    const auto drawBand = [&](float bottom, float top) {
+        const Rect band{{used.min.x, bottom}, {used.max.x, top}};
+        const Rect part{
+            (band.min - field.bounds.min) / field.bounds.size(), (band.max - field.bounds.min) / field.bounds.size()};
+        painter.Draw(field.sprite.Part(part), {origin + band.min * size, origin + band.max * size}, shade.At(top),
+            shade.At(bottom), ink);
+    };
+    // A gradient that bends needs a seam where it does.
+    const float bend = Font::CAP_HEIGHT / 2;
+    if (shade.middle && used.min.y < bend && bend < used.max.y) {
+        drawBand(used.min.y, bend);
+        drawBand(bend, used.max.y);
+    } else {
+        drawBand(used.min.y, used.max.y);
+    }
 }
 
 } // namespace rummage

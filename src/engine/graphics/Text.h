@@ -1,4 +1,5 @@
-// A label: shaped, wrapped and shrunk to fit its rectangle, with outline, drop, gradient, emoji and tags (Markup.h).
+// A label: shaped, wrapped and shrunk to fit its rectangle, with outline, drop, glow, gradient, emoji and tags
+// (Markup.h).
 // It is measured when asked, and again only when its words or its box change.
 #pragma once
 
@@ -26,6 +27,8 @@ public:
     void setHeavy(bool heavy);
     void setBottomColor(std::optional<Color> color);
     void setOutline(float ems, Color color);
+    /// Lays the theme's style of that name over the look that it has, as if the template had named it.
+    void ApplyStyle(std::string_view style);
 
     /// The size of an em in canvas units, before any shrinking.
     float fontSize() const { return m_fontSize; }
@@ -68,6 +71,7 @@ private:
     };
 
     const Font& font() const;
+    const Font& ChooseFont() const;
     const ShapedText& Shaped() const;
     const Fit& Fitted() const;
     Fit FitAt(float size, Vec2 box) const;
@@ -75,12 +79,23 @@ private:
     std::vector<Placed> Place() const;
     void Invalidate();
 
-    void DrawRim(Painter& painter, std::span<const Placed> glyphs, float drop) const;
+    /// The colours of a glyph from its baseline up; with a middle, the gradient bends at half the capitals' height.
+    struct Shade {
+        Color top;
+        std::optional<Color> middle;
+        Color bottom;
+
+        Color At(float ems) const;
+    };
+
+    void DrawRim(
+        Painter& painter, std::span<const Placed> glyphs, Vec2 shift, float swell, float softness, Color rim) const;
     void DrawFace(Painter& painter, const Placed& placed) const;
-    void DrawGlyph(Painter& painter, const Placed& placed, float swell, Color top, Color bottom) const;
+    void DrawGlyph(Painter& painter, const Placed& placed, float swell, float softness, const Shade& shade) const;
 
     std::string m_text;
     bool m_isHeavy = true;
+    std::string m_face; ///< A face of the font folder in place of the two of the game.
     bool m_readsTags = true;
     bool m_wraps = true;
     float m_fontSize = 48;
@@ -88,11 +103,16 @@ private:
     float m_lineHeight = 1.22f; ///< In ems, as are the outline and the drop.
     float m_outline = 0;
     float m_drop = 0;
+    float m_glow = 0;
     Color m_outlineColor = Rgb(0x2B1A66);
+    std::optional<Color> m_dropColor; ///< The outline's, when none.
+    Color m_glowColor = WHITE;
+    std::optional<Color> m_middleColor;
     std::optional<Color> m_bottomColor;
     Align m_align = Align::CENTER;
     VerticalAlign m_verticalAlign = VerticalAlign::MIDDLE;
 
+    mutable const Font* m_font = nullptr;
     mutable std::optional<ShapedText> m_shaped;
     mutable std::optional<Fit> m_fit;
 };

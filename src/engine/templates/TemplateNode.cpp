@@ -139,6 +139,7 @@ private:
 PerRun<Theme> s_theme;
 PerRun<ByName<std::unique_ptr<XmlFile>>> s_files;
 PerRun<ByName<TemplateNode>> s_templates;
+PerRun<ByName<TemplateNode>> s_styles;
 
 const XmlFile* Open(const std::string& name)
 {
@@ -292,6 +293,20 @@ const TemplateNode* LoadTemplate(std::string_view name)
         Log::Error("[Templates] {}", broken.what());
         return nullptr;
     }
+}
+
+const TemplateNode* LoadStyle(std::string_view name)
+{
+    if (const auto loaded = s_styles->find(name); loaded != s_styles->end())
+        return &loaded->second;
+    TemplateNode style{fmt::format("Theme.xml, style \"{}\"", name), "Style"};
+    try {
+        style.attributes = s_theme->Apply({{"style", std::string(name)}}, style.place);
+    } catch (const BrokenTemplate& broken) {
+        Log::Error("[Templates] {}", broken.what());
+        return nullptr;
+    }
+    return &s_styles->emplace(name, std::move(style)).first->second;
 }
 
 std::string ResolveConstants(const std::string& value)

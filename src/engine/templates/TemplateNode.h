@@ -27,6 +27,10 @@ struct TemplateNode {
 /// broken.
 const TemplateNode* LoadTemplate(std::string_view name);
 
+/// An object with only the attributes of the theme's style of that name, to lay over one already made; null, with an
+/// error logged, if the theme has no such style.
+const TemplateNode* LoadStyle(std::string_view name);
+
 /// `value` with the theme's constant put in for each word "@name"; an unknown one is a logged error.
 std::string ResolveConstants(const std::string& value);
 

@@ -110,6 +110,15 @@ std::string NewCardsBadge(CollectionManager& album)
     return album.isUnlocked() && !onTab && count >= 1 ? std::to_string(count) : "";
 }
 
+/// Points at the album's tab once the free pack is in, until the album's tutorial has played there.
+std::optional<bool> TutorialHand(CollectionManager& album)
+{
+    const ProfileCollection& saved = CollectionManager::entry();
+    if (!album.isActive() || !album.isUnlocked() || !saved.introPopupShown || !saved.isFreeCardsReceived)
+        return std::nullopt;
+    return !saved.isMainTutorialShown;
+}
+
 } // namespace
 
 void InstallAlbumHome(CollectionManager& album)
@@ -125,6 +134,7 @@ void InstallAlbumHome(CollectionManager& album)
                                                   tab->UserScrolledToPanel(isSelected);
                                           }});
     HomeHooks::tabBadges.Fill("newCards", album, NewCardsBadge);
+    HomeHooks::collectiblesTutorialHand.Fill(album, TutorialHand);
 }
 
 } // namespace rummage

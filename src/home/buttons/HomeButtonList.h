@@ -15,8 +15,29 @@ class SlotSet;
 
 class HomeButtonList {
 public:
-    static constexpr int MAX_BUTTONS_PER_SIDE = 5;
-    static constexpr int MAX_BUTTONS_PER_SIDE_WITH_BANNER = 4;
+    /// The canvas units of a side button and of the gap between two.
+    static constexpr float BUTTON_HEIGHT = 210;
+    static constexpr float SPACING = 8;
+    /// How far a crowded side shrinks its buttons: a finger still takes one 114 units wide.
+    static constexpr float SMALLEST_SCALE = 0.6f;
+
+    /// The canvas units that a side's columns may take downwards: the inner one stops above what the middle shows.
+    struct SideHeights {
+        float outer;
+        float inner;
+    };
+
+    /// How a side's buttons fit: in the edge's column at full size while they can, else also in the inner one, both
+    /// shrunk by `scale` as little as holds them all.
+    struct SideLayout {
+        int outerRows;
+        int innerRows;
+        float scale;
+
+        static SideLayout For(int count, SideHeights heights);
+        /// How many fit at the smallest scale.
+        static int Capacity(SideHeights heights);
+    };
 
     /// Makes the button of every filled slot in its stack under `panel`.
     void Create(Object& panel);
@@ -34,8 +55,9 @@ public:
 
     /// By priority, the locked ones after the others.
     void Sort();
-    /// Hides the visible buttons of each side beyond the first `limit`.
-    void LimitSides(int limit);
+    /// Lays each side's visible buttons out in its stacks under `panel`. A side that cannot hold its own hands the
+    /// last of them to the other while that has room; what still does not fit is hidden.
+    void PlaceSides(Object& panel, SideHeights heights);
     /// Brings every dot back on a new day.
     void UpdateNotificationIcons();
 
@@ -47,6 +69,9 @@ public:
     void ReportStats() const;
 
 private:
+    /// The stacks lay out in reverse, in the order of the list.
+    void Stack();
+
     struct Entry {
         std::string_view slot;
         Ref<HomePanelButtonBase> button;

@@ -74,7 +74,7 @@ public:
     void Describe(const HomeButton& description);
     PLACEMENT placement() const { return m_placement; }
     bool isLocked() const;
-    /// Running, and unlocked or near enough to be shown locked. The side limit may still hide it.
+    /// Running, and unlocked or near enough to be shown locked. A side too full to hold it may still hide it.
     bool isVisible() const;
     bool GetIsForceHide() const { return m_isForceHide; }
     void ForceHide(bool hide);

@@ -161,6 +161,32 @@ TEST_F(DrawingTest, ParticlesFlowForTheirDurationAndLeaveTheSharedGeneratorAlone
     EXPECT_EQ(Random::shared().state(), state);
 }
 
+TEST_F(DrawingTest, AGradientBendsAtItsMiddleAndAGlowReachesPastTheLetters)
+{
+    // The stem of an I this large spans from y -219 to 219.
+    const std::string letter = "<Text text='I' fontSize='600' size='800' color='#FF0000' middleColor='#00FF00' "
+                               "bottomColor='#FFFF00' {}/>";
+    Object& plain = Show(fmt::format(fmt::runtime(letter), ""));
+    const Pixel top = At({0, 200}), middle = At({0, 0}), bottom = At({0, -200});
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.g, 60);
+    EXPECT_GT(middle.g, 200);
+    EXPECT_LT(middle.r, 60) << "a straight gradient would be half red here";
+    EXPECT_GT(bottom.r, 200);
+    EXPECT_GT(bottom.g, 200);
+
+    const auto covered = [] {
+        int count = 0;
+        for (float x = -400; x < 400; x += 4)
+            count += At({x, 0}) != BLUE;
+        return count;
+    };
+    const int bare = covered();
+    plain.Destroy();
+    Show(fmt::format(fmt::runtime(letter), "glow='0.15' glowColor='#FFFFFF'"));
+    EXPECT_GT(covered(), bare + 30) << "0.15 em on each side is 45 pixels of a row";
+}
+
 TEST_F(DrawingTest, TheGalleryHoldsItsWordsAndTakesFewDrawCalls)
 {
     const Ref<Object> gallery = Templates::Instantiate("Gallery", root());

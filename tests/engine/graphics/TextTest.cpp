@@ -1,6 +1,7 @@
 #include "engine/graphics/Text.h"
 
 #include "engine/graphics/text/Font.h"
+#include "engine/templates/Templates.h"
 #include "engine/values/Strings.h"
 #include "tests/support/EngineTest.h"
 
@@ -99,6 +100,28 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint)
     EXPECT_EQ(text.LinkAt({nearEnd, 300}), 1);
     EXPECT_EQ(text.LinkAt({0, 300}), std::nullopt);
     EXPECT_EQ(text.LinkAt({nearEnd, 0}), std::nullopt);
+}
+
+TEST_F(TextTest, AStyleLaidOverALabelChangesItsSizeAndFace)
+{
+    Text& label = Label(Vec2(1000, 200), "Wonderful");
+    const float black = label.preferredWidth();
+    label.ApplyStyle("light");
+    EXPECT_EQ(label.fontSize(), 44.f);
+    EXPECT_GT(std::abs(label.preferredWidth() - black * 44 / 48), 1) << "light words are bold, not black";
+
+    AddAsset("Templates/OtherFace.xml", "<Text text='Wonderful' font='Lato-Black.ttf'/>");
+    Text& other = *Templates::Instantiate<Text>("OtherFace", root());
+    EXPECT_GT(std::abs(other.preferredWidth() - black), 1) << "another face measures otherwise";
+    other.setText("Wonderful \u540d\u524d");
+    EXPECT_EQ(other.preferredWidth(), Label(Vec2(1000, 200), other.text()).preferredWidth())
+        << "a face that lacks a character gives way to the game's own";
+
+    ExpectedErrors errors;
+    AddAsset("Templates/NoFace.xml", "<Text text='Wonderful' font='Nothing.otf'/>");
+    EXPECT_EQ(Templates::Instantiate<Text>("NoFace", root())->preferredWidth(), black) << "it keeps the game's own";
+    label.ApplyStyle("noSuchStyle");
+    EXPECT_EQ(errors.all().size(), 2u);
 }
 
 TEST_F(TextTest, WhatNoFontCanDrawIsReplacedAndEmojiStay)

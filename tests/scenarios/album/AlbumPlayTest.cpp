@@ -83,9 +83,16 @@ TEST_F(AlbumPlay, TheFreePackOfTheStartPopupIsOpenedOnceAlsoThroughAKill)
     EXPECT_EQ(saved().cards.size(), 3u);
     EXPECT_TRUE(saved().unclaimedCards.empty());
     EXPECT_TRUE(saved().isFreeCardsReceived);
+    game().Home();
+    EXPECT_TRUE(game().IsVisible("CollectiblesButton/TutorialHand")) << "a hand points at the album's tab";
+    game().Tap("CollectiblesButton");
+    game().WaitFor("the album's tutorial", [] { return saved().isMainTutorialShown; });
+    game().Wait(0.1f);
+    EXPECT_FALSE(game().IsVisible("CollectiblesButton/TutorialHand"));
 
     game().Restart();
     game().Home();
+    EXPECT_FALSE(game().IsVisible("CollectiblesButton/TutorialHand"));
     EXPECT_EQ(saved().cards.size(), 3u);
     EXPECT_TRUE(saved().unclaimedCards.empty()) << "no second free pack";
 }

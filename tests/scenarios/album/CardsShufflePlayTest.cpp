@@ -245,7 +245,8 @@ TEST_F(CardsShufflePlay, AKillMidRunResumesItAndAPaidContinueOrALossIsSettledOnc
 
 TEST_F(CardsShufflePlay, AContinueThatTheCoinsDoNotCoverOpensTheStoreWhosePurchaseNamesTheRun)
 {
-    Launch(10);
+    // From level 18 the starter sale runs, which the store offers over the run's screen as over the main screen.
+    Launch(20);
     game().Home();
     saved().runningCount = 3;
     Profile::Save();
@@ -256,6 +257,7 @@ TEST_F(CardsShufflePlay, AContinueThatTheCoinsDoNotCoverOpensTheStoreWhosePurcha
     TapWhenThere("ContinueButton");
     game().Until("store");
     EXPECT_FALSE(saved().didBoughtContinue);
+    EXPECT_TRUE(game().IsVisible("store/SaleContainer")) << "the run's screen is one over which sales are offered";
 
     game().TakeEvents();
     game().Tap("CoinPack01/BuyButton");

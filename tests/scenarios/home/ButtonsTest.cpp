@@ -1,4 +1,7 @@
 #include "backend/OnlineTimeManager.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "home/buttons/HomeButtonList.h"
 #include "tests/scenarios/home/HomeTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -7,9 +10,16 @@ namespace {
 
 using HomeButtons = HomeTest;
 
-TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
+TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
 {
-    Launch();
+    // As tall as 16:9, where five buttons fill the edge's column.
+    DriverOptions options;
+    options.profile = PlayerAtLevel(3);
+    options.size = {540, 960};
+    options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false}});
+    LaunchWith(options);
+    const std::vector<const char*> byPriority{
+        "decorationEvent", "dailyBonus", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"};
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
@@ -17,22 +27,64 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("dailyBonus", "COLORING_PAGE_EVENT");
     game().Home();
-    EXPECT_FALSE(game().IsVisible("holidayChallenge"));
     EXPECT_EQ(game().TextOf("dailyBonus/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
-    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt() + 1);
+    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt());
+
+    const auto rectOf = [&](const char* slot) { return button(slot).object().Get<RectTransform>()->worldRect(); };
+    const Rect screen = Display::canvas();
+    for (size_t i = 0; i < byPriority.size(); ++i) {
+        SCOPED_TRACE(byPriority[i]);
+        EXPECT_TRUE(game().CanTap(byPriority[i])) << "no button of a crowded side is left out";
+        EXPECT_TRUE(screen.Contains(rectOf(byPriority[i]).min) && screen.Contains(rectOf(byPriority[i]).max));
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(rectOf(byPriority[i]).Overlaps(rectOf(byPriority[j]))) << byPriority[j];
+    }
+    // Down the edge's column, then down the inner one.
+    const auto expectInOrder = [&](const std::vector<const char*>& slots) {
+        std::pair<bool, float> last{false, INFINITY};
+        for (const char* slot : slots) {
+            EXPECT_TRUE(game().CanTap(slot)) << slot;
+            const bool isInner = button(slot).object().parent()->name() == "ButtonsStackLeftInner";
+            EXPECT_TRUE(isInner || !last.first) << slot << " is inside a button of lower priority";
+            if (isInner == last.first) {
+                EXPECT_LT(rectOf(slot).max.y, last.second) << slot << " stands above one of higher priority";
+            }
+            last = {isInner, rectOf(slot).max.y};
+        }
+        EXPECT_TRUE(last.first) << "the inner column holds the last";
+    };
+    expectInOrder(byPriority);
 
     button("dailyBonus").unlocksAt = 5;
     button("dailyBonus").RaiseOnChanged();
     game().Step();
-    EXPECT_FALSE(game().IsVisible("dailyBonus"));
-    float above = INFINITY;
-    for (const char* slot :
-        {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"}) {
-        EXPECT_TRUE(game().CanTap(slot)) << slot;
-        EXPECT_LT(button(slot).object().position().y, std::exchange(above, button(slot).object().position().y)) << slot;
-    }
+    EXPECT_TRUE(button("dailyBonus").isLocked());
+    expectInOrder(
+        {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge", "dailyBonus"});
+}
+
+TEST(HomeSideLayout, ASideShrinksOnlyAsFarAsItMustAndNeverBelowAFingersWidth)
+{
+    using Layout = HomeButtonList::SideLayout;
+    const HomeButtonList::SideHeights heights{1100, 700};
+    const Layout one = Layout::For(4, heights);
+    EXPECT_EQ(one.outerRows, 5);
+    EXPECT_EQ(one.innerRows, 0) << "one column while it holds them";
+    EXPECT_EQ(one.scale, 1);
+    const Layout two = Layout::For(7, heights);
+    EXPECT_EQ(two.outerRows + two.innerRows, 8) << "the inner column at full size";
+    EXPECT_EQ(two.scale, 1);
+    const Layout packed = Layout::For(12, heights);
+    EXPECT_GE(packed.outerRows + packed.innerRows, 12);
+    EXPECT_LT(Layout::For(11, heights).outerRows + Layout::For(11, heights).innerRows, 13);
+    EXPECT_GT(packed.scale, 0.62f) << "no smaller than holding twelve needs";
+    EXPECT_LT(packed.scale, 0.7f);
+    const Layout crowded = Layout::For(30, heights);
+    EXPECT_GE(crowded.scale, HomeButtonList::SMALLEST_SCALE - 1e-4f);
+    EXPECT_EQ(crowded.outerRows + crowded.innerRows, Layout::Capacity(heights));
+    EXPECT_LT(Layout::Capacity(heights), 30);
 }
 
 TEST_F(HomeButtons, EveryNameOfTheirOrdersAndRecordsIsKnown)

@@ -10,6 +10,9 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <filesystem>
+#include <map>
+
 namespace rummage {
 namespace {
 
@@ -72,6 +75,13 @@ bool RenderField(FT_Face face, uint32_t glyph)
         && !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF);
 }
 
+std::string PathOf(std::string_view file)
+{
+    std::error_code error;
+    const std::string game = fmt::format("{}/{}", Settings::FONT_FOLDER, file);
+    return std::filesystem::is_regular_file(game, error) ? game : fmt::format("{}/{}", Settings::FACE_FOLDER, file);
+}
+
 } // namespace
 
 struct Font::Faces {
@@ -83,7 +93,7 @@ struct Font::Faces {
 
 Font::Font(std::string_view file)
 {
-    const std::string path = fmt::format("{}/{}", Settings::FONT_FOLDER, file);
+    const std::string path = PathOf(file);
     m_faces = std::make_unique<Faces>(std::string(file), OpenForShaping(path));
     FT_Init_FreeType(&m_faces->library);
     FT_Property_Set(m_faces->library, "bsdf", "spread", &FIELD_SPREAD);
@@ -98,14 +108,28 @@ Font::~Font()
 
 const Font& Font::Black()
 {
-    static const Font font("Mplus2-Black.otf");
-    return font;
+    return Named("Mplus2-Black.otf");
 }
 
 const Font& Font::Bold()
 {
-    static const Font font("Mplus2-ExtraBold.otf");
-    return font;
+    return Named("Mplus2-ExtraBold.otf");
+}
+
+const Font& Font::Named(std::string_view file)
+{
+    // Faces are never unloaded and nothing in them changes, so they outlive runs as the files do.
+    static std::map<std::string, std::unique_ptr<Font>, std::less<>> faces;
+    auto found = faces.find(file);
+    if (found == faces.end())
+        found = faces.emplace(std::string(file), std::unique_ptr<Font>(new Font(file))).first;
+    return *found->second;
+}
+
+bool Font::Exists(std::string_view file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(PathOf(file), error);
 }
 
 bool Font::Has(char32_t character) const

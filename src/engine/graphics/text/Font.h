@@ -31,6 +31,10 @@ public:
 
     static const Font& Black();
     static const Font& Bold();
+    /// Any face of the two font folders, by its file name, read once.
+    static const Font& Named(std::string_view file);
+    /// Whether either font folder holds that face.
+    static bool Exists(std::string_view file);
     ~Font();
 
     bool Has(char32_t character) const;

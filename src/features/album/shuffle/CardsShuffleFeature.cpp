@@ -1,5 +1,6 @@
 #include "features/album/shuffle/CardsShuffleFeature.h"
 
+#include "app/windows/ScreenManager.h"
 #include "economy/EconomyHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -11,6 +12,7 @@
 #include "features/album/shuffle/CardsShuffleTutorialOverlay.h"
 #include "home/HomeHooks.h"
 #include "level/LevelHooks.h"
+#include "store/StoreHooks.h"
 
 namespace rummage {
 namespace {
@@ -44,6 +46,10 @@ void InstallCardsShuffle(Scene& scene)
     EconomyHooks::coinsNotYetShown.Fill(manager, &Manager::coinsNotYetShown);
     EconomyHooks::coinsShown.Fill(manager, &Manager::OnCoinsShown);
     InstallHomeSide(manager);
+    StoreHooks::carouselScreens.Fill("cardsShuffle", [] {
+        return ScreenManager::IsAlive()
+            && dynamic_cast<CardsShuffleScreen*>(ScreenManager::instance().GetCurrentScreen());
+    });
 }
 
 } // namespace rummage

@@ -65,7 +65,7 @@ void StarTournamentButton::Open(bool isAutoPopup)
     TournamentButton::Open(isAutoPopup);
 }
 
-std::string StarTournamentButton::collectState() const
+std::string_view StarTournamentButton::collectClip() const
 {
     return Stars().GetCurrentChest() > 0 ? "CollectFull" : "Collect";
 }

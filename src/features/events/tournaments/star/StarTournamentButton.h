@@ -12,7 +12,7 @@ public:
     void Open(bool isAutoPopup) override;
 
 private:
-    std::string collectState() const override;
+    std::string_view collectClip() const override;
     void MoveToScreen() override;
     /// From 0 to 1.
     void setProgress(float progress);

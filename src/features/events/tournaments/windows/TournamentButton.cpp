@@ -107,7 +107,8 @@ void TournamentButton::Animate()
     const bool hasClimbed = !m_shownRank || m_tournament->GetUserRank(true) < *m_shownRank;
     if (!hasClimbed)
         UpdateRankPlacement();
-    mainAnimator()->Play(collectState() + (hasClimbed ? "AndRankUpdate" : ""));
+    // A better rank appears as the score lands.
+    mainAnimator()->Play(std::string(collectClip()) + (hasClimbed ? "AndRankUpdate" : ""));
 }
 
 bool TournamentButton::animating() const

@@ -31,8 +31,6 @@ protected:
 
     /// What the level just played has added to the score, until the buttons have counted up.
     int collected() const;
-    /// The clip's state to play, to which "AndRankUpdate" is added for a better rank.
-    virtual std::string collectState() const { return "Collect"; }
     virtual void MoveToScreen();
 
 private:

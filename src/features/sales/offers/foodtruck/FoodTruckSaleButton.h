@@ -16,7 +16,7 @@ public:
 private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;
-    std::string_view idleState() const override { return "FoodTruckSaleButtonIconIdle"; }
+    std::string_view idleClip() const override { return "FoodTruckSaleButtonIconIdle"; }
     void Update() override;
 
     Ref<Object> m_claimButton;

@@ -15,7 +15,7 @@ public:
 private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;
-    std::string_view idleState() const override { return "MixAndMatchSaleButtonIconIdle"; }
+    std::string_view idleClip() const override { return "MixAndMatchSaleButtonIconIdle"; }
 };
 
 } // namespace rummage

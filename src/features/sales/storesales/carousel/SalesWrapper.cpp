@@ -1,5 +1,6 @@
 #include "features/sales/storesales/carousel/SalesWrapper.h"
 
+#include "app/windows/ScreenManager.h"
 #include "config/Config.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,22 @@
 #include <algorithm>
 
 namespace rummage {
+namespace {
+
+/// Sales are offered only over the screens where a player weighs them: the main screen, a level and those of
+/// StoreHooks::carouselScreens. Anywhere else the carousel stays as it is.
+bool IsMainScreenInitialized()
+{
+    if (!ScreenManager::IsAlive())
+        return false;
+    for (const std::string_view name : {"mainScreen", "game"}) {
+        if (const Screen* screen = ScreenManager::instance().GetScreen(name); screen && screen->object().isActive())
+            return true;
+    }
+    return std::ranges::any_of(StoreHooks::carouselScreens, [](const auto& filled) { return filled.value(); });
+}
+
+} // namespace
 
 SalesWrapper::SalesWrapper(Object& parent, Host host)
     : m_host(std::move(host)), m_saleContainer(Templates::Instantiate("SaleCarousel", parent)),
@@ -33,7 +50,7 @@ void SalesWrapper::OnStoreShow()
 
 void SalesWrapper::Refresh(bool forceRecreation)
 {
-    if (!m_saleContainer)
+    if (!m_saleContainer || !IsMainScreenInitialized())
         return;
     if (forceRecreation)
         DestroyPages();

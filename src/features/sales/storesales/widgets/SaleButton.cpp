@@ -1,6 +1,5 @@
 #include "features/sales/storesales/widgets/SaleButton.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "features/sales/storesales/widgets/SaleTemplates.h"
 
@@ -29,15 +28,6 @@ void SaleButton::Refresh()
     if (!timeLeft())
         SetLabel(isRunning() ? label() : "");
     RefreshGameObject();
-}
-
-void SaleButton::StartIdleAnimation()
-{
-    Animator* animator = mainAnimator();
-    if (!idleState().empty() && animator && animator->HasState(idleState()))
-        animator->Play(idleState());
-    else
-        HomePanelButtonBase::StartIdleAnimation();
 }
 
 void SaleButton::OnSaleChanged()

@@ -21,8 +21,6 @@ public:
     bool isVisibleForAnimation() const override { return isActive() && status() != Status::OFFLINE; }
     std::optional<TimeSpan> timeLeft() const final;
     void Refresh() override;
-    /// Plays `idleState` where its clips hold it, and the usual idle otherwise.
-    void StartIdleAnimation() override;
 
 protected:
     virtual Status status() const = 0;
@@ -34,9 +32,6 @@ protected:
     virtual std::string discountText() const { return {}; }
     /// The template of its icon; empty keeps the one that it has. One that is missing hides the button.
     virtual std::string visualPath() const { return {}; }
-    /// The state of an idle animation of its own; empty for the usual one.
-    virtual std::string_view idleState() const { return {}; }
-
     /// Refreshes it, and has the panel sort its buttons.
     void OnSaleChanged();
 
