@@ -26,6 +26,7 @@ setting(TIME_SERVER_URL "https://time.rummage.example" "The server-time endpoint
 setting(WEB_HOST_URL "https://www.rummage.example" "The host of the version manifest, country lookup and legal pages.")
 setting(WEB_SHOP_URL "https://shop.rummage.example" "The web shop's scheme and host.")
 setting(WEB_SHOP_REDIRECT_URL "rummage://webshop" "Where the web shop sends the player back to.")
+setting(PINATA_PARTY_HELP_URL "https://help.rummage.example/articles/pinata-party" "The help desk's article on the pinata party.")
 setting(GAME_ID "rummage" "The game's id on the game server.")
 setting(APP_SECRET "development-secret" "What the game shows the game server to be given a token.")
 setting(COUNTRY_ACCESS_TEXT "development-%country*-0001" "What the game shows the country endpoint.")

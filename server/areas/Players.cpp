@@ -2,6 +2,7 @@
 // the public profile, which simulated team mates have too.
 // A player's public id is the account's number, given out once the game has set up its team identity.
 #include "server/Routes.h"
+#include "server/areas/teams/TeamArea.h"
 
 #include <algorithm>
 
@@ -120,9 +121,9 @@ Json UpdateStreak(Call& call)
 Json PublicProfile(Call& call)
 {
     const int64_t account = call.Int("user_light_id");
-    auto player = call.db.First(R"(SELECT nick, level, avatar, created, badges
+    auto player = call.db.First(R"(SELECT nick, level, avatar, created, badges, frame
         FROM players JOIN accounts ON id = account WHERE has_identity AND account = ?
-        UNION ALL SELECT nick, level, avatar, '', '{}' FROM simulated_players WHERE id = ?)",
+        UNION ALL SELECT nick, level, avatar, '', '{}', frame FROM simulated_players WHERE id = ?)",
         {account, account});
     if (!player)
         throw Refusal{Status::NOT_FOUND, "no such player"};
@@ -130,7 +131,8 @@ Json PublicProfile(Call& call)
         "SELECT name, badge FROM team_members JOIN teams ON teams.id = team WHERE member = ?", {account});
     auto helps = call.db.First("SELECT sent, received FROM team_helps WHERE member = ?", {account});
     return Json::Object({{"nickname", player->Text(0)}, {"trophies", SeasonMedals(call, account)},
-        {"level", player->Int(1)}, {"avatar_id", player->Int(2)}, {"team_name", team ? team->Text(0) : ""},
+        {"level", player->Int(1)}, {"avatar_id", player->Int(2)}, {"frame", player->Int(5)},
+        {"season_pass", teams::HasSeasonPass(call.db, account)}, {"team_name", team ? team->Text(0) : ""},
         {"team_badge", team ? team->Int(1) : 0}, {"user_created", player->Text(3)},
         {"help_sent", helps ? helps->Int(0) : 0}, {"help_received", helps ? helps->Int(1) : 0},
         {"first_time_wins", FirstTryWins(call.db, account)}, {"badges", player->Text(4)}, {"avatar_url", ""}});

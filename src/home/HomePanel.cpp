@@ -333,24 +333,11 @@ void HomePanel::PlayRewardOverlay(
 void HomePanel::ShowAvatarFrameRewardOverlay(const Reward& reward, const std::string& rewardName,
     const std::string& source, Callback<const std::string&> callback)
 {
-    const std::optional<int> frameId = ParseInt(reward.metadata);
-    if (!frameId) {
-        Log::Warning("A frame reward of {} names no frame: '{}'", source, reward.metadata);
-        return callback(rewardName);
-    }
-    if (!m_avatarFrameRewardOverlay)
-        m_avatarFrameRewardOverlay = AvatarFrameRewardOverlay::Create(overlayParent());
-    const AvatarManager::FrameInfo frame = AvatarManager::instance().GetFrameInfoById(*frameId);
-    m_avatarFrameRewardOverlay->setFrameInfo(frame);
-    m_avatarFrameRewardOverlay->Animate({reward},
-        {.rewardName = rewardName,
-            .endCallback = std::move(callback),
-            .showFeedback = false,
-            .executeCBBeforeFeedback = true,
-            .titleText = StringManager::FormatString(
-                "frameUnlockedRewardOverlayTitle", StringManager::GetString("frame" + frame.frameName)),
-            .claimWithoutEvent = true,
-            .subtitleText = StringManager::GetString("frameUnlockedRewardOverlaySubtitle")});
+    if (AvatarFrameRewardOverlay::ShowFrameOf(
+            m_avatarFrameRewardOverlay, overlayParent(), reward, rewardName, callback))
+        return;
+    Log::Warning("A frame reward of {} names no frame: '{}'", source, reward.metadata);
+    callback(rewardName);
 }
 
 void HomePanel::OnClaimRewardsEnded(const std::string& rewardType)

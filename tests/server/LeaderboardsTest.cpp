@@ -45,6 +45,8 @@ TEST_F(LeaderboardsTest, RanksThePlayersAndTeamsOfTheSeasonThatRunsByMedals)
                           .data["team_id"];
     bob.Post("team/join_team_v5", {{"team_id", team}, {"init_teams", Json::Object({{"nick", "Bob"}, {"level", 20}})}});
 
+    bob.Post("update/set_frame", {{"frame", 4}});
+    bob.Post("update/season_pass");
     EXPECT_EQ(Medals(ann, 3), 200);
     EXPECT_EQ(Medals(bob, 5), 200);
     EXPECT_EQ(Medals(cat, 7), 200);
@@ -63,6 +65,10 @@ TEST_F(LeaderboardsTest, RanksThePlayersAndTeamsOfTheSeasonThatRunsByMedals)
     EXPECT_EQ(profile["trophies"], 5);
     EXPECT_EQ(profile["team_name"], "Diggers");
     EXPECT_EQ(profile["team_badge"], 3);
+    EXPECT_EQ(profile["frame"], 4);
+    EXPECT_EQ(profile["season_pass"], true);
+    EXPECT_EQ(cat.Post("user/profile_v6", {{"user_light_id", players[size_t{0}]["user_light_id"]}}).data["season_pass"],
+        false);
 
     // A new month is a new season, in which nobody has won anything yet.
     now = DateTime(2026, 4, 1);

@@ -80,6 +80,15 @@ TEST_F(TeamChestTest, KeysOfChestResultsAndOfClaimedNotesAddUpInTheWeeksWindow)
     EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 202);
     EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 403);
     EXPECT_EQ(KeysOf(bob.Post("team/chest/status_v6").data, "Bob"), 1);
+    // Each note gives every mate a key, so a member announces the day's missions once, and a note lives a day at most.
+    const auto postNote = [&](const char* ttl) {
+        return ann.Post("team/chat/post_action_v6", {{"desired", 1}, {"ttl", ttl}, {"metadata", Json::Object()}})
+            .status;
+    };
+    EXPECT_EQ(postNote("2026-12-17 00:00:00"), 403) << "a second note the same day";
+    now = DateTime(2026, 12, 17, 9);
+    EXPECT_EQ(postNote("2027-12-18 00:00:00"), 400) << "a note that would outlive its day";
+    EXPECT_EQ(postNote("2026-12-18 00:00:00"), 202) << "the next day's";
 
     // A new week begins empty, and the one that ended is read by its end.
     now = DateTime(2026, 12, 21, 0, 0, 1);

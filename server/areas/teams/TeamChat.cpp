@@ -210,13 +210,19 @@ Json PostSale(Call& call)
     return Json::Object();
 }
 
-/// The chest note lives until the missions reset, which the game sends as "ttl".
+/// The chest note lives until the missions reset, which the game sends as "ttl": the next midnight UTC at the latest.
+/// A member finishes the day's missions once, and each note hands every mate a key, so a second note of the day is
+/// refused.
 Json PostAction(Call& call)
 {
     Membership membership = RequireTeam(call);
     std::optional<DateTime> ttl = DateTime::ParseExact(call.Text("ttl"), "yyyy-MM-dd HH:mm:ss");
-    if (!ttl || *ttl <= call.now)
-        throw Refusal{Status::BAD_REQUEST, "ttl must be a time to come"};
+    if (!ttl || *ttl <= call.now || *ttl > call.now.AddDays(1))
+        throw Refusal{Status::BAD_REQUEST, "ttl must be a time to come within a day"};
+    if (call.db.Number(
+            "SELECT count(*) FROM team_chat WHERE owner = ? AND msg_type = 'claimed_object' AND created >= ?",
+            {call.account, Millis(call.now.date())}))
+        throw Refusal{Status::FORBIDDEN, "the day's missions were already announced"};
     PostEntry(call.db, membership.team, call.account, "claimed_object", "", OtherMembers(call.db, membership.team),
         "{}", call.now, *ttl);
     return Json::Object();

@@ -5,7 +5,10 @@
 #include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/missions/MissionKinds.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <optional>
 
 namespace rummage {
 namespace {
@@ -28,6 +31,11 @@ bool PinatasCanBreak(const Mission& mission)
 
 std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 {
+    // "Win 1 levels" reads wrong: an amount of one has a title of its own.
+    if (mission.amount == 1) {
+        if (std::optional<std::string> one = StringManager::FindString(fmt::format("{}One", titleId)))
+            return *one;
+    }
     return StringManager::FormatString(titleId, mission.amount);
 }
 
@@ -43,9 +51,9 @@ std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
         {CLAIM_REWARDS, "teamChestMissionClaimRewards"},
         {COLLECT_FRUITS, "teamChestMissionCollectFruits", JuiceBarRuns},
         {COMPLETE_ORDERS, "teamChestMissionCompleteOrders", JuiceBarRuns},
-        {BREAK_PINATAS[0], "missionBreakXPinatasSDesc", PinatasCanBreak<1>},
-        {BREAK_PINATAS[1], "missionBreakXPinatasMDesc", PinatasCanBreak<2>},
-        {BREAK_PINATAS[2], "missionBreakXPinatasLDesc", PinatasCanBreak<3>},
+        {BREAK_PINATAS[0], "teamChestMissionBreakPinatasS", PinatasCanBreak<1>},
+        {BREAK_PINATAS[1], "teamChestMissionBreakPinatasM", PinatasCanBreak<2>},
+        {BREAK_PINATAS[2], "teamChestMissionBreakPinatasL", PinatasCanBreak<3>},
     }};
     return kinds;
 }

@@ -14,7 +14,8 @@ namespace rummage {
 /// What a mission of one kind is.
 struct MissionsDetailsBase {
     std::string_view type;
-    /// Its title, with the mission's amount as {0}.
+    /// Its title, with the mission's amount as {0}; the string "<titleId>One", where there is one, titles an amount of
+    /// one.
     std::string_view titleId;
     /// Whether a mission of this kind may start for the player now; always when empty.
     std::function<bool(const Mission&)> requirement{};

@@ -34,7 +34,9 @@ std::optional<PublicPlayerProfile> PublicPlayerProfile::FromReply(int userLightI
     // The server counts the levels won, as the save does.
     profile.level = std::max(0, data["level"].asInt()) + 1;
     profile.avatarId = data["avatar_id"].asInt();
+    profile.frameId = data["frame"].asInt();
     profile.avatarUrl = data["avatar_url"].asString();
+    profile.hasPremiumPass = data["season_pass"].asBool();
     profile.teamName = data["team_name"].asString();
     profile.teamBadge = data["team_badge"].asInt();
     profile.memberSince = DateTime::Parse(data["user_created"].asString());

@@ -23,7 +23,11 @@ struct PublicPlayerProfile {
     /// The level the player is on, counted from 1.
     int level = 1;
     int avatarId = 0;
+    /// 0 when the player never chose one: the catalogue's first.
+    int frameId = 0;
     std::string avatarUrl;
+    /// The player holds the premium season pass, which gilds the name.
+    bool hasPremiumPass = false;
     /// Empty without a team.
     std::string teamName;
     int teamBadge = 0;

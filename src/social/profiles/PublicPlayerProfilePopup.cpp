@@ -32,12 +32,13 @@ void PublicPlayerProfilePopup::ShowPlayer()
 {
     const AvatarManager& avatars = AvatarManager::instance();
     const std::string& ownName = Profile::instance().server().nickname;
-    // The player's own picture and name may have changed since the server answered; others' come with no frame.
+    // The player's own picture, name and pass may have changed since the server answered.
     Bind<PlayerAvatarElement>("PlayerAvatar")
         ->Init(m_isOwn ? avatars.GetPlayerPictureInfo()
-                       : avatars.GetProfilePictureInfo(m_profile.avatarId, 1, m_profile.avatarUrl));
+                       : avatars.GetProfilePictureInfo(m_profile.avatarId, m_profile.frameId, m_profile.avatarUrl));
     const std::string name = m_isOwn && !ServerManager::IsNullEmptyOrNullText(ownName) ? ownName : m_profile.nickname;
-    SeasonPassGoldenText::Dress(*Bind<Text>("NameText"), name, m_isOwn && SeasonPassGoldenText::IsLocalPlayerGolden());
+    const bool isGolden = m_isOwn ? SeasonPassGoldenText::IsLocalPlayerGolden() : m_profile.hasPremiumPass;
+    SeasonPassGoldenText::Dress(*Bind<Text>("NameText"), name, isGolden);
     Bind<Text>("LevelText")->setText(StringManager::FormatString("publicProfileLevel", m_profile.level));
     Bind<Text>("MedalsText")->setText(std::to_string(m_profile.trophies));
     Bind<Text>("LivesSentText")->setText(std::to_string(m_profile.helpSent));

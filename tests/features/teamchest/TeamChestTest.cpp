@@ -142,6 +142,16 @@ const MissionsDetailsBase& KindOf(std::string_view type)
     return *std::ranges::find(kinds, type, &MissionsDetailsBase::type);
 }
 
+TEST_F(TeamChestTest, AMissionOfOneIsTitledInTheSingular)
+{
+    using namespace TeamChestMissionKinds;
+    const std::vector<std::tuple<std::string_view, int, std::string>> cases{{WIN_LEVELS, 1, "Win 1 level"},
+        {WIN_LEVELS, 6, "Win 6 levels"}, {COLLECT_KEYS, 1, "Collect 1 key"},
+        {BREAK_PINATAS[1], 1, "Break 1 medium pinata"}, {BREAK_PINATAS[1], 2, "Break 2 medium pinatas"}};
+    for (const auto& [type, amount, title] : cases)
+        EXPECT_EQ(KindOf(type).GetTitleText({.amount = amount}), title) << type << " " << amount;
+}
+
 TEST_F(TeamChestTest, NoPinataMissionIsDrawnWithoutAParty)
 {
     EXPECT_FALSE(KindOf(TeamChestMissionKinds::BREAK_PINATAS[0]).GetMissionRequirement({.amount = 1}));

@@ -118,6 +118,7 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         LostItemsHooks::streaks.Clear("pinataParty");
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
         LostItemsHooks::items.Fill("holidayChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
+        LostItemsHooks::items.Clear("decorationEvent");
         LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"emoji:🍋", 7}; });
     });
     level().stats().coinsCollected = 5;

@@ -56,6 +56,8 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
 TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
 {
     StartAt(7, {}, [] {
+        GameScreenHooks::startedFeatures.Clear("decorationEvent");
+        GameScreenHooks::earnings.Clear("decorationEvent");
         GameScreenHooks::startedFeatures.Fill("decorationEvent", [](Level&) { return true; });
         GameScreenHooks::earnings.Fill("decorationEvent",
             {{"decorationItems", [](const auto& won) { return won.WasWonWith("decorationEvent"); }}});

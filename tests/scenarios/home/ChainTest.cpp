@@ -133,7 +133,10 @@ TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
 TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 {
     Launch();
-    HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
+    FillOnceInstalled([] {
+        HomeHooks::screenMoves.Clear("decorationEvent");
+        HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
+    });
     HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     game().Home();
     panel().PlayRewardOverlay(RewardOverlay::CHEST, {},

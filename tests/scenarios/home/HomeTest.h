@@ -1,11 +1,13 @@
-// The fixture of the home screen's tests: the whole game for an early player, with made-up features in slots that the
-// real ones leave empty.
+// The fixture of the home screen's tests: the whole game for an early player, with made-up features in slots, taken
+// from the real ones where those have filled them.
 #pragma once
 
 #include "app/windows/ScreenManager.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Ref.h"
 #include "engine/io/Files.h"
 #include "engine/templates/Components.h"
+#include "game/Loader.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -13,6 +15,9 @@
 #include "tests/driver/Driver.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <vector>
 
 namespace rummage {
 
@@ -43,11 +48,27 @@ protected:
 
     void LaunchWith(const DriverOptions& options)
     {
+        m_installed = false;
         m_game.emplace(options);
         Components::Register<FakeButton>();
+        Loader::OnEnded.Subscribe(m_owner, [this] {
+            m_installed = true;
+            for (const auto& standIn : std::exchange(m_standIns, {}))
+                standIn();
+        });
     }
 
-    /// The button's object and its template are named as the slot. Both names are literals.
+    /// Runs `fill` once every module is installed, so that a stand-in may take the slot of a feature that filled it.
+    void FillOnceInstalled(std::function<void()> fill)
+    {
+        if (m_installed)
+            fill();
+        else
+            m_standIns.push_back(std::move(fill));
+    }
+
+    /// The button's object and its template are named as the slot, which it takes from any feature that filled it.
+    /// Both names are literals.
     void AddButton(std::string_view slot, std::string_view priority)
     {
         const auto root = m_assets.path() / slot;
@@ -55,7 +76,10 @@ protected:
         Files::WriteAt(root / "test/Templates" / fmt::format("{}.xml", slot),
             fmt::format(R"(<HomePanelButton name="{}" with="FakeButton" icon="emoji:🏆"/>)", slot));
         Assets::Mount(root);
-        HomeHooks::buttons.Fill(slot, {slot, PLACEMENT::LEFT, priority});
+        FillOnceInstalled([slot, priority] {
+            HomeHooks::buttons.Clear(slot);
+            HomeHooks::buttons.Fill(slot, {slot, PLACEMENT::LEFT, priority});
+        });
     }
 
     /// As if coming back from another screen.
@@ -91,6 +115,9 @@ protected:
 
 private:
     TempDir m_assets;
+    Tracked m_owner;
+    std::vector<std::function<void()>> m_standIns;
+    bool m_installed = false;
     std::optional<Driver> m_game;
 };
 

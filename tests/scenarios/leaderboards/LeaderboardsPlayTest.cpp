@@ -3,6 +3,7 @@
 #include "app/windows/Panel.h"
 #include "app/windows/PopupManager.h"
 #include "backend/server/ServerManager.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "features/events/common/StandingsListElement.h"
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
+#include "social/SeasonPassGoldenText.h"
+#include "social/avatars/AvatarManager.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +98,9 @@ TEST_F(LeaderboardsPlay, WinsRaiseTheMedalsOfPlayersAndTeamsWhoseRowsOpenPublicP
     const int team = TeamsManager::teamId();
     Rename("<b>Mole</b>");
     const int mole = TeamsManager::userLightId();
+    // Others see the frame that Mole wears and the gold of Mole's premium pass.
+    ServerManager::instance().UpdateFrame(3, this, [](int) {});
+    ServerManager::instance().AddRequest("update/season_pass", Json::Object());
     ServerManager::instance().UpdateBadges(Json::Object({{"levels", 2}, {"noSuchCounter", 1}, {"stars", 0}}));
     WinALevel();
     WinALevel();
@@ -116,6 +122,12 @@ TEST_F(LeaderboardsPlay, WinsRaiseTheMedalsOfPlayersAndTeamsWhoseRowsOpenPublicP
     TapRowOf("<b>Mole</b>");
     game().Until("publicPlayerProfile");
     EXPECT_EQ(game().TextOf("publicPlayerProfile/NameText"), "<b>Mole</b>");
+    Object& shown = PopupManager::instance().GetPopup("publicPlayerProfile")->object();
+    EXPECT_TRUE(shown.Find("NameText")->Get<SeasonPassGoldenText>()->golden());
+    EXPECT_EQ(shown.Find("PlayerAvatar/FrameImage")->Get<Image>()->picture(),
+        AvatarManager::instance().GetFrameInfoById(3).framePath);
+    EXPECT_NE(AvatarManager::instance().GetFrameInfoById(3).framePath,
+        AvatarManager::instance().GetFrameInfoById(1).framePath);
     EXPECT_EQ(game().TextOf("MedalsText"), "2");
     EXPECT_EQ(game().TextOf("TeamNameText"), "Diggers");
     EXPECT_FALSE(game().IsVisible("EditButton"));
@@ -144,6 +156,13 @@ TEST_F(LeaderboardsPlay, WinsRaiseTheMedalsOfPlayersAndTeamsWhoseRowsOpenPublicP
     EXPECT_FALSE(game().IsVisible("NoBadgesText"));
     game().Tap("CloseButton");
 
+    // A profile that the server fails to give is an apology, and the next tap asks again.
+    game().ScriptReply("user/profile_v6", server::InProcessTransport::ScriptedReply{.status = 503});
+    game().Tap("PlayerAvatar");
+    game().Until("serverResponse");
+    EXPECT_FALSE(PopupManager::instance().GetPopup("publicPlayerProfile"));
+    game().Tap("ConfirmButton");
+    game().ScriptReply("user/profile_v6", std::nullopt);
     game().Tap("PlayerAvatar");
     game().Until("publicPlayerProfile");
     EXPECT_EQ(game().TextOf("MedalsText"), "1");

@@ -1,3 +1,4 @@
+#include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/juicebar/JuiceBarScreen.h"
@@ -13,6 +14,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace rummage {
@@ -105,6 +107,8 @@ TEST_F(JuiceBarPlay, FromItsUnlockThroughTheTutorialToAPrizePaidOnce)
     WinALevel(game());
     game().WaitFor("the start popup", [&] { return game().top() == "juiceBarStartPopup"; });
     EXPECT_EQ(juiceBar().status(), Status::ACTIVE);
+    game().Wait(1);
+    EXPECT_EQ(std::ranges::count(PopupManager::instance().stack().names(), "juiceBarStartPopup"), 1);
     TapWhenThere(game(), "StartButton");
     game().WaitFor("the juice bar", [&] { return screen() && screen()->state() == JuiceBarScreen::State::IDLE; });
 

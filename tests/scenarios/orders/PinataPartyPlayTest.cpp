@@ -1,4 +1,8 @@
 #include "app/windows/ScreenManager.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Time.h"
 #include "features/events/orders/pinata/BatRushManager.h"
 #include "features/events/orders/pinata/PinataBreakOverlay.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
@@ -24,7 +28,8 @@ constexpr double HOUR = 3600;
 class PinataPartyPlay : public testing::Test {
 protected:
     /// At level 20 on the Saturday of a party, which opens at level 21.
-    void Launch()
+    /// `hurried`: a tap speeds up long reward animations.
+    void Launch(bool hurried = false)
     {
         DriverOptions options{
             .dataDir = m_data.path(), .profile = PlayerAtLevel(20), .now = DateTime(2026, 12, 19, 12, 0, 0)};
@@ -33,6 +38,7 @@ protected:
                 {"pinataParty.pinataSaleShowingAllowed", 1}, {"pinataParty.pinataSaleBuyingAllowed", 1},
                 {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
                 {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
+        options.config.Set("timeScaler.enabled", hurried);
         m_game.emplace(std::move(options));
         game().Home();
     }
@@ -209,6 +215,111 @@ TEST_F(PinataPartyPlay, APinataWithoutACostTakesTheBatsItShowsAndAClearedEventSe
     game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
     EXPECT_FALSE(party().hasEvent());
     EXPECT_EQ(party().status(), Status::OVER);
+}
+
+TEST_F(PinataPartyPlay, TheSaleBringsFiftyBatsOnceAndASkipBreaksAtOnceWithEveryCandy)
+{
+    Launch();
+    OpenTheParty();
+    Break(1);
+    EXPECT_EQ(saved().batsCollected, 0);
+
+    // A pinata out of reach offers the sale; the purchase pays its coins and fifty bats, once across a kill.
+    const int before = coins();
+    TapWhenThere(game(), "PinataSelectContainer/Pinata02/BreakButtonDisabled");
+    game().WaitFor("the sale", [&] { return game().top() == "pinataPartySalePopup" && game().CanTap("BuyButton"); });
+    EXPECT_EQ(game().TextOf("RewardPinata/Row/Column/RewardAmountText"), "x50");
+    game().Tap("BuyButton");
+    game().WaitFor("the store's sheet", [&] { return game().CanTap("TestStoreSheet/BuyButton"); });
+    game().Wait(1);
+    game().Tap("TestStoreSheet/BuyButton");
+    game().WaitFor("the thanks", [&] { return game().top() == "purchaseFeedback"; });
+    game().Back();
+    WaitUntilIdle();
+    EXPECT_EQ(saved().batsCollected, 50);
+    EXPECT_EQ(saved().pinataSaleBought, 1);
+    EXPECT_EQ(coins(), before + 600);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().batsCollected, 50);
+    EXPECT_EQ(coins(), before + 600);
+    EXPECT_FALSE(party().shouldShowPinataSale(true));
+
+    // From the second break on the skip is offered; it asks once in the event and hands back every candy.
+    TapWhenThere(game(), "PinataPartyButton");
+    WaitUntilIdle();
+    // Every candy won so far, in the wallet and spent on gifts.
+    const auto candiesWon = [] {
+        int won = saved().candiesCollected;
+        for (int gift = 0; gift < saved().claimedGiftsCount; ++gift)
+            won += party().candyTarget(gift);
+        return won;
+    };
+    for (const bool asks : {true, false}) {
+        const int candies = candiesWon();
+        TapWhenThere(game(), "PinataSelectContainer/Pinata02/BreakButton");
+        game().WaitFor("the pinata", [&] { return game().CanTap("PinataBreakOverlay/Pinata02/TouchArea"); });
+        game().Wait(0.5f);
+        TapWhenThere(game(), "PinataBreakOverlay/SkipButton");
+        game().Wait(0.5f);
+        EXPECT_EQ(game().top() == "pinataPartyBreakPopup", asks);
+        if (asks)
+            TapWhenThere(game(), "BreakButton");
+        game().WaitFor("the skipped break", [&] { return screen()->state() != ScreenState::ACTIVE_PINATA_BREAK; });
+        WaitUntilIdle();
+        EXPECT_GE(candiesWon() - candies, saved().cachedPinataRewardsMin[1]);
+        EXPECT_LE(candiesWon() - candies, saved().cachedPinataRewardsMax[1]);
+        EXPECT_TRUE(saved().skipBreakPopupShowed);
+    }
+    EXPECT_EQ(saved().batsCollected, 20);
+}
+
+TEST_F(PinataPartyPlay, TheBreakExplainsItselfAndAHurriedCountLeavesTheGameAtItsPace)
+{
+    Launch(true);
+    OpenTheParty();
+    Tracked owner;
+    std::vector<std::string> opened;
+    Application::OnOpenUrl.Subscribe(owner, [&](const std::string& url) { opened.push_back(url); });
+
+    // The info button of a break shows the tip with the help link, and leaves the screen's tutorial alone.
+    TapWhenThere(game(), "PinataSelectContainer/Pinata01/BreakButton");
+    game().WaitFor("the pinata", [&] { return game().CanTap("PinataBreakOverlay/Pinata01/TouchArea"); });
+    TapWhenThere(game(), "PinataBreakOverlay/InfoButton");
+    game().Wait(0.5f);
+    EXPECT_TRUE(game().IsVisible("PinataBreakOverlay/TooltipInfo"));
+    EXPECT_FALSE(game().IsVisible("PinataPartyTutorialOverlay"));
+    game().Tap("PinataBreakOverlay/TooltipInfo/TooltipText");
+    game().Step();
+    EXPECT_EQ(opened, std::vector<std::string>{Settings::PINATA_PARTY_HELP_URL});
+    game().Wait(3);
+    EXPECT_FALSE(game().IsVisible("PinataBreakOverlay/TooltipInfo"));
+
+    // Taps during the candies' count hurry it; once the break is over the game runs at its own pace again.
+    const std::string pinata = "PinataBreakOverlay/Pinata01/TouchArea";
+    bool hurried = false;
+    game().WaitFor("the broken pinata", [&] {
+        if (game().CanTap(pinata))
+            game().Tap(pinata);
+        game().Wait(0.1f);
+        hurried = hurried || Time::timeScale() > 1;
+        return screen()->state() != ScreenState::ACTIVE_PINATA_BREAK;
+    });
+    WaitUntilIdle();
+    EXPECT_TRUE(hurried);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(saved().claimedGiftsCount, 1) << saved().candiesCollected;
+
+    // The chest at the end of the drawer lists what it holds.
+    TapWhenThere(game(), "OpenButton");
+    game().Wait(1);
+    for (int drag = 0; drag < 4 && !game().CanTap("PinataPartyEndRewardCard"); ++drag) {
+        game().Drag({500, 1000}, {40, 1000});
+        game().Wait(0.5f);
+    }
+    game().Tap("PinataPartyEndRewardCard");
+    game().Wait(0.5f);
+    EXPECT_TRUE(game().IsVisible("PinataPartyEndRewardCard/TooltipRewards"));
 }
 
 } // namespace

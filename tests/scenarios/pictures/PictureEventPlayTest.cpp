@@ -24,10 +24,12 @@ constexpr double DAY = 24 * 3600;
 
 class PictureEventPlay : public testing::Test {
 protected:
-    /// At level 20 on the first day of the first picture, which opens at level 21.
-    void Launch()
+    /// At level 20 on the first day of the first picture, which opens at level 21, unless told otherwise.
+    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt)
     {
-        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(20)};
+        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level)};
+        if (now)
+            options.now = *now;
         options.config = Json::Object({{"pictureEvent.enabled", true}, {"pictureEvent.minimumLevel", 21},
             {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
             {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
@@ -53,30 +55,15 @@ protected:
         game().Tap(name);
     }
 
-    /// Wins a level by taps, picking up every picture item on its board first.
+    /// Wins a level by taps, picking up every picture item on its board first; answers how many the level counted.
     int WinPickingItems()
     {
         game().Home();
         game().Play();
-        game().WaitFor(
-            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-        int picked = 0;
-        for (;;) {
-            const auto items = Level::current()->board().items();
-            const auto found = std::ranges::find(items, ItemType::PICTURE_ITEMS, &Item::type);
-            if (found == items.end())
-                break;
-            Player(game()).Pick(**found);
-            game().Wait(0.8f);
-            ++picked;
-        }
-        game().Wait(1);
+        PickUpAll(game(), ItemType::PICTURE_ITEMS);
+        const int picked = pictures().collectedInLevel();
         game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
+        LeaveWonLevel(game());
         return picked;
     }
 
@@ -173,6 +160,30 @@ TEST_F(PictureEventPlay, APictureFromUnlockToItsTiersAndAfterItsEnd)
     game().Restart();
     game().Home();
     EXPECT_EQ(coins(), afterRemaining);
+}
+
+TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwnOverlay)
+{
+    // The second picture is the one with a frame; every tier before the frame's is claimed.
+    Launch(30, DateTime(2026, 12, 29, 10));
+    game().WaitFor("the second picture", [&] { return saved().isEventRunning && saved().currentEventId == 1; });
+    ASSERT_TRUE(pictures().hasAvatarFrameReward());
+    const int frame = pictures().properties()->avatarFrameIdReward;
+    saved().currentProgressTier = PictureEventManager::MAX_PROGRESS_GOALS_BASE;
+    for (int tier = 0; tier + 1 < PictureEventManager::MAX_PROGRESS_GOALS_BASE; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+
+    // The ended picture's frame comes on the home screen; a kill while it shows loses nothing and shows nothing twice.
+    game().Skip(14 * DAY);
+    game().WaitFor("the frame", [&] { return game().IsVisible("AvatarFrameRewardOverlay"); });
+    EXPECT_EQ(game().TextOf("AvatarFrameRewardOverlay/TitleTextContainer"), "Royal frame unlocked!");
+    EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame)) << "won before it is shown";
+    EXPECT_TRUE(saved().remainingRewards.empty());
+    game().Restart();
+    game().Home();
+    EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
+    EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame));
 }
 
 } // namespace

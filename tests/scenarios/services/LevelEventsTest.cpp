@@ -1,5 +1,4 @@
 // The names and types of what a played level sends to analytics. A service drops an event whose types change.
-#include "analytics/AnalyticsHooks.h"
 #include "analytics/AnalyticsManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "profile/Profile.h"
@@ -117,10 +116,11 @@ TEST(LevelEventsTest, EveryEventOfAPlayedLevelCarriesItsParametersWithTheirTypes
         EXPECT_EQ(bought[key], started[key]) << key;
 }
 
-TEST(LevelEventsTest, TheDecorationEventsBalanceComesFromItsRowOfTheParameters)
+TEST(LevelEventsTest, EveryEventCarriesTheDecorationBucketsHeld)
 {
-    Driver game({.profile = PlayerAtLevel(16)});
-    AnalyticsHooks::parameters.Fill("decorationEvent", {{"currencyBalance", [] { return Json(77); }}});
+    Json profile = PlayerAtLevel(16);
+    profile.Set("decorationExpansionEvent", Json::Object({{"currency", 77}}));
+    Driver game({.profile = profile});
     game.Home();
     game.Play();
     game.FollowTutorial();

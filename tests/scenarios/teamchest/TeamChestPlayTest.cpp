@@ -229,6 +229,49 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
     EXPECT_EQ(TeamKeys(), 0);
 }
 
+TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAndSendsItsKeysToTheTeam)
+{
+    std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << R"({
+        "normal": [{"type": "complete_x_orders", "amount": 1, "keysReward": 5, "weight": 1.0}],
+        "hard": [{"type": "win_x_levels", "amount": 5, "keysReward": 10, "weight": 1.0}],
+        "veryHard": [{"type": "earn_x_stars", "amount": 50, "keysReward": 20, "weight": 1.0}]
+    })";
+    // The juice bar's week runs from Monday at 11:00 for two days.
+    m_config.Set("juiceBar.enabled", true);
+    Launch(1);
+    ASSERT_EQ(Create("Juicers", false), 200);
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    ASSERT_EQ(MissionsManager::instance().mission(0).type, "complete_x_orders");
+
+    game().WaitFor("the juice bar", [&] {
+        if (game().top() == "teamChestStarted" && game().CanTap("CloseButton"))
+            game().Tap("CloseButton");
+        else if (game().top() == "juiceBarStartPopup" && game().CanTap("StartButton"))
+            game().Tap("StartButton");
+        else if (game().top() == "mainScreen" && game().CanTap("JuiceBarButton"))
+            game().Tap("JuiceBarButton");
+        return game().top() == "juiceBarScreen" && game().CanTap("MissionCard02/AddButton");
+    });
+    // The first order is the juice bar's tutorial, whose fruits come with it.
+    game().Tap("MissionCard02/AddButton");
+    game().WaitFor("the order blended", [&] {
+        if (game().CanTap("JuiceBarTutorialOverlayA/SkipButton"))
+            game().Tap("JuiceBarTutorialOverlayA/SkipButton");
+        return MissionsManager::instance().DidFinishedMission(0);
+    });
+    EXPECT_EQ(MissionsManager::instance().progress(0), 1);
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5);
+    EXPECT_EQ(MissionsManager::instance().progress(1), 0) << "an order is no win";
+
+    // The server has the keys: after a kill the team's chest reads them back.
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() == 5; });
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5) << "paid once";
+}
+
 TEST_F(TeamChestPlay, APlayerWithoutATeamIsAskedToJoinOneByTheChestsButton)
 {
     Launch(1);

@@ -13,7 +13,7 @@ void InstallPictures(Scene& scene)
     // The colouring page and the decoration join once all of their windows stand, so the game never shows half of one.
     // Until then only the components of their templates are known.
     RegisterColoringPageComponents();
-    RegisterDecorationEventComponents();
+    InstallDecorationEvent(scene);
 }
 
 } // namespace rummage

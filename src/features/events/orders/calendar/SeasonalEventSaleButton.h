@@ -17,6 +17,7 @@ private:
     Status status() const override;
     std::optional<TimeSpan> countdown() const override;
     std::string visualPath() const override;
+    std::string_view idleState() const override { return "IconIdle"; }
 };
 
 } // namespace rummage

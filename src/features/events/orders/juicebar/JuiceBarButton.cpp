@@ -119,17 +119,20 @@ void JuiceBarButton::OnClicked()
 
 void JuiceBarButton::Open(HomePanel& panel)
 {
-    if (juiceBar().HandleStartEventPopup()) {
-        PopupManager::instance().Show("juiceBarStartPopup", {&panel, [&panel](bool canceled, const Params&) {
-                                                                 if (!canceled && CanOpenScreen())
-                                                                     panel.MoveToScreen("juiceBar");
-                                                                 panel.Refresh();
-                                                             }});
-        return;
-    }
+    if (juiceBar().HandleStartEventPopup())
+        return ShowStartPopup(panel);
     juiceBar().HandleMoveToScreen();
     if (CanOpenScreen())
         panel.MoveToScreen("juiceBar");
+}
+
+void JuiceBarButton::ShowStartPopup(HomePanel& panel)
+{
+    PopupManager::instance().Show("juiceBarStartPopup", {&panel, [&panel](bool canceled, const Params&) {
+                                                             if (!canceled && CanOpenScreen())
+                                                                 panel.MoveToScreen("juiceBar");
+                                                             panel.Refresh();
+                                                         }});
 }
 
 } // namespace rummage

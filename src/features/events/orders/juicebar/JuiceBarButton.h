@@ -24,8 +24,10 @@ public:
     std::optional<TimeSpan> timeLeft() const override;
     bool forceHideNotification() const override;
 
-    /// What the tap does, also the home chain's step: the start popup when due, else the screen.
+    /// What the tap does: the start popup when due, else the screen.
     static void Open(HomePanel& panel);
+    /// The start popup, then the screen if it was accepted; the home chain's step once it has asked the manager.
+    static void ShowStartPopup(HomePanel& panel);
 
 private:
     std::optional<bool> isEventOn() const override;

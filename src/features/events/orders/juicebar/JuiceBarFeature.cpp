@@ -99,7 +99,7 @@ void InstallHomeSide(Manager& juiceBar)
     HomeHooks::autoPopups.Fill("juiceBarStart", juiceBar, [](Manager& bar, HomePanel& panel) {
         if (!bar.HandleStartEventPopup())
             return false;
-        JuiceBarButton::Open(panel);
+        JuiceBarButton::ShowStartPopup(panel);
         return true;
     });
     HomeHooks::autoPopups.Fill("juiceBar", juiceBar, [](Manager& bar, HomePanel& panel) {

@@ -1,10 +1,13 @@
 #include "features/events/orders/pinata/PinataBreakOverlay.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "app/TimeScalerManager.h"
 #include "app/audio/MusicManager.h"
 #include "app/audio/SoundEffect.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/windows/PopupManager.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Text.h"
@@ -12,6 +15,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
@@ -28,6 +32,9 @@ namespace {
 constexpr int CRACKS_SHOWN = 3;
 constexpr float MUSIC_FADE = 0.5f;
 constexpr std::string_view SKIP_CLIP = "PinataPartyPinataSkip";
+constexpr std::string_view TOOLTIP_CLIP = "In";
+/// A tip is put away this long before its clip ends, once it has faded.
+constexpr float TOOLTIP_HIDE_EARLIER = 0.5f;
 
 ProfilePinataParty& saved()
 {
@@ -57,11 +64,8 @@ std::string_view CandySound(std::string_view size)
 void PinataBreakOverlay::Init()
 {
     m_walletText = Bind<Text>("WalletAmountText");
-    Bind<Button>("WalletContainer")->OnClick.Subscribe(this, [this] {
-        Object& tooltip = *Bind("TooltipTap");
-        tooltip.setActive(true);
-        tooltip.Get<Animator>()->Play("In", this, [this] { Bind("TooltipTap")->setActive(false); });
-    });
+    Bind<Button>("WalletContainer")->OnClick.Subscribe(this, [this] { PopTooltip("TooltipTap"); });
+    Bind<Text>("TooltipInfo/TooltipText")->setRaycastTarget(true);
     Bind<Button>("SkipButton")->OnClick.Subscribe(this, &PinataBreakOverlay::OnSkipClicked);
     for (int n = 1; n <= PinataPartyManager::PINATAS_AMOUNT; ++n) {
         Bind<Button>(PinataName(n) + "/TouchArea")->OnClick.Subscribe(this, [this, n] {
@@ -100,8 +104,10 @@ void PinataBreakOverlay::Show(int pinataNum, int rewardAmount, ClosedCallback on
     m_totalRewardAmount = rewardAmount;
     m_hits = PinataHits::Build(rewardAmount, m_activePinataNum, Random::shared());
     m_walletAmount = 0;
-    m_countFrom = m_countTo = 0;
-    m_countTimer = COUNT_UP_DURATION;
+    if (m_countUp) {
+        StopCoroutine(m_countUp);
+        EndCountUp();
+    }
 
     Bind<Button>("SkipButton")->setInteractable(true);
     for (int n = 1; n <= PinataPartyManager::PINATAS_AMOUNT; ++n)
@@ -166,11 +172,7 @@ void PinataBreakOverlay::Update()
     m_timer += delta;
     m_sinceXL += delta;
     std::erase_if(m_activeCandyAnimator, [](const Ref<Animator>& candy) { return !candy; });
-    if (m_countTimer < COUNT_UP_DURATION) {
-        m_countTimer += delta;
-        const float t = std::min(m_countTimer / COUNT_UP_DURATION, 1.0f);
-        m_walletText->setText(std::to_string(TruncateToInt(m_countFrom + (m_countTo - m_countFrom) * t)));
-    }
+    OpenHelpLinkIfPressed();
     switch (m_state) {
     case State::IN:
         if (!pinata().IsIn("In") || pinata().normalizedTime() > 0.6f)
@@ -274,7 +276,8 @@ void PinataBreakOverlay::LaunchCandy(std::string_view size)
     const std::string flight = fmt::format("Fly{}", size);
     animator->Play(flight);
     m_activeCandyAnimator.emplace_back(animator);
-    After(animator->LengthOf(flight), [candy] {
+    // On the clock of its clip, which a hurried game does not speed up: it must land before it goes.
+    AfterUnscaled(animator->LengthOf(flight), [candy] {
         if (candy)
             candy->Destroy();
     });
@@ -293,9 +296,69 @@ void PinataBreakOverlay::OnCandyArrived()
 
 void PinataBreakOverlay::CountUpTo(int amount)
 {
-    m_countFrom = static_cast<float>(m_walletAmount);
-    m_countTo = static_cast<float>(amount);
-    m_countTimer = 0;
+    StopCoroutine(m_countUp);
+    m_countUp = StartCoroutine(CountUp(m_walletAmount, amount));
+}
+
+Coroutine PinataBreakOverlay::CountUp(int from, int to)
+{
+    // A tap hurries the count, as it does every long reward animation.
+    TimeScalerManager& scaler = TimeScalerManager::instance();
+    scaler.OnSpeedupSequenceStarted();
+    for (float elapsed = 0; elapsed < COUNT_UP_DURATION;) {
+        co_await WaitUnscaledSeconds(COUNT_UP_STEP);
+        elapsed += COUNT_UP_STEP * scaler.timeScale();
+        const float t = std::min(elapsed / COUNT_UP_DURATION, 1.0f);
+        m_walletText->setText(
+            std::to_string(TruncateToInt(static_cast<float>(from) + static_cast<float>(to - from) * t)));
+    }
+    EndCountUp();
+}
+
+void PinataBreakOverlay::EndCountUp()
+{
+    m_countUp = {};
+    TimeScalerManager::instance().OnSpeedupSequenceEnded();
+}
+
+void PinataBreakOverlay::OnDisable()
+{
+    // A count cut short by the overlay's closing must not leave the game hurried.
+    if (m_countUp) {
+        m_walletText->setText(std::to_string(m_walletAmount));
+        EndCountUp();
+    }
+}
+
+// Tips
+
+void PinataBreakOverlay::PopTooltip(std::string_view path)
+{
+    Object& tooltip = *Bind(path);
+    tooltip.setActive(true);
+    Animator* animator = tooltip.Get<Animator>();
+    if (!animator)
+        return;
+    animator->Play(TOOLTIP_CLIP);
+    const float shown = std::max(animator->LengthOf(TOOLTIP_CLIP) - TOOLTIP_HIDE_EARLIER, 0.0f);
+    AfterUnscaled(shown, [this, path = std::string(path)] { Bind(path)->setActive(false); });
+}
+
+void PinataBreakOverlay::ShowInfoTooltip()
+{
+    PopTooltip("TooltipInfo");
+}
+
+void PinataBreakOverlay::OpenHelpLinkIfPressed()
+{
+    const auto touches = Input::touches();
+    if (touches.empty() || touches[0].phase != Touch::Phase::BEGAN)
+        return;
+    const Ref<Text> text = Bind<Text>("TooltipInfo/TooltipText");
+    if (!text->object().isActiveInHierarchy() || Input::ObjectAt(touches[0].position) != &text->object())
+        return;
+    if (text->LinkAt(touches[0].position))
+        Application::OpenUrl(Settings::PINATA_PARTY_HELP_URL);
 }
 
 // Skipping

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Coroutine.h"
 #include "features/events/orders/pinata/PinataHits.h"
 
 #include <deque>
@@ -24,6 +25,8 @@ public:
 
     static constexpr float DELAY_TIME_AFTER_XL_HIT = 0.5f;
     static constexpr float COUNT_UP_DURATION = 0.5f;
+    /// Seconds between two numbers of the count-up.
+    static constexpr float COUNT_UP_STEP = 0.05f;
 
     /// (candies counted, pinata number).
     using ClosedCallback = std::function<void(int, int)>;
@@ -33,11 +36,15 @@ public:
     void Show(int pinataNum, int rewardAmount, ClosedCallback onClosed);
     /// The skip's clip has reached the moment that the pinata bursts.
     void skipWalletTriggered();
+    /// Pops up the tip with the link to the help article, which hides itself again.
+    void ShowInfoTooltip();
     State state() const { return m_state; }
     int walletAmount() const { return m_walletAmount; }
 
 private:
     void Update() override;
+    void OnDisable() override;
+    void OpenHelpLinkIfPressed();
     void SetState(State state);
     void OnTap();
     void PlayHit();
@@ -45,6 +52,9 @@ private:
     void LaunchCandy(std::string_view size);
     void OnCandyArrived();
     void CountUpTo(int amount);
+    Coroutine CountUp(int from, int to);
+    void EndCountUp();
+    void PopTooltip(std::string_view path);
     void OnSkipClicked();
     void Skip();
     void StopIdleLoop();
@@ -66,9 +76,7 @@ private:
     ClosedCallback m_onClosed;
     Ref<Text> m_walletText;
     Ref<SoundEffect> m_idleLoop;
-    float m_countFrom = 0;
-    float m_countTo = 0;
-    float m_countTimer = COUNT_UP_DURATION;
+    Ref<Routine> m_countUp;
 };
 
 } // namespace rummage

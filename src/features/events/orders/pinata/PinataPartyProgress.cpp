@@ -1,10 +1,14 @@
 #include "features/events/orders/pinata/PinataPartyProgress.h"
 
 #include "app/strings/StringManager.h"
+#include "economy/overlays/RewardReceiveFeedback.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/rewards/TooltipRewards.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/UIParticles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -20,6 +24,8 @@ namespace rummage {
 namespace {
 
 constexpr float PROGRESS_DURATION = 0.5f;
+constexpr float REWARD_FEEDBACK_BACK_EARLIER = 0.5f;
+constexpr std::string_view REWARD_SOURCE = "PinataParty";
 
 ProfilePinataParty& saved()
 {
@@ -46,6 +52,7 @@ void PinataPartyEventProgressElement::Init()
     m_text = Bind<Text>("ProgressText");
     m_animator = object().Get<Animator>();
     m_animator->OnStringEvent.Subscribe(this, &PinataPartyEventProgressElement::OnClipEvent);
+    m_rewardFeedback = RewardReceiveFeedback::Create(*Bind("RewardContainer"));
 }
 
 void PinataPartyEventProgressElement::Refresh()
@@ -77,6 +84,8 @@ void PinataPartyEventProgressElement::ShowReward()
     Object& chest = *Bind("ChestIcon");
     const bool isLast = claimed == gifts - 1;
     chest.setActive(isLast);
+    // With every gift taken nothing waits at the end of the bar, not even its plate.
+    Bind("RewardContainer/RewardPlate")->setActive(claimed < gifts);
     const std::vector<Reward> rewards = claimed < gifts - 1
         ? RewardManager::instance().GetRewards(GiftRewardsId(claimed + 1), true)
         : std::vector<Reward>{};
@@ -95,6 +104,7 @@ void PinataPartyEventProgressElement::AnimateClaimReward(const std::vector<Rewar
 {
     if (!rewards.empty())
         Bind("RewardContainer/RewardElement")->Get<RewardElement>()->Init(rewards.front());
+    m_rewardFeedback->Animate(rewards, {}, {}, REWARD_FEEDBACK_BACK_EARLIER, 1, std::string(REWARD_SOURCE));
     m_animator->Play("Reward");
 }
 
@@ -110,13 +120,26 @@ void PinataEventRewardsTrackerElement::Init(std::function<void()> onToggled)
 {
     m_onToggled = std::move(onToggled);
     m_state = State::CLOSED;
-    if (!std::exchange(m_didInitProgressRewards, true)) {
-        for (int tier = 1; tier <= giftsCount(); ++tier) {
-            m_tiers.push_back(Bind(GiftRewardsId(tier)));
-        }
-    }
+    if (!std::exchange(m_didInitProgressRewards, true))
+        BuildTiers();
     for (int tier = 1; tier <= Count(m_tiers); ++tier)
         DrawTier(tier, true);
+}
+
+void PinataEventRewardsTrackerElement::BuildTiers()
+{
+    for (int tier = 1; tier <= giftsCount(); ++tier) {
+        Ref<Object> card = Bind(GiftRewardsId(tier));
+        card->Get<Button>()->OnClick.Subscribe(this, [this, tier] { OnTierClicked(tier); });
+        m_tiers.push_back(card);
+    }
+    if (!m_tiers.empty())
+        m_chestTooltip = m_tiers.back()->Find("TooltipRewards")->Get<TooltipRewards>();
+    Bind<ScrollView>("ScrollView")->OnScrolled.Subscribe(this, &PinataEventRewardsTrackerElement::StopTooltips);
+    Bind<Animator>("RewardsTrackerContainer")->OnStringEvent.Subscribe(this, [this](const std::string& event) {
+        if (event == "OnOutAnimationCompleted")
+            OnOutAnimationCompleted();
+    });
 }
 
 void PinataEventRewardsTrackerElement::DrawTier(int tier, bool initialize)
@@ -138,7 +161,16 @@ void PinataEventRewardsTrackerElement::DrawTier(int tier, bool initialize)
     show("ProgressContainer/ProgressEndActive", !isLast && claimed);
     show("ProgressContainer/ProgressEnd", !isLast);
     show("LockIcon", locked);
-    show("ProgressActiveContainer", !claimed && !locked);
+    const bool inProgress = !claimed && !locked;
+    show("ProgressActiveContainer", inProgress);
+    if (UIParticles* sparkles = card->Find("ProgressActiveContainer")->GetInChildren<UIParticles>()) {
+        if (inProgress) {
+            sparkles->Play();
+        } else {
+            sparkles->Clear();
+            sparkles->Stop();
+        }
+    }
     show(isLast ? "CheckmarkIcon" : "CompleteIcon", claimed);
     show("RewardContainer/CompleteBackground", claimed);
     show("RewardContainer/IncompleteBackground", !claimed);
@@ -149,6 +181,8 @@ void PinataEventRewardsTrackerElement::DrawTier(int tier, bool initialize)
     if (isLast) {
         show("Illustration", !claimed);
         show("IllustrationComplete", claimed);
+        if (m_chestTooltip)
+            m_chestTooltip->Init(rewards);
         return;
     }
     show("Reward", !claimed && !rewards.empty());
@@ -156,10 +190,31 @@ void PinataEventRewardsTrackerElement::DrawTier(int tier, bool initialize)
         card->Find("Reward")->Get<RewardElement>()->Init(rewards.front());
 }
 
+void PinataEventRewardsTrackerElement::OnTierClicked(int tier)
+{
+    // Only the chest lists what it holds, and only until it is opened.
+    if (tier != Count(m_tiers) || saved().claimedGiftsCount >= tier || !m_chestTooltip)
+        return;
+    m_chestTooltip->Animate();
+}
+
+void PinataEventRewardsTrackerElement::StopTooltips()
+{
+    if (m_chestTooltip)
+        m_chestTooltip->Stop();
+}
+
+void PinataEventRewardsTrackerElement::OnOutAnimationCompleted()
+{
+    StopTooltips();
+    Bind("RewardsTrackerContainer")->setActive(false);
+}
+
 void PinataEventRewardsTrackerElement::OnOpenButtonClicked()
 {
     Animator& drawer = *Bind<Animator>("RewardsTrackerContainer");
     if (m_state == State::OPEN) {
+        StopTooltips();
         m_state = State::CLOSED;
         m_onToggled();
         drawer.Play("RewardsTrackerOut");

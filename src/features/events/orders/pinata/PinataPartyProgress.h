@@ -12,7 +12,9 @@ namespace rummage {
 
 class Animator;
 class Graphic;
+class RewardReceiveFeedback;
 class Text;
+class TooltipRewards;
 
 class PinataPartyEventProgressElement : public Component {
 public:
@@ -22,7 +24,7 @@ public:
     /// Shows `startValue` moved toward `endValue` by `time` of the half second that the fill takes.
     void AnimateProgress(float startValue, float endValue, float time);
     void ResetFill() { SetAmount(0); }
-    /// Plays the claim of `rewards`; its clip's "rewardSwap" brings on the next gift.
+    /// Plays the claim of `rewards`, which float up from the gift; the clip's "rewardSwap" brings on the next gift.
     void AnimateClaimReward(const std::vector<Reward>& rewards);
     float currentAmount() const { return m_currentAmount; }
     float totalAmount() const { return m_totalAmount; }
@@ -37,6 +39,7 @@ private:
     Ref<Graphic> m_fill;
     Ref<Text> m_text;
     Ref<Animator> m_animator;
+    Ref<RewardReceiveFeedback> m_rewardFeedback;
 };
 
 class PinataEventRewardsTrackerElement : public Component {
@@ -48,15 +51,22 @@ public:
     bool isOpen() const { return m_state == State::OPEN; }
     /// Opens it when closed, and closes it when open.
     void OnOpenButtonClicked();
+    /// The drawer has slid away.
+    void OnOutAnimationCompleted();
 
 private:
     void Update() override;
+    void BuildTiers();
     void DrawTier(int tier, bool initialize);
+    void OnTierClicked(int tier);
+    void StopTooltips();
 
     State m_state = State::CLOSED;
     bool m_didInitProgressRewards = false;
     std::function<void()> m_onToggled;
     std::vector<Ref<Object>> m_tiers;
+    /// The chest's list of what it holds.
+    Ref<TooltipRewards> m_chestTooltip;
 };
 
 } // namespace rummage

@@ -92,7 +92,6 @@ void PinataPartyScreen::RefreshVisual()
     m_animator->Play("In", EMPTY_BUFFER_IN_ANIM / std::max(m_inDuration, EMPTY_BUFFER_IN_ANIM));
     ShowTutorialHand();
     Bind("TooltipChance")->setActive(party().status() == Status::LAST_CHANCE);
-    Bind("TooltipInfo")->setActive(false);
     m_walletTooltip->setActive(false);
     RefreshTimer();
     SetState(State::ARRIVING);
@@ -164,6 +163,18 @@ void PinataPartyScreen::RefreshTimer()
     }
 }
 
+bool PinataPartyScreen::IsTouchOn(const Object& target)
+{
+    const auto touches = Input::touches();
+    if (touches.empty())
+        return false;
+    for (const Object* hit = Input::ObjectAt(touches[0].position); hit; hit = hit->parent()) {
+        if (hit == &target)
+            return true;
+    }
+    return false;
+}
+
 bool PinataPartyScreen::IsEventGone() const
 {
     return !party().hasEvent() || saved().startTime != m_eventStart;
@@ -190,7 +201,7 @@ void PinataPartyScreen::SetState(State state)
 void PinataPartyScreen::Update()
 {
     EventScreen::Update();
-    if (Input::hasTouchBegun() && m_walletTooltip->isActive())
+    if (Input::hasTouchBegun() && m_walletTooltip->isActive() && !IsTouchOn(*m_walletTooltip))
         OnEventButtonClicked("EmptySpace");
     m_timer += Time::unscaledDeltaTime();
     RunStateFrame();
@@ -290,9 +301,17 @@ void PinataPartyScreen::OnLeaving()
         party().handleEventOver();
 }
 
+bool PinataPartyScreen::ownsButton(std::string_view name) const
+{
+    // During a break the info button explains the break, and leaves the screen's tutorial for later.
+    return name == "InfoButton" && m_state == State::ACTIVE_PINATA_BREAK;
+}
+
 void PinataPartyScreen::OnEventButtonClicked(const std::string& name)
 {
-    if (name == "OpenButton") {
+    if (name == "InfoButton") {
+        m_breakOverlay->ShowInfoTooltip();
+    } else if (name == "OpenButton") {
         m_tracker->OnOpenButtonClicked();
     } else if (name == "EmptySpace") {
         m_walletTooltip->setActive(false);
@@ -387,9 +406,11 @@ void PinataPartyScreen::RunProgressFill()
         party().ReportChallengeEvent(m_lastCandiesCollected, m_lastActivePinataNum, std::nullopt, std::nullopt);
     party().ReportChallengeEvent(0, -1, claimed + 1, std::nullopt);
     m_lastCandiesCollected = 0;
+    // One roll, so that the gift shown is the gift granted.
+    m_giftRewards = RewardManager::instance().GetRewards(GiftRewardsId(claimed + 1), true);
     if (claimed + 1 == party().giftsCount())
         return GrantGift();
-    m_progress->AnimateClaimReward(RewardManager::instance().GetRewards(GiftRewardsId(claimed + 1), true));
+    m_progress->AnimateClaimReward(m_giftRewards);
     SetState(State::SHOW_REWARD_SWAP);
 }
 
@@ -397,7 +418,7 @@ void PinataPartyScreen::GrantGift()
 {
     SetState(State::SHOW_REWARD_OVERLAY);
     const int number = saved().claimedGiftsCount + 1;
-    std::vector<Reward> rewards = RewardManager::instance().GetRewards(GiftRewardsId(number), true);
+    std::vector<Reward> rewards = std::exchange(m_giftRewards, {});
     if (number < party().giftsCount()) {
         ClaimGift(number, rewards);
         m_progress->Refresh();

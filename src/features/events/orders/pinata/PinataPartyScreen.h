@@ -55,6 +55,7 @@ private:
     void OnLeaving() override;
     bool IsLeaving(const std::string& name) override;
     void OnEventButtonClicked(const std::string& name) override;
+    bool ownsButton(std::string_view name) const override;
     bool& showedTutorial() override { return m_tutorialShown; }
     void Update() override;
 
@@ -67,6 +68,7 @@ private:
     bool TryExit();
     void EndEventAndLeave();
     bool IsEventGone() const;
+    static bool IsTouchOn(const Object& target);
 
     void OnPinataItemBreakButtonClicked(int pinataNum);
     void OnPinataItemBreakButtonDisabledClicked();
@@ -89,6 +91,8 @@ private:
     float m_endProgressAmount = 0;
     int m_lastActivePinataNum = -1;
     int m_lastCandiesCollected = 0;
+    /// What the gift being claimed holds, from its reward swap to its grant.
+    std::vector<Reward> m_giftRewards;
     float m_particlesFlyDuration = 0;
     float m_inDuration = 0;
 

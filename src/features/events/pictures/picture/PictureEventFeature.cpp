@@ -30,12 +30,15 @@
 
 #include <fmt/core.h>
 
-#include <fmt/core.h>
+#include <algorithm>
 
 namespace rummage {
 namespace {
 
 using Manager = PictureEventManager;
+
+/// The show request of a link that opens the picture.
+constexpr std::string_view DEEP_LINK = "renovate";
 
 void AskForItems(Manager& pictures, BoardItemRequest& request)
 {
@@ -88,7 +91,7 @@ void InstallLevelSide(Manager& pictures)
     LostItemsHooks::items.Fill("pictureEvent", [&pictures] { return ItemsAtStake(pictures); });
 }
 
-/// What an ended picture left: granted in one save with its record, and only shown.
+/// What an ended picture left: granted in one save with its record, and only shown, its frame last on its own.
 StepAnswer GiveRemainingRewards(Manager& pictures, HomePanel& panel)
 {
     if (!pictures.IsGoingToGiveRemainingRewards())
@@ -100,9 +103,17 @@ StepAnswer GiveRemainingRewards(Manager& pictures, HomePanel& panel)
         ? StringManager::GetString(fmt::format("pictureEvent{:02}RewardPopupTitle", picture))
         : std::string();
     std::vector<Reward> rewards = pictures.ClaimRemainingRewards();
+    const auto frame = std::ranges::find(rewards, Reward::Type::AVATAR_FRAME, &Reward::type);
+    Callback<const std::string&> showFrame;
+    if (frame != rewards.end()) {
+        showFrame = {&panel, [&panel, won = *frame](const std::string& rewardName) {
+                         panel.ShowAvatarFrameRewardOverlay(won, rewardName, "pictureEvent", {});
+                     }};
+    }
     std::erase_if(rewards, [](const Reward& reward) { return reward.type == Reward::Type::AVATAR_FRAME; });
     panel.PlayRewardOverlay(RewardOverlay::GENERIC, std::move(rewards),
         {.rewardName = "remainingPictureRewards",
+            .endCallback = std::move(showFrame),
             .titleText = StringManager::GetString("pictureEventRemainingRewardsTitle"),
             .onlyVisual = true,
             .subtitleText = subtitle});
@@ -162,8 +173,11 @@ void InstallHomeSide(Manager& pictures)
         PictureEventButton::Open(panel, "forcePopup");
         return true;
     });
+    HomeHooks::pendingPopups.Fill("pictureEventRequest", pictures, [](Manager& manager, HomePanel& panel) {
+        return panel.requests().Get<std::string>("show") == DEEP_LINK && manager.IsGoingToShowDeepLinkPopup();
+    });
     HomeHooks::showRequests.Fill(
-        "pictureEvent", {"renovate", [&pictures](HomePanel& panel) { MeetDeepLink(pictures, panel); }});
+        "pictureEvent", {DEEP_LINK, [&pictures](HomePanel& panel) { MeetDeepLink(pictures, panel); }});
 }
 
 } // namespace

@@ -193,17 +193,21 @@ void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
     ShowChild(card, "CompleteIcon", true);
     Animator* animator = card.Get<Animator>();
     if (IsFrameAlone(rewards)) {
-        // The frame is the player's at once; its own overlay is the avatar service's.
+        // The frame is the player's at once, before its overlay shows it.
+        const int frameId = pictures().properties()->avatarFrameIdReward;
         SaveAsOne([&] {
             ++ClaimsOf(number);
             if (AvatarManager::IsAlive())
-                AvatarManager::instance().OnFrameAvatarClaimed(
-                    "pictureEvent", pictures().properties()->avatarFrameIdReward, true);
+                AvatarManager::instance().OnFrameAvatarClaimed("pictureEvent", frameId, true);
         });
         if (animator)
             animator->Play("PictureEventRewardAvatarFrameCardComplete");
         UpdateProgressRewardsButtons();
-        TryShowCompleteOverlay();
+        Reward frame = rewards.front();
+        frame.metadata = std::to_string(frameId);
+        if (!AvatarFrameRewardOverlay::ShowFrameOf(m_avatarFrameRewardOverlay, *Bind("RewardOverlayContainer"), frame,
+                "PictureEvent", {this, [this](const std::string&) { TryShowCompleteOverlay(); }}))
+            TryShowCompleteOverlay();
         return;
     }
     if (animator)

@@ -5,6 +5,7 @@
 
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "features/events/common/EventScreen.h"
+#include "social/avatars/AvatarFrameRewardOverlay.h"
 
 #include <array>
 #include <string>
@@ -164,6 +165,7 @@ private:
     Ref<TutorialOverlay> m_tutorialOverlayB;
     Ref<PictureEventCompletedOverlay> m_completedOverlay;
     Ref<RewardReceiveFeedback> m_rewardFeedback;
+    Ref<AvatarFrameRewardOverlay> m_avatarFrameRewardOverlay;
     Ref<SoundEffect> m_stepsDoneSound;
 };
 

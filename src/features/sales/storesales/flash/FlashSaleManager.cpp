@@ -106,6 +106,11 @@ const FlashSale* FlashSaleManager::currentSale() const
     return found == m_sales.end() ? nullptr : &*found;
 }
 
+bool FlashSaleManager::hasSale() const
+{
+    return Saved().hasSale();
+}
+
 // The status
 
 void FlashSaleManager::OnProfileRestored(bool success)

@@ -32,6 +32,10 @@ public:
 
     /// Null for none. Good until the next remote definition arrives.
     const Sale* currentSale() const;
+    /// The profile names a current sale.
+    bool hasSale() const;
+    /// Every sale defined, in the order of its definition.
+    const std::vector<Sale>& sales() const { return m_sales; }
     /// The sale that starts first after now, the earlier listed of two alike; null for none or without the clock.
     const Sale* NextSale() const;
     /// Zero unless ACTIVE.

@@ -223,6 +223,18 @@ void GeneralStoreSaleManager::ResetCurrentSale()
     Profile::Save();
 }
 
+bool GeneralStoreSaleManager::ForceActivateStoreSale() const
+{
+    if (Saved().saleType == ESaleType::PRE_DEFINED)
+        return false;
+    ResetCurrentSale();
+    const Config& config = Config::instance();
+    const DateTime now = Clock::utcNow();
+    SetCurrentSale({config.GetValue("generalStoreSale.saleID", std::string()), ESaleType::DEBUG, now.AddDays(-1),
+        now.AddDays(1), config.GetValue("generalStoreSale.percentMoreCoins", 0)});
+    return true;
+}
+
 bool GeneralStoreSaleManager::IsGoingToShowSalePopup() const
 {
     return isUnlocked() && IsActive() && Saved().shouldShowSalePopup && m_levelsPlayed > 0;

@@ -64,6 +64,13 @@ public:
     static void SetCurrentSale(const SaleInfo& sale);
     static void ResetCurrentSale();
 
+    /// A tester's sale of the configured id and bonus, from a day ago to a day ahead. False, changing nothing, while
+    /// the saved sale is one of the weekly slots.
+    bool ForceActivateStoreSale() const;
+    /// Both end whatever sale is saved.
+    void ForceDisableStoreSale() const { ResetCurrentSale(); }
+    void ForceResetCurrentSale() const { ResetCurrentSale(); }
+
 private:
     /// Counts the time to the next search for a sale while online, and polls.
     void Update() override;

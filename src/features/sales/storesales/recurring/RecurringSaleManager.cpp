@@ -83,4 +83,10 @@ void RecurringSaleManager::CalculateCurrentSale()
     Profile::Save();
 }
 
+void RecurringSaleManager::ResetSale() const
+{
+    saved().Reset();
+    Profile::Save();
+}
+
 } // namespace rummage

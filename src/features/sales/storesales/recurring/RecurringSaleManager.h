@@ -35,6 +35,8 @@ public:
     PurchaseContext AsEngineAnalytics(bool isFromMapIcon = false) const;
     /// The product has been bought.
     virtual void OnPurchase() { }
+    /// Forgets the player's windows and purchase, and saves: the next window opens as for a new player.
+    void ResetSale() const;
 
     bool IsGoingToShowPopup() const;
     /// True when the overlay is due, which it then records as shown.

@@ -32,6 +32,8 @@ public:
     /// Whether it is still on; false without the server clock.
     bool CheckTime() const;
     TimeSpan timeRemaining() const;
+    /// When it ends for this player: the end of the time limit once begun, else the sale's own end.
+    DateTime calculatedEndTime() const { return m_calculatedEndTime; }
 
     /// Whether it has a banner there.
     bool ShouldShowOn(SalePlace place) const;

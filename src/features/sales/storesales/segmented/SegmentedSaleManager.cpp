@@ -2,8 +2,8 @@
 
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
+#include "features/sales/storesales/segmented/SegmentedSalesRemote.h"
 #include "level/Level.h"
-#include "profile/Fields.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
 #include "segmentation/RemoteConfigManager.h"
@@ -13,10 +13,6 @@
 
 namespace rummage {
 namespace {
-
-/// The remote parameter, and the member of its text that holds the entries.
-constexpr std::string_view DATA_KEY = "segmentedSales";
-constexpr std::string_view RESET_KEY = "segmentedSaleReset";
 
 ProfileSegmentedSale& Saved()
 {
@@ -31,9 +27,7 @@ bool CanLoad()
 /// Nothing of a text with a fault counts.
 std::vector<SegmentedSaleEntry> ParseEntries(std::string_view text)
 try {
-    std::vector<SegmentedSaleEntry> entries;
-    Fields::Read(Json::Parse(text)[DATA_KEY], entries);
-    return entries;
+    return SegmentedSalesRemote::Deserialize(text);
 } catch (const JsonError&) {
     return {};
 }
@@ -53,12 +47,7 @@ void SegmentedSaleManager::Init()
     ListenForRestores();
     ReInit();
 
-    const auto takeRemote = [this](const RemoteParameters& parameters) {
-        LoadRemoteReset(parameters.Flag(RESET_KEY).value_or(false));
-        if (const Json& list = parameters.values[DATA_KEY]; list.isString())
-            LoadRemote(list.asString());
-    };
-    RemoteConfigManager::AddConsumer("segmentedSale", {this, takeRemote});
+    RemoteConfigManager::AddConsumer("segmentedSale", {this, &SegmentedSalesRemote::TryAddParameters});
 }
 
 // Loading

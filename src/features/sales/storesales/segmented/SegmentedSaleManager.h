@@ -33,6 +33,9 @@ public:
     const std::vector<SalePtr>& sales() const { return m_sales; }
     /// Null for none.
     const SalePtr& currentSale() const { return m_currentSale; }
+    bool hasSale() const { return m_currentSale != nullptr; }
+    /// The looks that a sale can name.
+    const SegmentedSaleUISets& uiSets() const { return m_uiSets; }
 
     bool IsGoingToShowPopup() const;
     /// True when the current sale's overlay is due, which then counts as shown.

@@ -37,4 +37,12 @@ const SegmentedSaleUISet* SegmentedSaleUISets::Find(std::string_view id) const
     return found == m_sets.end() || id.empty() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SegmentedSaleUISets::ids() const
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, set] : m_sets)
+        ids.push_back(id);
+    return ids;
+}
+
 } // namespace rummage

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace rummage {
 
@@ -29,6 +30,8 @@ public:
     void Load(const Json& details);
     /// Null for an unknown id.
     const SegmentedSaleUISet* Find(std::string_view id) const;
+    /// Every set's id, in the order of ids as texts.
+    std::vector<std::string> ids() const;
 
 private:
     std::map<std::string, SegmentedSaleUISet, std::less<>> m_sets;
