@@ -242,10 +242,10 @@ void GameScreen::RefreshLevelText()
 {
     ShowBadgeVariant(*this, "LevelText", m_level->badge())
         .GetInChildren<Text>()
-        ->setText(m_showDebug                 ? DebugLevelText()
-                : m_level->isChallengeLevel() ? StringManager::FormatString(
-                                                    "gameScreenChallengeLevelFormat", m_level->challengeNumber())
-                                              : StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
+        ->setText(m_showDebug ? DebugLevelText()
+                : m_level->isChallengeLevel()
+                ? StringManager::FormatString("gameScreenChallengeLevelFormat", m_level->challengeNumber())
+                : StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
 }
 
 bool GameScreen::isInPlay() const

@@ -109,7 +109,8 @@ std::string ItemManager::OverrideItemVersion(std::string_view id) const
     if (!GetProperties(id))
         return std::string(id);
     // A challenge level shows its items as its file names them.
-    if (const Level* level = Level::current(); level && level->isChallengeLevel() && level->state() != Level::State::DONE)
+    if (const Level* level = Level::current();
+        level && level->isChallengeLevel() && level->state() != Level::State::DONE)
         return std::string(id);
 
     const ItemVersionOverride choice = Profile::instance().player().itemVersionOverrideVal();

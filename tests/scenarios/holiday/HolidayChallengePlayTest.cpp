@@ -1,5 +1,5 @@
-#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "app/windows/ScreenManager.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/holiday/challenge/HolidayChallengeScreen.h"
 #include "level/Level.h"
 #include "profile/Profile.h"

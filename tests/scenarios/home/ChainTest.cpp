@@ -61,7 +61,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     Launch();
     HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
     HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
-    HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
+    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
@@ -84,7 +84,7 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 {
     Launch();
     int stepAsks = 0;
-    HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
+    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", [&stepAsks](HomePanel&) {
         return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
     game().Home();

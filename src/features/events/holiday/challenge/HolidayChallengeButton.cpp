@@ -86,8 +86,8 @@ void HolidayChallengeButton::Refresh()
     if (!animating()) {
         const bool isActive = challenge().status() == Status::ACTIVE;
         Bind("ProgressRing")->setActive(isActive);
-        m_progressBarFullAnimation->setActive(
-            isActive && HolidayChallengeManager::saved().currency.value() >= challenge().currentStepTarget()
+        m_progressBarFullAnimation->setActive(isActive
+            && HolidayChallengeManager::saved().currency.value() >= challenge().currentStepTarget()
             && !HolidayChallengeManager::saved().didRecieveObjectiveRewards);
         if (isActive)
             ShowProgress(Progress(panel().collected(EARNINGS_KEY)));
@@ -177,13 +177,13 @@ bool HolidayChallengeButton::TryShowStartPopup(HolidayChallengeManager& manager,
 {
     if (!manager.HandleStartPopup())
         return false;
-    PopupManager::instance().Show(manager.properties()->currentIntroPopupName,
-        {&panel, [&panel](bool canceled, const Params&) {
-             if (!canceled)
-                 MoveToScreen(panel, "forcePopup");
-             else
-                 panel.Refresh();
-         }});
+    PopupManager::instance().Show(
+        manager.properties()->currentIntroPopupName, {&panel, [&panel](bool canceled, const Params&) {
+                                                          if (!canceled)
+                                                              MoveToScreen(panel, "forcePopup");
+                                                          else
+                                                              panel.Refresh();
+                                                      }});
     return true;
 }
 

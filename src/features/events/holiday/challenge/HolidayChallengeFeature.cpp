@@ -46,8 +46,7 @@ std::optional<ChallengeLevel> NextChallengeLevel(const Manager& challenge)
 {
     if (!challenge.isInChallengeLevel())
         return std::nullopt;
-    return ChallengeLevel{
-        .properties = challenge.GetLevelProperties(challenge.GetLevelIndexForPath()),
+    return ChallengeLevel{.properties = challenge.GetLevelProperties(challenge.GetLevelIndexForPath()),
         .number = challenge.stepNumForLevel()};
 }
 
@@ -98,9 +97,8 @@ std::optional<LostChallengeLevel> PrizeAtStake(const Manager& challenge)
 {
     if (!challenge.isInChallengeLevel())
         return std::nullopt;
-    return LostChallengeLevel{
-        .rewards = {.illustration = std::string(HolidayLostItemContainer::TEMPLATE),
-            .pose = [](Object& container) { container.Get<HolidayLostItemContainer>()->Show(); }},
+    return LostChallengeLevel{.rewards = {.illustration = std::string(HolidayLostItemContainer::TEMPLATE),
+                                  .pose = [](Object& container) { container.Get<HolidayLostItemContainer>()->Show(); }},
         .page = {.illustration = "HolidayChallengeLostPage"}};
 }
 
@@ -110,7 +108,8 @@ void InstallLevelSide(Manager& challenge)
     LevelHooks::unlocks.Fill("holidayChallenge", challenge, &Manager::TryToUnlock);
     LevelHooks::counterResets.Fill("holidayChallenge", [&challenge] { challenge.setCurrencyCollectCount(0); });
     LevelHooks::collectedItems.Fill("holidayChallenge",
-        {ItemType::HOLIDAY_CHALLENGE_ITEMS, [&challenge](Level& level, Item&) { challenge.OnItemCollect(level.badge()); }});
+        {ItemType::HOLIDAY_CHALLENGE_ITEMS,
+            [&challenge](Level& level, Item&) { challenge.OnItemCollect(level.badge()); }});
     BoardHooks::itemProviders.Fill(
         "holidayChallenge", [&challenge](BoardItemRequest& request) { AskForItems(challenge, request); });
 }
@@ -127,8 +126,10 @@ void InstallGameSide(Manager& challenge)
                               }}});
     GameScreenHooks::challengeScreens.Fill(
         "holidayChallenge", [&challenge](bool won) { return ReturnToScreen(challenge, won); });
-    LevelCompleteHooks::counters.Fill("holidayChallenge",
-        [&challenge](const Level&, GenericLevelCompleteCounter& counter) { return ShowLevelItems(challenge, counter); });
+    LevelCompleteHooks::counters.Fill(
+        "holidayChallenge", [&challenge](const Level&, GenericLevelCompleteCounter& counter) {
+            return ShowLevelItems(challenge, counter);
+        });
     LostItemsHooks::items.Fill("holidayChallenge", [&challenge] { return ItemsAtStake(challenge); });
     LostItemsHooks::challengeLevels.Fill("holidayChallenge", [&challenge] { return PrizeAtStake(challenge); });
     PreGameHooks::cards.Fill("holidayChallenge", "HolidayChallengePreGameCard");

@@ -360,7 +360,8 @@ std::vector<Reward> HolidayChallengeManager::GetRewardsForStep(const std::string
     return RewardManager::instance().GetRewards(Format("holidayChallengeStepPrize{0}", stepText), true);
 }
 
-std::vector<Reward> HolidayChallengeManager::GetRewardsChallengeLevel(const std::string& levelText, int difficulty) const
+std::vector<Reward> HolidayChallengeManager::GetRewardsChallengeLevel(
+    const std::string& levelText, int difficulty) const
 {
     if (difficulty == 0)
         difficulty = saved().selectedChallengeDifficulty;

@@ -23,8 +23,8 @@ HolidayChallengeManager& challenge()
 
 void ReportButton(const Object& popup, const std::string& uiName)
 {
-    AnalyticsManager::ReportEvent("uiInteraction",
-        Json::Object({{"uiType", "button"}, {"uiLocation", popup.name()}, {"uiName", uiName}}));
+    AnalyticsManager::ReportEvent(
+        "uiInteraction", Json::Object({{"uiType", "button"}, {"uiLocation", popup.name()}, {"uiName", uiName}}));
 }
 
 } // namespace
@@ -119,9 +119,9 @@ void HolidayChallengePreGamePopup::PutAside()
     if (isSaved || !challenge().IsSavedChallengeAvailable())
         return Close(true);
     PopupManager::instance().Show("holidayChallengeSkip", {this, [this](bool canceled, const Params&) {
-        if (!canceled)
-            Close(true);
-    }});
+                                                               if (!canceled)
+                                                                   Close(true);
+                                                           }});
 }
 
 } // namespace rummage

@@ -29,7 +29,7 @@
 #include "features/events/holiday/challenge/HolidayChallengeTutorialOverlay.h"
 #include "features/events/holiday/challenge/RewardOverlayHolidayChallengeObjective.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
-#include "home/MainScreen.h"
+#include "home/HomeHooks.h"
 #include "profile/Profile.h"
 #include "profile/events/ProfileHolidayEvents.h"
 
@@ -124,6 +124,20 @@ std::string TwoDigits(int number)
     return fmt::format("{:02}", number);
 }
 
+/// The community collection's screen, as its move from home names it; empty while it has none.
+std::string CommunityCollectionScreen()
+{
+    const ScreenMove* move = HomeHooks::screenMoves.Find("communityCollection");
+    return move ? move->screen : std::string();
+}
+
+bool CanVisitCommunityCollection()
+{
+    const auto* collection = CommunityCollectionManager::existing();
+    return collection && collection->status() != CommunityCollectionManager::Status::OFFLINE && collection->isUnlocked()
+        && !CommunityCollectionScreen().empty();
+}
+
 bool IsDone()
 {
     return challenge().status() == Manager::Status::DONE;
@@ -201,11 +215,12 @@ void HolidayChallengeScreen::RefreshVisual()
         Pose(*m_topBarAnimator, entry.didConsumeLevelOption ? "In" : "Out", 0);
     }
     if (step <= Manager::MAX_STEPS)
-        Pose(*m_playButtonAnimator,
-            entry.didConsumeLevelOption || entry.didConsumeSavedLevelOption ? "Lock" : "Unlock", 0);
+        Pose(*m_playButtonAnimator, entry.didConsumeLevelOption || entry.didConsumeSavedLevelOption ? "Lock" : "Unlock",
+            0);
     else
         Pose(*m_playButtonAnimator, "Out", 1);
     Bind<Image>("TopBarPanel/ObjectiveIcon")->setPicture(HolidayChallengeIcons::CurrentStepIcon());
+    Bind("CommunityCollectionMainScreenButton")->setActive(CanVisitCommunityCollection());
 
     for (int n = 1; n <= Manager::MAX_STEPS; ++n) {
         if (n < step)
@@ -376,9 +391,9 @@ void HolidayChallengeScreen::SetState(State state)
             PopupManager::instance().Close();
             ScreenManager::instance().Close();
             ScreenManager::instance().SetScreen("game", {}, true);
-        } else if (m_destination == Destination::COMMUNITY_COLLECTION) {
+        } else if (const std::string screen = CommunityCollectionScreen(); !screen.empty()) {
             ScreenManager::instance().Close();
-            ScreenManager::instance().SetScreen("communityCollectionScreen", {}, true);
+            ScreenManager::instance().SetScreen(screen, {}, true);
         }
         break;
     case State::INITIAL:
@@ -448,8 +463,9 @@ void HolidayChallengeScreen::UpdateState()
         m_progressFill->setFillAmount(fill);
         const float span = m_endFillAmount - m_startFillAmount;
         const int last = saved().lastCurrency;
-        const float shown = span != 0 ? (fill - m_startFillAmount) / span * float(saved().currency.value() - last) + float(last)
-                                      : float(saved().currency.value());
+        const float shown = span != 0
+            ? (fill - m_startFillAmount) / span * float(saved().currency.value() - last) + float(last)
+            : float(saved().currency.value());
         m_progressText->setText(fmt::format(
             "{}/{}", std::min(int(std::nearbyint(shown)), m_currentCurrencyTarget), m_currentCurrencyTarget));
         if (share >= 1) {
@@ -520,8 +536,7 @@ void HolidayChallengeScreen::OnEventButtonClicked(const std::string& name)
     } else if (name.starts_with("Step")) {
         OnHouseButtonClicked(name);
     } else if (name == "CommunityCollectionMainScreenButton") {
-        const auto* collection = CommunityCollectionManager::existing();
-        if (collection && collection->status() != CommunityCollectionManager::Status::OFFLINE)
+        if (CanVisitCommunityCollection())
             FadeOutTo(Destination::COMMUNITY_COLLECTION);
     } else if (name == "InfoButton") {
         if (!m_needToConsumeLevelOption && !m_tutorial->isActive())
@@ -641,11 +656,11 @@ void HolidayChallengeScreen::PayChallengeLevel()
     const int difficulty = saved().selectedChallengeDifficulty;
     const Json parameters = Json::Object({{"levelHardness", difficulty},
         {"challengeAction", fmt::format("tier{}", step)}, {"challengeName", challengeId()}});
-    PlayReward(REWARD_OVERLAY_AFTER_LEVEL, fmt::format("Chest{:02}", std::clamp(difficulty, 1, 3)),
+    PlayReward(
+        REWARD_OVERLAY_AFTER_LEVEL, fmt::format("Chest{:02}", std::clamp(difficulty, 1, 3)),
         manager.GetRewardsChallengeLevel(TwoDigits(step), difficulty),
-        [parameters](const std::vector<Reward>& rewards) {
-            challenge().ClaimChallengeLevelRewards(rewards, parameters);
-        },
+        [parameters](
+            const std::vector<Reward>& rewards) { challenge().ClaimChallengeLevelRewards(rewards, parameters); },
         [this] { ActiveNextStepInFlow(); });
 }
 
@@ -654,10 +669,12 @@ void HolidayChallengeScreen::PayObjective()
     const Json parameters = Json::Object(
         {{"challengeAction", fmt::format("tier{}", saved().currentStepNum)}, {"challengeName", challengeId()}});
     Run(*m_topBarAnimator, "Out");
-    m_objectiveOverlay->Animate(challengeId(), {this, [this] {
-        challenge().ReportLevelTierEvent(challenge().currentStepTarget());
-        ActiveNextStepInFlow();
-    }},
+    m_objectiveOverlay->Animate(challengeId(),
+        {this,
+            [this] {
+                challenge().ReportLevelTierEvent(challenge().currentStepTarget());
+                ActiveNextStepInFlow();
+            }},
         parameters);
 }
 

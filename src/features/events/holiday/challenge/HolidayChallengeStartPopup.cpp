@@ -20,7 +20,9 @@ void HolidayChallengeStartPopup::OnShow(const Params&)
     if (Animator* animator = object().Get<Animator>())
         animator->setSpeed(1);
     MusicManager::CrossFade(Format("{0}Loop", HolidayChallengeManager::saved().currentChallengeID), 0);
-    Bind<Countdown>("TimerText")->Follow([] { return std::optional(HolidayChallengeManager::instance().timeRemaining()); });
+    Bind<Countdown>("TimerText")->Follow([] {
+        return std::optional(HolidayChallengeManager::instance().timeRemaining());
+    });
 }
 
 void HolidayChallengeStartPopup::OnButtonClicked(const std::string& name)
