@@ -83,10 +83,11 @@ inline SlotList<void(Level&)> victorySteps{
 
 inline SlotList<void()> unlocks{"LevelHooks::unlocks",
     {"starTournament", "winStreak", "endlessSale", "pickOneSale", "teams", "teamChest", "noLossRace",
-        "holidayChallenge", "communityCollection", "pictureEvent", "decorationEvent", "customEndlessSale",
-        "firstTryChallenge", "pearlChallenge", "cardsShuffle", "warmUpChallenge", "seasonalStoreSale", "segmentedSale",
-        "mixAndMatchSale", "juiceBar", "removeAdsSale", "inactivePayersSale", "foodTruckSale", "flashSale",
-        "generalStoreSale", "pinataParty", "unlimitedLivesSale", "levelPass", "seasonPass"}};
+        "holidayChallenge", "communityCollection", "pictureEvent", "decorationEvent", "coloringPageEvent",
+        "customEndlessSale", "firstTryChallenge", "pearlChallenge", "cardsShuffle", "warmUpChallenge",
+        "seasonalStoreSale", "segmentedSale", "mixAndMatchSale", "juiceBar", "removeAdsSale", "inactivePayersSale",
+        "foodTruckSale", "flashSale", "generalStoreSale", "pinataParty", "unlimitedLivesSale", "levelPass",
+        "seasonPass"}};
 
 // Analytics, beyond the parameters that every FeatureManagerBase is asked for
 

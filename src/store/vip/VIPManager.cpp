@@ -46,6 +46,8 @@ std::string VIPManager::GetRealWorldGiftID()
 
 bool VIPManager::IsGoingToShowVIPPopup() const
 {
+    if (m_forceShowPopup)
+        return true;
     return m_levelWon && isEnabled() && Config::instance().GetValue("vip.showPopup", false)
         && !Saved().autoSupportMessageSent && HasIntervalPassed(Saved().lastShownTime, "vip.popupDaysInterval");
 }
@@ -54,6 +56,7 @@ bool VIPManager::HandleVIPPopup()
 {
     if (!IsGoingToShowVIPPopup())
         return false;
+    m_forceShowPopup = false;
     Saved().popupShown = true;
     Saved().lastShownTime = DateTime::Now();
     Profile::Save();

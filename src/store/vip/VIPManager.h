@@ -24,11 +24,14 @@ public:
     // Each Handle… answers as its IsGoingTo… does, and notes that the popup is being shown.
     bool IsGoingToShowVIPPopup() const;
     bool HandleVIPPopup();
+    /// Makes the VIP popup due at the next check of the automatic popups, whatever its rules say, once.
+    void ForceShowVIPPopup() { m_forceShowPopup = true; }
     bool IsGoingToShowRealWorldGiftPopup() const;
     bool HandleRealWorldGiftPopup();
 
 private:
     bool m_levelWon = false;
+    bool m_forceShowPopup = false;
 };
 
 } // namespace rummage

@@ -24,6 +24,10 @@
 #include "tools/debugmenu/pages/DebugTimePopup.h"
 #include "tools/debugmenu/pages/DebugTutorialsPopup.h"
 #include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
+#include "tools/debugpages/DebugOfferSalePages.h"
+#include "tools/debugpages/DebugSegmentedSalePages.h"
+#include "tools/debugpages/DebugStoreReferralPages.h"
+#include "tools/debugpages/DebugStoreSalePages.h"
 
 #include <algorithm>
 
@@ -53,15 +57,32 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
     {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
+    {3, Make<DebugEndlessSalePopup>, 0xF534, Color::YELLOW, true, false},
+    {3, Make<DebugFoodTruckSalePopup>, 0xF6F1, Color::PINK, true, false},
+    {3, Make<DebugStarSalePopup>, 0xF005, Color::RED, false, false},
+    {3, Make<DebugUnlimitedLivesSale>, 0xF118, Color::RED, false, false},
+    {3, Make<DebugPickOneSalePopup>, 0xF0A6, Color::PINK, false, false},
+    {3, Make<DebugSegmentedSalesPopup>, 0xF662, Color::CYAN, false, false},
+    {3, Make<DebugCustomEndlessSalePopup>, 0xF571, Color::PURPLE, false, false},
+    {3, Make<DebugChainSalePopup>, 0xF58D, Color::ORANGE, false, false},
+    {3, Make<DebugSeasonalStoreSalePopup>, 0xF54E, Color::GRAY, false, false},
+    {3, Make<DebugGeneralStoreSalePopup>, 0xF53B, Color::BROWN, false, false},
+    {3, Make<DebugFlashSalePopup>, 0xF53B, Color::YELLOW, false, false},
+    {3, Make<DebugMixAndMatchSalePopup>, 0xF0C3, Color::PINK, false, false},
+    {3, Make<DebugRemoveAdsSalePopup>, 0xF641, Color::PURPLE, false, false},
+    {3, Make<DebugInactivePayersSalePopup>, 0xF1DA, Color::CYAN, false, true},
     {4, Make<DebugTutorialsPopup>, 0xF02D, Color::GREEN, true, false},
     {4, Make<DebugNotificationsPopup>, 0xF0F3, Color::ORANGE, false, false},
     {4, Make<DebugPushNotificationsPopup>, 0xF0E0, Color::BROWN, false, false},
     {4, Make<DebugDeepLinksPopup>, 0xF0C1, Color::PURPLE, false, false},
+    {4, Make<DebugVIPPopup>, 0xF508, Color::YELLOW, false, false},
+    {4, Make<DebugInviteFriendsPopup>, 0xF674, Color::PURPLE, false, false},
     {4, Make<DebugPurchasesPopup>, 0xF07A, Color::PINK, false, false},
     {4, Make<DebugSegmentationPopup>, 0xF0C0, Color::BLUE, false, false},
     {4, Make<DebugSegmentationSkillV2Popup>, 0xF0C0, Color::BLUE, false, false},
     {4, Make<DebugHomeButtonsPopup>, 0xF142, Color::GRAY, false, false},
     {4, Make<DebugHapticsPopup>, 0xF83E, Color::BROWN, false, true},
+    {5, Make<DebugWeShopPopup>, 0xF07A, Color::PURPLE, true, false},
     {5, Make<DebugAdvertisingPopup>, 0xF155, Color::GREEN, false, false},
     {5, Make<DebugLevelsDataPopup>, 0xF233, Color::BROWN, false, false},
     {5, Make<DebugRemoteDataPopup>, 0xF471, Color::BLUE, false, false},

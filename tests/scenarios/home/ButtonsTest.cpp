@@ -15,18 +15,18 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveByPriorityWithLockedOnesLast)
     AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("inviteFriends", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
-    AddButton("coloringPageEvent", "COLORING_PAGE_EVENT");
+    AddButton("dailyBonus", "COLORING_PAGE_EVENT");
     game().Home();
     EXPECT_FALSE(game().IsVisible("holidayChallenge"));
-    EXPECT_EQ(game().TextOf("coloringPageEvent/Tag"), "1d 4h");
+    EXPECT_EQ(game().TextOf("dailyBonus/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt() + 1);
 
-    button("coloringPageEvent").unlocksAt = 5;
-    button("coloringPageEvent").RaiseOnChanged();
+    button("dailyBonus").unlocksAt = 5;
+    button("dailyBonus").RaiseOnChanged();
     game().Step();
-    EXPECT_FALSE(game().IsVisible("coloringPageEvent"));
+    EXPECT_FALSE(game().IsVisible("dailyBonus"));
     float above = INFINITY;
     for (const char* slot :
         {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"}) {

@@ -59,7 +59,7 @@ protected:
 TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
-    HomeHooks::autoPopups.Fill("coloringPageEventStart", PopupOnce("coloringPage"));
+    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
     HomeHooks::autoPopups.Fill("collectiblesPanelRequest", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
@@ -69,7 +69,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "communityCollection", "coloringPage"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "communityCollection"));
     EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();

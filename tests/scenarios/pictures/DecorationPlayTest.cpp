@@ -87,7 +87,7 @@ private:
     std::optional<Driver> m_game;
 };
 
-TEST_F(DecorationPlay, FromItsUnlockThroughBucketsAndColoursToATierPaidOnce)
+TEST_F(DecorationPlay, FromItsUnlockThroughBucketsColoursAndTiersToTheFinalChestPaidOnce)
 {
     Launch();
     EXPECT_EQ(decoration().status(), Status::LOCKED);
@@ -128,6 +128,42 @@ TEST_F(DecorationPlay, FromItsUnlockThroughBucketsAndColoursToATierPaidOnce)
     game().Home();
     EXPECT_EQ(saved().claimedReward, 1);
     EXPECT_EQ(coins(), before + 20);
+
+    // Nine tiers on, the last colour opens the final chest; a kill on it keeps it for the next visit, which pays it
+    // once, and the finished scene needs no more buckets.
+    for (int step = 0; step < Manager::MAX_STEPS; ++step)
+        saved().stepsDone[step] = saved().stepsSet[step] = step == 9 ? 4 : 5;
+    saved().claimedReward = 9;
+    saved().currency = 8;
+    Profile::Save();
+    const int beforeChest = coins();
+    TapWhenThere(game(), "DecorationExpansionEventButton");
+    WaitIdle();
+    TapWhenThere(game(), "Step10Action/ActionContainer");
+    game().WaitFor("the colour panel",
+        [&] { return screen()->state() == Screen::State::IDLE_CHOOSE_SELECTION && screen()->IsInputEnabled(); });
+    game().Tap("DecorationEventColorSelectionButton05");
+    game().Wait(0.5f);
+    TapWhenThere(game(), "SelectButton");
+    game().WaitFor("the final chest", [&] { return game().IsVisible("RewardOverlayDecorationEvent"); });
+    EXPECT_EQ(saved().currency, 0);
+    EXPECT_EQ(decoration().status(), Status::DONE);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().claimedReward, 9);
+    EXPECT_EQ(coins(), beforeChest);
+    TapWhenThere(game(), "DecorationExpansionEventButton");
+    game().WaitFor("the chest again", [&] {
+        if (game().CanTap("RewardOverlayDecorationEvent/Background"))
+            game().Tap("RewardOverlayDecorationEvent/Background");
+        return saved().claimedReward == 10 && screen() && screen()->state() == Screen::State::IDLE;
+    });
+    EXPECT_EQ(coins(), beforeChest + 300);
+    EXPECT_EQ(decoration().GeneratesItemsCountForLevel(), 0);
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), beforeChest + 300);
+    EXPECT_EQ(saved().claimedReward, 10);
 
     // When the window ends, the event and its buckets go, and the button leaves.
     game().Skip(14 * 24 * HOUR);

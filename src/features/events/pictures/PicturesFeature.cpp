@@ -10,9 +10,7 @@ namespace rummage {
 void InstallPictures(Scene& scene)
 {
     InstallPictureEvent(scene);
-    // The colouring page and the decoration join once all of their windows stand, so the game never shows half of one.
-    // Until then only the components of their templates are known.
-    RegisterColoringPageComponents();
+    InstallColoringPage(scene);
     InstallDecorationEvent(scene);
 }
 

@@ -33,9 +33,11 @@ std::string_view AfterLast(std::string_view text, std::string_view mark)
     return at == text.npos ? text : text.substr(at + mark.size());
 }
 
-/// The name by which the server counts a device once. Changing the substitution would let every device count again.
-std::string GetEncryptedUserId(std::string_view userID)
+} // namespace
+
+std::string InviteFriendsManager::GetEncryptedUserId(std::string_view userID)
 {
+    // Changing the substitution would let every device count again.
     constexpr std::string_view PLAIN = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     constexpr std::string_view CIPHER = "Q7WM2ZK9RD4XGA1VTJ6PCY0HNE8LUB3SIF5O";
     std::string hashed = ToUpper(Replace(userID, "-", ""));
@@ -47,8 +49,6 @@ std::string GetEncryptedUserId(std::string_view userID)
     }
     return hashed;
 }
-
-} // namespace
 
 void InviteFriendsManager::Init()
 {

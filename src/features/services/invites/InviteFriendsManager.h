@@ -32,6 +32,14 @@ public:
     /// Whether a friend's reward waits.
     bool isNewFriendJoined() const { return isValid() && rewardedFriends() < m_serverTotalAffiliated; }
     void UpdateServerAffiliated(int newTotal) { m_serverTotalAffiliated = newTotal; }
+    /// The friends that the server last counted, in this run.
+    int serverTotalAffiliated() const { return m_serverTotalAffiliated; }
+    /// The inviter's code from the link that started the game; empty for none.
+    const std::string& inviteUrl() const { return m_inviteUrl; }
+
+    /// The name by which the server counts a device once: the user id without its dashes, in a fixed substitution.
+    /// Empty for an id with any other character.
+    static std::string GetEncryptedUserId(std::string_view userID);
     static void OnGiftCollected();
 
     static bool IsDoubleRewardState() { return doubleRewardTimeRemaining() > TimeSpan::ZERO; }

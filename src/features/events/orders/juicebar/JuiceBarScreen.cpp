@@ -117,6 +117,12 @@ void JuiceBarScreen::OnInit()
     PrepareTooltip();
 }
 
+void JuiceBarScreen::OnLanguageChanged(const std::string&)
+{
+    if (isActive())
+        Refresh();
+}
+
 void JuiceBarScreen::RefreshVisual()
 {
     saved().startPopupShown = true;

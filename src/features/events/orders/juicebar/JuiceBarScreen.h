@@ -64,6 +64,7 @@ private:
 
     void OnInit() override;
     void RefreshVisual() override;
+    void OnLanguageChanged(const std::string& languageID) override;
     void OnArrived() override;
     void OnLeaving() override;
     void OnEventButtonClicked(const std::string& name) override;

@@ -73,6 +73,12 @@ void PinataPartyScreen::OnInit()
     party().setWalletAmount(saved().batsCollected);
 }
 
+void PinataPartyScreen::OnLanguageChanged(const std::string&)
+{
+    if (isActive())
+        RefreshWallet();
+}
+
 void PinataPartyScreen::RefreshVisual()
 {
     AnalyticsManager::ReportEvent("uiInteraction",

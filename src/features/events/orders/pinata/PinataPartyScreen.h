@@ -51,6 +51,7 @@ public:
 private:
     void OnInit() override;
     void RefreshVisual() override;
+    void OnLanguageChanged(const std::string& languageID) override;
     void OnArrived() override;
     void OnLeaving() override;
     bool IsLeaving(const std::string& name) override;

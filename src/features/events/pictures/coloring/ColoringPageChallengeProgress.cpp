@@ -4,6 +4,7 @@
 #include "base/Easing.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -64,6 +65,12 @@ void ColoringPageChallengeProgress::Completed()
     m_progressFill->setFillAmount(1);
     m_rewardElement->object().setActive(false);
     m_chestIcon->setActive(false);
+}
+
+void ColoringPageChallengeProgress::PlayRewardSwap()
+{
+    if (Animator* animator = object().Get<Animator>())
+        animator->Play("Reward");
 }
 
 bool ColoringPageChallengeProgress::HasAnimation() const

@@ -41,6 +41,8 @@ public:
     bool isAnimating() const { return m_isAnimating; }
     /// All ten tiers are done.
     void Completed();
+    /// The next tier's reward slides in.
+    void PlayRewardSwap();
 
 private:
     Coroutine Run();

@@ -18,8 +18,9 @@ void ColoringPageColorElement::Init(const ColorsDetails& color, Clicked onClicke
     if (m_button && !std::exchange(m_isListening, true))
         m_button->OnClick.Subscribe(this, &ColoringPageColorElement::OnButtonClicked);
     m_onButtonClicked = std::move(onClicked);
+    // A switched-off button is drawn grey; a swatch that takes no taps keeps its colour.
     if (m_button)
-        m_button->setInteractable(registerClick);
+        m_button->setComponentEnabled(registerClick);
     m_animator = Find<Animator>("AnimationContainer");
     m_colorPalette = Bind("ColorPalette");
     m_colorBase = Bind<Graphic>("ColorBase");
@@ -67,7 +68,7 @@ void ColoringPageColorElement::UpdateRegisterClick(bool registerClick)
 {
     m_registerClick = registerClick;
     if (m_button)
-        m_button->setInteractable(registerClick);
+        m_button->setComponentEnabled(registerClick);
 }
 
 void ColoringPageColorElement::OnButtonClicked()

@@ -8,12 +8,18 @@
 #include "features/events/pictures/coloring/ColoringPageChooseColorOverlay.h"
 #include "features/events/pictures/coloring/ColoringPageColorElement.h"
 #include "features/events/pictures/coloring/ColoringPageCounter.h"
+#include "features/events/pictures/coloring/ColoringPageEventButton.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
+#include "features/events/pictures/coloring/ColoringPageEventScreen.h"
+#include "features/events/pictures/coloring/ColoringPageEventStartPopup.h"
+#include "features/events/pictures/coloring/ColoringPageRewardTracker.h"
 #include "features/events/pictures/coloring/canvas/TexturePixelPicker.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -45,6 +51,7 @@ std::optional<LostItem> BucketsAtStake(const Manager& coloring)
 
 void InstallLevelSide(Manager& coloring)
 {
+    LevelHooks::unlocks.Fill("coloringPageEvent", coloring, &Manager::TryToUnlock);
     LevelHooks::counterResets.Fill("coloringPageEvent", coloring, &Manager::ResetLevelCounts);
     LevelHooks::collectedItems.Fill(
         "coloringPageEvent", {ItemType::COLORING_PAGE_ITEMS, [&coloring](Level&, Item&) { coloring.OnItemCollect(); }});
@@ -66,12 +73,32 @@ void InstallLevelSide(Manager& coloring)
     LostItemsHooks::items.Fill("coloringPageEvent", [&coloring] { return BucketsAtStake(coloring); });
 }
 
+void InstallHomeSide(Manager& coloring)
+{
+    HomeHooks::buttons.Fill("coloringPageEvent", {"ColoringPageEventButton", PLACEMENT::LEFT, "COLORING_PAGE_EVENT"});
+    HomeHooks::screenMoves.Fill("coloringPageEvent", {.screen = std::string(ColoringPageEventScreen::NAME)});
+    HomeHooks::autoPopups.Fill("coloringPageEventStart", coloring, [](Manager& event, HomePanel& panel) {
+        if (!event.isGoingToShowPopup())
+            return false;
+        ColoringPageEventButton::Open(panel, "forcePopup");
+        return true;
+    });
+    HomeHooks::autoPopups.Fill("coloringPageEvent", coloring, [](Manager& event, HomePanel& panel) {
+        if (!event.HandleMoveToScreen())
+            return false;
+        ColoringPageEventButton::MoveToScreen(panel, "forcePopup");
+        return true;
+    });
+}
+
 } // namespace
 
 void RegisterColoringPageComponents()
 {
     Components::Register<ColoringManager, TexturePixelPicker, ColoringPageCounter, ColoringPageChallengeProgress,
         ColoringPageColorElement, ColoringPageChooseColorOverlay>();
+    Components::Register<ColoringPageRewardTracker, ColoringPageEventButton, ColoringPageEventStartPopup,
+        ColoringPageEventScreen>();
 }
 
 void InstallColoringPage(Scene& scene)
@@ -79,6 +106,7 @@ void InstallColoringPage(Scene& scene)
     RegisterColoringPageComponents();
     Manager& coloring = scene.AddManager<Manager>();
     InstallLevelSide(coloring);
+    InstallHomeSide(coloring);
 }
 
 } // namespace rummage

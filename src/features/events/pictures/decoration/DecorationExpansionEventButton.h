@@ -21,6 +21,7 @@ public:
     int unlockLevel() const override;
     std::optional<TimeSpan> timeLeft() const override;
     bool forceHideNotification() const override;
+    std::string_view tagName() const override { return "DecorationEventTimerText"; }
 
     /// What the tap does, also the home chain's step: the start popup when due, else the screen.
     static void Open(HomePanel& panel);

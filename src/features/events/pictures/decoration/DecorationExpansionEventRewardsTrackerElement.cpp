@@ -1,19 +1,15 @@
 #include "features/events/pictures/decoration/DecorationExpansionEventRewardsTrackerElement.h"
 
-#include "app/widgets/ScrollViewHelper.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/TooltipRewards.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
 #include "profile/pictures/ProfileDecorationExpansionEvent.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
 
 namespace rummage {
 namespace {
@@ -30,93 +26,81 @@ int TierCount()
     return decoration().properties() ? static_cast<int>(decoration().properties()->targets.size()) : 0;
 }
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
-
-template <class T = Object>
-Ref<T> Optional(Object* parent, std::string_view name)
-{
-    if (!parent)
-        return nullptr;
-    Object* found = parent->Find(name);
-    if constexpr (std::is_same_v<T, Object>)
-        return found;
-    else
-        return found ? found->Get<T>() : nullptr;
-}
-
 } // namespace
 
 void DecorationExpansionEventRewardsTrackerElement::Init()
 {
-    m_rewardAnimator = Bind<Animator>("Drawer");
-    m_rewardAnimator->object().setActive(false);
-    m_openButton = Bind("OpenButton");
-    m_closeButton = Bind("RewardsCloseButton");
-    m_scrollRect = Bind<ScrollView>("ScrollView");
-    for (const Ref<Object>& button : {m_openButton, m_closeButton})
-        button->Get<Button>()->OnClick.Subscribe(this, [this] { OnOpenButtonClicked(); });
-    m_scrollRect->OnScrolled.Subscribe(this, [this] { StopChestTooltips(); });
-    m_state = State::CLOSED;
-    InitProgressRewards();
-    UpdateButtons();
+    m_tierVisuals.clear();
+    InitDrawer({.animator = Bind<Animator>("Drawer"),
+        .openButton = Bind("OpenButton"),
+        .otherButton = Bind("RewardsCloseButton"),
+        .scrollView = Bind<ScrollView>("ScrollView")});
 }
 
-void DecorationExpansionEventRewardsTrackerElement::InitProgressRewards()
+int DecorationExpansionEventRewardsTrackerElement::tierCount() const
 {
-    m_tierVisuals.clear();
-    const int tiers = TierCount();
-    for (int k = 1; k <= tiers; ++k) {
-        const bool isChest = k == tiers;
-        Object& card = *Bind(
-            isChest ? std::string("DecorationEventEndRewardCard") : fmt::format("DecorationEventRewardCard{:02}", k));
-        Object* reward = card.Find("RewardContainer");
-        Object* progress = card.Find("ProgressContainer");
-        TierVisual node{.root = &card,
-            .isChest = isChest,
-            .isFirst = k == 1,
-            .lockIcon = Optional(&card, "LockIcon"),
-            .completeIcon = Optional(&card, isChest ? "CheckmarkIcon" : "CompleteIcon"),
-            .rewardIncompleteBackground = Optional(reward, "IncompleteBackground"),
-            .rewardCompleteBackground = Optional(reward, "CompleteBackground"),
-            .progressIncompleteBackground = Optional(progress, "IncompleteBackground"),
-            .progressCompleteBackground = Optional(progress, "CompleteBackground"),
-            .progressText = Optional<Text>(&card, "ProgressText"),
-            .closedChest = Optional(&card, "Illustration"),
-            .openChest = Optional(&card, "IllustrationComplete"),
-            .rewardObject = Optional(&card, "Reward"),
-            .rewardElement = Optional<RewardElement>(&card, "RewardElement"),
-            .chestTooltipRewards = Optional<TooltipRewards>(&card, "TooltipRewards"),
-            .progressStart = Optional(progress, "ProgressStart"),
-            .progressEnd = Optional(progress, "ProgressEnd"),
-            .progressStartActive = Optional(progress, "ProgressStartActive"),
-            .progressEndActive = Optional(progress, "ProgressEndActive")};
-        if (isChest) {
-            if (Button* button = card.Get<Button>()) {
-                button->OnClick.Subscribe(this, [this, k] {
-                    const TierVisual& chest = m_tierVisuals[static_cast<size_t>(k - 1)];
-                    if (chest.chestTooltipRewards && Manager::entry().claimedReward < k)
-                        chest.chestTooltipRewards->Animate();
-                });
-            }
+    return TierCount();
+}
+
+int DecorationExpansionEventRewardsTrackerElement::scrollTier() const
+{
+    return decoration().GetCurrentTier();
+}
+
+Object& DecorationExpansionEventRewardsTrackerElement::BuildCard(int k)
+{
+    const bool isChest = k == TierCount();
+    Object& card = *Bind(
+        isChest ? std::string("DecorationEventEndRewardCard") : fmt::format("DecorationEventRewardCard{:02}", k));
+    Object* reward = card.Find("RewardContainer");
+    Object* progress = card.Find("ProgressContainer");
+    TierVisual node{.root = &card,
+        .isChest = isChest,
+        .isFirst = k == 1,
+        .lockIcon = CardPart(&card, "LockIcon"),
+        .completeIcon = CardPart(&card, isChest ? "CheckmarkIcon" : "CompleteIcon"),
+        .rewardIncompleteBackground = CardPart(reward, "IncompleteBackground"),
+        .rewardCompleteBackground = CardPart(reward, "CompleteBackground"),
+        .progressIncompleteBackground = CardPart(progress, "IncompleteBackground"),
+        .progressCompleteBackground = CardPart(progress, "CompleteBackground"),
+        .progressText = CardPart<Text>(&card, "ProgressText"),
+        .closedChest = CardPart(&card, "Illustration"),
+        .openChest = CardPart(&card, "IllustrationComplete"),
+        .rewardObject = CardPart(&card, "Reward"),
+        .rewardElement = CardPart<RewardElement>(&card, "RewardElement"),
+        .chestTooltipRewards = CardPart<TooltipRewards>(&card, "TooltipRewards"),
+        .progressStart = CardPart(progress, "ProgressStart"),
+        .progressEnd = CardPart(progress, "ProgressEnd"),
+        .progressStartActive = CardPart(progress, "ProgressStartActive"),
+        .progressEndActive = CardPart(progress, "ProgressEndActive")};
+    if (isChest) {
+        if (Button* button = card.Get<Button>()) {
+            button->OnClick.Subscribe(this, [this, k] {
+                const TierVisual& chest = m_tierVisuals[static_cast<size_t>(k - 1)];
+                if (chest.chestTooltipRewards && Manager::entry().claimedReward < k)
+                    chest.chestTooltipRewards->Animate();
+            });
         }
-        m_tierVisuals.push_back(node);
-        UpdateTierVisual(m_tierVisuals.back(), k);
-        UpdateTierVisualInternal(m_tierVisuals.back(), k, Manager::entry().claimedReward, true);
     }
-    m_didInitProgressRewards = true;
+    m_tierVisuals.push_back(node);
+    return card;
+}
+
+void DecorationExpansionEventRewardsTrackerElement::UpdateCard(int tier, bool initializing)
+{
+    TierVisual& node = m_tierVisuals[static_cast<size_t>(tier - 1)];
+    UpdateTierVisual(node, tier);
+    const int current = initializing ? Manager::entry().claimedReward : decoration().GetCurrentTier();
+    UpdateTierVisualInternal(node, tier, current, initializing);
 }
 
 void DecorationExpansionEventRewardsTrackerElement::UpdateTierVisual(TierVisual& node, int rewardTier)
 {
     const int current = decoration().GetCurrentTier();
-    SetActive(node.progressStartActive, current >= rewardTier && !node.isFirst);
-    SetActive(node.progressEndActive, current - 1 >= rewardTier && !node.isChest);
-    SetActive(node.progressStart, !node.isFirst);
-    SetActive(node.progressEnd, !node.isChest);
+    ShowPart(node.progressStartActive, current >= rewardTier && !node.isFirst);
+    ShowPart(node.progressEndActive, current - 1 >= rewardTier && !node.isChest);
+    ShowPart(node.progressStart, !node.isFirst);
+    ShowPart(node.progressEnd, !node.isChest);
     if (node.progressText)
         node.progressText->setText(std::to_string(rewardTier));
 }
@@ -125,81 +109,32 @@ void DecorationExpansionEventRewardsTrackerElement::UpdateTierVisualInternal(
     TierVisual& node, int rewardIndex, int currentProgressTier, bool initializing)
 {
     const bool claimed = Manager::entry().claimedReward >= rewardIndex;
-    SetActive(node.lockIcon, currentProgressTier < rewardIndex);
-    SetActive(node.completeIcon, claimed);
-    SetActive(node.progressCompleteBackground, claimed);
-    SetActive(node.rewardCompleteBackground, claimed);
-    SetActive(node.progressIncompleteBackground, !claimed);
-    SetActive(node.rewardIncompleteBackground, !claimed);
+    ShowPart(node.lockIcon, currentProgressTier < rewardIndex);
+    ShowPart(node.completeIcon, claimed);
+    ShowPart(node.progressCompleteBackground, claimed);
+    ShowPart(node.rewardCompleteBackground, claimed);
+    ShowPart(node.progressIncompleteBackground, !claimed);
+    ShowPart(node.rewardIncompleteBackground, !claimed);
     const std::vector<Reward> rewards = decoration().GetRewards(rewardIndex);
     if (node.isChest) {
-        SetActive(node.closedChest, !claimed);
-        SetActive(node.openChest, claimed);
+        ShowPart(node.closedChest, !claimed);
+        ShowPart(node.openChest, claimed);
         if (node.chestTooltipRewards)
             node.chestTooltipRewards->Init(rewards);
         return;
     }
-    SetActive(node.rewardObject, !claimed && !rewards.empty());
+    ShowPart(node.rewardObject, !claimed && !rewards.empty());
     if (initializing && !claimed && !rewards.empty() && node.rewardElement)
         node.rewardElement->Init(rewards.front());
 }
 
-void DecorationExpansionEventRewardsTrackerElement::UpdateRewardStatus()
-{
-    if (!m_didInitProgressRewards) {
-        InitProgressRewards();
-        return;
-    }
-    const int current = decoration().GetCurrentTier();
-    for (size_t i = 0; i < m_tierVisuals.size(); ++i) {
-        UpdateTierVisual(m_tierVisuals[i], static_cast<int>(i) + 1);
-        UpdateTierVisualInternal(m_tierVisuals[i], static_cast<int>(i) + 1, current, false);
-    }
-}
-
-void DecorationExpansionEventRewardsTrackerElement::OnOpenButtonClicked()
-{
-    if (m_state == State::OPEN) {
-        CloseRewardDrawer();
-        return;
-    }
-    m_state = State::OPEN;
-    m_rewardAnimator->object().setActive(true);
-    m_rewardAnimator->Play("RewardsTrackerIn");
-    UpdateRewardStatus();
-    UpdateButtons();
-    if (const int tiers = TierCount(); tiers > 0)
-        ScrollToTier(std::clamp(decoration().GetCurrentTier(), 1, tiers));
-}
-
-void DecorationExpansionEventRewardsTrackerElement::CloseRewardDrawer()
-{
-    if (m_state == State::CLOSED)
-        return;
-    m_state = State::CLOSED;
-    StopChestTooltips();
-    m_rewardAnimator->Play("RewardsTrackerOut", this, [this] {
-        m_rewardAnimator->object().setActive(false);
-        UpdateButtons();
-    });
-    UpdateButtons();
-}
-
-void DecorationExpansionEventRewardsTrackerElement::ScrollToTier(int tierNum)
-{
-    if (tierNum <= 0 || !m_didInitProgressRewards || tierNum > static_cast<int>(m_tierVisuals.size()))
-        return;
-    if (const RectTransform* card = m_tierVisuals[static_cast<size_t>(tierNum - 1)].root->Get<RectTransform>())
-        ScrollViewHelper::ScrollToChildVertical(*m_scrollRect, *card, ScrollViewHelper::MIDDLE);
-}
-
 void DecorationExpansionEventRewardsTrackerElement::UpdateButtons()
 {
-    m_openButton->setActive(m_state == State::CLOSED);
-    m_closeButton->setActive(m_state == State::OPEN);
+    openButton().setActive(!isOpen());
+    otherButton().setActive(isOpen());
 }
 
-void DecorationExpansionEventRewardsTrackerElement::StopChestTooltips()
+void DecorationExpansionEventRewardsTrackerElement::StopTooltips()
 {
     for (TierVisual& node : m_tierVisuals) {
         if (node.chestTooltipRewards)

@@ -2,22 +2,18 @@
 // and check mark and the connectors between cards. It opens over the screen and scrolls to the tier worked towards.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "features/events/pictures/TierDrawer.h"
 
 #include <vector>
 
 namespace rummage {
 
-class Animator;
 class RewardElement;
-class ScrollView;
 class Text;
 class TooltipRewards;
 
-class DecorationExpansionEventRewardsTrackerElement : public Component {
+class DecorationExpansionEventRewardsTrackerElement final : public TierDrawer {
 public:
-    enum class State { OPEN = 0, CLOSED = 1 };
-
     /// One tier's card; a part that the card lacks stays empty.
     struct TierVisual {
         Ref<Object> root;
@@ -43,28 +39,17 @@ public:
 
     /// Binds its children, closed, and builds the cards.
     void Init();
-    bool isOpen() const { return m_state == State::OPEN; }
-    /// Opens it, or closes it when open: both of its buttons do this.
-    void OnOpenButtonClicked();
-    void CloseRewardDrawer();
-    /// Redraws every card for the progress of now.
-    void UpdateRewardStatus();
-    /// Centres card k, from 1.
-    void ScrollToTier(int tierNum);
 
 private:
-    void InitProgressRewards();
+    int tierCount() const override;
+    int scrollTier() const override;
+    Object& BuildCard(int tier) override;
+    void UpdateCard(int tier, bool initializing) override;
+    void StopTooltips() override;
+    void UpdateButtons() override;
     void UpdateTierVisual(TierVisual& node, int rewardTier);
     void UpdateTierVisualInternal(TierVisual& node, int rewardIndex, int currentProgressTier, bool initializing);
-    void UpdateButtons();
-    void StopChestTooltips();
 
-    State m_state = State::CLOSED;
-    Ref<Animator> m_rewardAnimator;
-    Ref<Object> m_openButton;
-    Ref<Object> m_closeButton;
-    Ref<ScrollView> m_scrollRect;
-    bool m_didInitProgressRewards = false;
     std::vector<TierVisual> m_tierVisuals;
 };
 

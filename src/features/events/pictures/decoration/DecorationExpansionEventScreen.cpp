@@ -1,12 +1,10 @@
 #include "features/events/pictures/decoration/DecorationExpansionEventScreen.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/ShareManager.h"
 #include "app/audio/MusicManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "config/Config.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/layout/Layout.h"
+#include "features/events/pictures/RevealShare.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventColorSelectionButton.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventColorSelectionElement.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
@@ -45,15 +44,6 @@ ProfileDecorationExpansionEvent& saved()
 
 /// The size of the shared picture of the scene.
 constexpr float SHARE_PICTURE_SIZE = 1080;
-
-std::string WithoutNoBreaks(std::string text)
-{
-    for (const std::string_view tag : {"<NOBR>", "</NOBR>"}) {
-        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag))
-            text.erase(at, tag.size());
-    }
-    return text;
-}
 
 } // namespace
 
@@ -339,17 +329,11 @@ void DecorationExpansionEventScreen::RunState()
         }
         break;
     case State::SHARE_IMAGE_START:
-        if (m_timer >= SHARE_IMAGE_START_DURATION)
+        if (m_timer >= RevealShare::START_DURATION)
             SetState(State::SHARE_IMAGE);
         break;
     case State::SHARE_IMAGE:
-        if (m_timer >= SHARE_IMAGE_BEFORE_OVELAY_DURATION && !m_isShareBusy) {
-            m_isShareBusy = true;
-            BusyOverlay::instance().Show();
-        }
-        if (m_timer >= SHARE_IMAGE_DURATION) {
-            if (std::exchange(m_isShareBusy, false))
-                BusyOverlay::instance().Hide();
+        if (m_shareBusy.Step(m_timer)) {
             ChangeStepsVisibility(true);
             for (const Ref<Object>& top : m_topContainer)
                 top->setActive(true);
@@ -563,13 +547,8 @@ void DecorationExpansionEventScreen::OnClickedShareButton()
 void DecorationExpansionEventScreen::ShareImage()
 {
     Layout::Update();
-    const std::optional<Bitmap> bitmap
-        = Renderer::Capture(*Bind("DecorationEventContainer"), {SHARE_PICTURE_SIZE, SHARE_PICTURE_SIZE});
-    if (!bitmap)
-        return;
-    const std::string link = Config::instance().GetValue("decorationExpansionEvent.shareLink", std::string());
-    ShareManager::ShareImage(
-        WithoutNoBreaks(StringManager::FormatString("decorationEventShareImage", link)), *bitmap, this, {});
+    RevealShare::Share(Renderer::Capture(*Bind("DecorationEventContainer"), {SHARE_PICTURE_SIZE, SHARE_PICTURE_SIZE}),
+        "decorationEventShareImage", "decorationExpansionEvent.shareLink", this);
 }
 
 void DecorationExpansionEventScreen::ReportButton(std::string_view uiName) const

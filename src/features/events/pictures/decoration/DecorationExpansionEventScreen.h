@@ -6,6 +6,7 @@
 #pragma once
 
 #include "features/events/common/EventScreen.h"
+#include "features/events/pictures/RevealShare.h"
 
 #include <array>
 #include <utility>
@@ -53,9 +54,6 @@ public:
     static constexpr float PARTICLES_FLY_STANDING_DURATION = 0.416666f;
     static constexpr float CHOOSE_COLOR_ANIMATION_DURATION = 0.17f;
     static constexpr float PARTICLE_TIME_OFFSET = 1.25f;
-    static constexpr float SHARE_IMAGE_START_DURATION = 0.1f;
-    static constexpr float SHARE_IMAGE_BEFORE_OVELAY_DURATION = 0.2f;
-    static constexpr float SHARE_IMAGE_DURATION = 2;
     static constexpr float SHOW_REWARD_SWAP_DURATION = 1;
 
     State state() const { return m_state; }
@@ -132,7 +130,6 @@ private:
     float m_particlesFlyDuration = 0;
     bool m_didShowFinishedTooltip = false;
     bool m_pressedShareWhileInColorSelection = false;
-    bool m_isShareBusy = false;
     /// The event's manager and its scene are there.
     bool m_live = false;
     bool m_noEventTutorialShown = true;
@@ -171,6 +168,7 @@ private:
     Ref<Text> m_walletText;
     Ref<Object> m_watermark;
     std::array<Ref<Object>, 2> m_topContainer;
+    RevealShare::BusyWait m_shareBusy;
 };
 
 } // namespace rummage

@@ -65,6 +65,8 @@ public:
 
     /// Prepares the sale whose window ends at the first Monday 11:00 after now, and saves.
     void PrepareNewEvent();
+    /// Tells the listeners of the unlock that a new event has been prepared, so that the home button is made anew.
+    void AnnounceRestart() { OnUnlocked.Raise(); }
     /// What that card gives at the current step. A card whose product the data lacks gives nothing.
     std::vector<Reward> GetSaleRewards(ESet set) const;
     /// Takes the current step with that card; a bought card names the next two. Saves.

@@ -39,7 +39,7 @@ TEST_F(ColoringFixture, APageStartsWithItsWhiteAndEndsAtTheCheckAfterItsWindow)
     Relaunch();
     EXPECT_TRUE(coloring().isCurrentEventLoad());
     EXPECT_EQ(coloring().status(), Status::ACTIVE);
-    EXPECT_EQ(coloring().properties()->currentEventName, "Flower pot");
+    EXPECT_EQ(coloring().properties()->currentEventName, "Sailboat");
 }
 
 TEST_F(ColoringFixture, WithoutTheClockOrTheLevelThereIsNoPage)

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/templates/Templates.h"
 #include "features/events/pictures/coloring/ColoringPageChooseColorOverlay.h"
 #include "features/events/pictures/coloring/ColoringPageColorElement.h"
@@ -29,6 +30,12 @@ protected:
         return colors;
     }
 
+    /// Runs the overlay's clip to its end.
+    void Play(const ColoringPageChooseColorOverlay& overlay, std::string_view clip)
+    {
+        RunFor(overlay.object().Get<Animator>()->LengthOf(clip) + 0.1f);
+    }
+
     Ref<ColoringPageChooseColorOverlay> m_overlay;
     std::vector<int> m_picked;
 };
@@ -41,11 +48,15 @@ TEST_F(ColoringRouletteFixture, TwoOfManyAreOfferedAndOnlyOnePickCountsOnceTheRo
     m_overlay->Pick(false);
     EXPECT_EQ(m_overlay->state(), State::SpinningRoulette) << "a tap while it spins";
     Step();
+    EXPECT_EQ(m_overlay->state(), State::SpinningRoulette) << "until its spin reaches the pick";
+    Play(*m_overlay, "In01");
     ASSERT_EQ(m_overlay->state(), State::Stopped);
     const int right = m_overlay->rightColor().id;
     m_overlay->Pick(false);
     m_overlay->Pick(true);
     Step();
+    EXPECT_EQ(m_overlay->state(), State::Rewarding);
+    Play(*m_overlay, "Open02");
     EXPECT_EQ(m_overlay->state(), State::Closing);
     EXPECT_THAT(m_picked, testing::ElementsAre(right));
     EXPECT_FALSE(m_overlay->isActive());
@@ -65,7 +76,7 @@ TEST_F(ColoringRouletteFixture, TwoColoursStandStillAndALastOneIsGivenWithoutATa
         last.get(), [&](const Manager::ColorsDetails& color) { picked.push_back(color.id); });
     last->Restart(Colors({8}));
     EXPECT_EQ(last->state(), State::Rewarding);
-    Step();
+    Play(*last, "Open01");
     EXPECT_THAT(picked, testing::ElementsAre(8));
 }
 
