@@ -33,8 +33,6 @@ void HolidayChallengePreGamePopup::OnInit()
 {
     m_boosters = Bind<PreGameBoosters>("PreGameBoosters");
     m_boosters->Init(*Bind<TutorialOverlay>("SuperBoosterTutorialOverlay"));
-    // The super booster sits out challenge levels.
-    Bind("PreGameBoosters/SuperBooster")->setActive(false);
     Bind("DisabledStartButton")->setActive(true);
     Bind("StartButton")->setActive(false);
     Bind("TutorialContainer")->setActive(HolidayChallengeManager::saved().currentStepNum == 1);
@@ -43,6 +41,8 @@ void HolidayChallengePreGamePopup::OnInit()
 void HolidayChallengePreGamePopup::OnShow(const Params&)
 {
     m_boosters->OnShow();
+    // The super booster sits out challenge levels.
+    Bind("PreGameBoosters/SuperBooster")->setActive(false);
     RefreshRewards();
 }
 

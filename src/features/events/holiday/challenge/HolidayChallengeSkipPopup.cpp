@@ -18,7 +18,7 @@ void HolidayChallengeSkipPopup::OnInit()
         const Ref<Object> holder = Templates::Instantiate(path, *Bind(container));
         if (!holder)
             continue;
-        holder->Find("TimerText")->setActive(false);
+        holder->Find("TimerPill")->setActive(false);
         if (Animator* animator = holder->Get<Animator>())
             animator->setSpeed(0);
     }
