@@ -124,6 +124,13 @@ TEST_F(DecorationPlay, FromItsUnlockThroughBucketsColoursAndTiersToTheFinalChest
     Paint(1, 1);
     EXPECT_EQ(saved().claimedReward, 1);
     EXPECT_EQ(coins(), before + 20);
+
+    // A colour already bought goes back on for nothing.
+    const int buckets = saved().currency;
+    Paint(0, 1);
+    EXPECT_EQ(saved().stepsSet[0], 1);
+    EXPECT_EQ(saved().stepsDone[0], 2);
+    EXPECT_EQ(saved().currency, buckets);
     game().Restart();
     game().Home();
     EXPECT_EQ(saved().claimedReward, 1);

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/items/Item.h"
@@ -184,6 +185,19 @@ TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwn
     game().Home();
     EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
     EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame));
+}
+
+TEST_F(PictureEventPlay, ALinkToTheRunningPictureCountsAmongThePopupsDue)
+{
+    Launch(30);
+    game().Home();
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    HomePanel& panel = HomePanel::instance();
+    const int due = panel.CountAutoPopupsToShow();
+    panel.requests().Set("show", std::string("renovate"));
+    EXPECT_EQ(panel.CountAutoPopupsToShow(), due + 1);
+    panel.requests().Set("show", std::string("elsewhere"));
+    EXPECT_EQ(panel.CountAutoPopupsToShow(), due);
 }
 
 } // namespace
