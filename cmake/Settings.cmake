@@ -40,6 +40,8 @@ setting(ADS_SDK_KEY "development-mediation-key" "The key that starts the ad medi
 setting(BANNER_AD_UNIT_ID "00000000000000b1" "The mediation account's banner unit.")
 setting(INTERSTITIAL_AD_UNIT_ID "00000000000000c1" "The mediation account's interstitial unit.")
 setting(REWARDED_VIDEO_AD_UNIT_ID "00000000000000d1" "The mediation account's rewarded-video unit.")
+setting(COMMUNITY_COLLECTION_TIER_LINK "https://www.rummage.example/holiday/trees" "The page on the trees that the community collection's tiers stand for.")
+setting(COMMUNITY_COLLECTION_CERTIFICATE_LINK "https://www.rummage.example/holiday/certificate" "The planting partner's certificate page, opened after the collection's last tier.")
 setting(MAILING_LIST_URL "" "The address of the newsletter's mailing list service; empty for none.")
 setting(MAILING_LIST_ID "" "The newsletter's list at that service.")
 setting(MAILING_LIST_KEY "" "The key that the mailing list service issued for the game.")

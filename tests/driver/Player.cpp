@@ -128,6 +128,23 @@ bool Player::Pick(Item& item)
     return isHeld;
 }
 
+void Player::PickAll(ItemType type, int count, const std::function<int()>& collected)
+{
+    constexpr int MOST_MOVES = 60;
+    for (int move = 0; move < MOST_MOVES && collected() < count; ++move) {
+        const auto items = RunningLevel().board().items();
+        const auto wanted = std::ranges::find_if(
+            items, [type](const Item* item) { return item->type() == type && item->state() == Item::State::IDLE; });
+        if (wanted == items.end())
+            throw DriverError(fmt::format("no {} is left on the board to pick", EnumName(type)));
+        if (!Pick(**wanted)) {
+            if (Item* step = Strategies::ToWin(RunningLevel(), {}))
+                Pick(*step);
+        }
+        m_driver.Wait(1);
+    }
+}
+
 std::optional<Vec2> Player::Reach(const Item& item)
 {
     constexpr int DIRECTIONS = 8;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "level/items/ItemTypes.h"
 #include "tests/driver/Strategies.h"
 
+#include <functional>
 #include <optional>
 
 namespace rummage {
@@ -28,6 +30,9 @@ public:
     void FillTray();
     /// Takes as long as one tap. False when the item could not be got hold of.
     bool Pick(Item& item);
+    /// Picks items of that type until `collected` reaches `count`, playing on toward the win while none can be got
+    /// hold of, since one under the heap waits for the moves that uncover it. Throws when none is left to pick.
+    void PickAll(ItemType type, int count, const std::function<int()>& collected);
 
     /// The canvas point at which a finger would take the item.
     static std::optional<Vec2> Reach(const Item& item);

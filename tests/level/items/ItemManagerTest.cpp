@@ -62,7 +62,7 @@ TEST_F(ItemCatalogue, ResolvesPlaceholdersThroughTheChoiceOfArt)
     }
     EXPECT_THAT(drawn, testing::ElementsAre("new_elm", "oak"));
     EXPECT_EQ(items.ResolveID("!nothing"), "");
-    EXPECT_EQ(items.GetRandomID(ItemType::COMMUNITY_COLLECTION_ITEM), "");
+    EXPECT_EQ(items.GetRandomID(ItemType::RESERVED), "");
 }
 
 TEST_F(ItemCatalogue, SwapsAnIdOnlyForATwinThatExists)

@@ -60,8 +60,10 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
     HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
-    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
-    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", [isDue = true](HomePanel&) mutable {
+    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", PopupOnce("collectiblesPanel"));
+    // Every slot of the chain is filled now; the holiday challenge's intro makes room for the fake.
+    HomeHooks::autoPopups.Clear("holidayChallengeStart");
+    HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
         return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
@@ -69,7 +71,7 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     game().Wait(1);
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "communityCollection"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "inviteFriends", "collectiblesPanel"));
     EXPECT_TRUE(FacebookLikeUsManager::instance().isSkippedThisTime());
 
     SwipeLeft();
@@ -84,7 +86,8 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 {
     Launch();
     int stepAsks = 0;
-    HomeHooks::autoPopups.Fill("collectiblesPanelRequest", [&stepAsks](HomePanel&) {
+    HomeHooks::autoPopups.Clear("holidayChallengeStart");
+    HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
         return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
     });
     game().Home();
@@ -96,14 +99,14 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
-    HomeHooks::autoPopups.Fill("communityCollectionStart", PopupOnce("communityCollection"));
+    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
     HomePanel::OnCollectReward.Subscribe(panel(), [&](const std::string& type) { m_shown.push_back(type); });
     game().Play();
     game().Home();
-    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "communityCollection"));
+    EXPECT_THAT(m_shown, ElementsAre("remainingRewards", "diamondCollectibles1", "inviteFriends"));
 }
 
 TEST_F(HomeChain, AnIntroRewardHoldsTheSwipeIsFollowedUpAndIsGrantedOnce)
@@ -136,8 +139,9 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
     FillOnceInstalled([] {
         HomeHooks::screenMoves.Clear("decorationEvent");
         HomeHooks::screenMoves.Fill("decorationEvent", {.screen = "game", .beforeOpening = [] { return false; }});
+        HomeHooks::screenMoves.Clear("communityCollection");
+        HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     });
-    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
     game().Home();
     panel().PlayRewardOverlay(RewardOverlay::CHEST, {},
         {.rewardName = "empty", .endCallback = {&panel(), [&](const std::string& name) { m_shown.push_back(name); }}});
@@ -155,7 +159,10 @@ TEST_F(HomeChain, AnEmptyRewardStillEndsAndAMoveThatOpensNothingFadesBackIn)
 TEST_F(HomeChain, AMoveBegunInThePreGamePopupReopensItOnTheWayBack)
 {
     Launch(Json::Object({{"tutorials.inGameEnabled", false}}), 5);
-    HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    FillOnceInstalled([] {
+        HomeHooks::screenMoves.Clear("communityCollection");
+        HomeHooks::screenMoves.Fill("communityCollection", {.screen = "unlisted"});
+    });
     game().Home();
     panel().MoveToScreen("communityCollection", {}, true);
     game().Until("preGame");

@@ -7,12 +7,9 @@
 #include "features/teamchest/TeamChestManager.h"
 #include "home/MainScreen.h"
 #include "level/Level.h"
-#include "level/board/Board.h"
-#include "level/items/Item.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/driver/Player.h"
-#include "tests/driver/Strategies.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <fstream>
@@ -95,19 +92,7 @@ protected:
         game().WaitFor(
             "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
         EXPECT_EQ(Chest().generatedKeysCount, keys);
-        // A key under the heap waits for the moves that win the level to uncover it.
-        for (int move = 0; move < 40 && Chest().teamChestKeyCollectCount() < keys; ++move) {
-            const auto items = Level::current()->board().items();
-            const auto key = std::ranges::find_if(items, [](const Item* item) {
-                return item->type() == ItemType::TEAM_CHEST_KEY && item->state() == Item::State::IDLE;
-            });
-            ASSERT_NE(key, items.end());
-            if (!Player(game()).Pick(**key)) {
-                if (Item* step = Strategies::ToWin(*Level::current(), {}))
-                    Player(game()).Pick(*step);
-            }
-            game().Wait(1);
-        }
+        Player(game()).PickAll(ItemType::TEAM_CHEST_KEY, keys, [] { return Chest().teamChestKeyCollectCount(); });
         EXPECT_EQ(game().TextOf("TeamChestsKeysCounter/CounterText"), std::to_string(keys));
         game().Win();
         game().WaitFor("the way home", [&] {

@@ -1,9 +1,21 @@
 #include "features/events/holiday/community/CommunityCollectionFeature.h"
 
+#include "app/windows/PopupManager.h"
 #include "backend/server/ServerHooks.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Components.h"
+#include "features/events/holiday/community/CommunityCollectionButton.h"
+#include "features/events/holiday/community/CommunityCollectionCounter.h"
+#include "features/events/holiday/community/CommunityCollectionLeaderboardsPanel.h"
+#include "features/events/holiday/community/CommunityCollectionLeaderboardsRows.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
+#include "features/events/holiday/community/CommunityCollectionScreen.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
+#include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -16,19 +28,33 @@ namespace {
 using Manager = CommunityCollectionManager;
 using Status = Manager::Status;
 
-/// The main screen's parameter of the items that a won level brought the button.
-constexpr std::string_view EARNINGS_KEY = "CommunityCollectionCurrency";
+constexpr std::string_view EARNINGS_KEY = CommunityCollectionButton::EARNINGS_KEY;
+
+/// The first community item of the catalogue, which the boards carry; none without one.
+const ItemProperties* CommunityItem()
+{
+    const auto items = ItemManager::instance().GetPropertiesByType(ItemType::COMMUNITY_COLLECTION_ITEM);
+    return items.empty() ? nullptr : items.front();
+}
 
 void AskForItems(Manager& collection, BoardItemRequest& request)
 {
     if (!collection.CanCollectItems())
         return;
-    const auto items = ItemManager::instance().GetPropertiesByType(ItemType::COMMUNITY_COLLECTION_ITEM);
-    if (items.empty())
+    const ItemProperties* item = CommunityItem();
+    if (!item)
         return;
-    const std::string& id = items.front()->id;
-    collection.setCurrentItemId("model:" + id);
-    request.Add(id, collection.GeneratesItemsCountForLevel());
+    collection.setCurrentItemId("model:" + item->id);
+    request.Add(item->id, collection.GeneratesItemsCountForLevel());
+}
+
+/// The items of the level in play while they still count: shown on the level's end and what a loss gives up.
+std::optional<int> ItemsInLevel(const Manager& collection)
+{
+    const int collected = collection.currencyCollectCount();
+    if (collection.status() != Status::ACTIVE || collected < 1 || !CommunityItem())
+        return std::nullopt;
+    return collected;
 }
 
 /// The next screen shows the sum, so it is asked for as this one fades, unless the event has ended for the player.
@@ -56,14 +82,60 @@ void InstallLevelSide(Manager& collection)
                                                                                    : 0;
                               }}});
     GameScreenHooks::leaving.Fill("communityCollection", [&collection] { AskForSum(collection); });
+    GameScreenHooks::counters.Fill(
+        "communityCollection", EventItemCounter::Maker<CommunityCollectionCounter>("CommunityCollectionCounter"));
+    LevelCompleteHooks::counters.Fill(
+        "communityCollection", [&collection](const Level&, GenericLevelCompleteCounter& counter) {
+            const std::optional<int> collected = ItemsInLevel(collection);
+            if (collected)
+                counter.Show(CommunityItem()->portrait, *collected);
+            return collected.has_value();
+        });
+    LostItemsHooks::items.Fill("communityCollection", [&collection]() -> std::optional<LostItem> {
+        const std::optional<int> collected = ItemsInLevel(collection);
+        if (!collected)
+            return std::nullopt;
+        return LostItem{.picture = CommunityItem()->portrait, .amount = *collected};
+    });
+}
+
+void InstallHomeSide(Manager& collection)
+{
+    HomeHooks::buttons.Fill(
+        "communityCollection", {"CommunityCollectionButton", PLACEMENT::RIGHT, "COMMUNITY_COLLECTION"});
+    HomeHooks::autoPopups.Fill("communityCollectionStart", collection, [](Manager& manager, HomePanel& panel) {
+        if (!manager.HandleStartPopup())
+            return false;
+        PopupManager::instance().Show(
+            "communityCollectionStart", {&panel, [&panel](bool canceled, const Params&) {
+                                             if (!canceled)
+                                                 CommunityCollectionButton::TryMoveToCommunityScreen(panel);
+                                         }});
+        return true;
+    });
+    HomeHooks::autoPopups.Fill("communityCollection", collection, [](Manager& manager, HomePanel& panel) {
+        if (!manager.HandleMoveToScreen())
+            return false;
+        CommunityCollectionButton::TryMoveToCommunityScreen(panel);
+        return true;
+    });
+    HomeHooks::screenMoves.Fill(
+        "communityCollection", {.screen = std::string(CommunityCollectionScreen::NAME), .beforeOpening = [] {
+                                    *CommunityCollectionScreen::cameFromHomePanel = true;
+                                    return true;
+                                }});
 }
 
 } // namespace
 
 void InstallCommunityCollection(Scene& scene)
 {
+    Components::Register<CommunityCollectionButton, CommunityCollectionCounter, CommunityCollectionScreen>();
+    Components::Register<CommunityCollectionLeaderboardsPanel, LeaderboardsPlayerCommunityListElement,
+        LeaderboardsTeamCommunityListElement>();
     auto& collection = scene.AddManager<Manager>();
     InstallLevelSide(collection);
+    InstallHomeSide(collection);
     ServerHooks::appOpen.Fill("communityCollection", collection, &Manager::ReadAppOpen);
 }
 

@@ -283,7 +283,7 @@ float CommunityCollectionManager::GlobalProgressPrecent() const
     return tier >= MAX_TIERS ? 0.f : float(rest) / float(GLOBALS_TARGETS[size_t(tier)]);
 }
 
-void CommunityCollectionManager::FinishGlobalTier()
+void CommunityCollectionManager::FinishGlobalTier(bool save)
 {
     didFinishedGlobalTier = true;
     ReportActionEvent(fmt::format("tier{}", GetTierByGlobalCurrency(true) + 1), -1, true);
@@ -291,7 +291,8 @@ void CommunityCollectionManager::FinishGlobalTier()
     entry.personalCurrency = 0;
     entry.lastPersonalCurrency = 0;
     entry.globalCurrency = m_currentGlobalCurrency;
-    Profile::Save();
+    if (save)
+        Profile::Save();
 }
 
 std::string CommunityCollectionManager::RewardId(int tierNumber, int chest)

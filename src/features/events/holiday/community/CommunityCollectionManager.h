@@ -104,8 +104,9 @@ public:
     float PersonalProgressPrecent() const;
     /// 0 to 1 of the way through the live global tier; 0 once all are complete.
     float GlobalProgressPrecent() const;
-    /// Closes the saved global tier after its chest: personal counts to 0, the saved sum to the live one.
-    void FinishGlobalTier();
+    /// Closes the saved global tier after its chest: personal counts to 0, the saved sum to the live one. Without
+    /// `save`, the caller's next save holds it, as the save that grants the chest does.
+    void FinishGlobalTier(bool save = true);
     /// A tier was finished through its chest, so the screen's checkpoint pass does not report it again.
     bool didFinishedGlobalTier = false;
 
