@@ -62,9 +62,11 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     HomeHooks::autoPopups.Fill("collectiblesPanelRequest", PopupOnce("collectiblesPanel"));
     // Every slot of the chain is filled now; the holiday challenge's intro makes room for the fake.
-    HomeHooks::autoPopups.Clear("holidayChallengeStart");
-    HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
-        return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    FillOnceInstalled([] {
+        HomeHooks::autoPopups.Clear("holidayChallengeStart");
+        HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
+            return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+        });
     });
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Until("quitConfirmation");
@@ -86,9 +88,11 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 {
     Launch();
     int stepAsks = 0;
-    HomeHooks::autoPopups.Clear("holidayChallengeStart");
-    HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
-        return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    FillOnceInstalled([&stepAsks] {
+        HomeHooks::autoPopups.Clear("holidayChallengeStart");
+        HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
+            return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+        });
     });
     game().Home();
     game().Wait(1);
