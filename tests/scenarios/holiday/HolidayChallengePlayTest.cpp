@@ -66,6 +66,16 @@ protected:
         });
     }
 
+    /// The step's target reached while the screen waits: the player goes home, and is brought back to the present.
+    void ReachTarget()
+    {
+        saved().currency = challenge().currentStepTarget();
+        game().Tap("ExitButton");
+        game().WaitFor("the present", [&] { return game().IsVisible("RewardOverlayHolidayChallengeObjective"); });
+        ClaimObjective();
+        UntilIdle();
+    }
+
     /// From the unlocked play button into the challenge level at that difficulty, until it is GAME_ON.
     void PlayChallengeLevel(int difficulty)
     {
@@ -136,6 +146,105 @@ TEST_F(HolidayChallengePlay, ChallengeLevelsOfEachDifficultyPayOnceAndMoveNothin
     UntilIdle();
     EXPECT_EQ(saved().currentStepNum, 2);
     EXPECT_EQ(coins(), paid);
+}
+
+TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPlayedOrExpires)
+{
+    Launch(16);
+    game().Home();
+    EXPECT_TRUE(saved().showedStartPopup);
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    const int lives = Profile::instance().lives().count;
+
+    // Hard, given up: back to the screen with nothing paid and no life taken, and the step ends.
+    ReachTarget();
+    int before = coins();
+    PlayChallengeLevel(2);
+    EXPECT_EQ(Level::current()->badge(), LevelBadge::HARD);
+    game().FillTray();
+    game().WaitFor("the way back", [&] {
+        if (game().top() != "game" && game().top() != "holidayChallengeScreen" && game().CanTap("CloseButton"))
+            game().Tap("CloseButton");
+        return game().top() == "holidayChallengeScreen";
+    });
+    EXPECT_NE(game().top(), "collectorFullFreePopup");
+    UntilIdle();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(saved().currentStepNum, 2);
+    EXPECT_EQ(Profile::instance().lives().count, lives);
+
+    // Step 2 put aside: its key waits eight hours, and the step moves on.
+    ReachTarget();
+    game().Tap("ExitButton");
+    UntilIdle();
+    EXPECT_EQ(saved().currentStepNum, 3);
+    EXPECT_EQ(saved().savedChallengeStepNum, 2);
+    EXPECT_TRUE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
+    EXPECT_EQ(game().TextOf("HolidayChallengeEasterKeyHolder/TimerText").substr(0, 5), "07:59");
+
+    // Step 3 put aside too: the skip popup asks before its key takes the place of step 2's.
+    ReachTarget();
+    game().Tap("ExitButton");
+    game().Until("holidayChallengeSkip");
+    game().Tap("YesButton");
+    UntilIdle();
+    EXPECT_EQ(saved().savedChallengeStepNum, 3);
+    EXPECT_EQ(saved().currentStepNum, 4);
+
+    // The kept level is played from its key at the hardest difficulty and paid, and the key is gone.
+    game().Tap("HolidayChallengeEasterKeyHolder");
+    UntilIdle();
+    PlayChallengeLevel(3);
+    EXPECT_EQ(game().TextOf("LevelTextExtraHard"), "Challenge 3");
+    game().Win();
+    game().WaitFor("the way back", [&] { return game().top() == "holidayChallengeScreen"; });
+    before = coins();
+    game().WaitFor("the chest", [&] { return game().IsVisible("Vessel"); });
+    game().WaitFor("the claim", [&] {
+        game().TapAt({270, 585});
+        return coins() != before;
+    });
+    UntilIdle();
+    EXPECT_EQ(saved().savedChallengeStepNum, 0);
+    EXPECT_EQ(saved().currentStepNum, 4);
+    EXPECT_FALSE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
+
+    // Step 4's level kept and left: its key is hidden once its time is up.
+    ReachTarget();
+    game().Tap("ExitButton");
+    UntilIdle();
+    EXPECT_TRUE(challenge().IsSavedChallengeAvailable());
+    game().Skip(8 * HOUR + 60);
+    game().Wait(1);
+    EXPECT_FALSE(challenge().IsSavedChallengeAvailable());
+    EXPECT_FALSE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
+}
+
+TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
+{
+    Launch(16);
+    game().Home();
+    EXPECT_TRUE(saved().showedStartPopup);
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    for (int step = 1; step < HolidayChallengeManager::MAX_STEPS; ++step)
+        challenge().ProceedToNextStep();
+    saved().didFogReveal = true;
+    ReachTarget();
+    PlayChallengeLevel(1);
+    EXPECT_EQ(game().TextOf("LevelTextRegular"), "Challenge 10");
+    game().Win();
+    game().WaitFor("the way back", [&] { return game().top() == "holidayChallengeScreen"; });
+    game().WaitFor("the chest", [&] { return game().IsVisible("Vessel"); });
+    game().WaitFor("the complete village", [&] {
+        if (game().IsVisible("Vessel"))
+            game().TapAt({270, 585});
+        return game().IsVisible("HolidayChallengeCompleteSequence");
+    });
+    EXPECT_EQ(saved().currentStepNum, 11);
+    EXPECT_EQ(challenge().status(), Status::DONE);
+    EXPECT_EQ(game().TextOf("TimerText"), "Finished!");
 }
 
 } // namespace
