@@ -192,6 +192,30 @@ TEST_F(CommunityCollectionPlay, TwoPlayersPassTheFirstTierAndEachChestIsPaidOnce
     EXPECT_TRUE(game().IsVisible("ListPanelPlayers/ScrollView/Row/BackgroundMe"));
 }
 
+TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOver)
+{
+    Start(1);
+    UnlockAndMeetTheEvent();
+    WinPickingFirs(FIRS);
+
+    // A week before the end nothing more is collected; the button says so, and the screen shows the result once.
+    m_now = DateTime(2027, 1, 6, 12, 0, 0);
+    Start(1);
+    game().Home();
+    game().WaitFor("the last week", [] { return Collection().status() == Status::DONE; });
+    EXPECT_EQ(game().TextOf("CommunityCollectionButton/CommunityCollectionTimerText"), "Finished");
+    game().Tap("CommunityCollectionButton");
+    game().WaitFor("the screen", [&] { return ScreenIn(State::IDLE) && game().CanTap("CloseButton"); });
+    EXPECT_TRUE(Entry().didEnterInGraceTime);
+    EXPECT_EQ(Collection().status(), Status::DONE) << "not while the screen shows it";
+    game().Tap("CloseButton");
+    game().Until("mainScreen");
+    game().WaitFor("the end", [] { return Collection().status() == Status::OVER; });
+    game().Wait(1);
+    EXPECT_FALSE(game().IsVisible("CommunityCollectionButton"));
+    EXPECT_EQ(Entry().personalCurrency, FIRS);
+}
+
 TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnceRead)
 {
     Start(1);

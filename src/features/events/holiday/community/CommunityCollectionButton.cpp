@@ -51,8 +51,16 @@ std::optional<TimeSpan> CommunityCollectionButton::timeLeft() const
     return collection().timeRemaining();
 }
 
+void CommunityCollectionButton::Update()
+{
+    EventButton::Update();
+    if (collection().status() != m_displayedStatus)
+        OnEventChanged();
+}
+
 void CommunityCollectionButton::Refresh()
 {
+    m_displayedStatus = collection().status();
     if (collection().status() == Status::DONE)
         SetLabel(StringManager::GetString("communityCollectionFinishedText"));
     RefreshGameObject();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "features/events/common/EventButton.h"
+#include "features/events/holiday/community/CommunityCollectionManager.h"
 
 #include <string_view>
 
@@ -28,9 +29,13 @@ public:
 
 private:
     std::optional<bool> isEventOn() const override;
+    /// Notices a change of the collection's status, which raises no event.
+    void Update() override;
     std::string_view collectClip() const override { return "CommunityCollectionIconCollect"; }
     std::string_view idleClip() const override { return "CommunityCollectionIconIdle"; }
     std::string_view tagName() const override { return "CommunityCollectionTimerText"; }
+
+    CommunityCollectionManager::Status m_displayedStatus = CommunityCollectionManager::Status::OVER;
 };
 
 } // namespace rummage

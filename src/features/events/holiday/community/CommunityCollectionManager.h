@@ -41,8 +41,8 @@ public:
     /// Seconds between two event checks.
     static constexpr float CHECK_EVENT_DURATION = 5;
     static constexpr const char* REWARD_NAME = "communityCollectionPrizeTier{0}Chest{1}";
-    /// Part of the name of the event screen's object, under which the status does not turn OVER.
-    static constexpr const char* SCREEN_OBJECT = "communityCollectionEvent";
+    /// The event screen's name, which its window takes as it opens: under it the status does not turn OVER.
+    static constexpr const char* SCREEN_OBJECT = "communityCollectionScreen";
 
     /// Raised by TryToUnlock.
     static inline Event<> OnUnlocked;
