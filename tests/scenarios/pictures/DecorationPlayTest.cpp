@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace rummage {
@@ -106,6 +107,16 @@ TEST_F(DecorationPlay, FromItsUnlockThroughBucketsColoursAndTiersToTheFinalChest
     EXPECT_EQ(saved().stepsDone[0], 1);
     EXPECT_EQ(saved().stepsSet[0], 1);
     EXPECT_EQ(saved().currency, 0);
+
+    // The shared picture is of the scene alone; the buttons come back after it.
+    game().Tap("ShareButton");
+    game().WaitFor("the capture", [&] { return screen()->state() == Screen::State::SHARE_IMAGE; });
+    for (const char* name : {"ExitButton", "OpenButton", "Step01Action", "ActionContainerTutorial"})
+        EXPECT_FALSE(game().IsVisible(name)) << name;
+    const auto picture = game().dataDir() / "services/shared/picture1.png";
+    game().WaitFor("the shared picture", [&] { return std::filesystem::exists(picture); });
+    WaitIdle();
+    EXPECT_TRUE(game().CanTap("OpenButton"));
     TapWhenThere(game(), "ExitButton");
     game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
 

@@ -42,9 +42,6 @@ ProfileDecorationExpansionEvent& saved()
     return Manager::entry();
 }
 
-/// The size of the shared picture of the scene.
-constexpr float SHARE_PICTURE_SIZE = 1080;
-
 } // namespace
 
 void DecorationExpansionEventScreen::OnInit()
@@ -85,7 +82,8 @@ void DecorationExpansionEventScreen::OnInit()
     m_timerText = Bind<Text>("TimerText");
     m_walletText = Bind<Text>("Wallet/Label");
     m_watermark = Bind("ShareWatermark");
-    m_topContainer = {Bind("TopBarPanel"), Bind("TopUIContainer")};
+    // Everything but the scene leaves the picture that is shared, the drawer's button too.
+    m_topContainer = {Bind("TopBarPanel"), Bind("TopUIContainer"), Bind("RewardsTrackerContainer")};
     Bind<Text>("Title/Label")
         ->setText(StringManager::GetString(fmt::format("decorationEvent{:02}Title", saved().currentEventId + 1)));
 
@@ -254,6 +252,7 @@ void DecorationExpansionEventScreen::EnterState()
         ChangeStepsVisibility(false);
         for (const Ref<Object>& top : m_topContainer)
             top->setActive(false);
+        m_tutorialHand->setActive(false);
         m_watermark->setActive(true);
         break;
     case State::SHARE_IMAGE: ShareImage(); break;
@@ -547,8 +546,8 @@ void DecorationExpansionEventScreen::OnClickedShareButton()
 void DecorationExpansionEventScreen::ShareImage()
 {
     Layout::Update();
-    RevealShare::Share(Renderer::Capture(*Bind("DecorationEventContainer"), {SHARE_PICTURE_SIZE, SHARE_PICTURE_SIZE}),
-        "decorationEventShareImage", "decorationExpansionEvent.shareLink", this);
+    RevealShare::Share(
+        Renderer::CaptureScreen(), "decorationEventShareImage", "decorationExpansionEvent.shareLink", this);
 }
 
 void DecorationExpansionEventScreen::ReportButton(std::string_view uiName) const

@@ -167,7 +167,7 @@ private:
     Ref<Text> m_timerText;
     Ref<Text> m_walletText;
     Ref<Object> m_watermark;
-    std::array<Ref<Object>, 2> m_topContainer;
+    std::array<Ref<Object>, 3> m_topContainer;
     RevealShare::BusyWait m_shareBusy;
 };
 
