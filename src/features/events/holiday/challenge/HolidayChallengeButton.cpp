@@ -147,7 +147,7 @@ Coroutine HolidayChallengeButton::CollectCurrency(int amount)
     ShowProgress(to);
     if (m_isFullFlow) {
         m_progressBarFullAnimation->setActive(true);
-        co_await mainAnimator()->PlayToEnd("HolidayChallengeCollectToFull");
+        co_await mainAnimator()->PlayToEnd("CollectToFull");
     }
     m_isFullFlow = false;
     m_animation = nullptr;

@@ -357,7 +357,7 @@ void HolidayChallengeManager::OnChallengeLevelVictory()
 
 std::vector<Reward> HolidayChallengeManager::GetRewardsForStep(const std::string& stepText) const
 {
-    return RewardManager::instance().GetRewards(Format("holidayChallengeStepPrize{0}", stepText), true);
+    return RewardManager::instance().GetRewards(Format(REWARD_STEP_FORMAT, stepText), true);
 }
 
 std::vector<Reward> HolidayChallengeManager::GetRewardsChallengeLevel(
@@ -366,8 +366,7 @@ std::vector<Reward> HolidayChallengeManager::GetRewardsChallengeLevel(
     if (difficulty == 0)
         difficulty = saved().selectedChallengeDifficulty;
     difficulty = std::clamp(difficulty, 1, DIFFICULTIES_AMOUNT);
-    return RewardManager::instance().GetRewards(
-        Format("holidayChallengePrizeLevel{0}Difficulty{1}", levelText, difficulty), true);
+    return RewardManager::instance().GetRewards(Format(REWARD_CHALLENGE_LEVEL_FORMAT, levelText, difficulty), true);
 }
 
 void HolidayChallengeManager::ClaimObjectiveRewards(const std::vector<Reward>& rewards, const Json& parameters)

@@ -35,6 +35,10 @@ public:
     /// {0} is the challenge's id.
     static constexpr std::string_view EVENT_PATH = "JSON/HolidayChallenge/{0}.json";
     static constexpr std::string_view SCREEN = "holidayChallengeScreen";
+    /// {0} is the step in two digits.
+    static constexpr std::string_view REWARD_STEP_FORMAT = "holidayChallengeStepPrize{0}";
+    /// {0} is the step in two digits, {1} the difficulty.
+    static constexpr std::string_view REWARD_CHALLENGE_LEVEL_FORMAT = "holidayChallengePrizeLevel{0}Difficulty{1}";
 
     static inline Event<> OnUnlocked;
     /// The running challenge's art and texts have been read.
