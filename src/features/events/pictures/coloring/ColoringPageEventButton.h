@@ -35,6 +35,7 @@ public:
 private:
     std::string_view collectClip() const override { return "ColoringPageIconCollect"; }
     std::string_view idleClip() const override { return "ColoringPageIconIdle"; }
+    std::string_view tagName() const override { return "ColoringPageTimerText"; }
     std::optional<bool> isEventOn() const override;
     void OnStatusChanged();
 

@@ -86,6 +86,7 @@ void ColoringPageEventScreen::OnInit()
     m_rewardReceiveFeedback = RewardReceiveFeedback::Create(*Bind("RewardReceiveFeedback"));
     if (!m_live)
         return;
+    m_pageStart = saved().startTime;
     m_coloringManager = Bind<ColoringManager>("CanvasContainer");
     m_rewardTracker = Bind<ColoringPageRewardTracker>("RewardsTrackerContainer");
     m_rewardTracker->OnInit();
@@ -184,9 +185,11 @@ void ColoringPageEventScreen::Update()
     UpdateTutorialHandVisibility();
     m_timer += Time::unscaledDeltaTime();
     RunState();
-    // A page that ends under the screen takes the screen with it: nothing painted or bought here may reach the next.
+    // A page that ends under the screen takes the screen with it: nothing painted or bought here may reach the next,
+    // which may have started in the same look at the schedule.
     const Status status = coloring().status();
-    if (m_state == State::IDLE && (status == Status::OVER || status == Status::LOCKED))
+    const bool ended = status == Status::OVER || status == Status::LOCKED || saved().startTime != m_pageStart;
+    if (m_state == State::IDLE && ended)
         LeaveHome();
 }
 

@@ -5,6 +5,7 @@
 // the page is over.
 #pragma once
 
+#include "engine/values/DateTime.h"
 #include "features/events/common/EventScreen.h"
 #include "features/events/pictures/RevealShare.h"
 #include "features/events/pictures/coloring/ColoringEventProperties.h"
@@ -98,6 +99,8 @@ private:
     bool m_live = false;
     bool m_noEventTutorialShown = true;
     std::vector<Reward> m_finalRewards;
+    /// When the page on the screen began.
+    DateTime m_pageStart;
     RevealShare::BusyWait m_shareBusy;
 
     Ref<Object> m_freeButton;
