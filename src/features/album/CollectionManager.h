@@ -157,7 +157,7 @@ public:
     void GrantNow(Reward::Type type, const std::string& rewardSource);
     /// The chance that a pack with no new card after `streak` such packs gets one.
     static float GetBoostChance(int streak);
-    /// Draws without claiming; the draws move the streak as packs do.
+    /// Draws without claiming; the count of packs without a new card ends as it was.
     CardPackProbabilityTestResult RunCardPackProbabilityTest(std::string_view packId, int iterations);
 
 private:

@@ -15,6 +15,8 @@ public:
     static constexpr int CROWN_LEVELS = 4;
 
     void Refresh();
+    /// Forgets the last claimed item pack, so that the tag of the pack claimed next comes in again.
+    void ResetItemPacksCondition() { m_lastClaimedItemPack.clear(); }
     /// While the item pack's tag comes in.
     bool animating() const;
     /// Shows the current crown with a flourish.

@@ -24,10 +24,15 @@
 #include "tools/debugmenu/pages/DebugTimePopup.h"
 #include "tools/debugmenu/pages/DebugTutorialsPopup.h"
 #include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
+#include "tools/debugpages/DebugChallengePages.h"
+#include "tools/debugpages/DebugCollectiblesPopup.h"
 #include "tools/debugpages/DebugOfferSalePages.h"
+#include "tools/debugpages/DebugProgressionPages.h"
 #include "tools/debugpages/DebugSegmentedSalePages.h"
+#include "tools/debugpages/DebugSocialPromptPages.h"
 #include "tools/debugpages/DebugStoreReferralPages.h"
 #include "tools/debugpages/DebugStoreSalePages.h"
+#include "tools/debugpages/DebugTournamentPages.h"
 
 #include <algorithm>
 
@@ -56,7 +61,19 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugProfilePopup>, 0xF007, Color::INDIGO, true, false},
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
+    {2, Make<DebugDailyBonusPopup>, 0xF073, Color::GREEN, true, false},
+    {2, Make<DebugChestsPopup>, 0xF005, Color::YELLOW, false, false},
+    {2, Make<DebugPearlChallengePopup>, 0xF111, Color::BLUE, false, false},
+    {2, Make<DebugWeeklyChallengePopup>, 0xF441, Color::PURPLE, false, false},
+    {2, Make<DebugLevelCounterPopup>, 0xF6FC, Color::PURPLE, false, false},
+    {2, Make<DebugStarsTournamentPopup>, 0xF11E, Color::CYAN, false, false},
+    {2, Make<DebugNoLossRacePopup>, 0xF21A, Color::GREEN, false, false},
+    {2, Make<DebugFirstTryChallengePopup>, 0xF2DC, Color::PINK, false, false},
+    {2, Make<DebugWarmUpChallengePopup>, 0xF06D, Color::ORANGE, false, false},
     {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
+    {2, Make<DebugSuperBooster>, 0xF1E2, Color::PURPLE, false, true},
+    {2, Make<DebugItemsPacksPopup>, 0xF247, Color::ORANGE, false, false},
+    {2, Make<DebugCollectiblesPopup>, 0xF03E, Color::BLUE, false, false},
     {3, Make<DebugEndlessSalePopup>, 0xF534, Color::YELLOW, true, false},
     {3, Make<DebugFoodTruckSalePopup>, 0xF6F1, Color::PINK, true, false},
     {3, Make<DebugStarSalePopup>, 0xF005, Color::RED, false, false},
@@ -75,15 +92,21 @@ const EntryRow ENTRIES[] = {
     {4, Make<DebugNotificationsPopup>, 0xF0F3, Color::ORANGE, false, false},
     {4, Make<DebugPushNotificationsPopup>, 0xF0E0, Color::BROWN, false, false},
     {4, Make<DebugDeepLinksPopup>, 0xF0C1, Color::PURPLE, false, false},
+    {4, Make<DebugRatingPopup>, 0xF118, Color::RED, false, false},
     {4, Make<DebugVIPPopup>, 0xF508, Color::YELLOW, false, false},
     {4, Make<DebugInviteFriendsPopup>, 0xF674, Color::PURPLE, false, false},
+    {4, Make<DebugFacebookLikeUs>, 0xF164, Color::CYAN, false, false},
+    {4, Make<DebugInstagramFollowUs>, 0xF030, Color::GREEN, false, false},
+    {4, Make<DebugNewsletterPopup>, 0xF0E0, Color::YELLOW, false, false},
     {4, Make<DebugPurchasesPopup>, 0xF07A, Color::PINK, false, false},
     {4, Make<DebugSegmentationPopup>, 0xF0C0, Color::BLUE, false, false},
     {4, Make<DebugSegmentationSkillV2Popup>, 0xF0C0, Color::BLUE, false, false},
+    {4, Make<DebugWelcomeBackPopup>, 0xF4D6, Color::ORANGE, false, false},
     {4, Make<DebugHomeButtonsPopup>, 0xF142, Color::GRAY, false, false},
     {4, Make<DebugHapticsPopup>, 0xF83E, Color::BROWN, false, true},
     {5, Make<DebugWeShopPopup>, 0xF07A, Color::PURPLE, true, false},
     {5, Make<DebugAdvertisingPopup>, 0xF155, Color::GREEN, false, false},
+    {5, Make<DebugCrossPromotionPopup>, 0xF4D9, Color::YELLOW, false, false},
     {5, Make<DebugLevelsDataPopup>, 0xF233, Color::BROWN, false, false},
     {5, Make<DebugRemoteDataPopup>, 0xF471, Color::BLUE, false, false},
     {5, Make<DebugBrazeFeatureFlagsPopup>, 0xF471, Color::YELLOW, false, false},

@@ -252,9 +252,11 @@ TEST_F(CollectionManagerTest, TheOddsTestCountsRaritiesWithoutClaiming)
     EXPECT_EQ(none.iterations, 0);
     EXPECT_EQ(none.totalCards, 0);
     EXPECT_EQ(none.GetRarityProbability(1), 0);
+    saved().cardPacks4and5WithoutNewCards = 2;
     const auto result = album().RunCardPackProbabilityTest("cardPackX4", 50);
     EXPECT_EQ(result.totalCards, 200);
     EXPECT_TRUE(saved().cards.empty());
+    EXPECT_EQ(saved().cardPacks4and5WithoutNewCards, 2) << "the test puts the player's count back";
     EXPECT_GT(result.GetRarityCount(1), result.GetRarityCount(5));
 }
 

@@ -116,13 +116,28 @@ void TournamentManager::RefreshOnline(bool /*force*/)
     } else {
         ClearProgress();
         Report("ended");
-        ResetTournament();
+        ForgetTournament();
         StartTournamentIfOpen();
     }
     Profile::Save();
 }
 
 // Starting and ending
+
+void TournamentManager::ResetTournament()
+{
+    ForgetTournament();
+    Profile::Save();
+}
+
+bool TournamentManager::TryStartsNewTournament()
+{
+    if (!GetNextEventTiming().Contains(Clock::utcNow()))
+        return false;
+    StartTournamentIfOpen();
+    Profile::Save();
+    return true;
+}
 
 void TournamentManager::StartTournamentIfOpen()
 {
@@ -167,7 +182,7 @@ void TournamentManager::FixFinalRank()
 void TournamentManager::ClaimRankReward(const std::vector<Reward>& rewards)
 {
     const RankReward* place = GetRankReward(entry().finalRank);
-    ResetTournament();
+    ForgetTournament();
     if (place)
         RewardManager::instance().Claim(rewards, std::string(place->table));
     Profile::Save();
@@ -181,7 +196,7 @@ void TournamentManager::ClearProgress()
     saved.readyToClaim = saved.showedPopupForFirstWin = false;
 }
 
-void TournamentManager::ResetTournament()
+void TournamentManager::ForgetTournament()
 {
     // The final rank stays, to move the league when the next tournament starts.
     ClearProgress();

@@ -55,6 +55,11 @@ public:
     std::optional<TimeSpan> timeLeft() const;
     /// The window that is open, or else the next; unset dates while offline.
     TimingData GetNextEventTiming() const;
+    /// Forgets the saved tournament, its dates too, and saves; the league stays.
+    void ResetTournament();
+    /// Starts the tournament whose window holds the clock, in place of the saved one, and saves. False, changing
+    /// nothing, outside a window or without the clock.
+    bool TryStartsNewTournament();
 
     // Standings
 
@@ -111,7 +116,7 @@ private:
     bool isInLastXHoursOfEvent() const;
     TimingData savedWindow() const;
     TimeSpan closingTime() const;
-    void ResetTournament();
+    void ForgetTournament();
     void CalculateLeague();
     void CalculateBots();
     void FixFinalRank();

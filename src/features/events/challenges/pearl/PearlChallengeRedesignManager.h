@@ -129,6 +129,11 @@ public:
 
     /// Restarts the event, for testers.
     void DebugRestart();
+    /// Empties the board: pearls, purchases and the running flags; saves.
+    void ResetChallengeValues();
+    /// Stores the dates of the event running now or else the next, and makes its start popup due; saves. False,
+    /// changing nothing, without the clock.
+    bool CalculatesNewEvent();
 
     Json GetLevelEndedAnalyticsParams(const Level& level, bool victory) const override;
     /// "challenge", with the balance, the start's day and the time left; a purchase names its card.
@@ -139,10 +144,8 @@ private:
     bool isRefreshDue() const override { return true; }
     void RefreshOnline(bool force) override;
 
-    bool CalculatesNewEvent();
     void StartNewChallenge();
     void EndChallenge();
-    void ResetChallengeValues();
     /// The chance of a golden pearl at this many attempts and this badge.
     static float GoldenPearlChance(int attempts, int badge);
 

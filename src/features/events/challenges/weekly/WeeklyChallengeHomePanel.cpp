@@ -51,6 +51,11 @@ bool WeeklyChallengeHomePanel::isShowingFTUE()
     return *s_showingFTUEStarted;
 }
 
+void WeeklyChallengeHomePanel::setShowingFTUEStarted(bool started)
+{
+    *s_showingFTUEStarted = started;
+}
+
 void WeeklyChallengeHomePanel::Init()
 {
     m_progress = object().Get<WeeklyChallengeProgress>();

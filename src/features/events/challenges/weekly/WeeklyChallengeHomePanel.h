@@ -29,6 +29,8 @@ public:
     void ShowFTUE();
     /// While the unlock plays, the panel takes no input.
     static bool isShowingFTUE();
+    /// False makes the unlock due again in this run, while the player has yet to see it.
+    static void setShowingFTUEStarted(bool started);
 
 private:
     void Update() override;

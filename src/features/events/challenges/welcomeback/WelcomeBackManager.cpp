@@ -61,6 +61,18 @@ void WelcomeBackManager::CalculateDates()
     TryGiveAdsCooldown();
 }
 
+DateTime WelcomeBackManager::cheatPreviousSessionEnd() const
+{
+    return Profile::instance().meta().previousSessionEndVerified;
+}
+
+void WelcomeBackManager::setCheatPreviousSessionEnd(DateTime end)
+{
+    Profile::instance().meta().previousSessionEndVerified = end;
+    CalculateDates();
+    m_rewardsHandled = false;
+}
+
 std::optional<int> WelcomeBackManager::inactiveDays() const
 {
     return m_verifiedInactiveDays;

@@ -33,6 +33,10 @@ public:
     bool Handle();
     const std::string& currentRewardID() const { return m_currentRewardID; }
     const std::vector<WelcomeBackRewardProperties>& properties() const { return m_properties; }
+    /// The end of the last session, as the server's clock knew it (UTC).
+    DateTime cheatPreviousSessionEnd() const;
+    /// Stores that end, measures the days away from it again, and makes the gift due again in this run.
+    void setCheatPreviousSessionEnd(DateTime end);
 
     bool IsEaseUnlocked() const;
     /// The saved level lies within the levels eased since the last qualifying return.

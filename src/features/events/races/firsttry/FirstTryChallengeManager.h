@@ -95,6 +95,10 @@ public:
 
     /// Starts one while PENDING with the clock; the caller refreshes the status next.
     bool TryStartNewChallenge();
+    /// Forgets the slot and the run, and takes the harder level's tuning afresh from the configuration; saves.
+    void ResetEvent();
+    /// Stores the run's first-try wins, saves, and reports the tier reached.
+    void SetConsecutiveWin(int wins);
     /// The run's level has been given up, or a kill interrupted it (`ignoreStatus`).
     void OnLevelLost(bool ignoreStatus);
     /// The last standard level counted as a win of the run.
@@ -155,8 +159,6 @@ private:
     bool hasSlot() const;
     Status StoredSlotStatus();
     void StartNewEvent();
-    void ResetEvent();
-    void SetConsecutiveWin(int wins);
     void SetLoseCooldown();
     void SetWinningCooldown();
     void CalculateBots();
