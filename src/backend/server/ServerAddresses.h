@@ -11,6 +11,8 @@ namespace rummage::ServerAddresses {
 [[nodiscard]] bool UseServer(std::string_view url);
 
 std::string gameServer();
+/// The game server that builds for testers talk to.
+inline constexpr std::string_view STAGING_GAME_SERVER = "https://staging.rummage.example";
 std::string timeServer();
 /// The version manifest, the country lookup and the legal pages.
 std::string webHost();

@@ -147,6 +147,11 @@ void ServerManager::Post(std::string_view path, const Json& body, const Owner& o
         });
 }
 
+bool ServerManager::isStaging()
+{
+    return ServerAddresses::gameServer() == ServerAddresses::STAGING_GAME_SERVER;
+}
+
 void ServerManager::GetToken(bool needToSendData)
 {
     const std::string& country = AnalyticsIdentity::current().countryCode;

@@ -59,6 +59,12 @@ public:
     void UpdateStreak(int days);
     void UpdateBadges(const Json& badges);
 
+    /// The tester's cheats of the team league: both return at once, and no request is sent for them.
+    void SendDataCheat(int /*levels*/) { }
+    void UpdateLeagueCheat(int /*league*/) { }
+    /// The game server is the staging one, by its address.
+    static bool isStaging();
+
     /// A player's public profile: the reply's data, when its code is SUCCESS_RESPONSE_CLIENT.
     void RequestUserProfile(int userLightId, const Owner& owner, Callback callback);
 

@@ -24,6 +24,7 @@
 #include "tools/debugmenu/pages/DebugTimePopup.h"
 #include "tools/debugmenu/pages/DebugTutorialsPopup.h"
 #include "tools/debugmenu/pages/DebugVersionUpdatePopup.h"
+#include "tools/debugpages/DebugCalendarEventPages.h"
 #include "tools/debugpages/DebugChallengePages.h"
 #include "tools/debugpages/DebugCollectiblesPopup.h"
 #include "tools/debugpages/DebugOfferSalePages.h"
@@ -32,6 +33,7 @@
 #include "tools/debugpages/DebugSocialPromptPages.h"
 #include "tools/debugpages/DebugStoreReferralPages.h"
 #include "tools/debugpages/DebugStoreSalePages.h"
+#include "tools/debugpages/DebugTeamPages.h"
 #include "tools/debugpages/DebugTournamentPages.h"
 
 #include <algorithm>
@@ -65,17 +67,24 @@ const EntryRow ENTRIES[] = {
     {2, Make<DebugChestsPopup>, 0xF005, Color::YELLOW, false, false},
     {2, Make<DebugPearlChallengePopup>, 0xF111, Color::BLUE, false, false},
     {2, Make<DebugWeeklyChallengePopup>, 0xF441, Color::PURPLE, false, false},
+    {2, Make<DebugSeasonalEventsPopup>, 0xF79F, Color::PINK, false, false},
     {2, Make<DebugLevelCounterPopup>, 0xF6FC, Color::PURPLE, false, false},
     {2, Make<DebugStarsTournamentPopup>, 0xF11E, Color::CYAN, false, false},
     {2, Make<DebugNoLossRacePopup>, 0xF21A, Color::GREEN, false, false},
+    {2, Make<DebugTeamsPopup>, 0xF091, Color::INDIGO, false, false},
+    {2, Make<DebugBirthdayWeek>, 0xF1FD, Color::YELLOW, false, false},
+    {2, Make<DebugCountdownEventWeek>, 0xF1FD, Color::MINT, false, false},
     {2, Make<DebugFirstTryChallengePopup>, 0xF2DC, Color::PINK, false, false},
     {2, Make<DebugWarmUpChallengePopup>, 0xF06D, Color::ORANGE, false, false},
     {2, Make<DebugAchievements>, 0xF00C, Color::CYAN, false, false},
+    {2, Make<DebugTeamChestPopup>, 0xF084, Color::GREEN, false, false},
+    {2, Make<DebugTeamLeaguePopup>, 0xF0DC, Color::BLUE, false, false},
     {2, Make<DebugSuperBooster>, 0xF1E2, Color::PURPLE, false, true},
     {2, Make<DebugItemsPacksPopup>, 0xF247, Color::ORANGE, false, false},
     {2, Make<DebugCollectiblesPopup>, 0xF03E, Color::BLUE, false, false},
     {3, Make<DebugEndlessSalePopup>, 0xF534, Color::YELLOW, true, false},
     {3, Make<DebugFoodTruckSalePopup>, 0xF6F1, Color::PINK, true, false},
+    {3, Make<DebugTeamsSalePopup>, 0xF234, Color::BROWN, false, false},
     {3, Make<DebugStarSalePopup>, 0xF005, Color::RED, false, false},
     {3, Make<DebugUnlimitedLivesSale>, 0xF118, Color::RED, false, false},
     {3, Make<DebugPickOneSalePopup>, 0xF0A6, Color::PINK, false, false},

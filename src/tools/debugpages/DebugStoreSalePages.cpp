@@ -25,6 +25,7 @@
 #include "tools/debugmenu/controls/DebugToggleSwitchControl.h"
 #include "tools/debugmenu/controls/DebugValueControl.h"
 #include "tools/debugpages/common/DebugClockJump.h"
+#include "tools/debugpages/common/DebugSavedRows.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -53,18 +54,6 @@ void CreateSavedDateRow(Object& parent, const std::string& title, DateTime& fiel
             Profile::Save();
         },
         {.isTop = isTop, .isBottom = isBottom});
-}
-
-/// A switch that writes the profile's flag and saves it at once.
-void CreateSavedFlagRow(Object& parent, const std::string& title, bool& field, bool isTop, bool isBottom)
-{
-    DebugToggleSwitchControl::Create(
-        parent, title, [&field] { return field; },
-        [&field](bool value) {
-            field = value;
-            Profile::Save();
-        },
-        isTop, isBottom);
 }
 
 /// The store page shows the sales as they now are, if it is open.

@@ -9,6 +9,7 @@
 #include "tools/leveleditor/model/LevelEditor.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
 #include "tools/leveleditor/screen/LevelEditorScreen.h"
+#include "tools/leveleditor/sections/ShapeEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,17 @@ protected:
         Profile::instance().progress().difficulty = difficulty;
         editor().Load();
         screen().UpdateTitles();
+    }
+
+    /// The rows keep their container selector out of sight; this gives the form a shape, so that the selectors'
+    /// line shows, and shows a goal row's selector to tap it.
+    void TapContainerSelector(const std::string& id)
+    {
+        screen().object().GetInChildren<ShapeEditor>()->Load(LevelShapeProperties{"circle"});
+        const std::string path = "ItemsContainer/" + id + "/ContainerEditor";
+        screen().object().Find(path)->setActive(true);
+        game.Step();
+        game.Tap(path);
     }
 
     /// The document in the copy's file of a level.

@@ -116,7 +116,7 @@ TEST_F(LevelEditorTest, AChestGoalBringsItsKeyOntoTheBoardOnce)
     };
     ASSERT_EQ(keys(), 0);
     const int steps = editor().historyCount();
-    game.Tap("ItemsContainer/" + editor().level().goals.items.front().id + "/ContainerEditor");
+    TapContainerSelector(editor().level().goals.items.front().id);
     game.Until("levelEditorSelectContainer");
     game.Tap("SmallChestToggle");
     game.Until("levelEditor");

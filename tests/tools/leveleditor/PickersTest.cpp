@@ -38,7 +38,7 @@ TEST_F(Pickers, AKeyCannotBePutInTheChestThatItOpens)
     for (const auto& [id, chestShown] : {std::pair("chestKeyS", false), std::pair("book", true)}) {
         goals.Load({{{.id = id, .count = 3}}});
         game.Step();
-        game.Tap(std::string("ItemsContainer/") + id + "/ContainerEditor");
+        TapContainerSelector(id);
         game.Until("levelEditorSelectContainer");
         EXPECT_EQ(game.IsVisible("SmallChestToggle"), chestShown) << id;
         EXPECT_TRUE(PopupManager::instance().GetCurrentPopup()->Find<Toggle>("NoneToggle")->isOn());

@@ -48,6 +48,9 @@ TEST_F(Rows, ABoardRowKeepsItsContainerUntilItsItemChanges)
 {
     auto& board = *screen().object().GetInChildren<BoardEditor>();
     board.Load({{{.id = "book", .count = 3, .container = ItemContainer::MYSTERY_BOX_2}}});
+    game.Step();
+    EXPECT_FALSE(game.IsVisible("Container/book/ContainerEditor"));
+    EXPECT_FALSE(game.IsVisible("Container/book/ModifierEditor"));
     EXPECT_EQ(board.Save().items.front().container, ItemContainer::MYSTERY_BOX_2);
     board.rows().front()->ChooseItem("?");
     EXPECT_EQ(board.Save().items.front().container, ItemContainer::MYSTERY_BOX_2);

@@ -1,3 +1,6 @@
+#include "app/windows/PopupManager.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/pointer/Input.h"
 #include "tests/tools/leveleditor/LevelEditorTest.h"
 
 namespace rummage {
@@ -67,6 +70,21 @@ TEST_F(Screen, TheArrowsWrapRoundTheCatalogueAndEscapeClosesTheMenuFirst)
     game.Back();
     game.WaitFor("the screen before", [this] { return game.top() != "levelEditor"; });
     EXPECT_EQ(Profile::instance().progress().savedLevel, 49);
+}
+
+TEST_F(Screen, AWheelNotchMovesTheEditorsListsTwentyUnits)
+{
+    const auto wheelOnce = [this](ScrollView& view) {
+        const float before = view.offset().y;
+        Input::TurnWheel(*Input::ReachablePoint(view.object()), -1);
+        game.Wait(0.5f);
+        return view.offset().y - before;
+    };
+    Open(49);
+    EXPECT_NEAR(wheelOnce(*screen().object().Find("Form")->GetInChildren<ScrollView>()), 20, 0.5f);
+    game.Tap("LoadButton");
+    game.Until("levelEditorSelectLevel");
+    EXPECT_NEAR(wheelOnce(*PopupManager::instance().GetCurrentPopup()->object().GetInChildren<ScrollView>()), 20, 0.5f);
 }
 
 } // namespace

@@ -21,7 +21,6 @@ constexpr float VELOCITY_SMOOTHING = 25;
 constexpr float RESTING_SPEED = 15;
 constexpr float PAGE_FLICK_SPEED = 500;
 constexpr float PAGE_DURATION = 0.3f;
-constexpr float WHEEL_NOTCH = 160;
 constexpr float PULL_GIVE = 0.55f;
 constexpr float TOLERANCE = 0.05f;
 
@@ -120,6 +119,7 @@ void ScrollView::ReadProperties(Properties& properties)
     properties.Read("elastic", m_isElastic);
     properties.Read("paging", m_pages);
     m_pages |= properties.Read("pageSize", m_pageSize);
+    properties.Read("scrollSensitivity", m_scrollSensitivity);
 }
 
 void ScrollView::OnCreate()
@@ -214,7 +214,7 @@ bool ScrollView::OnWheel(float notches)
     if (m_pages || m_drag)
         return false;
     Vec2 target = m_glide ? m_glide->to : offset();
-    target[mainAxis()] -= notches * WHEEL_NOTCH;
+    target[mainAxis()] -= notches * m_scrollSensitivity;
     ScrollTo(target, 0.15f);
     return true;
 }

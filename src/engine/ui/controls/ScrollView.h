@@ -46,6 +46,10 @@ public:
     int pageCount() const;
     void GoToPage(int page, bool animated = true);
 
+    /// How far one notch of the mouse wheel scrolls it, in its own units.
+    float scrollSensitivity() const { return m_scrollSensitivity; }
+    void setScrollSensitivity(float unitsPerNotch) { m_scrollSensitivity = unitsPerNotch; }
+
 protected:
     void ReadProperties(Properties& properties) override;
     void OnCreate() override;
@@ -91,6 +95,7 @@ private:
     bool m_isElastic = true;
     bool m_pages = false;
     float m_pageSize = 0;
+    float m_scrollSensitivity = 160;
 
     int m_page = 0;
     Vec2 m_velocity{0};

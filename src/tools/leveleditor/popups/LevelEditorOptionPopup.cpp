@@ -38,7 +38,7 @@ void LevelEditorOptionPopup::ReadProperties(Properties& properties)
     properties.Read("key", m_key);
 }
 
-void LevelEditorOptionPopup::OnInit()
+void LevelEditorOptionPopup::OnBind()
 {
     const auto options = std::ranges::find(Table(), std::string_view(m_key), &Options::key);
     if (options == Table().end()) {

@@ -18,7 +18,7 @@ public:
 
 private:
     void ReadProperties(Properties& properties) override;
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params& params) override;
     void OnHide() override;
     void OnToggleChanged();

@@ -16,6 +16,7 @@
 #include "tools/leveleditor/model/LevelEditor.h"
 #include "tools/leveleditor/model/LevelEditorCursor.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
+#include "tools/leveleditor/popups/LevelEditorPopup.h"
 #include "tools/leveleditor/popups/levels/LevelEditorValidatorIssue.h"
 #include "tools/leveleditor/reports/LevelEditorItemReport.h"
 #include "tools/leveleditor/reports/LevelEditorLevelReport.h"
@@ -91,6 +92,7 @@ void LevelEditorScreen::OnInit()
     m_toast = Bind<Tweener>("Toast");
     m_toastText = Bind<TextGraphic>("ToastText");
     m_toast->setActive(false);
+    SetEditorScrollSensitivity(object());
 }
 
 void LevelEditorScreen::OnShow(const Params& params)

@@ -42,6 +42,7 @@ void ItemRowEditor::Init(
     m_minus = Bind<RepeatingButton>("MinusButton");
     m_container = Bind<ContainerEditor>("ContainerEditor");
     m_area = Bind<ShapeAreaEditor>("ShapeEditor");
+    m_selectors = Bind("Selectors");
     if (hasModifier())
         m_modifier = Bind<ModifierEditor>("ModifierEditor");
 
@@ -64,7 +65,11 @@ void ItemRowEditor::Init(
 
     m_defaultPicture = m_image->picture();
     Refresh();
-    m_area->setActive(!m_getShape().empty());
+    // The row keeps the container and modifier that it was loaded with, but they are not edited here.
+    m_container->setActive(false);
+    if (m_modifier)
+        m_modifier->setActive(false);
+    ShowAreaSelector();
 }
 
 void ItemRowEditor::setCount(int count)
@@ -132,7 +137,15 @@ void ItemRowEditor::Refresh()
 
 void ItemRowEditor::Update()
 {
-    m_area->setActive(!m_getShape().empty());
+    ShowAreaSelector();
+}
+
+void ItemRowEditor::ShowAreaSelector()
+{
+    // The area selector is the only one that the row shows, so its line closes up without a shape.
+    const bool shown = !m_getShape().empty();
+    m_area->setActive(shown);
+    m_selectors->setActive(shown);
 }
 
 void ItemRowEditor::OnChanged()

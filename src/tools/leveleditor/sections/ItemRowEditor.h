@@ -61,6 +61,7 @@ protected:
 private:
     void Update() override;
     void Refresh();
+    void ShowAreaSelector();
     void OnChanged();
     void OpenItemPicker(std::string_view popup, const Params& params);
     void OnItemPicked(bool canceled, const Params& result);
@@ -82,6 +83,7 @@ private:
     Ref<ContainerEditor> m_container;
     Ref<ModifierEditor> m_modifier;
     Ref<ShapeAreaEditor> m_area;
+    Ref<Object> m_selectors;
 };
 
 /// A row of the board section.

@@ -40,6 +40,13 @@ const std::optional<CalendarWeek>& BirthdayWeekManager::week() const
     return m_week;
 }
 
+std::optional<TimeSpan> BirthdayWeekManager::GetDiffFromBirthdayDay() const
+{
+    if (!week())
+        return std::nullopt;
+    return Clock::utcNow() - m_week->day();
+}
+
 std::optional<int> BirthdayWeekManager::today() const
 {
     if (!m_initialized || !isUnlocked() || !Clock::isReady() || !week())

@@ -42,6 +42,9 @@ public:
     bool HandlePopup() override;
     /// Unlocked, and the server's clock reads the birthday itself.
     bool InBirthdayDay() const;
+    /// The server clock's reading minus the start of this year's birthday; none without the clock or a configured
+    /// date.
+    std::optional<TimeSpan> GetDiffFromBirthdayDay() const;
     bool ShowLevelCounter() const { return InBirthdayDay(); }
 
     static std::string GetRewardsID(int day) { return CalendarWeek::RewardsID(REWARD_PREFIX, day); }

@@ -25,6 +25,13 @@ std::optional<int> CountdownEventManager::dayInEvent() const
     return m_week->DayOf(Clock::utcNow());
 }
 
+std::optional<TimeSpan> CountdownEventManager::GetDiffFromCountdownEventDay() const
+{
+    if (!m_week)
+        return std::nullopt;
+    return Clock::utcNow() - m_week->day();
+}
+
 bool CountdownEventManager::isGoingToShowPopup() const
 {
     const std::optional<int> day = m_initialized && isUnlocked() ? dayInEvent() : std::nullopt;

@@ -30,6 +30,8 @@ public:
     const std::optional<CalendarWeek>& week() const { return m_week; }
     /// Today's number in the week, 0 to ACTIVE_DAYS, by the server's clock; none outside it or without the clock.
     std::optional<int> dayInEvent() const;
+    /// The server clock's reading minus the start of the day itself; none without a configured date.
+    std::optional<TimeSpan> GetDiffFromCountdownEventDay() const;
 
     /// Unlocked, and today's popup not yet collected. A day missed is not made up.
     bool isGoingToShowPopup() const override;

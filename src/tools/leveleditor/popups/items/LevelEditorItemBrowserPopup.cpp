@@ -13,7 +13,7 @@
 
 namespace rummage {
 
-void LevelEditorItemBrowserPopup::OnInit()
+void LevelEditorItemBrowserPopup::OnBind()
 {
     m_items = Bind<ScrollView>("ItemList")->content().object();
     m_levels = Bind<ScrollView>("LevelList")->content().object();

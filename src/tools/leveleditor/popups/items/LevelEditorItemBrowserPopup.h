@@ -19,7 +19,7 @@ public:
     bool isScanning() const { return m_scanning; }
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params& params) override;
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;

@@ -73,7 +73,7 @@ std::vector<int> LevelEditorReplaceAllItemsPopup::LevelIndices() const
     return all;
 }
 
-void LevelEditorReplaceItemPopup::OnInit()
+void LevelEditorReplaceItemPopup::OnBind()
 {
     m_list = Bind<ScrollView>("ItemList")->content().object();
     m_heading = Bind<TextGraphic>("Heading");

@@ -21,7 +21,7 @@ protected:
     virtual std::vector<int> LevelIndices() const;
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params& params) override;
     void ShowChoices(const std::vector<std::string>& ids, const std::string& heading);
     void OnPicked(const std::string& id);

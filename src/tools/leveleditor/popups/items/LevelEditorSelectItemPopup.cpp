@@ -17,7 +17,7 @@ bool IsRandomForm(std::string_view id)
 
 } // namespace
 
-void LevelEditorSelectItemPopup::OnInit()
+void LevelEditorSelectItemPopup::OnBind()
 {
     m_search = Bind<InputField>("SearchInputField");
     m_search->OnValueChanged.Subscribe(this, &LevelEditorSelectItemPopup::ApplyFilter);

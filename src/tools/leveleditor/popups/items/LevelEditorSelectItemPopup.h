@@ -18,7 +18,7 @@ public:
     void ApplyFilter(const std::string& search);
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params& params) override;
     void OnPicked(const std::string& id);
 

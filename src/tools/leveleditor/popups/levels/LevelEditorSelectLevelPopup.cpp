@@ -25,7 +25,7 @@ std::string Searched(std::string_view text)
 
 } // namespace
 
-void LevelEditorSelectLevelPopup::OnInit()
+void LevelEditorSelectLevelPopup::OnBind()
 {
     m_container = Bind<ScrollView>("LevelList")->content().object();
     m_searchInputField = Bind<InputField>("SearchInputField");

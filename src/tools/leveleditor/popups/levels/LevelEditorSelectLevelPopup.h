@@ -34,7 +34,7 @@ public:
     void ApplyFilter(const std::string& search);
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params& params) override;
     void OnButtonClicked(const std::string& name) override;
     void OnSearchInputChanged(const std::string& text);

@@ -16,7 +16,7 @@ constexpr std::string_view COMPLEXITY = "Complexity";
 
 } // namespace
 
-void LevelEditorSelectTemplatePopup::OnInit()
+void LevelEditorSelectTemplatePopup::OnBind()
 {
     m_scanningContainer = Bind("ScanningContainer");
     m_progressBar = Bind<Graphic>("ScanningContainer/ProgressBar/Fill");

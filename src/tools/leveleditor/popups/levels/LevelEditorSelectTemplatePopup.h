@@ -21,7 +21,7 @@ public:
     int GetLevelIndexForComplexity(int complexity, LevelDifficulty difficulty, int minIndex, int maxIndex) const;
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params&) override { SetState(State::INITIAL); }
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;

@@ -9,7 +9,7 @@
 
 namespace rummage {
 
-void LevelEditorValidatorPopup::OnInit()
+void LevelEditorValidatorPopup::OnBind()
 {
     m_list = Bind<ScrollView>("IssueList")->content().object();
     m_scanningContainer = Bind("ScanningContainer");

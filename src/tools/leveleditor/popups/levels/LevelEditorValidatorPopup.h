@@ -17,7 +17,7 @@ public:
     int issueCount() const { return m_issueCount; }
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params&) override;
     void OnUpdate() override;
     void OnIssueClicked(const LevelEditorIssue& issue);

@@ -5,7 +5,7 @@
 
 namespace rummage {
 
-void LevelEditorSelectShapeAreaPopup::OnInit()
+void LevelEditorSelectShapeAreaPopup::OnBind()
 {
     m_control = Bind<SelectShapeAreaControl>("Control");
     m_control->Init({this, &LevelEditorSelectShapeAreaPopup::OnAreaSelected});

@@ -16,7 +16,7 @@ public:
     SelectShapeAreaControl& control() const { return *m_control; }
 
 private:
-    void OnInit() override;
+    void OnBind() override;
     void OnShow(const Params& params) override;
     void OnHide() override;
     void OnUpdate() override;

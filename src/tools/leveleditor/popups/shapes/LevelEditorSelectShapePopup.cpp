@@ -5,7 +5,7 @@
 
 namespace rummage {
 
-void LevelEditorSelectShapePopup::OnInit()
+void LevelEditorSelectShapePopup::OnBind()
 {
     Object& list = *Bind("ShapeList");
     const Callback<const std::string&> picked{this, [this](const std::string& id) { Close(false, {{"shape", id}}); }};

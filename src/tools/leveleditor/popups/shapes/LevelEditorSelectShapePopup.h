@@ -7,7 +7,7 @@ namespace rummage {
 
 class LevelEditorSelectShapePopup : public LevelEditorPopup {
 private:
-    void OnInit() override;
+    void OnBind() override;
 };
 
 } // namespace rummage

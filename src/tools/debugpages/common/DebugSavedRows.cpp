@@ -1,0 +1,19 @@
+#include "tools/debugpages/common/DebugSavedRows.h"
+
+#include "profile/Profile.h"
+#include "tools/debugmenu/controls/DebugToggleSwitchControl.h"
+
+namespace rummage {
+
+void CreateSavedFlagRow(Object& parent, const std::string& title, bool& field, bool isTop, bool isBottom)
+{
+    DebugToggleSwitchControl::Create(
+        parent, title, [&field] { return field; },
+        [&field](bool value) {
+            field = value;
+            Profile::Save();
+        },
+        isTop, isBottom);
+}
+
+} // namespace rummage
