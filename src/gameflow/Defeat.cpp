@@ -40,10 +40,10 @@ int Defeat::CountPaidRevives(const LevelStats& stats) const
     return stats.*revives - stats.*freeRevives - stats.*videoRevives;
 }
 
-const char* Defeat::ChooseOffer() const
+const char* Defeat::ChooseOffer(bool isChallengeLevel) const
 {
     const Config& config = Config::instance();
-    const bool isFree = config.GetValue("game.isFreeOOTandOOSEnabled", false)
+    const bool isFree = !isChallengeLevel && config.GetValue("game.isFreeOOTandOOSEnabled", false)
         && !Profile::instance().player().isFreeOOMorOOSshown
         && Profile::instance().progress().savedLevel < config.GetValue("game.freeOOTandOOSMaxLevel", 0);
     return isFree ? freeOffer : offer;

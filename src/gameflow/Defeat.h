@@ -11,8 +11,8 @@ struct Defeat {
 
     /// The revives of this attempt that raise the price of the next one.
     int CountPaidRevives(const LevelStats& stats) const;
-    /// The id of the popup that offers the revive.
-    const char* ChooseOffer() const;
+    /// The id of the popup that offers the revive. A challenge level is offered only the paid one.
+    const char* ChooseOffer(bool isChallengeLevel) const;
 
     const char* offer;
     const char* freeOffer;

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/layout/Layout.h"
@@ -92,6 +93,7 @@ void GameScreen::Subscribe()
     Level::OnStarted.Subscribe(m_showing, [this] { OnLevelStarted(); });
     Level::OnResumed.Subscribe(m_showing, [this] { OnLevelStarted(); });
     Level::OnVictory.Subscribe(m_showing, [this] { OnLevelVictory(); });
+    Level::OnVictoryChallengeLevel.Subscribe(m_showing, [this] { OnChallengeLevelVictory(); });
     Level::OnDefeatTimeUp.Subscribe(m_showing, [this] { OfferRevive(Defeat::TIME_UP); });
     Level::OnDefeatCollectorFull.Subscribe(m_showing, [this] { OfferRevive(Defeat::COLLECTOR_FULL); });
     Application::OnPause.Subscribe(m_showing, [this](bool paused) { OnApplicationPause(paused); });
@@ -102,16 +104,21 @@ void GameScreen::Subscribe()
 void GameScreen::SetState(State state)
 {
     m_state = state;
+    m_timer = 0;
     switch (state) {
     case State::INITIAL: TimeScalerManager::instance().OnSpeedupSequenceEnded(); break;
     case State::FADING_IN:
         TimeScalerManager::instance().OnSpeedupSequenceEnded();
         Fader::instance().FadeIn();
         break;
-    case State::IDLE: break;
+    case State::IDLE:
+    case State::CHALLENGE_DELAY_PRE_FADING_OUT: break;
     case State::FADING_OUT:
         GameScreenHooks::leaving.CallAll();
-        Fader::instance().FadeOut();
+        if (m_level->isChallengeLevel())
+            Fader::instance().FadeOut(CHALLENGE_FADE_DURATION);
+        else
+            Fader::instance().FadeOut();
         break;
     case State::DONE:
         m_level->End();
@@ -124,6 +131,7 @@ void GameScreen::SetState(State state)
 void GameScreen::Update()
 {
     Application::setRenderInterval(PopupManager::instance().showing() ? 2 : 1);
+    m_timer += Time::unscaledDeltaTime();
     switch (m_state) {
     case State::INITIAL:
         Layout::Update();
@@ -148,6 +156,10 @@ void GameScreen::Update()
         else
             GameScreenHooks::idleFrame();
         break;
+    case State::CHALLENGE_DELAY_PRE_FADING_OUT:
+        if (m_timer >= CHALLENGE_DELAY_DURATION)
+            SetState(State::FADING_OUT);
+        break;
     case State::FADING_OUT:
         if (!Fader::instance().animating())
             SetState(State::DONE);
@@ -160,6 +172,11 @@ bool GameScreen::StartLevel(bool resume, bool applyEase)
 {
     m_gameArea = GetGameAreaRect();
     if (!(resume ? m_level->Resume(m_gameArea) : m_level->Play(m_gameArea, nullptr, applyEase))) {
+        if (m_level->isChallengeLevel()) {
+            m_levelAborted = true;
+            OpenNextScreen();
+            return false;
+        }
         if (PreGamePopup::hasTakenLife())
             ++Profile::instance().lives().count;
         Profile::Save();
@@ -183,7 +200,7 @@ void GameScreen::OnLevelStarted()
     m_counters->Reset();
     m_startedFeatures.clear();
     for (const auto& feature : GameScreenHooks::startedFeatures) {
-        if (feature.value(*m_level))
+        if (!m_level->isChallengeLevel() && feature.value(*m_level))
             m_startedFeatures.insert(feature.name);
     }
     m_counters->OnLevelStarted();
@@ -226,7 +243,9 @@ void GameScreen::RefreshLevelText()
     ShowBadgeVariant(*this, "LevelText", m_level->badge())
         .GetInChildren<Text>()
         ->setText(m_showDebug ? DebugLevelText()
-                              : StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
+                : m_level->isChallengeLevel()
+                ? StringManager::FormatString("gameScreenChallengeLevelFormat", m_level->challengeNumber())
+                : StringManager::FormatString("gameScreenLevelFormat", m_level->index() + 1));
 }
 
 bool GameScreen::isInPlay() const

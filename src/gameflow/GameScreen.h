@@ -20,7 +20,12 @@ struct Defeat;
 
 class GameScreen : public Screen {
 public:
-    enum class State { INITIAL, FADING_IN, IDLE, FADING_OUT, DONE };
+    enum class State { INITIAL, FADING_IN, IDLE, CHALLENGE_DELAY_PRE_FADING_OUT, FADING_OUT, DONE };
+
+    /// Seconds that the logo of a won challenge level stays before the screen fades out.
+    static constexpr float CHALLENGE_DELAY_DURATION = 1.3f;
+    /// Seconds of the fade out after a challenge level; other levels take the fader's own.
+    static constexpr float CHALLENGE_FADE_DURATION = 0.4f;
 
     State state() const { return m_state; }
     /// Whether the level text shows the running level's figures for a tester in place of its number.
@@ -74,13 +79,18 @@ private:
     void OnReviveOfferClosed(const Defeat& defeat, bool canceled, const Params& result);
     void Revive(const Defeat& defeat, const Params& result);
     void OnPausePopupClosed(bool canceled, const Params& result);
+    /// Declined or quit: a challenge level leaves at once, any other is lost.
+    void GiveUp();
     void OnLevelQuit();
     void OnLevelFailedPopupClosed(bool canceled);
     void OnLevelVictory();
+    void OnChallengeLevelVictory();
     void OpenNextScreen();
     Params GetEarnings() const;
 
     State m_state = State::INITIAL;
+    /// Unscaled seconds in the state.
+    float m_timer = 0;
     /// Owns the subscriptions that last while the screen is shown.
     Tracked m_showing;
     Ref<Level> m_level;

@@ -82,6 +82,9 @@ inline Slot<void(const Popup::ClosedCallback& closed)> prototyping{"GameScreenHo
 /// Each frame of play in which the player can act and has not pressed back.
 inline Slot<void()> idleFrame{"GameScreenHooks::idleFrame"};
 
+/// After a challenge level (Level::isChallengeLevel), won or given up: true when the feature has opened its screen.
+inline SlotList<bool(bool won)> challengeScreens{"GameScreenHooks::challengeScreens", {"holidayChallenge"}};
+
 /// True when the feature has opened a screen of its own in place of the main screen, to which it passes `earnings` on.
 inline SlotList<bool(const Params& earnings)> nextScreens{"GameScreenHooks::nextScreens", {"firstTryChallenge"}};
 

@@ -1,3 +1,4 @@
+#include "ads/AdvertisingManager.h"
 #include "app/effects/VisualEffectManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
@@ -47,7 +48,7 @@ void GameScreen::OfferRevive(const Defeat& defeat)
 {
     const auto onClosed
         = [this, &defeat](bool canceled, const Params& result) { OnReviveOfferClosed(defeat, canceled, result); };
-    PopupManager::instance().Show(defeat.ChooseOffer(), {this, onClosed},
+    PopupManager::instance().Show(defeat.ChooseOffer(m_level->isChallengeLevel()), {this, onClosed},
         {{"levelBadge", m_level->badge()}, {"revivesCount", defeat.CountPaidRevives(m_level->stats())},
             {"pearlsCollected", m_level->pearlsCollected()}, {"coinsCollected", m_level->coinsCollected()}});
 }
@@ -58,7 +59,7 @@ void GameScreen::OnReviveOfferClosed(const Defeat& defeat, bool canceled, const 
     if (canceled) {
         answer = "decline";
         OutcomeReports::ReportDefeat(*m_level, defeat);
-        OnLevelQuit();
+        GiveUp();
     } else {
         if (result.Has("reviveType"))
             answer = result.Get<std::string>("reviveType");
@@ -88,8 +89,17 @@ void GameScreen::OnPausePopupClosed(bool canceled, const Params& result)
     } else if (!canceled && result.Get("quit", false)) {
         m_level->setPaused(true);
         OutcomeReports::ReportAborted(*m_level);
-        OnLevelQuit();
+        GiveUp();
     }
+}
+
+void GameScreen::GiveUp()
+{
+    // A challenge level costs nothing to lose: it only returns to its screen.
+    if (!m_level->isChallengeLevel())
+        return OnLevelQuit();
+    m_levelAborted = true;
+    SetState(State::FADING_OUT);
 }
 
 void GameScreen::OnLevelQuit()
@@ -118,8 +128,22 @@ void GameScreen::OnLevelVictory()
     SaveProgressManager::instance().TrySync();
 }
 
+void GameScreen::OnChallengeLevelVictory()
+{
+    m_levelCompletePanel->ShowInLogoOnly();
+    SetState(State::CHALLENGE_DELAY_PRE_FADING_OUT);
+}
+
 void GameScreen::OpenNextScreen()
 {
+    if (m_level->isChallengeLevel()) {
+        AdvertisingManager::instance().HideBanner();
+        FeedbackManager::instance().ClearFeedbackList();
+        FeedbackManager::instance().ClearCachedClaimedRewards();
+        if (!GameScreenHooks::challengeScreens.First(!m_levelAborted))
+            ScreenManager::instance().SetScreen("mainScreen", {}, true);
+        return;
+    }
     if (!m_levelAborted && SkipsMainScreen())
         return ScreenManager::instance().SetScreen("game", {}, true);
 

@@ -45,8 +45,10 @@ Json GetBoardParameters(const Level& level)
     });
 }
 
-void ReportLevelEnded(Json parameters, bool isTimeUp)
+void ReportLevelEnded(const Level& level, Json parameters, bool isTimeUp)
 {
+    if (level.isChallengeLevel())
+        return AnalyticsManager::ReportEvent("holidayLevelEnded", std::move(parameters));
     const ProfileProgress& progress = Profile::instance().progress();
     parameters.Set("userCrownCount", 0).Set("winInARow", progress.winInARow);
     GameScreenHooks::lossAnalytics.CallAll(parameters);
@@ -68,12 +70,12 @@ void ReportLevelEnded(Json parameters, bool isTimeUp)
 void ReportDefeat(const Level& level, const Defeat& defeat)
 {
     ReportLevelEnded(
-        GetLevelParameters(level, defeat.levelResult).SetAll(GetFeatureParameters(level)), defeat.addsTime);
+        level, GetLevelParameters(level, defeat.levelResult).SetAll(GetFeatureParameters(level)), defeat.addsTime);
 }
 
 void ReportAborted(const Level& level)
 {
-    ReportLevelEnded(GetFeatureParameters(level).SetAll(GetLevelParameters(level, "aborted")), false);
+    ReportLevelEnded(level, GetFeatureParameters(level).SetAll(GetLevelParameters(level, "aborted")), false);
 }
 
 void ReportRevive(const Level& level, const Defeat& defeat, const std::string& reviveType)

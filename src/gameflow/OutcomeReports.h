@@ -10,7 +10,7 @@ struct Defeat;
 
 namespace OutcomeReports {
 
-/// "levelEnded", after a declined revive.
+/// "levelEnded", after a declined revive; "holidayLevelEnded" for a challenge level, as for a quit.
 void ReportDefeat(const Level& level, const Defeat& defeat);
 /// "levelEnded", after a quit from the pause popup.
 void ReportAborted(const Level& level);

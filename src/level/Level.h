@@ -45,8 +45,10 @@ public:
     static inline Event<Level&, const Items&> OnMatch;
     /// The goals are complete.
     static inline Event<Level&> OnCleared;
-    /// The level is scored and reported; the saved level has not advanced yet.
+    /// The level is scored and reported; the saved level has not advanced yet. Not for a HOLIDAY_CHALLENGE level.
     static inline Event<Level&> OnVictory;
+    /// A HOLIDAY_CHALLENGE level is won and reported; nothing of the player's own progress has moved.
+    static inline Event<Level&> OnVictoryChallengeLevel;
     /// These two find the level paused.
     static inline Event<Level&> OnDefeatTimeUp;
     static inline Event<Level&> OnDefeatCollectorFull;
@@ -116,6 +118,9 @@ public:
     /// The level file that is played, from 0.
     int originalIndex() const { return m_originalIndex; }
     Mode mode() const { return m_mode; }
+    bool isChallengeLevel() const { return m_mode == Mode::HOLIDAY_CHALLENGE; }
+    /// What the title counts a challenge level as; 0 for the player's own level.
+    int challengeNumber() const { return m_challengeNumber; }
     Badge badge() const { return m_badge; }
     /// The attempts after which the easy file is played.
     int ease() const { return m_ease; }
@@ -222,6 +227,7 @@ private:
     ReviveOffer ReviveAt(int iteration) const;
 
     void HandleVictory();
+    void HandleChallengeVictory();
     void CalculateScore();
     void HandleLevelStartedWinInRow();
     void HandleLevelVictoryWinInRow();
@@ -256,6 +262,7 @@ private:
     int m_index = 0;
     int m_originalIndex = 0;
     Mode m_mode = Mode::STANDARD;
+    int m_challengeNumber = 0;
     Badge m_badge = Badge::NONE;
     int m_ease = 0;
     int m_superEase = 0;

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "base/SlotList.h"
+#include "level/data/LevelProperties.h"
 #include "level/items/ItemTypes.h"
+
+#include <optional>
 
 namespace rummage {
 
 class Item;
 class Json;
 class Level;
-struct LevelProperties;
 
 /// How the features make an attempt easier or harder. Each adds to, or multiplies, what it finds.
 struct LevelStartModifiers {
@@ -26,9 +28,22 @@ struct CollectedItems {
     std::function<void(Level&, Item&)> collected;
 };
 
+/// A level that a feature has the player play in place of the next one, with the rules of its mode.
+struct ChallengeLevel {
+    /// Empty when its file cannot be loaded: the attempt does not start, and the game screen leaves as from a level
+    /// given up.
+    std::optional<LevelProperties> properties;
+    /// What the game screen's title counts it as.
+    int number = 0;
+};
+
 namespace LevelHooks {
 
 // The start
+
+/// Asked at every start: the first answer makes it a HOLIDAY_CHALLENGE level. It counts no attempt, moves neither the
+/// saved level nor any feature, and raises OnVictoryChallengeLevel in place of OnVictory.
+inline SlotList<std::optional<ChallengeLevel>()> challengeLevels{"LevelHooks::challengeLevels", {"holidayChallenge"}};
 
 /// The level file of a missed tutorial that must be played in place of this one; 0 or less for none.
 inline Slot<int(const LevelProperties&)> missedTutorialLevel{"LevelHooks::missedTutorialLevel"};

@@ -111,9 +111,10 @@ Json Level::GetSetupParameters() const
         {"dynamicSkillAttemptsMultiplier", config.GetValue("segmentation.skill.phase2.fullModelWeight", 0.f)},
         {"dynamicSkillItemPerSecMultiplier", config.GetValue("segmentation.skill.phase2.simplifiedModelWeight", 0.f)},
         {"isLoop", IsCurrentLevelInLoop()},
-        {"levelBundle", m_levelRemoteBundle},
-        {"levelBundleURL", m_levelSet},
     });
+    if (isChallengeLevel())
+        return parameters;
+    parameters.Set("levelBundle", m_levelRemoteBundle).Set("levelBundleURL", m_levelSet);
     return parameters.SetAll(PackParameters());
 }
 
@@ -176,7 +177,8 @@ void Level::ReportStartedAnalytics() const
 {
     Json parameters
         = AskFeatures([this](const auto& feature) { return feature.GetLevelStartedAnalyticsParams(*this); });
-    ReportPromptly("levelStarted", parameters.SetAll(GetSetupParameters()).Set("currencyBalance", CurrencyBalance()));
+    parameters.SetAll(GetSetupParameters()).Set("currencyBalance", CurrencyBalance());
+    ReportPromptly(isChallengeLevel() ? "holidayLevelStarted" : "levelStarted", parameters);
 }
 
 void Level::ReportEndedAnalytics()
@@ -186,6 +188,8 @@ void Level::ReportEndedAnalytics()
         = AskFeatures([this](const auto& feature) { return feature.GetLevelEndedAnalyticsParams(*this, true); });
     parameters.SetAll(GetLevelSpecificParameters()).SetAll(GetLevelAnalytics());
     parameters.Set("totalFirstTryWins", profile.server().firstTimeWins).Set("currencyBalance", CurrencyBalance());
+    if (isChallengeLevel())
+        return ReportPromptly("holidayLevelEnded", parameters);
 
     if (!profile.previousPurchases().purchases.empty())
         ++profile.segmentation().totalLevelsAmountSinceLastPurchase;

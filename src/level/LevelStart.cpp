@@ -47,7 +47,8 @@ void CountDay(DateTime& lastDay, int& days)
     }
 }
 
-void CountAttempt()
+/// The days played count for every level; the attempts only for the player's own.
+void CountDays()
 {
     const Profile& profile = Profile::instance();
     ProfileProgress& progress = profile.progress();
@@ -55,7 +56,6 @@ void CountAttempt()
     CountDay(progress.lastAttemptDate, progress.playedUniqueDaysAttemptsCount);
     if (!profile.previousPurchases().purchases.empty())
         CountDay(segmentation.lastGameplayDateSinceLastPurchase, segmentation.playedUniqueDaysCountSinceLastPurchase);
-    CountOne(progress.attempts);
 }
 
 float ModelMultiplier(const Level& level)
@@ -81,6 +81,7 @@ BoardRecipe MakeRecipe(
 
     BoardRecipe recipe{
         .items = properties.board.items, .badge = static_cast<int>(level.badge()), .extraItems = features.junkItems};
+    recipe.isHolidayChallenge = level.mode() == LevelMode::HOLIDAY_CHALLENGE;
     if (!properties.hasShape())
         recipe.countMultiplier
             = features.itemsMultiplier * overrideMultiplier * ModelMultiplier(level) * skill.boardMultiplier;
@@ -111,20 +112,29 @@ bool Level::Play(const Rect& gameArea, const LevelProperties* properties, bool a
 {
     ProfileProgress& progress = Profile::instance().progress();
     int fileIndex = LevelManager::instance().NormalizeLevelIndex(progress.savedLevel);
-    const std::optional<LevelProperties> level = properties ? *properties : LoadProperties(fileIndex, applyEase);
+    const std::optional<ChallengeLevel> challenge = LevelHooks::challengeLevels.First();
+    m_mode = challenge ? Mode::HOLIDAY_CHALLENGE : Mode::STANDARD;
+    m_challengeNumber = challenge ? challenge->number : 0;
+    const std::optional<LevelProperties> level = properties ? std::optional(*properties)
+        : challenge                                         ? challenge->properties
+                                                            : LoadProperties(fileIndex, applyEase);
     if (!level) {
-        Log::Error("[Level] Level {} cannot be loaded", progress.savedLevel + int64_t{1});
+        if (challenge)
+            Log::Warning("[Level] Challenge level {} cannot be loaded", m_challengeNumber);
+        else
+            Log::Error("[Level] Level {} cannot be loaded", progress.savedLevel + int64_t{1});
         return false;
     }
 
     m_index = progress.savedLevel;
     m_originalIndex = fileIndex;
-    m_mode = Mode::STANDARD;
     m_superEase = DifficultyModel::SuperEaseThreshold(level->superEase);
     m_badge = level->badge;
     m_ease = level->ease;
     m_complexity = level->complexity;
-    CountAttempt();
+    CountDays();
+    if (m_mode == Mode::STANDARD)
+        CountOne(progress.attempts);
     BeginAttempt(gameArea, *level);
 
     NoteLevelSource();

@@ -30,18 +30,25 @@ int StarsFor(float score, LevelBadge badge)
     return 0;
 }
 
-/// Clears what the profile keeps of the attempts at a level.
-void CloseAttempts()
+/// What every won level clears of the attempt.
+void CloseAttempt()
 {
     ProfileProgress& progress = Profile::instance().progress();
-    progress.difficulty = LevelDifficulty::NORMAL;
     progress.savedGame = {};
     progress.matchMade = false;
     progress.attempts = 0;
     progress.lastWinDate = DateTime::Now();
+    Profile::instance().advertisement().ResetsOotRVCounterLeftPerLevel();
+}
+
+/// Clears what the profile keeps of the attempts at the player's level.
+void CloseAttempts()
+{
+    ProfileProgress& progress = Profile::instance().progress();
+    progress.difficulty = LevelDifficulty::NORMAL;
+    CloseAttempt();
     progress.lastAttemptDate = DateTime::MIN;
     progress.playedUniqueDaysAttemptsCount = 0;
-    Profile::instance().advertisement().ResetsOotRVCounterLeftPerLevel();
 }
 
 } // namespace
@@ -60,6 +67,8 @@ void Level::HandleVictory()
         versions->newItemsBehaviorDidWinALevel = true;
     CalculateScore();
     m_stats->completed = true;
+    if (isChallengeLevel())
+        return HandleChallengeVictory();
 
     const Profile& profile = Profile::instance();
     ProfileProgress& progress = profile.progress();
@@ -77,6 +86,16 @@ void Level::HandleVictory()
         server->SendData(progress.savedLevel, TruncateToInt(m_stats->score), m_stats->starsAwarded, isFirstTry);
     LevelHooks::victorySteps.CallAll(*this);
     LevelHooks::unlocks.CallAll();
+    Profile::Save();
+}
+
+void Level::HandleChallengeVictory()
+{
+    ReportEndedAnalytics();
+    // A challenge level neither adds to the streak nor ends it.
+    Profile::instance().progress().winInARow = m_currentWinInARow;
+    OnVictoryChallengeLevel.Raise(*this);
+    CloseAttempt();
     Profile::Save();
 }
 
@@ -101,6 +120,8 @@ void Level::HandleLevelLostWinInRow()
 
 bool Level::IsCurrentLevelInLoop()
 {
+    if (const Level* level = current(); level && level->isChallengeLevel() && level->state() != State::DONE)
+        return false;
     return LevelManager::instance().IsInLoop();
 }
 

@@ -57,6 +57,13 @@ void LevelCompletePanel::Show()
     SetState(State::IN_ANIMATION);
 }
 
+void LevelCompletePanel::ShowInLogoOnly()
+{
+    SoundEffectManager::Play("levelWinSequence");
+    SetState(State::LOGO_ONLY);
+    m_animator->Play("InLogoOnly");
+}
+
 void LevelCompletePanel::ShowResult()
 {
     Bind("NormalContainer")->setActive(m_level->badge() == LevelBadge::NONE);
@@ -154,7 +161,8 @@ void LevelCompletePanel::SetState(State state)
     case State::PROMO_DELAY: AfterUnscaled(PROMO_DELAY_DURATION, [this] { SetState(State::DONE); }); break;
     case State::DONE: m_closeCallback(); break;
     case State::HIDDEN:
-    case State::WAITING_FOR_INPUT: break;
+    case State::WAITING_FOR_INPUT:
+    case State::LOGO_ONLY: break;
     }
 }
 

@@ -16,13 +16,15 @@ class LevelCompleteStarsRow;
 
 class LevelCompletePanel : public Component {
 public:
-    enum class State { HIDDEN, IN_ANIMATION, WAITING_FOR_INPUT, PROMO, PROMO_DELAY, DONE };
+    enum class State { HIDDEN, IN_ANIMATION, WAITING_FOR_INPUT, PROMO, PROMO_DELAY, DONE, LOGO_ONLY };
 
     static constexpr int MAX_STARS = 3;
 
     /// `closeCallback` is called once for each showing, when the player has moved on.
     void Init(Level& level, Callback<> closeCallback);
     void Show();
+    /// Only the logo, for a win that leads elsewhere by itself: no panel, no refund, no callback.
+    void ShowInLogoOnly();
     void Hide() { SetState(State::HIDDEN); }
     bool visible() const { return m_state != State::HIDDEN; }
 

@@ -32,7 +32,19 @@ struct LostProgress {
     std::function<void(Object& illustration)> pose;
 };
 
+/// What giving up a challenge level (Level::isChallengeLevel) costs, in place of every page above.
+struct LostChallengeLevel {
+    /// In place of the list of items: what the level would have paid.
+    LostProgress rewards;
+    /// The last page.
+    LostProgress page;
+};
+
 namespace LostItemsHooks {
+
+/// Asked in a challenge level only; the first answer is shown.
+inline SlotList<std::optional<LostChallengeLevel>()> challengeLevels{
+    "LostItemsHooks::challengeLevels", {"holidayChallenge"}};
 
 /// The first page, of which only the first answer is shown.
 inline SlotList<std::optional<LostProgress>()> challenges{

@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/values/Format.h"
 #include "gameflow/pregame/PreGamePopup.h"
+#include "level/Level.h"
 
 #include <algorithm>
 
@@ -84,6 +85,15 @@ int LostItemsPanel::itemsCount() const
 
 void LostItemsPanel::InitLostItems()
 {
+    const Level* level = Level::current();
+    m_challengeLevel = level && level->isChallengeLevel() ? LostItemsHooks::challengeLevels.First() : std::nullopt;
+    if (m_challengeLevel) {
+        // Nothing but the level's own prize is at stake: it cost no life and moves no other feature.
+        m_challenge.reset();
+        m_streaks.clear();
+        m_lostItems = {{"Star"}};
+        return;
+    }
     m_challenge = LostItemsHooks::challenges.First();
 
     bool isStarRiseAtStake = false;
@@ -121,6 +131,8 @@ void LostItemsPanel::CreateOrderedPhases()
     }
     if (std::ranges::any_of(m_streaks, &LostProgress::opensPage))
         m_phases.push_back(Phase::CROWN_RUSH);
+    if (m_challengeLevel && !m_lostItems.empty())
+        m_phases.push_back(Phase::HOLIDAY_CHALLENE);
 }
 
 void LostItemsPanel::FillLostItems()
@@ -140,6 +152,15 @@ void LostItemsPanel::FillIllustrations()
     challengePage.DestroyChildren();
     if (m_challenge)
         Illustrate(*m_challenge, challengePage);
+
+    Object& rewards = *Bind("LoseHolidayChallengeRewards");
+    Object& holidayPage = *Bind("LoseHolidayChallenge");
+    rewards.DestroyChildren();
+    holidayPage.DestroyChildren();
+    if (m_challengeLevel) {
+        Illustrate(m_challengeLevel->rewards, rewards);
+        Illustrate(m_challengeLevel->page, holidayPage);
+    }
 
     Object& streaksPage = *Bind("LoseStreaks");
     streaksPage.DestroyChildren();
@@ -161,6 +182,7 @@ bool LostItemsPanel::TryPlayNext(bool firstStep)
         SetToPhaseAndPause();
     else
         Turn(m_currentPhase == Phase::REGULAR ? "LostItemsSwitchChallenges" : "LostItemsSwitch");
+    ShowChallengeLevelParts(m_currentPhase == Phase::HOLIDAY_CHALLENE);
 
     if (m_currentPhase == Phase::CROWN_RUSH) {
         AfterUnscaled(firstStep ? DRAIN_DELAY : DRAIN_DELAY_AFTER_TURN, [this] {
@@ -177,11 +199,24 @@ void LostItemsPanel::SetToPhaseAndPause()
     case Phase::NONE: break;
     case Phase::CHALLENGES: PoseAt("LostItemsSwitchChallenges", 0); break;
     case Phase::REGULAR: PoseAt("LostItemsSwitch", 0); break;
+    case Phase::HOLIDAY_CHALLENE: PoseAt("LostItemsSwitch", 1); break;
     case Phase::CROWN_RUSH:
         PoseAt("LostItemsSwitch", 1);
         FillIllustrations();
         break;
     }
+}
+
+void LostItemsPanel::ShowChallengeLevelParts(bool isLastPage)
+{
+    const bool isChallengeLevel = m_challengeLevel.has_value();
+    Bind("LostItemsTopContainer")->setActive(!isChallengeLevel);
+    Bind("LostItemsBottomContainer")->setActive(!isChallengeLevel && m_lostItems.size() > ITEMS_PER_ROW);
+    Bind("LoseHolidayChallengeRewards")->setActive(isChallengeLevel);
+    Bind("LoseHolidayChallenge")->setActive(isChallengeLevel);
+    Bind("LoseStreaks")->setActive(!isChallengeLevel);
+    Bind("YouWillLoseText")->setActive(!isLastPage);
+    Bind("HolidayChallengeLoseText")->setActive(isLastPage);
 }
 
 void LostItemsPanel::PoseAt(std::string_view state, float normalizedTime)

@@ -13,7 +13,7 @@ class Animator;
 
 class LostItemsPanel : public Component {
 public:
-    enum class Phase { NONE, CHALLENGES, REGULAR, CROWN_RUSH };
+    enum class Phase { NONE, CHALLENGES, REGULAR, CROWN_RUSH, HOLIDAY_CHALLENE };
 
     /// Further entries are counted but not shown.
     static constexpr size_t MAX_LOST_ITEMS = 4;
@@ -40,10 +40,13 @@ private:
     void FillIllustrations();
     void PoseAt(std::string_view state, float normalizedTime);
     void Turn(std::string_view state);
+    /// Which of the page's titles shows, and whether the challenge level's rewards stand for the items.
+    void ShowChallengeLevelParts(bool isLastPage);
 
     int m_pearlsCollected = 0;
     int m_coinsCollected = 0;
     std::optional<LostProgress> m_challenge;
+    std::optional<LostChallengeLevel> m_challengeLevel;
     std::vector<LostItem> m_lostItems;
     std::vector<LostProgress> m_streaks;
 

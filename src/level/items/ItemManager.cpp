@@ -2,6 +2,7 @@
 
 #include "base/JSONUtils.h"
 #include "engine/values/Random.h"
+#include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 
@@ -106,6 +107,10 @@ std::string ItemManager::ResolveID(std::string_view id) const
 std::string ItemManager::OverrideItemVersion(std::string_view id) const
 {
     if (!GetProperties(id))
+        return std::string(id);
+    // A challenge level shows its items as its file names them.
+    if (const Level* level = Level::current();
+        level && level->isChallengeLevel() && level->state() != Level::State::DONE)
         return std::string(id);
 
     const ItemVersionOverride choice = Profile::instance().player().itemVersionOverrideVal();

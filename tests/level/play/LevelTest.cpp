@@ -45,6 +45,40 @@ TEST_F(LevelTest, VictoryScoresReportsAdvancesAndUnlocksInThatOrder)
     EXPECT_FALSE(report.Has("boosterFailures"));
 }
 
+TEST_F(LevelTest, AChallengeLevelMovesNoProgressAndLeavesTheStreakAsItFoundIt)
+{
+    progress().savedLevel = 4;
+    progress().winInARow = 2;
+    progress().attempts = 1;
+    std::optional<LevelProperties> file = WithGoals({{"new_apple", 3}});
+    LevelHooks::challengeLevels.Fill("holidayChallenge", [&] { return std::optional(ChallengeLevel{file, 7}); });
+    LevelHooks::unlocks.Fill("seasonPass", [] { ADD_FAILURE() << "a challenge level unlocks nothing"; });
+    const int &victories = Times(Level::OnVictory), &challengeVictories = Times(Level::OnVictoryChallengeLevel);
+
+    ASSERT_TRUE(level->Play(gameArea()));
+    Step();
+    EXPECT_EQ(level->mode(), LevelMode::HOLIDAY_CHALLENGE);
+    EXPECT_EQ(level->challengeNumber(), 7);
+    EXPECT_EQ(progress().attempts, 1);
+    EXPECT_EQ(reports->byName["holidayLevelStarted"].size(), 1u);
+    EXPECT_FALSE(reports->byName["holidayLevelStarted"].at(0).Has("levelBundle"));
+    EXPECT_TRUE(reports->byName["levelStarted"].empty());
+    Win();
+
+    EXPECT_EQ(progress().savedLevel, 4);
+    EXPECT_EQ(progress().winInARow, 2) << "a won challenge level keeps the streak, adding nothing";
+    EXPECT_EQ(progress().attempts, 0);
+    EXPECT_EQ(victories, 0);
+    EXPECT_EQ(challengeVictories, 1);
+    ASSERT_EQ(reports->byName["holidayLevelEnded"].size(), 1u);
+    EXPECT_FALSE(reports->byName["holidayLevelEnded"].at(0).Has("winInARow"));
+
+    // A file that cannot be read starts no attempt.
+    file.reset();
+    EXPECT_FALSE(level->Play(gameArea()));
+    EXPECT_EQ(level->mode(), LevelMode::HOLIDAY_CHALLENGE);
+}
+
 TEST_F(LevelTest, OnceClearedNeitherAFullTrayNorAnotherMatchChangesTheOutcome)
 {
     const int &cleared = Times(Level::OnCleared), &victories = Times(Level::OnVictory);

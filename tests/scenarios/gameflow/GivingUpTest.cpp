@@ -117,7 +117,7 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         FirstTryChallengeManager::instance().RefreshStatus();
         LostItemsHooks::streaks.Clear("pinataParty");
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
-        LostItemsHooks::items.Fill("holidayChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
+        LostItemsHooks::items.Fill("weeklyChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
         LostItemsHooks::items.Clear("decorationEvent");
         LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"emoji:🍋", 7}; });
     });
@@ -180,11 +180,13 @@ TEST_F(GivingUp, TheOfferFollowsThePaidRevivesAndTheOneFreeRevive)
 
     config.SetValue("game.isFreeOOTandOOSEnabled", true);
     config.SetValue("game.freeOOTandOOSMaxLevel", 6);
-    EXPECT_STREQ(Defeat::TIME_UP.ChooseOffer(), "timeUp");
+    EXPECT_STREQ(Defeat::TIME_UP.ChooseOffer(false), "timeUp");
     config.SetValue("game.freeOOTandOOSMaxLevel", 7);
-    EXPECT_STREQ(Defeat::TIME_UP.ChooseOffer(), "timeUpFreePopup");
+    EXPECT_STREQ(Defeat::TIME_UP.ChooseOffer(false), "timeUpFreePopup");
+    // A challenge level is offered only what is paid for.
+    EXPECT_STREQ(Defeat::COLLECTOR_FULL.ChooseOffer(true), "collectorFull");
     Profile::instance().player().isFreeOOMorOOSshown = true;
-    EXPECT_STREQ(Defeat::COLLECTOR_FULL.ChooseOffer(), "collectorFull");
+    EXPECT_STREQ(Defeat::COLLECTOR_FULL.ChooseOffer(false), "collectorFull");
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST(PreGameCards, EachCardHearsOnlyItsOwnButtons)
     Assets::Mount(assets.path());
     game.Home();
     Components::Register<PressedCard>();
-    PreGameHooks::cards.Fill("holidayChallenge", "FirstCard");
+    PreGameHooks::cards.Clear("firstTryChallenge");
+    PreGameHooks::cards.Fill("firstTryChallenge", "FirstCard");
     PreGameHooks::cards.Clear("pinataParty");
     PreGameHooks::cards.Fill("pinataParty", "SecondCard");
     PressedCard::presses.clear();

@@ -163,7 +163,7 @@ TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
     AddButton("holidayChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
-    HomeHooks::pendingPopups.Fill("holidayChallengeStart", [&](HomePanel&) { return isDue; });
+    HomeHooks::pendingPopups.Fill("weeklyChallengeRequest", [&](HomePanel&) { return isDue; });
     game().Home();
 
     Revisit({{"pearls", 7}});

@@ -61,8 +61,12 @@ TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
     Launch();
     HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     HomeHooks::autoPopups.Fill("collectiblesPanelRequest", PopupOnce("collectiblesPanel"));
-    HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
-        return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    // Every slot of the chain is filled now; the holiday challenge's intro makes room for the fake.
+    FillOnceInstalled([] {
+        HomeHooks::autoPopups.Clear("holidayChallengeStart");
+        HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
+            return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+        });
     });
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Until("quitConfirmation");
@@ -84,8 +88,11 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 {
     Launch();
     int stepAsks = 0;
-    HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
-        return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+    FillOnceInstalled([&stepAsks] {
+        HomeHooks::autoPopups.Clear("holidayChallengeStart");
+        HomeHooks::autoPopups.Fill("holidayChallengeStart", [&stepAsks](HomePanel&) {
+            return ++stepAsks == 1 ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
+        });
     });
     game().Home();
     game().Wait(1);

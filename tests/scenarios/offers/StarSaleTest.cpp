@@ -85,7 +85,8 @@ std::vector<std::string> ChallengeActions(Driver& game)
     std::vector<std::string> actions;
     const Json events = game.TakeEvents();
     for (const Json& event : events.items()) {
-        if (event["name"] == "challenge")
+        // Other challenges, such as the holiday one, report under the same name.
+        if (event["name"] == "challenge" && event["params"]["challengeName"] == "starUnlock")
             actions.push_back(event["params"]["challengeAction"].asString());
     }
     return actions;

@@ -1,5 +1,6 @@
 #include "features/events/holiday/HolidayEventsFeature.h"
 
+#include "features/events/holiday/challenge/HolidayChallengeFeature.h"
 #include "features/events/holiday/community/CommunityCollectionFeature.h"
 
 namespace rummage {
@@ -7,6 +8,7 @@ namespace rummage {
 void InstallHolidayEvents(Scene& scene)
 {
     InstallCommunityCollection(scene);
+    InstallHolidayChallenge(scene);
 }
 
 } // namespace rummage

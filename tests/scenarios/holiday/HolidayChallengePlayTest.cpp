@@ -1,0 +1,251 @@
+#include "app/windows/ScreenManager.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
+#include "features/events/holiday/challenge/HolidayChallengeScreen.h"
+#include "level/Level.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
+#include "profile/economy/ProfileLives.h"
+#include "profile/events/ProfileHolidayEvents.h"
+#include "tests/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace rummage {
+namespace {
+
+using Status = HolidayChallengeManager::Status;
+using ScreenState = int;
+
+class HolidayChallengePlay : public testing::Test {
+protected:
+    static constexpr double HOUR = 3600;
+
+    /// The challenge unlocks at level 15, where the player stands; only the first level is shorter.
+    void Launch(int level = 15, const Json& config = {})
+    {
+        DriverOptions options{.profile = PlayerAtLevel(level)};
+        options.config = Json::Object({{"holidayChallenges.enabled", true}, {"tutorials.inGameEnabled", false},
+            {"dailyBonus.enabled", false}, {"communityCollection.enabled", false}, {"pictureEvent.enabled", false}});
+        options.config.SetAll(config);
+        m_game.reset();
+        m_game.emplace(std::move(options));
+    }
+
+    Driver& game() { return *m_game; }
+    static HolidayChallengeManager& challenge() { return HolidayChallengeManager::instance(); }
+    static ProfileHolidayChallenge& saved() { return HolidayChallengeManager::saved(); }
+    static int coins() { return Profile::instance().player().coins; }
+    static int savedLevel() { return Profile::instance().progress().savedLevel; }
+
+    void TapWhenThere(std::string_view name)
+    {
+        game().WaitFor(name, [&] { return game().CanTap(name); });
+        game().Tap(name);
+    }
+
+    /// The screen has run its flow and waits for the player.
+    void UntilIdle()
+    {
+        game().WaitFor("the challenge screen at rest", [&] {
+            if (game().top() == "holidayChallengeScreen" && game().CanTap("SkipButton"))
+                game().Tap("SkipButton");
+            const auto* screen = dynamic_cast<HolidayChallengeScreen*>(ScreenManager::instance().GetCurrentScreen());
+            return game().top() == "holidayChallengeScreen" && screen
+                && screen->state() == HolidayChallengeScreen::State::IDLE && game().CanTap("ExitButton");
+        });
+    }
+
+    /// Opens the present of the step's prize and takes it.
+    void ClaimObjective()
+    {
+        game().WaitFor("the present", [&] { return game().IsVisible("RewardOverlayHolidayChallengeObjective"); });
+        game().WaitFor("the prize", [&] {
+            game().TapAt({270, 585});
+            return saved().didRecieveObjectiveRewards;
+        });
+    }
+
+    /// The step's target reached while the screen waits: the player goes home, and is brought back to the present.
+    void ReachTarget()
+    {
+        saved().currency = challenge().currentStepTarget();
+        game().Tap("ExitButton");
+        game().WaitFor("the present", [&] { return game().IsVisible("RewardOverlayHolidayChallengeObjective"); });
+        ClaimObjective();
+        UntilIdle();
+    }
+
+    /// From the unlocked play button into the challenge level at that difficulty, until it is GAME_ON.
+    void PlayChallengeLevel(int difficulty)
+    {
+        TapWhenThere("PlayButton");
+        game().Until("holidayChallengePreGame");
+        game().Tap("DifficultySelectionButton0" + std::to_string(difficulty));
+        game().Tap("StartButton");
+        game().WaitFor("the challenge level", [&] {
+            const Level* level = Level::current();
+            return game().top() == "game" && level && level->state() == Level::State::GAME_ON;
+        });
+    }
+
+    std::optional<Driver> m_game;
+};
+
+TEST_F(HolidayChallengePlay, ChallengeLevelsOfEachDifficultyPayOnceAndMoveNothingElse)
+{
+    Launch(15, Json::Object({{"holidayChallenges.minimumLevel", 16}}));
+    game().Home();
+    EXPECT_EQ(challenge().status(), Status::LOCKED);
+
+    // A win unlocks it, and the home screen introduces the challenge.
+    game().Play();
+    game().Win();
+    game().WaitFor("the intro", [&] {
+        if (game().top() == "game" && game().CanTap("ContinueButton"))
+            game().Tap("ContinueButton");
+        return game().top() == "holidayChallengeChristmasStart";
+    });
+    game().Tap("StartButton");
+    game().Until("holidayChallengeScreen");
+    UntilIdle();
+    EXPECT_TRUE(saved().didFogReveal);
+    EXPECT_EQ(game().TextOf("ProgressFillText"), "0/6");
+
+    // Step 1's target reached: the home screen moves on to the screen, which pays the present and unlocks the level.
+    saved().currency = 6;
+    const int beforePresent = coins();
+    game().Tap("ExitButton");
+    game().WaitFor("the move back", [&] { return saved().lastCurrency == 6; });
+    ClaimObjective();
+    EXPECT_EQ(coins(), beforePresent + 50);
+    UntilIdle();
+
+    // Easy, won: no life, no saved level, and the chest is paid once across a kill.
+    const int lives = Profile::instance().lives().count;
+    const int level = savedLevel();
+    PlayChallengeLevel(1);
+    EXPECT_EQ(Level::current()->mode(), LevelMode::HOLIDAY_CHALLENGE);
+    EXPECT_EQ(game().TextOf("LevelTextRegular"), "Challenge 1");
+    EXPECT_EQ(Profile::instance().lives().count, lives);
+    game().Win();
+    game().WaitFor("the way back", [&] { return game().top() == "holidayChallengeScreen"; });
+    EXPECT_EQ(savedLevel(), level);
+    const int beforeChest = coins();
+    game().WaitFor("the chest", [&] { return game().IsVisible("Vessel"); });
+    game().WaitFor("the claim", [&] {
+        game().TapAt({270, 585});
+        return coins() != beforeChest;
+    });
+    EXPECT_FALSE(saved().didWinChallengeLevel);
+    const int paid = coins();
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), paid);
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    EXPECT_EQ(saved().currentStepNum, 2);
+    EXPECT_EQ(coins(), paid);
+}
+
+TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPlayedOrExpires)
+{
+    Launch(16);
+    game().Home();
+    EXPECT_TRUE(saved().showedStartPopup);
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    const int lives = Profile::instance().lives().count;
+
+    // Hard, given up: back to the screen with nothing paid and no life taken, and the step ends.
+    ReachTarget();
+    int before = coins();
+    PlayChallengeLevel(2);
+    EXPECT_EQ(Level::current()->badge(), LevelBadge::HARD);
+    game().FillTray();
+    game().WaitFor("the way back", [&] {
+        if (game().top() != "game" && game().top() != "holidayChallengeScreen" && game().CanTap("CloseButton"))
+            game().Tap("CloseButton");
+        return game().top() == "holidayChallengeScreen";
+    });
+    EXPECT_NE(game().top(), "collectorFullFreePopup");
+    UntilIdle();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(saved().currentStepNum, 2);
+    EXPECT_EQ(Profile::instance().lives().count, lives);
+
+    // Step 2 put aside: its key waits eight hours, and the step moves on.
+    ReachTarget();
+    game().Tap("ExitButton");
+    UntilIdle();
+    EXPECT_EQ(saved().currentStepNum, 3);
+    EXPECT_EQ(saved().savedChallengeStepNum, 2);
+    EXPECT_TRUE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
+    EXPECT_EQ(game().TextOf("HolidayChallengeEasterKeyHolder/TimerText").substr(0, 5), "07:59");
+
+    // Step 3 put aside too: the skip popup asks before its key takes the place of step 2's.
+    ReachTarget();
+    game().Tap("ExitButton");
+    game().Until("holidayChallengeSkip");
+    game().Tap("YesButton");
+    UntilIdle();
+    EXPECT_EQ(saved().savedChallengeStepNum, 3);
+    EXPECT_EQ(saved().currentStepNum, 4);
+
+    // The kept level is played from its key at the hardest difficulty and paid, and the key is gone.
+    game().Tap("HolidayChallengeEasterKeyHolder");
+    UntilIdle();
+    PlayChallengeLevel(3);
+    EXPECT_EQ(game().TextOf("LevelTextExtraHard"), "Challenge 3");
+    game().Win();
+    game().WaitFor("the way back", [&] { return game().top() == "holidayChallengeScreen"; });
+    before = coins();
+    game().WaitFor("the chest", [&] { return game().IsVisible("Vessel"); });
+    game().WaitFor("the claim", [&] {
+        game().TapAt({270, 585});
+        return coins() != before;
+    });
+    UntilIdle();
+    EXPECT_EQ(saved().savedChallengeStepNum, 0);
+    EXPECT_EQ(saved().currentStepNum, 4);
+    EXPECT_FALSE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
+
+    // Step 4's level kept and left: its key is hidden once its time is up.
+    ReachTarget();
+    game().Tap("ExitButton");
+    UntilIdle();
+    EXPECT_TRUE(challenge().IsSavedChallengeAvailable());
+    game().Skip(8 * HOUR + 60);
+    game().Wait(1);
+    EXPECT_FALSE(challenge().IsSavedChallengeAvailable());
+    EXPECT_FALSE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
+}
+
+TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
+{
+    Launch(16);
+    game().Home();
+    EXPECT_TRUE(saved().showedStartPopup);
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    for (int step = 1; step < HolidayChallengeManager::MAX_STEPS; ++step)
+        challenge().ProceedToNextStep();
+    saved().didFogReveal = true;
+    ReachTarget();
+    PlayChallengeLevel(1);
+    EXPECT_EQ(game().TextOf("LevelTextRegular"), "Challenge 10");
+    game().Win();
+    game().WaitFor("the way back", [&] { return game().top() == "holidayChallengeScreen"; });
+    game().WaitFor("the chest", [&] { return game().IsVisible("Vessel"); });
+    game().WaitFor("the complete village", [&] {
+        if (game().IsVisible("Vessel"))
+            game().TapAt({270, 585});
+        return game().IsVisible("HolidayChallengeCompleteSequence");
+    });
+    EXPECT_EQ(saved().currentStepNum, 11);
+    EXPECT_EQ(challenge().status(), Status::DONE);
+    EXPECT_EQ(game().TextOf("TimerText"), "Finished!");
+}
+
+} // namespace
+} // namespace rummage
