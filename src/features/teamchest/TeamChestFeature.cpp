@@ -1,5 +1,6 @@
 #include "features/teamchest/TeamChestFeature.h"
 
+#include "app/windows/ScreenManager.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -26,6 +27,7 @@
 #include "level/stats/LevelStats.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
+#include "store/StoreHooks.h"
 
 namespace rummage {
 namespace {
@@ -134,6 +136,9 @@ void InstallTeamChest(Scene& scene)
     TeamChestChatNotes::AddRows();
     InstallLevelSide(chest);
     InstallHomeSide(chest);
+    StoreHooks::carouselScreens.Fill("teamChest", [] {
+        return ScreenManager::IsAlive() && dynamic_cast<TeamChestScreen*>(ScreenManager::instance().GetCurrentScreen());
+    });
 }
 
 } // namespace rummage
