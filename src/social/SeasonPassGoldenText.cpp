@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "social/SocialHooks.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr std::string_view CLONE_NAME = "GoldenName";
 /// The theme's text style that gives the copy its face, material and gradient.
 constexpr std::string_view GOLDEN_STYLE = "goldenName";
+/// How far the golden copy's glow may reach past the label on either side, in canvas units.
+constexpr float MASK_SIDE_OUTSET = 50;
 
 } // namespace
 
@@ -80,7 +83,13 @@ void SeasonPassGoldenText::ApplyGoldenState()
         m_textFieldClone = {};
     }
     m_textField->setComponentEnabled(!m_golden);
+    if (m_textFieldMask)
+        m_textFieldMask->setComponentEnabled(m_golden);
     if (m_golden) {
+        if (!m_textFieldMask) {
+            m_textFieldMask = &object().GetOrAdd<Mask>();
+            m_textFieldMask->setOutset(Vec2(MASK_SIDE_OUTSET, 0));
+        }
         Object& copy = m_textField->object().Clone(&m_textField->object());
         copy.setName(std::string(CLONE_NAME));
         // The copy's own children, if the label has any, are not its to show.

@@ -10,6 +10,7 @@
 
 namespace rummage {
 
+class Mask;
 class Text;
 
 class SeasonPassGoldenText final : public Component {
@@ -35,6 +36,8 @@ private:
 
     Ref<Text> m_textField;
     Ref<Text> m_textFieldClone;
+    /// Keeps the copy's glow within the label's row, a little wider on the sides; switched off while plain.
+    Ref<Mask> m_textFieldMask;
     std::string m_text;
     bool m_golden = false;
 };

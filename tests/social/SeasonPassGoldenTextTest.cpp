@@ -2,6 +2,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Components.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "social/SocialHooks.h"
 #include "tests/support/UiTest.h"
 
@@ -34,6 +36,13 @@ TEST_F(SeasonPassGoldenTextTest, AGoldenCopyCoversTheLabelUntilTheNameTurnsPlain
     EXPECT_EQ(Edges("Name"), Edges("Name/GoldenName"));
     EXPECT_GT(std::abs(copy()->Get<Text>()->preferredWidth() - label().preferredWidth()), 1)
         << "the golden name has a face of its own";
+    const Rect row = At("Name").Get<RectTransform>()->worldRect();
+    const Vec2 middle = (row.min + row.max) / 2.0f;
+    const Mask* mask = At("Name").Get<Mask>();
+    ASSERT_TRUE(mask && mask->isLive());
+    EXPECT_TRUE(mask->Covers({row.min.x - 45, middle.y})) << "the glow may reach past the left end";
+    EXPECT_FALSE(mask->Covers({row.max.x + 55, middle.y}));
+    EXPECT_FALSE(mask->Covers({middle.x, row.max.y + 5})) << "but not above the row";
 
     auto& golden = SeasonPassGoldenText::Dress(label(), "Cy", true);
     EXPECT_EQ(copy()->Get<Text>()->text(), "Cy");
@@ -42,6 +51,7 @@ TEST_F(SeasonPassGoldenTextTest, AGoldenCopyCoversTheLabelUntilTheNameTurnsPlain
     golden.setGolden(false);
     Step();
     EXPECT_FALSE(copy());
+    EXPECT_FALSE(mask->isLive()) << "a plain name is not cut";
     EXPECT_TRUE(label().isComponentEnabled());
     EXPECT_EQ(label().text(), "Cy");
 }

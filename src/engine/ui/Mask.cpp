@@ -19,16 +19,24 @@ void Mask::OnCreate()
     rectTransform();
 }
 
+Rect Mask::ClipRect() const
+{
+    Rect rect = rectTransform().worldRect();
+    rect.min -= m_outset;
+    rect.max += m_outset;
+    return rect;
+}
+
 void Mask::Describe(CanvasItem& item)
 {
-    const Rect rect = rectTransform().worldRect();
+    const Rect rect = ClipRect();
     item.clip = item.clip.Intersection({item.transform * Vec4(rect.min, 0, 1), item.transform * Vec4(rect.max, 0, 1)});
     item.mask = this;
 }
 
 bool Mask::Covers(Vec2 point) const
 {
-    const Rect rect = rectTransform().worldRect();
+    const Rect rect = ClipRect();
     if (point.x < rect.min.x || point.y < rect.min.y || point.x >= rect.max.x || point.y >= rect.max.y)
         return false;
     if (!m_shape || m_shape->pixels.empty())

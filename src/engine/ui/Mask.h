@@ -2,6 +2,7 @@
 // particles under it to the opaque part of that picture.
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/ui/UiComponent.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ class Mask final : public UiComponent {
 public:
     /// Of its corners, in its own units.
     float radius() const { return m_radius; }
+    /// How far its clipping edges lie outside its rectangle, in canvas units: x on the left and right, y at the top
+    /// and bottom.
+    void setOutset(Vec2 outset) { m_outset = outset; }
 
     /// A picture stretched over its rectangle: a particle whose centre lies where it is less than half opaque is not
     /// drawn. Other graphics are still cut to the rectangle only.
@@ -27,7 +31,11 @@ private:
     void OnCreate() override;
     void Describe(CanvasItem& item) override;
 
+    /// The clipping rectangle, in world units.
+    Rect ClipRect() const;
+
     float m_radius = 0;
+    Vec2 m_outset{0};
     std::shared_ptr<const Bitmap> m_shape;
 };
 
