@@ -87,15 +87,21 @@ bool GiveAName(Driver& driver)
 /// broken, and a pinata breaks only by taps on it.
 constexpr std::string_view HANDS[] = {"TutorialHand", "TutorialContainer"};
 
+bool Overlap(const Object& one, const Object& other)
+{
+    const auto* first = one.Get<RectTransform>();
+    const auto* second = other.Get<RectTransform>();
+    return first && second && first->worldRect().Overlaps(second->worldRect());
+}
+
 /// Taps a button of the hand's holder that lies under the hand.
 bool FollowTheHand(Driver& driver)
 {
     for (std::string_view name : HANDS) {
         for (const Object* hand : driver.FindVisible(name)) {
-            const Rect pointed = hand->Get<RectTransform>()->worldRect();
             for (Button* button : hand->parent()->GetAllInChildren<Button>()) {
                 const auto point = Input::ReachablePoint(button->object());
-                if (point && button->object().Get<RectTransform>()->worldRect().Overlaps(pointed)) {
+                if (point && Overlap(*hand, button->object())) {
                     driver.TapAt(Display::CanvasToPixel(*point));
                     return true;
                 }
