@@ -1,20 +1,15 @@
 // The picture screen's other half: the rewards tracker with a card for each progress tier and the final chest, their
 // claims, the completed overlay and tooltip at the very end, and the help and first-visit overlays.
-#include "app/ShareManager.h"
 #include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
 #include "app/tweens/Tweener.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "config/Config.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/Input.h"
-#include "engine/values/Strings.h"
 #include "features/events/pictures/picture/PictureEventCompletedOverlay.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
@@ -296,18 +291,6 @@ void PictureEventScreen::ContinueTutorial()
 {
     Bind("TutorialContainer")->setActive(true);
     HideActionsForAMoment();
-}
-
-void PictureEventScreen::ShareImage()
-{
-    const std::optional<Bitmap> capture = Renderer::CaptureScreen();
-    if (!capture)
-        return;
-    std::string message = StringManager::FormatString(
-        "pictureEventShareImage", Config::instance().GetValue("pictureEvent.shareLink", std::string()));
-    for (const std::string_view tag : {"<NOBR>", "</NOBR>"})
-        message = Replace(message, tag, "");
-    ShareManager::ShareImage(message, *capture, this, {});
 }
 
 } // namespace rummage

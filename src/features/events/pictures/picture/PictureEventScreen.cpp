@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
@@ -290,11 +291,7 @@ void PictureEventScreen::StepState()
             SetState(State::SHARE_IMAGE);
         break;
     case State::SHARE_IMAGE:
-        if (m_timer >= SHARE_IMAGE_BEFORE_OVELAY_DURATION && !BusyOverlay::instance().showing()
-            && m_timer < SHARE_IMAGE_DURATION)
-            BusyOverlay::instance().Show();
-        if (m_timer >= SHARE_IMAGE_DURATION) {
-            BusyOverlay::instance().Hide();
+        if (m_shareBusy.Step(m_timer)) {
             Bind("TopBarPanel")->setActive(true);
             Bind("BottomBarPanel")->setActive(true);
             Bind("ShareWatermark")->setActive(false);
@@ -668,6 +665,11 @@ void PictureEventScreen::OnClickedShareButton()
     AnalyticsManager::ReportEvent("uiInteraction",
         Json::Object({{"uiType", "button"}, {"uiName", "PictureShare"}, {"uiLocation", object().name()}}));
     SetState(State::SHARE_IMAGE_START);
+}
+
+void PictureEventScreen::ShareImage()
+{
+    RevealShare::Share(Renderer::CaptureScreen(), "pictureEventShareImage", "pictureEvent.shareLink", this);
 }
 
 } // namespace rummage
