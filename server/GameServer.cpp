@@ -104,6 +104,14 @@ Response GameServer::Handle(const Request& request)
     }
 }
 
+std::vector<std::string> GameServer::EndpointPaths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& [path, endpoint] : m_routes.endpoints)
+        paths.push_back(path);
+    return paths;
+}
+
 std::optional<std::string> GameServer::EndpointOf(const std::string& path)
 {
     const std::string prefix = fmt::format("/1.0.0/{}/", Settings::GAME_ID);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rummage::server {
 
@@ -42,6 +43,9 @@ public:
 
     /// For the driver only: tokens and ids follow from `seed`, and so can be guessed.
     void SeedIds(int64_t seed);
+
+    /// The paths of every game endpoint below the game's id, for checks that try them all.
+    std::vector<std::string> EndpointPaths() const;
 
     /// The part of a path below the version and the game's id; none for a path that is no game endpoint's.
     static std::optional<std::string> EndpointOf(const std::string& path);

@@ -75,6 +75,10 @@ struct DriverOptions {
 /// Call it while no game runs.
 Json PlayerAtLevel(int level);
 
+/// Replacements of built-in values, as DriverOptions::config takes them, that switch on every feature which ships
+/// switched off, and the adverts that ship off, so that all of them run at once.
+Json EveryFeatureOn();
+
 class Driver {
 public:
     static constexpr float FRAME = 1.f / 60;

@@ -251,8 +251,11 @@ TEST_F(PassesPlay, ASeasonsEndPaysWhatWasLeftOnceAndItsLastChanceSellsThePremium
     ASSERT_EQ(season().CurrentTierIndex(), 4);
     const int coins = player().coins;
 
-    // Two hours past the season's end, within its last chance.
+    // Two hours past the season's end, within its last chance. The season's screen, left open, leads home by itself,
+    // where the end plays out.
+    OpenScreen("SeasonPassButton", "seasonPassScreen");
     game().Skip(27.5 * 24 * HOUR + 2 * HOUR);
+    game().WaitFor("the way home", [&] { return game().top() != "seasonPassScreen"; });
     UntilPopup("seasonPassSaleLastChancePopup");
     EXPECT_GT(player().coins, coins) << "the free rewards of the four tiers";
     EXPECT_FALSE(season().lastChanceRewards().empty());

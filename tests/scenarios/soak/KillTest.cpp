@@ -36,6 +36,8 @@ tap TestStoreSheet/BuyButton
 wait 1
 )";
 constexpr std::string_view PLAYING = "home\nplay\nwin\nmonkey 20\n";
+/// The way home claims what the events hand out, and the hours skipped open and close them.
+constexpr std::string_view PLAYING_EVERY_FEATURE = "home\nplay\nwin\nhome\nmonkey 20\nskip 20000\nhome\n";
 
 /// A running rummage-drive. It is sent SIGKILL when this goes.
 class GameProcess {
@@ -136,9 +138,11 @@ protected:
         {
             const bool isDiskFull = OneIn(5);
             const fs::path world = isDiskFull ? ":memory:" : options.dataDir / "server.db";
-            const GameProcess game({"--data-dir", options.dataDir, "--server-db", world, "--now",
-                                       options.now.ToIso8601(), "--seed", std::to_string(random.Next())},
-                scriptFile, log, isDiskFull);
+            std::vector<std::string> arguments{"--data-dir", options.dataDir, "--server-db", world, "--now",
+                options.now.ToIso8601(), "--seed", std::to_string(random.Next())};
+            for (const auto& [key, value] : options.config.members())
+                arguments.insert(arguments.end(), {"--config", key + "=" + value.Dump()});
+            const GameProcess game(arguments, scriptFile, log, isDiskFull);
             const bool isAimed = awaitScene && !OneIn(4);
             if (isAimed)
                 awaitScene(game);
@@ -163,6 +167,9 @@ protected:
         const auto receipts = Files::ReadAt(options.dataDir / TestStore::RECEIPTS_FILE);
         return Json::Parse(receipts.value_or("{}"))["orderCount"].asInt();
     }
+
+    /// Kill after kill, the level never goes back, and the game plays on from the last save.
+    void ExpectNeverToLoseProgress(std::string_view commands);
 
     static int Coins(const Json& profile) { return profile["player"]["coins"].asInt(); }
     static int Purchases(const Json& profile)
@@ -195,12 +202,12 @@ TEST_P(Kills, NeverLoseOrRepeatAPurchase)
     EXPECT_EQ(Coins(Saved()), coinsAtFirst + PaidOrders() * PACK_COINS);
 }
 
-TEST_P(Kills, NeverLoseProgress)
+void Kills::ExpectNeverToLoseProgress(std::string_view commands)
 {
     const auto levelOf = [](const Json& profile) { return profile["progress"]["level"].asInt(); };
     for (int kill = 0; kill < killCount(); ++kill) {
         const int levelBefore = levelOf(Saved());
-        RunAndKill(PLAYING);
+        RunAndKill(commands);
         ASSERT_GE(levelOf(lastSeen), levelBefore);
         ASSERT_GE(levelOf(Saved()), levelOf(lastSeen));
     }
@@ -208,6 +215,21 @@ TEST_P(Kills, NeverLoseProgress)
     Driver(options).Home();
     EXPECT_EQ(levelOf(Saved()), levelOf(last));
     EXPECT_GE(Coins(Saved()), Coins(last));
+}
+
+TEST_P(Kills, NeverLoseProgress)
+{
+    ExpectNeverToLoseProgress(PLAYING);
+}
+
+// Every feature saves its own progress and prizes beside the level's, and claims them on the way home.
+TEST_P(Kills, NeverLoseProgressWithEveryFeature)
+{
+    options.config = EveryFeatureOn();
+    DriverOptions late = options;
+    late.profile = PlayerAtLevel(110);
+    Driver(late).Home();
+    ExpectNeverToLoseProgress(PLAYING_EVERY_FEATURE);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Kills, Seeds(1, 10));

@@ -1,11 +1,13 @@
 // Damaged data from every outside source. The game must play on: a crash, a hang or a logged error fails these.
 #include "backend/server/ServerReply.h"
+#include "base/Base32.h"
 #include "config/Config.h"
 #include "engine/Settings.h"
 #include "engine/core/Assets.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
+#include "features/services/support/CompensationCode.h"
 #include "level/data/LevelManager.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "profile/Profile.h"
@@ -70,7 +72,7 @@ private:
 
 class Mutated : public SeededTest {
 protected:
-    /// Far enough for every feature to be open.
+    /// Far enough for most features to be open.
     static constexpr int LEVEL = 45;
 
     Mutated()
@@ -78,6 +80,7 @@ protected:
         options.seed = seed();
         options.dataDir = folder.path();
         options.profile = PlayerAtLevel(LEVEL);
+        options.config = EveryFeatureOn();
     }
 
     /// Home, the store, and a level from its start to whatever end.
@@ -237,6 +240,37 @@ TEST_P(Mutated, ServerReplies)
             }
         });
         game.Monkey(10);
+    }
+    PlayAround(game);
+}
+
+TEST_P(Mutated, SupportCodes)
+{
+    // Rewards by type, the ads, a store product, segments, the account, the daily bonus, the passes and the level.
+    const int kinds[] = {1, 5, 9, 14, 22, 100, 101, 102, 103, 104, 105, 106, 107, 108, 1023};
+    const auto anyCode = [&] {
+        std::string id;
+        while (id.size() < CompensationCode::ID_LENGTH)
+            id += Base32::DIGITS[random.Next(32)];
+        const std::string code = CompensationCode{id, kinds[random.Next(std::size(kinds))],
+            OneIn(3) ? random.Next(CompensationCode::MAX_AMOUNT) : random.Next(400)}
+                                     .Write();
+        return OneIn(2) ? mutator.Bytes(code) : code;
+    };
+    Driver game(options);
+    for (int i = 0; i < 8; ++i) {
+        game.Home();
+        Attempt([&] {
+            game.Tap("SettingsButton");
+            game.Until("settings");
+            game.LongPress("Title", 1.5f);
+            game.Until("userSupportInput");
+            game.Tap("CodeInput");
+            game.Type(anyCode());
+            game.Tap("RedeemButton");
+        });
+        game.OpenLink("rummage://open?support=" + anyCode());
+        game.Monkey(5);
     }
     PlayAround(game);
 }

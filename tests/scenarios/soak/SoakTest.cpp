@@ -1,5 +1,9 @@
-// Random play over two months of a careless player's life. A logged error fails these by itself.
+// Random play over two months of a careless player's life, with every feature running. A logged error fails these by
+// itself.
+#include "config/Config.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "features/events/common/Countdown.h"
 #include "server/InProcessTransport.h"
 #include "tests/scenarios/soak/Rounds.h"
 
@@ -8,6 +12,14 @@ namespace {
 
 constexpr double DAY = 24 * 3600;
 
+/// The save entries that hold only balances and counts, and the balances of entries that also hold sentinels.
+constexpr const char* BALANCE_ENTRIES[] = {"player", "lives", "chests", "pinataParty", "pictureEvent",
+    "decorationExpansionEvent", "coloringPage", "communityCollection", "holidayChallenge", "weeklyChallenge",
+    "pearlChallengeRedesign", "starRise", "juiceBar", "seasonPass", "warmUpChallenge", "cardsShuffle"};
+constexpr std::pair<const char*, const char*> BALANCES[]
+    = {{"collection", "currency"}, {"starTournament", "starsCollected"}, {"winStreak", "currencyCollected"},
+        {"teams", "claimedKeysInChat"}, {"levelPass", "levelsCompleted"}};
+
 void ExpectNothingNegative(const Json& value, const std::string& path)
 {
     if (value.isNumber()) {
@@ -15,6 +27,27 @@ void ExpectNothingNegative(const Json& value, const std::string& path)
     }
     for (const auto& [key, member] : value.members())
         ExpectNothingNegative(member, path + "." + key);
+    for (size_t i = 0; i < value.size() && value.isArray(); ++i)
+        ExpectNothingNegative(value[i], fmt::format("{}[{}]", path, i));
+}
+
+void ExpectNoNegativeBalance(const Json& profile)
+{
+    for (const char* entry : BALANCE_ENTRIES)
+        ExpectNothingNegative(profile[entry], entry);
+    for (const auto& [entry, field] : BALANCES)
+        ExpectNothingNegative(profile[entry][field], fmt::format("{}.{}", entry, field));
+}
+
+/// A window whose event has ended under it counts down past nought, unless it has left or said that it ended.
+void ExpectNoWindowOnAnEndedEvent()
+{
+    for (const Countdown* countdown : Scene::instance().root().GetAllInChildren<Countdown>()) {
+        const auto left = countdown->timeLeft();
+        if (countdown->object().isActiveInHierarchy() && left) {
+            EXPECT_GT(left->totalSeconds(), 0) << countdown->object().path() << " stays on an ended event";
+        }
+    }
 }
 
 class Soak : public SeededTest {
@@ -23,6 +56,8 @@ protected:
     static constexpr int DAYS = 61;
     /// What pools and windows that are kept once shown may add to a fresh start.
     static constexpr int KEPT_OBJECTS = 6000;
+    /// Long enough for a window to notice that its event has ended, and to leave.
+    static constexpr float SECONDS_TO_NOTICE = 5;
 
     /// New, mid-game and late players take turns.
     DriverOptions Options()
@@ -31,6 +66,7 @@ protected:
         options.seed = seed();
         options.now = options.now.AddHours(random.Next(7 * 24));
         options.language = OneIn(4) ? "Spanish" : "English";
+        options.config = EveryFeatureOn();
         if (seed() % 3 > 0) {
             options.profile = PlayerAtLevel(seed() % 3 == 1 ? random.Range(8, 60) : random.Range(200, 330));
             options.profile.Edit("player").Set("coins", random.Next(5000));
@@ -46,6 +82,11 @@ protected:
             game.network().setLatency(OneIn(2) ? 0 : random.Range(0.f, 12.f));
         if (OneIn(12))
             game.OpenLink(OneIn(2) ? "rummage://gift/coins" : "rummage://gift/lives");
+        // Payments that stay pending, and adverts that will not load or show.
+        for (const char* fault : {"store.defer", "ads.load", "ads.show"}) {
+            if (OneIn(6))
+                game.SetFault(fault, OneIn(2) ? "on" : "off");
+        }
         // Every other run is one long session, in which a leak has time to show.
         if (seed() % 2 == 0 && OneIn(5))
             game.Restart();
@@ -75,7 +116,7 @@ protected:
 
 TEST_P(Soak, RandomPlayNeverGoesWrong)
 {
-    const int sittings = IsLongSoak() ? 40 : 8;
+    const int sittings = IsLongSoak() ? 60 : 8;
     Driver game(Options());
     for (int sitting = 0; sitting < sittings; ++sitting) {
         SCOPED_TRACE(fmt::format("sitting {}", sitting));
@@ -84,9 +125,10 @@ TEST_P(Soak, RandomPlayNeverGoesWrong)
         else if (OneIn(4))
             game.Home();
         game.Monkey(INPUTS_PER_SITTING);
-        for (const char* entry : {"player", "lives", "chests"})
-            ExpectNothingNegative(game.SavedProfile()[entry], entry);
+        ExpectNoNegativeBalance(game.SavedProfile());
         PassTime(game, sitting % 2 == 0 ? random.Next(3600) : 2 * DAYS * DAY / sittings);
+        game.Wait(SECONDS_TO_NOTICE);
+        ExpectNoWindowOnAnEndedEvent();
         Disturb(game);
         game.network().ClearLog();
     }
@@ -100,9 +142,18 @@ TEST_P(Soak, RandomPlayNeverGoesWrong)
 
 INSTANTIATE_TEST_SUITE_P(, Soak, Seeds(3, 100));
 
+TEST(EveryFeature, SwitchesOnlyWhatTheConfigurationHas)
+{
+    const Engine engine({});
+    Config::instance().Load();
+    const Json switches = EveryFeatureOn();
+    for (const auto& [key, value] : switches.members())
+        EXPECT_TRUE(Config::instance().rawEntry(key).isBool()) << key;
+}
+
 TEST(Leaks, TheSameRoundAgainLeavesNoMoreObjects)
 {
-    Driver game({.profile = PlayerAtLevel(45)});
+    Driver game({.profile = PlayerAtLevel(45), .config = EveryFeatureOn()});
     std::vector<int> counts;
     for (int round = 0; round < (IsLongSoak() ? 24 : 6); ++round) {
         for (const char* button : {"ShopButton", "SettingsButton"}) {

@@ -16,6 +16,8 @@ public:
     void Follow(std::function<std::optional<TimeSpan>()> timeLeft);
     /// Stops counting and shows these words.
     void Finish(const std::string& text);
+    /// What it counts down from now; none once finished, or while it is told none.
+    std::optional<TimeSpan> timeLeft() const { return m_timeLeft ? m_timeLeft() : std::nullopt; }
 
 private:
     void Update() override;

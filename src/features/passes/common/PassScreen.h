@@ -52,6 +52,8 @@ protected:
     void RefreshVisual() override;
     void OnArrived() override;
     void OnEventButtonClicked(const std::string& name) override;
+    /// Once the pass has ended under it, it leads home by itself, where the end plays out.
+    void Update() override;
 
 private:
     void BuildCards();

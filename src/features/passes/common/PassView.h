@@ -38,6 +38,8 @@ public:
     /// The progress has been played to the player.
     virtual void RecordProgressShown() = 0;
     virtual TimeSpan timeLeft() const = 0;
+    /// It runs, or waits for the server's clock to say; once it has ended, its screen leads home.
+    virtual bool isRunning() const = 0;
 
     virtual bool hasPremiumPass() const = 0;
     virtual bool hasRewardsPending() const = 0;

@@ -29,14 +29,6 @@ bool& LevelPassScreen::showedTutorial()
     return Profile::instance().levelPass().showedTutorial;
 }
 
-void LevelPassScreen::Update()
-{
-    PassScreen::Update();
-    const LevelPassStatus status = levelPass().status();
-    if (IsInputEnabled() && status != LevelPassStatus::ACTIVE && status != LevelPassStatus::OFFLINE)
-        LeaveHome();
-}
-
 void LevelPassScreen::OnEventButtonClicked(const std::string& name)
 {
     if (name == "ClaimAllButton")

@@ -1,5 +1,4 @@
 // The level pass screen: nine tiers, every other one with a free side, and a button that claims all that is due.
-// When the pass has closed under it, it leads home by itself.
 #pragma once
 
 #include "features/passes/common/PassScreen.h"
@@ -16,7 +15,6 @@ private:
     void OnEventButtonClicked(const std::string& name) override;
     void OnArrived() override;
     void OnLeaving() override;
-    void Update() override;
     void ClaimAll();
 };
 

@@ -57,6 +57,11 @@ TimeSpan LevelPassView::timeLeft() const
     return m_pass.timeRemaining();
 }
 
+bool LevelPassView::isRunning() const
+{
+    return m_pass.status() == LevelPassStatus::ACTIVE || m_pass.status() == LevelPassStatus::OFFLINE;
+}
+
 bool LevelPassView::hasPremiumPass() const
 {
     return m_pass.HasPremiumPass();

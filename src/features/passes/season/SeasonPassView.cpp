@@ -65,6 +65,11 @@ TimeSpan SeasonPassView::timeLeft() const
     return m_pass.timeRemaining();
 }
 
+bool SeasonPassView::isRunning() const
+{
+    return m_pass.isPassActive() || m_pass.status() == SeasonPassStatus::OFFLINE;
+}
+
 bool SeasonPassView::hasPremiumPass() const
 {
     return m_pass.HasPremiumPass();

@@ -21,6 +21,7 @@ public:
     std::vector<PassFillStep> fillSteps() const override;
     void RecordProgressShown() override;
     TimeSpan timeLeft() const override;
+    bool isRunning() const override;
     bool hasPremiumPass() const override;
     bool hasRewardsPending() const override;
     bool hasFreeSide(int /*tier*/) const override { return true; }

@@ -1,3 +1,4 @@
+#include "app/strings/StringManager.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "gameflow/pregame/PreGameHooks.h"
 #include "profile/core/ProfilePlayer.h"
@@ -41,6 +42,15 @@ protected:
         Step();
     }
 };
+
+TEST_F(WeeklyChallengeTest, EveryBuiltInChallengeHasItsTitleAndMission)
+{
+    ASSERT_FALSE(weekly().challenges().empty());
+    for (const WeeklyChallengeProperties& challenge : weekly().challenges()) {
+        for (const char* text : {"WeeklyChallengeTitle", "WeeklyChallengeMission"})
+            EXPECT_TRUE(StringManager::FindString(challenge.id + text)) << challenge.id << text;
+    }
+}
 
 TEST_F(WeeklyChallengeTest, AChallengeEndsAtTheFirstStartWeekdayElevenAfterItBegan)
 {
