@@ -18,6 +18,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 namespace rummage {
 namespace {
@@ -29,6 +30,11 @@ constexpr std::string_view WAYS_OUT[]
         "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton",
         // An event's intro that cannot be closed leads on to its screen; any other way out is taken first.
         "StartButton"};
+
+/// A question that comes back each time it is closed, as one that asks whether to give up an event's last prizes,
+/// is answered by giving up from its third showing on.
+constexpr std::string_view GIVING_UP[] = {"QuitButton"};
+constexpr int SHOWINGS_BEFORE_GIVING_UP = 3;
 
 /// The chain is given this long to open something else, such as an offer that waits for its video.
 constexpr float SETTLING_SECONDS = 2;
@@ -64,6 +70,23 @@ std::optional<Vec2> AnyWayOn()
             return point;
     }
     return std::nullopt;
+}
+
+/// The names of the buttons within reach, frontmost first, for a report of a dead end.
+std::string ButtonsWithinReach()
+{
+    std::vector<std::string> paths;
+    std::string names;
+    const auto items = Canvas::Collect();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const Button* button = item->object->GetInParents<Button>();
+        const bool isNew = button && std::ranges::find(paths, button->object().path()) == paths.end();
+        if (isNew && Input::ReachablePoint(button->object())) {
+            paths.push_back(button->object().path());
+            names += (names.empty() ? "" : ", ") + paths.back();
+        }
+    }
+    return names.empty() ? "nothing" : names;
 }
 
 bool TapFirstOf(Driver& driver, std::span<const std::string_view> names)
@@ -113,7 +136,7 @@ bool FollowTheHand(Driver& driver)
     return false;
 }
 
-bool TapKnownButton(Driver& driver)
+bool TapKnownButton(Driver& driver, int showingsOfTop)
 {
     constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
     constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
@@ -121,6 +144,8 @@ bool TapKnownButton(Driver& driver)
     if (driver.top() == "levelQuitConfirmation" && TapFirstOf(driver, CONFIRM))
         return true;
     if (ScreenManager::instance().currentScreenName() == "game" && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
+        return true;
+    if (showingsOfTop >= SHOWINGS_BEFORE_GIVING_UP && TapFirstOf(driver, GIVING_UP))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
     return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapFirstOf(driver, WAYS_OUT)
@@ -140,11 +165,16 @@ void Driver::Home()
     float idleSeconds = 0;
     int fruitlessTries = 0;
     int triesInLevel = 0;
+    std::map<std::string, int> showings;
+    std::string lastTop;
     for (float waited = 0; idleSeconds < SETTLING_SECONDS; waited += SECONDS_BETWEEN_TAPS) {
         if (waited > 2 * PATIENCE)
-            throw DriverError(fmt::format("found no way home; \"{}\" is on top", top()));
+            throw DriverError(
+                fmt::format("found no way home; \"{}\" is on top, within reach {}", top(), ButtonsWithinReach()));
         if (top() == "game")
             FollowTutorial();
+        if (top() != std::exchange(lastTop, top()))
+            ++showings[lastTop];
         const bool wasIdle = IsHomeIdle();
         // An ad stands in front of the busy overlay, and waits for a tap.
         const bool isBusy = BusyOverlay::instance().showing() && !CanTap("CloseButton");
@@ -153,7 +183,7 @@ void Driver::Home()
             // A tutorial may bar the way out until its level is played.
             Win();
             triesInLevel = 0;
-        } else if (mustWait || TapKnownButton(*this)) {
+        } else if (mustWait || TapKnownButton(*this, showings[lastTop])) {
             fruitlessTries = 0;
         } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));

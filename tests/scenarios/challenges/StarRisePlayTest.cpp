@@ -51,12 +51,16 @@ TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
     EXPECT_EQ(player().coins, coins + 25);
     EXPECT_TRUE(StarRiseManager::instance().IsClaimed(0));
 
-    // The second milestone is reached but never opened: it comes after the end, once.
+    // The second milestone is reached but never opened: it comes after the end, once. The screen, left open over the
+    // end, leads home by itself.
     saved().currentStars = 20;
     Profile::Save();
     const int undo = player().undo;
     game().TakeEvents();
+    TapWhenThere("StarRiseButton");
+    game().Until("starRiseScreen");
     game().Skip(2 * 24 * HOUR);
+    game().WaitFor("the way home", [&] { return game().top() != "starRiseScreen"; });
     game().WaitFor("the remaining rewards", [&] { return player().undo == undo + 1; });
     game().Restart();
     game().Home();

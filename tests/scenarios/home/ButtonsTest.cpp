@@ -1,4 +1,5 @@
 #include "backend/OnlineTimeManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "home/buttons/HomeButtonList.h"
@@ -85,6 +86,18 @@ TEST(HomeSideLayout, ASideShrinksOnlyAsFarAsItMustAndNeverBelowAFingersWidth)
     EXPECT_GE(crowded.scale, HomeButtonList::SMALLEST_SCALE - 1e-4f);
     EXPECT_EQ(crowded.outerRows + crowded.innerRows, Layout::Capacity(heights));
     EXPECT_LT(Layout::Capacity(heights), 30);
+}
+
+// Each button wobbles by the states of its own clips, which its template hands to the icon's animator.
+TEST(EveryHomeButton, HasTheStatesOfItsIdleWobble)
+{
+    Driver game({.profile = PlayerAtLevel(110), .config = EveryFeatureOn()});
+    game.Home();
+    const auto buttons = Scene::instance().root().GetAllInChildren<HomePanelButtonBase>();
+    ASSERT_GT(buttons.size(), 30u);
+    for (HomePanelButtonBase* button : buttons)
+        button->StartIdleAnimation();
+    game.Wait(1);
 }
 
 TEST_F(HomeButtons, EveryNameOfTheirOrdersAndRecordsIsKnown)

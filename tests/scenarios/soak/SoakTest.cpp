@@ -39,13 +39,16 @@ void ExpectNoNegativeBalance(const Json& profile)
         ExpectNothingNegative(profile[entry][field], fmt::format("{}.{}", entry, field));
 }
 
-/// A window whose event has ended under it counts down past nought, unless it has left or said that it ended.
-void ExpectNoWindowOnAnEndedEvent()
+/// The top window, when its event has ended under it, counts down to nought and stays, unless it has left or said that
+/// it ended. A window under another waits for that one, and without the server's clock every count is nought.
+void ExpectNoWindowOnAnEndedEvent(const Driver& game)
 {
+    const std::string top = "/" + game.top() + "/";
     for (const Countdown* countdown : Scene::instance().root().GetAllInChildren<Countdown>()) {
         const auto left = countdown->timeLeft();
-        if (countdown->object().isActiveInHierarchy() && left) {
-            EXPECT_GT(left->totalSeconds(), 0) << countdown->object().path() << " stays on an ended event";
+        const std::string path = countdown->object().path();
+        if (countdown->object().isActiveInHierarchy() && left && path.find(top) != path.npos) {
+            EXPECT_GT(left->totalSeconds(), 0) << path << " stays on an ended event";
         }
     }
 }
@@ -56,8 +59,8 @@ protected:
     static constexpr int DAYS = 61;
     /// What pools and windows that are kept once shown may add to a fresh start.
     static constexpr int KEPT_OBJECTS = 6000;
-    /// Long enough for a window to notice that its event has ended, and to leave.
-    static constexpr float SECONDS_TO_NOTICE = 5;
+    /// Long enough, beyond two answers of the server, for a window to notice that its event has ended and to leave.
+    static constexpr float SECONDS_TO_NOTICE = 8;
 
     /// New, mid-game and late players take turns.
     DriverOptions Options()
@@ -74,12 +77,21 @@ protected:
         return options;
     }
 
+    /// With the server's clock, windows notice that an event has ended.
+    void ExpectNoWindowOnAnEndedEvent(Driver& game)
+    {
+        if (!isOnline)
+            return;
+        game.Wait(SECONDS_TO_NOTICE + 2 * latency);
+        rummage::ExpectNoWindowOnAnEndedEvent(game);
+    }
+
     void Disturb(Driver& game)
     {
         if (OneIn(4))
-            game.SetOnline(!OneIn(3));
+            game.SetOnline(isOnline = !OneIn(3));
         if (OneIn(4))
-            game.network().setLatency(OneIn(2) ? 0 : random.Range(0.f, 12.f));
+            game.network().setLatency(latency = OneIn(2) ? 0 : random.Range(0.f, 12.f));
         if (OneIn(12))
             game.OpenLink(OneIn(2) ? "rummage://gift/coins" : "rummage://gift/lives");
         // Payments that stay pending, and adverts that will not load or show.
@@ -112,6 +124,10 @@ protected:
             game.Win();
         });
     }
+
+    bool isOnline = true;
+    /// Seconds that the server takes to answer.
+    float latency = 0;
 };
 
 TEST_P(Soak, RandomPlayNeverGoesWrong)
@@ -127,8 +143,7 @@ TEST_P(Soak, RandomPlayNeverGoesWrong)
         game.Monkey(INPUTS_PER_SITTING);
         ExpectNoNegativeBalance(game.SavedProfile());
         PassTime(game, sitting % 2 == 0 ? random.Next(3600) : 2 * DAYS * DAY / sittings);
-        game.Wait(SECONDS_TO_NOTICE);
-        ExpectNoWindowOnAnEndedEvent();
+        ExpectNoWindowOnAnEndedEvent(game);
         Disturb(game);
         game.network().ClearLog();
     }

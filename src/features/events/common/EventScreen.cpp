@@ -38,6 +38,8 @@ void EventScreen::Update()
         m_state = State::ARRIVING;
         Fader::instance().FadeIn(FADE_DURATION, {this, &EventScreen::OnArrived});
         RefreshVisual();
+    } else if (IsInputEnabled() && hasEnded()) {
+        Leave(false);
     } else if (IsInputEnabled() && Input::TakeBack()) {
         OnButtonClicked("CloseButton");
     }

@@ -35,6 +35,9 @@ protected:
     /// A tap on a button that leads home, or the back key as "CloseButton": false keeps the screen, which may then
     /// lead home itself with LeaveHome.
     virtual bool IsLeaving(const std::string& /*name*/) { return true; }
+    /// Its event has ended under it, as the server's clock tells; once idle, the screen then leads home by itself,
+    /// where the end plays out.
+    virtual bool hasEnded() const { return false; }
 
     void BecomeIdle();
     /// Leads back home as the close button does, for a screen whose event has ended under it; with

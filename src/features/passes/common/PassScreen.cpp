@@ -90,13 +90,6 @@ void PassScreen::RefreshUI()
     PlaceTrackerStatic();
 }
 
-void PassScreen::Update()
-{
-    EventScreen::Update();
-    if (IsInputEnabled() && !pass().isRunning())
-        LeaveHome();
-}
-
 void PassScreen::UpdateButtons()
 {
     const bool owned = pass().hasPremiumPass();

@@ -52,8 +52,7 @@ protected:
     void RefreshVisual() override;
     void OnArrived() override;
     void OnEventButtonClicked(const std::string& name) override;
-    /// Once the pass has ended under it, it leads home by itself, where the end plays out.
-    void Update() override;
+    bool hasEnded() const override { return !pass().isRunning(); }
 
 private:
     void BuildCards();

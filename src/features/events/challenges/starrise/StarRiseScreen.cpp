@@ -45,6 +45,11 @@ void StarRiseScreen::OnInit()
     m_scrollView->OnScrolled.Subscribe(this, &StarRiseScreen::MoveBackground);
 }
 
+bool StarRiseScreen::hasEnded() const
+{
+    return !starRise().isActive() || starRise().timeRemaining() <= TimeSpan();
+}
+
 void StarRiseScreen::MoveBackground()
 {
     // The sky travels its own height less the view's over the whole of the ladder.

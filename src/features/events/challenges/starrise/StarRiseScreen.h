@@ -17,6 +17,7 @@ private:
     void OnArrived() override;
     void OnEventButtonClicked(const std::string& name) override;
     bool& showedTutorial() override;
+    bool hasEnded() const override;
 
     void BuildBars();
     Coroutine Climb();
