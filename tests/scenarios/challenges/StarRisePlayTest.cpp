@@ -69,6 +69,15 @@ TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
     EXPECT_EQ(player().coins, coins + 25);
 }
 
+TEST_F(StarRisePlay, AnAnnouncementThatOutlivesItsEventGoesByItself)
+{
+    Launch(22, Json::Object({{"starRise.enabled", true}}));
+    game().Until("starRiseStartedPopup");
+    game().Skip(8 * 24 * HOUR);
+    game().WaitFor("the announcement to go", [&] { return game().top() != "starRiseStartedPopup"; });
+    EXPECT_NE(game().top(), "starRiseScreen");
+}
+
 TEST_F(StarRisePlay, AFeatureThatIsOffNeverHoldsUpTheHome)
 {
     Launch(22, Json::Object());

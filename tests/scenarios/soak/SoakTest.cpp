@@ -57,8 +57,8 @@ class Soak : public SeededTest {
 protected:
     static constexpr int INPUTS_PER_SITTING = 50;
     static constexpr int DAYS = 61;
-    /// What pools and windows that are kept once shown may add to a fresh start.
-    static constexpr int KEPT_OBJECTS = 6000;
+    /// What pools and windows that are kept once shown may add to a fresh start, with every feature on.
+    static constexpr int KEPT_OBJECTS = 9000;
     /// Long enough, beyond two answers of the server, for a window to notice that its event has ended and to leave.
     static constexpr float SECONDS_TO_NOTICE = 8;
 

@@ -12,7 +12,15 @@ void EventStartedPopup::ReadProperties(Properties& properties)
 
 void EventStartedPopup::OnShow(const Params&)
 {
-    Bind<Countdown>("TimerText")->Follow([this] { return m_event->timeRemaining(); });
+    Bind<Countdown>("TimerText")->Follow([this] { return std::max(m_event->timeRemaining(), TimeSpan()); });
+}
+
+void EventStartedPopup::OnUpdate()
+{
+    if (m_event->isOnline() && m_event->timeRemaining() <= TimeSpan())
+        Close(true);
+    else
+        ClickOnBackKey("ButtonConfirm");
 }
 
 } // namespace rummage
