@@ -64,7 +64,7 @@ void NicknamePopup::Confirm()
         return Refuse("nicknamePopupInappropriate");
 
     // The server manager owns the request, so that the spinner goes even if this popup has gone first.
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     ServerManager& server = ServerManager::instance();
     server.UpdateNickName(nickname, &server, [popup = Ref<NicknamePopup>(this), nickname](int code) {
         BusyOverlay::instance().Hide();

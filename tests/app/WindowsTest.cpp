@@ -2,6 +2,7 @@
 #include "app/TimeScalerManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "app/windows/transitions/Fader.h"
 #include "base/managers/InitializationManager.h"
 #include "config/Config.h"
@@ -73,6 +74,26 @@ TEST_F(WindowsTest, ATapHurriesASequenceUntilItEndsAndNeverSlowsIt)
         EXPECT_EQ(Time::timeScale(), expected);
         scaler.OnSpeedupSequenceEnded();
         EXPECT_EQ(Time::timeScale(), 1);
+    }
+}
+
+// A reply to a window that has closed is never delivered, so the spinner that waited for it goes with the window.
+TEST_F(WindowsTest, TheSpinnerGoesWithTheWindowThatWaitsForTheReply)
+{
+    BusyOverlay& spinner = BusyOverlay::instance();
+    for (const bool closes : {false, true}) {
+        Object& window = scene().root().AddChild("Window");
+        spinner.Show(window.Add<StubbornScreen>());
+        Step(2);
+        EXPECT_TRUE(spinner.showing());
+        if (closes)
+            window.Destroy();
+        Step(3);
+        EXPECT_EQ(spinner.showing(), !closes) << closes;
+        spinner.Hide();
+        if (!closes)
+            window.Destroy();
+        Step();
     }
 }
 

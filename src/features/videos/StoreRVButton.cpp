@@ -85,7 +85,9 @@ void StoreRVButton::OnClicked()
         panel().mainScreen().SetPanel(MainScreen::PanelType::STORE);
         return;
     }
-    StoreRVManager::instance().ShowVideo({panel(), OnVideoAnswered}, {panel(), [] { BusyOverlay::instance().Show(); }});
+    HomePanel& home = panel();
+    StoreRVManager::instance().ShowVideo(
+        {home, OnVideoAnswered}, {home, [&home] { BusyOverlay::instance().Show(home); }});
 }
 
 } // namespace rummage

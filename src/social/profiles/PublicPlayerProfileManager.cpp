@@ -34,7 +34,7 @@ void PublicPlayerProfileManager::GetPlayerProfile(int userLightId)
     m_isFetching = true;
     AnalyticsManager::ReportEvent("uiInteraction",
         Json::Object({{"uiType", "popup"}, {"uiName", POPUP}, {"uiLocation", IsOwn(userLightId) ? "own" : "other"}}));
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     ServerManager::instance().RequestUserProfile(userLightId, this, [this, userLightId](const ServerReply& reply) {
         m_isFetching = false;
         BusyOverlay::instance().Hide();

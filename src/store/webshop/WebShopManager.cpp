@@ -152,7 +152,7 @@ void WebShopManager::RedirectToWebShop()
     Saved().webShopVisited = true;
     Profile::Save();
     m_linkOpened = true;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     ReportInteraction("left");
     // With no browser to take the focus, it would never come back.
     AfterUnscaled(BROWSER_PATIENCE, [this] {

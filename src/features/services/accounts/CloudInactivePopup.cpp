@@ -39,7 +39,7 @@ void CloudInactivePopup::OnButtonClicked(const std::string& button)
 
 void CloudInactivePopup::OpenHelpPage()
 {
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     AfterUnscaled(HELP_PAGE_WAIT, [this] { OnHelpPageLeft(); });
     Application::OnFocus.Subscribe(m_helpPageVisit, [this](bool hasFocus) {
         if (hasFocus)

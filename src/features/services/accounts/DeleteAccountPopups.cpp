@@ -47,7 +47,7 @@ void DeleteAccountAcceptPopup::OnUpdate()
 void DeleteAccountAcceptPopup::OnButtonClicked(const std::string& button)
 {
     if (button == "DeleteConfirmButton") {
-        BusyOverlay::instance().Show();
+        BusyOverlay::instance().Show(*this);
         AccountDeletion::Delete(this, [this](bool success) { OnDeleted(success); });
     } else if (button != "DeleteDisabledButton") {
         Close(true);

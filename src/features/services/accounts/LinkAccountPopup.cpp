@@ -42,7 +42,7 @@ void LinkAccountPopup::Link()
         return ShowConnectionLost();
     m_isLinking = true;
     m_busyOverlayTimer = 0;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     SaveProgressManager::OnSyncFinished.Subscribe(m_answer,
         [this](bool success, const SaveProgressManager::SyncResult& result) { OnSyncFinished(success, result); });
     SaveProgressManager::instance().Connect(m_lastType);
@@ -72,7 +72,7 @@ void LinkAccountPopup::Update()
     Popup::Update();
     if (!m_busyOverlayTimer)
         return;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     *m_busyOverlayTimer += Time::unscaledDeltaTime();
     if (*m_busyOverlayTimer < BUSY_OVERLAY_TIMEOUT)
         return;

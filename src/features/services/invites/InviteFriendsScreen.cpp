@@ -187,7 +187,7 @@ void InviteFriendsScreen::Invite()
 {
     AnalyticsManager::ReportEvent(
         "uiInteraction", Json::Object({{"uiType", "button"}, {"uiName", "inviteFriendLink"}, {"uiLocation", name()}}));
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     if (OwnCode().empty())
         InviteFriendsManager::instance().AffiliateMe({this, &InviteFriendsScreen::OnOwnCodeReceived});
     else

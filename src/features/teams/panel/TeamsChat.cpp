@@ -76,7 +76,7 @@ void TeamsPanel::HandleChatPanel()
     const TeamsManager& teams = TeamsManager::instance();
     if (teams.myTeamDetails().team_id != 0)
         return ShowChatHeader(teams.myTeamDetails());
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().ReadTeam({this,
                                           [this](bool success, const ReadTeamResponse& team) {
                                               BusyOverlay::instance().Hide();

@@ -116,7 +116,7 @@ void TeamsPanel::TryToCreateTeam()
     const int coins = Profile::instance().player().coins;
     if (coins < m_createTeamPrice)
         return StorePopup::Open({}, {.coinsNeeded = m_createTeamPrice - coins, .uiLocation = "ButtonCreateTeam"});
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().CreateTeam(Bind<InputField>("TeamNameInput")->text(),
         Bind<InputField>("DescriptionInput")->text(), m_createForm->badge().badgeId(), m_createForm->requiredLevel(),
         m_createForm->isPrivate(), {this, &TeamsPanel::OnCreateAnswer});
@@ -169,7 +169,7 @@ void TeamsPanel::SaveTeam()
     const std::string description = Bind<InputField>("EditDescriptionInput")->text();
     if (!m_editForm->CheckDescription(description))
         return;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().UpdateTeam(description, m_editForm->badge().badgeId(), m_editForm->requiredLevel(),
         m_editForm->isPrivate(), {this, [this](int code) {
                                       BusyOverlay::instance().Hide();

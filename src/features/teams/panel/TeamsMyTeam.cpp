@@ -56,7 +56,7 @@ void TeamsPanel::OpenMyTeam()
     Bind<Text>("MyTeamSubHeader/TeamNameText")->setText("");
     Bind<Text>("MyTeamSubHeader/MembersAmountText")->setText("");
     ClearTeamMembersList();
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().ReadTeam({this,
                                           [this](bool success, const ReadTeamResponse& team) {
                                               BusyOverlay::instance().Hide();

@@ -52,7 +52,7 @@ void TeamsChatSendMessagePopup::Send()
         return;
     if (!Censorship::instance().IsValidText(text, false, true, true))
         return ShowInappropriate();
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().TeamChatPost({this, &TeamsChatSendMessagePopup::OnPosted}, text);
 }
 

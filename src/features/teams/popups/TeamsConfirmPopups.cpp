@@ -40,7 +40,7 @@ void TeamsSureLeaveTeamPopup::OnButtonClicked(const std::string& name)
         return Close(true);
     if (name != "YesButton")
         return;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().LeaveTeam(
         {this, [this, former = Remembered()](bool success) { OnLeaveAnswer(success, former); }});
 }
@@ -73,7 +73,7 @@ void TeamsSureKickMemberPopup::OnButtonClicked(const std::string& name)
         return Close(true);
     if (name != "YesButton")
         return;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().Kick({this,
                                       [this](bool success) {
                                           BusyOverlay::instance().Hide();
@@ -113,7 +113,7 @@ void TeamsChangePopup::OnButtonClicked(const std::string& name)
         return Close(true);
     if (name != "YesButton")
         return;
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     const ReadTeamResponse former = Remembered();
     TeamsManager::instance().JoinTeam({this,
                                           [this, former](bool success) {

@@ -171,7 +171,7 @@ void TeamsInfoPopup::TryToJoinToTeam()
 {
     if (Shown().members_total >= Shown().members_max)
         return PlayToast(*Bind("TeamIsFullToast"));
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().JoinTeam({this, &TeamsInfoPopup::OnJoinAnswer}, Shown().team_id, false);
 }
 

@@ -52,7 +52,7 @@ void TeamListElement::SetSuggestedTeam(bool isSuggested)
 
 void TeamListElement::OnButtonClicked()
 {
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     TeamsManager::instance().ReadTeam(
         {this,
             [this](bool success) {

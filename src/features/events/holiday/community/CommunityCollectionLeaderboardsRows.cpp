@@ -65,7 +65,7 @@ void CommunityLeaderboardsRow::OnButtonClicked(const std::string& name)
 void CommunityLeaderboardsRow::ViewTeam()
 {
     HideActionOptions();
-    BusyOverlay::instance().Show();
+    BusyOverlay::instance().Show(*this);
     // Only a team that could be read is shown: after a failure the popup would show the team read before.
     TeamsManager::instance().ReadTeam({this,
                                           [](bool success, const ReadTeamResponse&) {

@@ -331,7 +331,7 @@ void CommunityCollectionScreen::StepState()
     case State::SHARE_IMAGE:
         if (m_timer >= SHARE_IMAGE_BEFORE_OVELAY_DURATION && m_timer < SHARE_IMAGE_DURATION
             && !BusyOverlay::instance().showing())
-            BusyOverlay::instance().Show();
+            BusyOverlay::instance().Show(*this);
         if (m_timer >= SHARE_IMAGE_DURATION) {
             BusyOverlay::instance().Hide();
             Bind("ShareWatermark")->setActive(false);
