@@ -97,6 +97,19 @@ TEST_F(WindowsTest, TheSpinnerGoesWithTheWindowThatWaitsForTheReply)
     }
 }
 
+TEST_F(WindowsTest, AResetOfTheWayBackDestroysTheScreensThatItLeavesAsGoingBackWould)
+{
+    ScreenManager& screens = ScreenManager::instance();
+    screens.SetScreen("a");
+    screens.SetScreen("b");
+    const Ref<Screen> b = screens.GetScreen("b");
+    screens.SetScreen("a", {}, true);
+    Step();
+    EXPECT_FALSE(b) << "b is destroyed on hide";
+    EXPECT_TRUE(screens.GetScreen("a")->isActive());
+    EXPECT_FALSE(screens.Back()) << "nothing is left to go back to";
+}
+
 TEST_F(WindowsTest, ScreensStackAndGoBack)
 {
     ScreenManager& screens = ScreenManager::instance();

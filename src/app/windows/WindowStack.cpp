@@ -85,8 +85,11 @@ Window* WindowStack::GetOrCreate(std::string_view name)
 void WindowStack::Push(std::string_view name, bool resetNavigation, bool isUnique)
 {
     std::string pushed(name);
-    if (resetNavigation)
-        m_stack.clear();
+    // The windows that a reset leaves behind are left as by going back from them.
+    for (const std::string& left : resetNavigation ? std::exchange(m_stack, {}) : std::vector<std::string>{}) {
+        if (left != pushed)
+            OnLeft(*std::ranges::find(m_entries, left, &Entry::name));
+    }
     if (isUnique)
         std::erase(m_stack, pushed);
     m_stack.push_back(std::move(pushed));
