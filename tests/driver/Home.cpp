@@ -97,6 +97,39 @@ bool TapFirstOf(Driver& driver, std::span<const std::string_view> names)
     return name != names.end();
 }
 
+/// How often each way out has been tapped under the window that is on top.
+struct Wear {
+    std::string top;
+    std::map<std::string_view, int> taps;
+};
+
+/// A way out tapped this often under one window without leaving it, as a close button that a tutorial over the screen
+/// ignores, gives way to the next one in reach.
+constexpr int TAPS_BEFORE_ANOTHER_WAY = 6;
+
+bool TapWayOut(Driver& driver, Wear& wear)
+{
+    if (wear.top != driver.top())
+        wear = {driver.top(), {}};
+    std::optional<std::string_view> chosen;
+    for (std::string_view name : WAYS_OUT) {
+        if (!driver.CanTap(name))
+            continue;
+        if (!chosen || wear.taps[name] < TAPS_BEFORE_ANOTHER_WAY)
+            chosen = name;
+        if (wear.taps[name] < TAPS_BEFORE_ANOTHER_WAY)
+            break;
+    }
+    if (!chosen)
+        return false;
+    // Every way in reach is worn: they are all tried again.
+    if (wear.taps[*chosen] >= TAPS_BEFORE_ANOTHER_WAY)
+        wear.taps.clear();
+    ++wear.taps[*chosen];
+    driver.Tap(*chosen);
+    return true;
+}
+
 /// Where the teams ask for a name, it is the only way on.
 bool GiveAName(Driver& driver)
 {
@@ -136,7 +169,7 @@ bool FollowTheHand(Driver& driver)
     return false;
 }
 
-bool TapKnownButton(Driver& driver, int showingsOfTop)
+bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear)
 {
     constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
     constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
@@ -148,7 +181,7 @@ bool TapKnownButton(Driver& driver, int showingsOfTop)
     if (showingsOfTop >= SHOWINGS_BEFORE_GIVING_UP && TapFirstOf(driver, GIVING_UP))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapFirstOf(driver, WAYS_OUT)
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapWayOut(driver, wear)
         || FollowTheHand(driver);
 }
 
@@ -166,6 +199,7 @@ void Driver::Home()
     int fruitlessTries = 0;
     int triesInLevel = 0;
     std::map<std::string, int> showings;
+    Wear wear;
     std::string lastTop;
     for (float waited = 0; idleSeconds < SETTLING_SECONDS; waited += SECONDS_BETWEEN_TAPS) {
         if (waited > 2 * PATIENCE)
@@ -183,7 +217,7 @@ void Driver::Home()
             // A tutorial may bar the way out until its level is played.
             Win();
             triesInLevel = 0;
-        } else if (mustWait || TapKnownButton(*this, showings[lastTop])) {
+        } else if (mustWait || TapKnownButton(*this, showings[lastTop], wear)) {
             fruitlessTries = 0;
         } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));
