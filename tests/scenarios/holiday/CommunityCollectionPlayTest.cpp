@@ -237,6 +237,15 @@ TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnc
     EXPECT_EQ(PlayersListed(), 2) << "each player once";
     EXPECT_TRUE(game().IsVisible("LocalButton/ButtonOn"));
 
+    // A ranking that comes after its screen has gone finds nothing to fill.
+    game().Tap("GlobalButton");
+    game().Home();
+    game().Wait(4);
+    game().Tap("CommunityCollectionButton");
+    game().WaitFor("the screen", [&] { return ScreenIn(State::IDLE) && game().CanTap("ShowMoreButton"); });
+    game().Tap("ShowMoreButton");
+    game().Wait(4);
+
     // A team is shown only once it has been read.
     game().ScriptReply("team/team_read_v6", server::InProcessTransport::ScriptedReply{.status = 500});
     TapRowOf("Firs");

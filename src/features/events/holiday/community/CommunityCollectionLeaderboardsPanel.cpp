@@ -158,17 +158,18 @@ void CommunityCollectionLeaderboardsPanel::OpenPlayers(bool local)
     }
     // A reply always refreshes its cache, and its list only while its ranking is still the one chosen.
     Manager::instance().GameLeaderboardsPlayers(
-        [this, ranking](bool success, const std::vector<GameLeaderboardsHolidayEntryResponse>& entries) {
-            Caches& replies = *s_caches;
-            if (success) {
-                (ranking == Ranking::LOCAL ? replies.localPlayers : replies.globalPlayers) = entries;
-                (ranking == Ranking::LOCAL ? replies.localAge : replies.globalAge) = 0;
-            }
-            if (ranking == Ranking::GLOBAL)
-                FillHallOfFame();
-            if (success && m_ranking == ranking)
-                FillPlayers(entries);
-        },
+        {this,
+            [this, ranking](bool success, const std::vector<GameLeaderboardsHolidayEntryResponse>& entries) {
+                Caches& replies = *s_caches;
+                if (success) {
+                    (ranking == Ranking::LOCAL ? replies.localPlayers : replies.globalPlayers) = entries;
+                    (ranking == Ranking::LOCAL ? replies.localAge : replies.globalAge) = 0;
+                }
+                if (ranking == Ranking::GLOBAL)
+                    FillHallOfFame();
+                if (success && m_ranking == ranking)
+                    FillPlayers(entries);
+            }},
         local);
 }
 
@@ -181,14 +182,14 @@ void CommunityCollectionLeaderboardsPanel::OpenTeams()
     if (IsFresh(caches.teams, caches.teamsAge))
         return FillTeams(*caches.teams);
     Manager::instance().GameLeaderboardsTeams(
-        [this](bool success, const std::vector<GameLeaderboardsHolidayTeamsEntryResponse>& entries) {
-            if (!success)
-                return;
-            s_caches->teams = entries;
-            s_caches->teamsAge = 0;
-            if (m_ranking == Ranking::TEAMS)
-                FillTeams(entries);
-        });
+        {this, [this](bool success, const std::vector<GameLeaderboardsHolidayTeamsEntryResponse>& entries) {
+             if (!success)
+                 return;
+             s_caches->teams = entries;
+             s_caches->teamsAge = 0;
+             if (m_ranking == Ranking::TEAMS)
+                 FillTeams(entries);
+         }});
 }
 
 void CommunityCollectionLeaderboardsPanel::FillPlayers(std::vector<GameLeaderboardsHolidayEntryResponse> entries)
@@ -278,13 +279,14 @@ void CommunityCollectionLeaderboardsPanel::GetTopThreePlayersGlobalOnly()
     if (IsFresh(caches.globalPlayers, caches.globalAge))
         return FillHallOfFame();
     Manager::instance().GameLeaderboardsPlayers(
-        [this](bool success, const std::vector<GameLeaderboardsHolidayEntryResponse>& entries) {
-            if (success) {
-                s_caches->globalPlayers = entries;
-                s_caches->globalAge = 0;
-            }
-            FillHallOfFame();
-        },
+        {this,
+            [this](bool success, const std::vector<GameLeaderboardsHolidayEntryResponse>& entries) {
+                if (success) {
+                    s_caches->globalPlayers = entries;
+                    s_caches->globalAge = 0;
+                }
+                FillHallOfFame();
+            }},
         false);
 }
 

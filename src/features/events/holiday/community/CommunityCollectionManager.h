@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend/FeatureManagerBase.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "features/events/holiday/community/CommunityCollectionRecords.h"
 #include "profile/records/Reward.h"
@@ -133,10 +134,9 @@ public:
 
     // The game server
 
-    using PlayersCallback
-        = std::function<void(bool success, const std::vector<GameLeaderboardsHolidayEntryResponse>& entries)>;
-    using TeamsCallback
-        = std::function<void(bool success, const std::vector<GameLeaderboardsHolidayTeamsEntryResponse>& entries)>;
+    /// A panel that asks may be gone before the answer comes, and then is not called.
+    using PlayersCallback = Callback<bool, const std::vector<GameLeaderboardsHolidayEntryResponse>&>;
+    using TeamsCallback = Callback<bool, const std::vector<GameLeaderboardsHolidayTeamsEntryResponse>&>;
     /// The players ranked by community items, those of the player's country when `is_local`.
     void GameLeaderboardsPlayers(PlayersCallback callback, bool is_local);
     void GameLeaderboardsTeams(TeamsCallback callback);
