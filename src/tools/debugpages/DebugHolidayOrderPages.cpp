@@ -33,8 +33,8 @@ constexpr TimeSpan BEFORE_JUICE_BAR_END = TimeSpan::FromSeconds(10);
 constexpr TimeSpan TO_LAST_CHANCE = TimeSpan::FromDays(4);
 
 /// A button that sets a saved flag back to false and saves; `toast` confirms it when given.
-void CreateResetFlagRow(Object& parent, const std::string& title, bool& flag, std::function<void()> toast,
-    bool isTop, bool isBottom)
+void CreateResetFlagRow(
+    Object& parent, const std::string& title, bool& flag, std::function<void()> toast, bool isTop, bool isBottom)
 {
     DebugButtonControl::Create(
         parent, title,
@@ -50,7 +50,8 @@ void CreateResetFlagRow(Object& parent, const std::string& title, bool& flag, st
 /// A count with a reset to 0, each change saved by `set`.
 void CreateCountRow(Object& parent, const std::string& title, std::function<int()> get, std::function<void(int)> set)
 {
-    DebugValueControl::Create(parent, title, std::move(get), set, {.resetValue = [set] { set(0); }, .isTop = true, .isBottom = true});
+    DebugValueControl::Create(
+        parent, title, std::move(get), set, {.resetValue = [set] { set(0); }, .isTop = true, .isBottom = true});
 }
 
 // Holiday challenge
@@ -106,26 +107,15 @@ void DebugHolidayChallengePopup::CreateControls(Object& parent)
 {
     HolidayChallengeManager& holiday = HolidayChallengeManager::instance();
     ProfileHolidayChallenge& saved = HolidayChallengeManager::saved();
-    DebugButtonControl::Create(
-        parent, "Reset",
-        [this, &holiday] {
-            ShowToast("Current Holiday Challenge was reset");
-            DebugEventChooser::Restart(holiday);
-            Reload();
-        },
-        true, true);
+    CreateResetRow(parent, holiday, "Current Holiday Challenge was reset", true, true);
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Challenge");
-    auto records = std::make_shared<std::vector<DebugEventChooser::Record>>(HolidayRecords());
-    DebugEventChooser::Create(
-        parent, *records,
+    CreateChooser(
+        parent, holiday, HolidayRecords(),
         [&holiday, &saved] {
             return holiday.isCurrentEventLoad() && saved.isEventRunning ? saved.currentChallengeID : std::string();
         },
-        [this, &holiday, records](const std::string& id) {
-            DebugEventChooser::Choose(holiday, *records, id, Default::BEFORE_FIRST_START);
-            Reload();
-        });
+        Default::BEFORE_FIRST_START);
     DebugSpacerControl::Create(parent);
     DebugValueControl::Create(
         parent, Format("Current Step (1-{0})", HolidayChallengeManager::MAX_STEPS),
@@ -166,14 +156,7 @@ void DebugJuiceBarPopup::CreateControls(Object& parent)
 {
     JuiceBarManager& juiceBar = JuiceBarManager::instance();
     ProfileJuiceBar& saved = JuiceBarManager::entry();
-    DebugButtonControl::Create(
-        parent, "Reset",
-        [this, &juiceBar] {
-            ShowToast("Current Juice Bar Event was reset");
-            DebugEventChooser::Restart(juiceBar);
-            Reload();
-        },
-        true);
+    CreateResetRow(parent, juiceBar, "Current Juice Bar Event was reset", true, false);
     DebugButtonControl::Create(parent, "End Current Event", [this] { EndCurrentEvent(); },
         {.isEnabled =
                 [&juiceBar] {
@@ -189,9 +172,9 @@ void DebugJuiceBarPopup::CreateControls(Object& parent)
         if (kind != JuiceBarFruit::FRUIT_1)
             DebugSpacerControl::Create(parent);
         DebugValueControl::Create(
-            parent, Format("Fruit {0} Collected", static_cast<int>(kind)), [&saved, kind] { return saved.fruitsHeld(kind); },
-            [&saved, kind](int count) { saved.fruitsHeld(kind) = count; },
-            true, true);
+            parent, Format("Fruit {0} Collected", static_cast<int>(kind)),
+            [&saved, kind] { return saved.fruitsHeld(kind); },
+            [&saved, kind](int count) { saved.fruitsHeld(kind) = count; }, true, true);
     }
     DebugSpacerControl::Create(parent);
     CreateResetFlagRow(
@@ -285,21 +268,10 @@ void DebugCardsShufflePopup::CreateControls(Object& parent)
 {
     CardsShuffleManager& shuffle = CardsShuffleManager::instance();
     ProfileCardsShuffle& saved = CardsShuffleManager::entry();
-    DebugButtonControl::Create(
-        parent, "Reset",
-        [this, &shuffle] {
-            ShowToast("Current Cards Shuffle was reset");
-            DebugEventChooser::Restart(shuffle);
-            Reload();
-        },
-        true, true);
+    CreateResetRow(parent, shuffle, "Current Cards Shuffle was reset", true, true);
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Event");
-    auto records = std::make_shared<std::vector<DebugEventChooser::Record>>(ShuffleRecords());
-    DebugEventChooser::Create(parent, *records, &RunningShuffle, [this, &shuffle, records](const std::string& key) {
-        DebugEventChooser::Choose(shuffle, *records, key, Default::BEFORE_FIRST_START);
-        Reload();
-    });
+    CreateChooser(parent, shuffle, ShuffleRecords(), &RunningShuffle, Default::BEFORE_FIRST_START);
     DebugSpacerControl::Create(parent);
     DebugValueControl::Create(
         parent, Format("Current Main Step (1-{0})", CardsShuffleManager::MAX_STEPS),

@@ -2,12 +2,12 @@
 // clock brought into its window or towards its end, and the steps, fruits, bats and first-time help they keep.
 #pragma once
 
-#include "tools/debugmenu/DebugPopupBase.h"
+#include "tools/debugpages/common/DebugScheduledEventPage.h"
 
 namespace rummage {
 
 /// "Holiday Challenge".
-class DebugHolidayChallengePopup : public DebugPopupBase {
+class DebugHolidayChallengePopup : public DebugScheduledEventPage {
 public:
     std::string title() const override { return "Holiday Challenge"; }
 
@@ -25,7 +25,7 @@ protected:
 };
 
 /// "Juice Bar".
-class DebugJuiceBarPopup : public DebugPopupBase {
+class DebugJuiceBarPopup : public DebugScheduledEventPage {
 public:
     std::string title() const override { return "Juice Bar"; }
 
@@ -52,7 +52,7 @@ protected:
 };
 
 /// "Cards Shuffle".
-class DebugCardsShufflePopup : public DebugPopupBase {
+class DebugCardsShufflePopup : public DebugScheduledEventPage {
 public:
     std::string title() const override { return "Cards Shuffle"; }
 

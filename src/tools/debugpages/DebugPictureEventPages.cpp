@@ -69,36 +69,19 @@ void MarkStepsBefore(ProfilePictureEvent& saved, int mainStep)
 
 // What the three pages share
 
-void DebugRevealEventPage::CreateResetRow(Object& parent, const std::string& toast, bool isTop, bool isBottom)
+void DebugRevealEventPage::CreateEventChooser(Object& parent, Default whenNone, bool isTop, bool isBottom)
 {
-    DebugButtonControl::Create(
-        parent, "Reset",
-        [this, toast] {
-            ShowToast(toast);
-            DebugEventChooser::Restart(manager());
-            Reload();
-        },
-        isTop, isBottom);
-}
-
-void DebugRevealEventPage::CreateChooser(Object& parent, Default whenNone, bool isTop, bool isBottom)
-{
-    auto records = std::make_shared<std::vector<DebugEventChooser::Record>>(Records(manager().eventsTimeSchedule()));
-    DebugEventChooser::Create(
-        parent, *records,
-        [this] { return isShowingEvent() ? std::to_string(manager().currentEventId()) : std::string(); },
-        [this, records, whenNone](const std::string& key) {
-            DebugEventChooser::Choose(manager(), *records, key, whenNone);
-            Reload();
-        },
+    CreateChooser(
+        parent, manager(), Records(manager().eventsTimeSchedule()),
+        [this] { return isShowingEvent() ? std::to_string(manager().currentEventId()) : std::string(); }, whenNone,
         isTop, isBottom);
 }
 
 void DebugRevealEventPage::CreateToEndRow(Object& parent, bool isTop, bool isBottom)
 {
     DebugButtonControl::Create(
-        parent, "To the event's end",
-        [this] { DebugClockJump::JumpTo(manager().savedEvent().endTime - BEFORE_END); }, isTop, isBottom);
+        parent, "To the event's end", [this] { DebugClockJump::JumpTo(manager().savedEvent().endTime - BEFORE_END); },
+        isTop, isBottom);
 }
 
 bool DebugRevealEventPage::isShowingEvent() const
@@ -116,10 +99,10 @@ RevealEventManager& DebugPictureEventPopup::manager() const
 void DebugPictureEventPopup::CreateControls(Object& parent)
 {
     ProfilePictureEvent& saved = PictureEventManager::entry();
-    CreateResetRow(parent, "Current Picture Event was reset", true, true);
+    CreateResetRow(parent, manager(), "Current Picture Event was reset", true, true);
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Event");
-    CreateChooser(parent, Default::BEFORE_FIRST_START, true, true);
+    CreateEventChooser(parent, Default::BEFORE_FIRST_START, true, true);
     if (picture().isCurrentEventLoad()) {
         DebugSpacerControl::Create(parent);
         CreateToEndRow(parent, true, true);
@@ -150,14 +133,16 @@ void DebugPictureEventPopup::CreateControls(Object& parent)
         CreateSavedNumberRow(parent, Format("Currency {0}", i + 1), *currencies[i], true, true);
     }
     DebugSpacerControl::Create(parent);
-    DebugButtonControl::Create(parent, "Reset Start Popup",
+    DebugButtonControl::Create(
+        parent, "Reset Start Popup",
         [this, &saved] {
             saved.showedStartPopup = false;
             Profile::Save();
             ShowToast("Picture Event Start Popup has been reset");
         },
         true);
-    DebugButtonControl::Create(parent, "Reset FTUE",
+    DebugButtonControl::Create(
+        parent, "Reset FTUE",
         [&saved] {
             saved.showedFTUE = saved.showedSeasonalFrameRewardFTUE = false;
             Profile::Save();
@@ -243,7 +228,7 @@ void DebugColoringPageEventPopup::CreateControls(Object& parent)
 {
     ColoringPageEventManager& coloring = ColoringPageEventManager::instance();
     ProfileColoringPageEvent& saved = ColoringPageEventManager::entry();
-    CreateResetRow(parent, "Current Coloring Page Event was reset", true, false);
+    CreateResetRow(parent, manager(), "Current Coloring Page Event was reset", true, false);
     DebugButtonControl::Create(parent, "Reset Start Popup", [this, &saved] {
         saved.showedStartPopup = false;
         Profile::Save();
@@ -265,7 +250,7 @@ void DebugColoringPageEventPopup::CreateControls(Object& parent)
         },
         true);
     const bool hasEnd = coloring.isCurrentEventLoad();
-    CreateChooser(parent, Default::BEFORE_FIRST_START, false, !hasEnd);
+    CreateEventChooser(parent, Default::BEFORE_FIRST_START, false, !hasEnd);
     if (hasEnd)
         CreateToEndRow(parent, false, true);
     DebugSpacerControl::Create(parent);
@@ -296,10 +281,10 @@ RevealEventManager& DebugDecorationExpansionEventPopup::manager() const
 void DebugDecorationExpansionEventPopup::CreateControls(Object& parent)
 {
     ProfileDecorationExpansionEvent& saved = DecorationExpansionEventManager::entry();
-    CreateResetRow(parent, "Current Decoration Expansion Event has been reset", true, true);
+    CreateResetRow(parent, manager(), "Current Decoration Expansion Event has been reset", true, true);
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Event");
-    CreateChooser(parent, Default::AFTER_FIRST_END, true, true);
+    CreateEventChooser(parent, Default::AFTER_FIRST_END, true, true);
     DebugSpacerControl::Create(parent);
     if (saved.isEventRunning) {
         CreateToEndRow(parent, true, true);
@@ -318,7 +303,8 @@ void DebugDecorationExpansionEventPopup::CreateControls(Object& parent)
             step == 0, step + 1 == ProfileDecorationExpansionEvent::MAX_STEPS);
     }
     DebugSpacerControl::Create(parent);
-    DebugButtonControl::Create(parent, "Reset Start Popup",
+    DebugButtonControl::Create(
+        parent, "Reset Start Popup",
         [this, &saved] {
             saved.showedStartPopup = false;
             Profile::Save();

@@ -3,22 +3,19 @@
 #pragma once
 
 #include "engine/values/Enum.h"
-#include "tools/debugmenu/DebugPopupBase.h"
-#include "tools/debugpages/common/DebugEventChooser.h"
+#include "tools/debugpages/common/DebugScheduledEventPage.h"
 
 namespace rummage {
 
 class RevealEventManager;
 
-/// What the three pages share: the reset of their event, its chooser and the jump to its end.
-class DebugRevealEventPage : public DebugPopupBase {
+/// What the three pages share: the chooser of their scenes' windows and the jump to the event's end.
+class DebugRevealEventPage : public DebugScheduledEventPage {
 protected:
     virtual RevealEventManager& manager() const = 0;
 
-    /// "Reset": ends the running event and lets the schedule start one again where the clock stands.
-    void CreateResetRow(Object& parent, const std::string& toast, bool isTop, bool isBottom);
-    /// The event chooser; "None" puts the clock at `whenNone`.
-    void CreateChooser(Object& parent, DebugEventChooser::Default whenNone, bool isTop, bool isBottom);
+    /// A toggle for each window, "Event #n" for its scene n; "None" puts the clock at `whenNone`.
+    void CreateEventChooser(Object& parent, DebugEventChooser::Default whenNone, bool isTop, bool isBottom);
     /// "To the event's end": a minute before the saved end. Without a saved end the clock stays.
     void CreateToEndRow(Object& parent, bool isTop, bool isBottom);
     /// The running event's scene is read and the save says that it runs.
