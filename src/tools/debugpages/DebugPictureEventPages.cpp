@@ -77,6 +77,14 @@ void DebugRevealEventPage::CreateEventChooser(Object& parent, Default whenNone, 
         isTop, isBottom);
 }
 
+void DebugRevealEventPage::CreateResetAndChooser(Object& parent, const std::string& toast, Default whenNone)
+{
+    CreateResetRow(parent, manager(), toast, true, true);
+    DebugSpacerControl::Create(parent);
+    DebugHeaderControl::Create(parent, "Current Event");
+    CreateEventChooser(parent, whenNone, true, true);
+}
+
 void DebugRevealEventPage::CreateToEndRow(Object& parent, bool isTop, bool isBottom)
 {
     DebugButtonControl::Create(
@@ -99,10 +107,7 @@ RevealEventManager& DebugPictureEventPopup::manager() const
 void DebugPictureEventPopup::CreateControls(Object& parent)
 {
     ProfilePictureEvent& saved = PictureEventManager::entry();
-    CreateResetRow(parent, manager(), "Current Picture Event was reset", true, true);
-    DebugSpacerControl::Create(parent);
-    DebugHeaderControl::Create(parent, "Current Event");
-    CreateEventChooser(parent, Default::BEFORE_FIRST_START, true, true);
+    CreateResetAndChooser(parent, "Current Picture Event was reset", Default::BEFORE_FIRST_START);
     if (picture().isCurrentEventLoad()) {
         DebugSpacerControl::Create(parent);
         CreateToEndRow(parent, true, true);
@@ -281,10 +286,7 @@ RevealEventManager& DebugDecorationExpansionEventPopup::manager() const
 void DebugDecorationExpansionEventPopup::CreateControls(Object& parent)
 {
     ProfileDecorationExpansionEvent& saved = DecorationExpansionEventManager::entry();
-    CreateResetRow(parent, manager(), "Current Decoration Expansion Event has been reset", true, true);
-    DebugSpacerControl::Create(parent);
-    DebugHeaderControl::Create(parent, "Current Event");
-    CreateEventChooser(parent, Default::AFTER_FIRST_END, true, true);
+    CreateResetAndChooser(parent, "Current Decoration Expansion Event has been reset", Default::AFTER_FIRST_END);
     DebugSpacerControl::Create(parent);
     if (saved.isEventRunning) {
         CreateToEndRow(parent, true, true);

@@ -16,6 +16,8 @@ protected:
 
     /// A toggle for each window, "Event #n" for its scene n; "None" puts the clock at `whenNone`.
     void CreateEventChooser(Object& parent, DebugEventChooser::Default whenNone, bool isTop, bool isBottom);
+    /// "Reset" in a card of its own, then the chooser under the header "Current Event".
+    void CreateResetAndChooser(Object& parent, const std::string& toast, DebugEventChooser::Default whenNone);
     /// "To the event's end": a minute before the saved end. Without a saved end the clock stays.
     void CreateToEndRow(Object& parent, bool isTop, bool isBottom);
     /// The running event's scene is read and the save says that it runs.
