@@ -1,4 +1,7 @@
+#include "engine/core/Rect.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "features/events/pictures/picture/PictureEventButton.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
 #include "home/HomePanel.h"
@@ -26,7 +29,7 @@ constexpr double DAY = 24 * 3600;
 class PictureEventPlay : public testing::Test {
 protected:
     /// At level 20 on the first day of the first picture, which opens at level 21, unless told otherwise.
-    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt)
+    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt, bool goHome = true)
     {
         DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level)};
         if (now)
@@ -35,7 +38,8 @@ protected:
             {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
             {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
         m_game.emplace(std::move(options));
-        game().Home();
+        if (goHome)
+            game().Home();
     }
 
     Driver& game() { return *m_game; }
@@ -163,6 +167,48 @@ TEST_F(PictureEventPlay, APictureFromUnlockToItsTiersAndAfterItsEnd)
     EXPECT_EQ(coins(), afterRemaining);
 }
 
+TEST_F(PictureEventPlay, AFinishedPictureWithoutAFrameOpensItsFinalChestOnceAndThenItsCompletedOverlay)
+{
+    Launch(30);
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    ASSERT_FALSE(pictures().hasAvatarFrameReward());
+    const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
+    saved().stepsDone.fill(true);
+    saved().currentMainStep = PictureEventManager::MAX_MAIN_STEPS + 1;
+    saved().showedStartPopup = saved().showedFTUE = true;
+    saved().additionalTimesRepeatLastReward = 0;
+    saved().currentProgressTier = tiers;
+    for (int tier = 0; tier + 1 < tiers; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    const int before = coins();
+    game().WaitFor("the completed overlay", [&] {
+        if (game().IsVisible("Vessel"))
+            game().TapAt({270, 585});
+        else if (saved().rewardsClaimedList[tiers - 1] == 0 && game().CanTap("PictureEventEndRewardCard/ClaimButton"))
+            game().Tap("PictureEventEndRewardCard/ClaimButton");
+        return game().IsVisible("PictureEventCompletedOverlay");
+    });
+    EXPECT_EQ(saved().rewardsClaimedList[tiers - 1], 1);
+    EXPECT_TRUE(saved().showedCompleteOverlay);
+    EXPECT_GT(coins(), before);
+    EXPECT_FALSE(game().IsVisible("PictureEventRewardCard20")) << "the final chest takes the twentieth place";
+    TapWhenThere("PictureEventCompletedOverlay");
+    game().WaitFor("the finished picture", [&] { return isIdle(); });
+    EXPECT_FALSE(game().IsVisible("RewardsTrackerContainer"));
+    EXPECT_FALSE(game().IsVisible("CompletedTooltip")) << "no chest is left to earn";
+
+    const int paid = coins();
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), paid);
+    EXPECT_EQ(PictureEventButton::Choose(), PictureEventButton::ShowButton::VISIT);
+}
+
 TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwnOverlay)
 {
     // The second picture is the one with a frame; every tier before the frame's is claimed.
@@ -185,6 +231,23 @@ TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwn
     game().Home();
     EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
     EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame));
+}
+
+TEST_F(PictureEventPlay, ThePositionTutorialPutsTheButtonBackInItsPlaceInTheRow)
+{
+    Launch(30, std::nullopt, false);
+    game().WaitFor("the position tutorial", [&] { return game().IsVisible("ButtonMoveOverlay"); });
+    Object& button = HomePanel::instance().GetButton<PictureEventButton>("pictureEvent")->object();
+    ASSERT_EQ(button.parent()->name(), "Background") << "lifted above the dimness";
+    const Rect lifted = button.Get<RectTransform>()->worldRect();
+
+    game().TapAt({270, 300});
+    game().WaitFor("the tutorial to go", [&] { return !game().IsVisible("ButtonMoveOverlay"); });
+    game().Wait(0.5);
+    const Rect back = button.Get<RectTransform>()->worldRect();
+    EXPECT_EQ(button.parent()->name(), "ButtonsStackBottom");
+    EXPECT_EQ(back.min, lifted.min);
+    EXPECT_EQ(back.max, lifted.max);
 }
 
 TEST_F(PictureEventPlay, ALinkToTheRunningPictureCountsAmongThePopupsDue)

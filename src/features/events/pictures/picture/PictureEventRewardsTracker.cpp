@@ -1,20 +1,15 @@
 // The picture screen's other half: the rewards tracker with a card for each progress tier and the final chest, their
 // claims, the completed overlay and tooltip at the very end, and the help and first-visit overlays.
-#include "app/ShareManager.h"
 #include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
 #include "app/tweens/Tweener.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "config/Config.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/Input.h"
-#include "engine/values/Strings.h"
 #include "features/events/pictures/picture/PictureEventCompletedOverlay.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
@@ -245,12 +240,20 @@ void PictureEventScreen::TryShowCompleteOverlay()
     saved().showedCompleteOverlay = true;
     Profile::Save();
     UpdateProgressRewardsButtons();
-    m_completedOverlay->Animate({this, [this] { SetState(State::IDLE); }});
+    m_completedOverlay->Animate({this, &PictureEventScreen::OnCompletedOverlayEnded});
+}
+
+void PictureEventScreen::OnCompletedOverlayEnded()
+{
+    // The last chest is opened from the tracker, which then has nothing left to show.
+    SetState(m_state == State::REWARDS_IDLE ? State::TRANSITION_REWARDS_TO_IDLE : State::IDLE);
 }
 
 void PictureEventScreen::TryShowCompleteTooltip()
 {
-    if (saved().showedRewardTooltip || !saved().shouldShowRewardTooltip || m_state == State::REWARDS_IDLE)
+    // It tells of the chests still to earn, so a chest that was the last says nothing.
+    if (saved().showedRewardTooltip || !saved().shouldShowRewardTooltip || m_state == State::REWARDS_IDLE
+        || !pictures().CanContinueProgresRewards())
         return;
     saved().shouldShowRewardTooltip = false;
     saved().showedRewardTooltip = true;
@@ -296,18 +299,6 @@ void PictureEventScreen::ContinueTutorial()
 {
     Bind("TutorialContainer")->setActive(true);
     HideActionsForAMoment();
-}
-
-void PictureEventScreen::ShareImage()
-{
-    const std::optional<Bitmap> capture = Renderer::CaptureScreen();
-    if (!capture)
-        return;
-    std::string message = StringManager::FormatString(
-        "pictureEventShareImage", Config::instance().GetValue("pictureEvent.shareLink", std::string()));
-    for (const std::string_view tag : {"<NOBR>", "</NOBR>"})
-        message = Replace(message, tag, "");
-    ShareManager::ShareImage(message, *capture, this, {});
 }
 
 } // namespace rummage

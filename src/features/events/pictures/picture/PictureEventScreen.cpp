@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
@@ -95,8 +96,10 @@ void PictureEventScreen::OnInit()
 
     // The template holds cards 01 to 20 and the end card, which takes place 20 without a frame's tier.
     if (!pictures().hasAvatarFrameReward()) {
-        if (Object* frameCard = Card(PictureEventManager::MAX_PROGRESS_GOALS_BASE))
-            frameCard->Destroy();
+        const std::string frameCard
+            = fmt::format("PictureEventRewardCard{:02}", PictureEventManager::MAX_PROGRESS_GOALS_BASE);
+        if (Object* card = object().Find(frameCard))
+            card->Destroy();
     }
     if (Object* action = StepObject(1, "Action")) {
         if (Animator* animator = ActionAnimator(*action)) {
@@ -161,6 +164,8 @@ void PictureEventScreen::SetState(State state)
         InitProgressRewards();
         break;
     case State::TRANSITION_IDLE_TO_REWARDS: {
+        // The first visit opens the tracker before the screen has ever been idle.
+        InitProgressRewards();
         m_rewardsTrackerAnimator->object().setActive(true);
         m_rewardsTrackerAnimator->setSpeed(1);
         m_rewardsTrackerAnimator->Play("RewardsTrackerIn");
@@ -290,11 +295,7 @@ void PictureEventScreen::StepState()
             SetState(State::SHARE_IMAGE);
         break;
     case State::SHARE_IMAGE:
-        if (m_timer >= SHARE_IMAGE_BEFORE_OVELAY_DURATION && !BusyOverlay::instance().showing()
-            && m_timer < SHARE_IMAGE_DURATION)
-            BusyOverlay::instance().Show();
-        if (m_timer >= SHARE_IMAGE_DURATION) {
-            BusyOverlay::instance().Hide();
+        if (m_shareBusy.Step(m_timer)) {
             Bind("TopBarPanel")->setActive(true);
             Bind("BottomBarPanel")->setActive(true);
             Bind("ShareWatermark")->setActive(false);
@@ -668,6 +669,11 @@ void PictureEventScreen::OnClickedShareButton()
     AnalyticsManager::ReportEvent("uiInteraction",
         Json::Object({{"uiType", "button"}, {"uiName", "PictureShare"}, {"uiLocation", object().name()}}));
     SetState(State::SHARE_IMAGE_START);
+}
+
+void PictureEventScreen::ShareImage()
+{
+    RevealShare::Share(Renderer::CaptureScreen(), "pictureEventShareImage", "pictureEvent.shareLink", this);
 }
 
 } // namespace rummage

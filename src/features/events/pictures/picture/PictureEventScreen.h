@@ -5,6 +5,7 @@
 
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "features/events/common/EventScreen.h"
+#include "features/events/pictures/RevealShare.h"
 #include "social/avatars/AvatarFrameRewardOverlay.h"
 
 #include <array>
@@ -33,9 +34,9 @@ public:
     static constexpr float LAST_GOAL_MAX_FILL = 0.914f;
     static constexpr float SCROLL_TO_TOP_DURATION = 2;
     static constexpr float DELAY_BEFORE_SCROLL_TO_TOP_DURATION = 0.5f;
-    static constexpr float SHARE_IMAGE_START_DURATION = 0.1f;
-    static constexpr float SHARE_IMAGE_BEFORE_OVELAY_DURATION = 0.2f;
-    static constexpr float SHARE_IMAGE_DURATION = 2;
+    static constexpr float SHARE_IMAGE_START_DURATION = RevealShare::START_DURATION;
+    static constexpr float SHARE_IMAGE_BEFORE_OVELAY_DURATION = RevealShare::BEFORE_OVERLAY_DURATION;
+    static constexpr float SHARE_IMAGE_DURATION = RevealShare::DURATION;
     static constexpr std::string_view CHEST_REWARD_OVERLAY_PREFAB_PATH = "RewardOverlayPictureEventChest";
     static constexpr std::string_view PRESENT_REWARD_OVERLAY_PREFAB_PATH = "RewardOverlayPictureEvent";
 
@@ -113,6 +114,7 @@ private:
     void OnClaimButtonClicked(int rewardNum, Object& card);
     void OnProgressRewardOverlayEnded();
     void TryShowCompleteOverlay();
+    void OnCompletedOverlayEnded();
     void TryShowCompleteTooltip();
     void ShowTutorialOverlay(bool isInTutorial);
     void ShowTutorialOverlayDelayed();
@@ -167,6 +169,7 @@ private:
     Ref<RewardReceiveFeedback> m_rewardFeedback;
     Ref<AvatarFrameRewardOverlay> m_avatarFrameRewardOverlay;
     Ref<SoundEffect> m_stepsDoneSound;
+    RevealShare::BusyWait m_shareBusy;
 };
 
 } // namespace rummage
