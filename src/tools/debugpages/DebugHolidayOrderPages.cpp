@@ -19,6 +19,7 @@
 #include "tools/debugmenu/controls/DebugValueControl.h"
 #include "tools/debugpages/common/DebugClockJump.h"
 #include "tools/debugpages/common/DebugEventChooser.h"
+#include "tools/debugpages/common/DebugSavedRows.h"
 #include "tools/debugpages/common/DebugTextChoice.h"
 
 #include <algorithm>
@@ -31,21 +32,6 @@ using Default = DebugEventChooser::Default;
 constexpr TimeSpan BEFORE_JUICE_BAR_END = TimeSpan::FromSeconds(10);
 /// From a pinata party's start to its last chance.
 constexpr TimeSpan TO_LAST_CHANCE = TimeSpan::FromDays(4);
-
-/// A button that sets a saved flag back to false and saves; `toast` confirms it when given.
-void CreateResetFlagRow(
-    Object& parent, const std::string& title, bool& flag, std::function<void()> toast, bool isTop, bool isBottom)
-{
-    DebugButtonControl::Create(
-        parent, title,
-        [&flag, toast = std::move(toast)] {
-            flag = false;
-            Profile::Save();
-            if (toast)
-                toast();
-        },
-        isTop, isBottom);
-}
 
 /// A count with a reset to 0, each change saved by `set`.
 void CreateCountRow(Object& parent, const std::string& title, std::function<int()> get, std::function<void(int)> set)
@@ -145,7 +131,7 @@ void DebugHolidayChallengePopup::CreateControls(Object& parent)
         },
         true, true);
     DebugSpacerControl::Create(parent);
-    CreateResetFlagRow(
+    CreateFlagResetRow(
         parent, "Reset Start Popup", saved.showedStartPopup,
         [this] { ShowToast("Holiday Challenge Start Popup was reset"); }, true, true);
 }
@@ -177,7 +163,7 @@ void DebugJuiceBarPopup::CreateControls(Object& parent)
             [&saved, kind](int count) { saved.fruitsHeld(kind) = count; }, true, true);
     }
     DebugSpacerControl::Create(parent);
-    CreateResetFlagRow(
+    CreateFlagResetRow(
         parent, "Reset Start Popup", saved.startPopupShown,
         [this] { ShowToast("Juice Bar Event Start Popup has been reset"); }, true, false);
     DebugButtonControl::Create(
@@ -301,7 +287,7 @@ void DebugCardsShufflePopup::CreateControls(Object& parent)
         },
         false, true);
     DebugSpacerControl::Create(parent);
-    CreateResetFlagRow(
+    CreateFlagResetRow(
         parent, "Reset Start Popup", saved.showedStartPopup,
         [this] { ShowToast("Cards Shuffle Start Popup has been reset"); }, true, true);
 }

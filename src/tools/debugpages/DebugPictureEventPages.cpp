@@ -138,14 +138,9 @@ void DebugPictureEventPopup::CreateControls(Object& parent)
         CreateSavedNumberRow(parent, Format("Currency {0}", i + 1), *currencies[i], true, true);
     }
     DebugSpacerControl::Create(parent);
-    DebugButtonControl::Create(
-        parent, "Reset Start Popup",
-        [this, &saved] {
-            saved.showedStartPopup = false;
-            Profile::Save();
-            ShowToast("Picture Event Start Popup has been reset");
-        },
-        true);
+    CreateFlagResetRow(
+        parent, "Reset Start Popup", saved.showedStartPopup,
+        [this] { ShowToast("Picture Event Start Popup has been reset"); }, true, false);
     DebugButtonControl::Create(
         parent, "Reset FTUE",
         [&saved] {
@@ -234,18 +229,10 @@ void DebugColoringPageEventPopup::CreateControls(Object& parent)
     ColoringPageEventManager& coloring = ColoringPageEventManager::instance();
     ProfileColoringPageEvent& saved = ColoringPageEventManager::entry();
     CreateResetRow(parent, manager(), "Current Coloring Page Event was reset", true, false);
-    DebugButtonControl::Create(parent, "Reset Start Popup", [this, &saved] {
-        saved.showedStartPopup = false;
-        Profile::Save();
-        ShowToast("Coloring Page Event Start Popup has been reset");
-    });
-    DebugButtonControl::Create(
-        parent, "Reset FTUE",
-        [&saved] {
-            saved.showedTutorialOverlay = false;
-            Profile::Save();
-        },
-        false, true);
+    CreateFlagResetRow(
+        parent, "Reset Start Popup", saved.showedStartPopup,
+        [this] { ShowToast("Coloring Page Event Start Popup has been reset"); }, false, false);
+    CreateFlagResetRow(parent, "Reset FTUE", saved.showedTutorialOverlay, {}, false, true);
     DebugSpacerControl::Create(parent);
     DebugHeaderControl::Create(parent, "Current Event");
     DebugLabelControl::Create(
@@ -305,21 +292,10 @@ void DebugDecorationExpansionEventPopup::CreateControls(Object& parent)
             step == 0, step + 1 == ProfileDecorationExpansionEvent::MAX_STEPS);
     }
     DebugSpacerControl::Create(parent);
-    DebugButtonControl::Create(
-        parent, "Reset Start Popup",
-        [this, &saved] {
-            saved.showedStartPopup = false;
-            Profile::Save();
-            ShowToast("Decoration Expansion Event Start Popup has been reset");
-        },
-        true);
-    DebugButtonControl::Create(
-        parent, "Reset Tutorial Popup",
-        [&saved] {
-            saved.showedTutorialOverlay = false;
-            Profile::Save();
-        },
-        false, true);
+    CreateFlagResetRow(
+        parent, "Reset Start Popup", saved.showedStartPopup,
+        [this] { ShowToast("Decoration Expansion Event Start Popup has been reset"); }, true, false);
+    CreateFlagResetRow(parent, "Reset Tutorial Popup", saved.showedTutorialOverlay, {}, false, true);
 }
 
 } // namespace rummage
