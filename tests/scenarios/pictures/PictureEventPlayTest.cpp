@@ -167,6 +167,48 @@ TEST_F(PictureEventPlay, APictureFromUnlockToItsTiersAndAfterItsEnd)
     EXPECT_EQ(coins(), afterRemaining);
 }
 
+TEST_F(PictureEventPlay, AFinishedPictureWithoutAFrameOpensItsFinalChestOnceAndThenItsCompletedOverlay)
+{
+    Launch(30);
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    ASSERT_FALSE(pictures().hasAvatarFrameReward());
+    const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
+    saved().stepsDone.fill(true);
+    saved().currentMainStep = PictureEventManager::MAX_MAIN_STEPS + 1;
+    saved().showedStartPopup = saved().showedFTUE = true;
+    saved().additionalTimesRepeatLastReward = 0;
+    saved().currentProgressTier = tiers;
+    for (int tier = 0; tier + 1 < tiers; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    const int before = coins();
+    game().WaitFor("the completed overlay", [&] {
+        if (game().IsVisible("Vessel"))
+            game().TapAt({270, 585});
+        else if (saved().rewardsClaimedList[tiers - 1] == 0 && game().CanTap("PictureEventEndRewardCard/ClaimButton"))
+            game().Tap("PictureEventEndRewardCard/ClaimButton");
+        return game().IsVisible("PictureEventCompletedOverlay");
+    });
+    EXPECT_EQ(saved().rewardsClaimedList[tiers - 1], 1);
+    EXPECT_TRUE(saved().showedCompleteOverlay);
+    EXPECT_GT(coins(), before);
+    EXPECT_FALSE(game().IsVisible("PictureEventRewardCard20")) << "the final chest takes the twentieth place";
+    TapWhenThere("PictureEventCompletedOverlay");
+    game().WaitFor("the finished picture", [&] { return isIdle(); });
+    EXPECT_FALSE(game().IsVisible("RewardsTrackerContainer"));
+    EXPECT_FALSE(game().IsVisible("CompletedTooltip")) << "no chest is left to earn";
+
+    const int paid = coins();
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), paid);
+    EXPECT_EQ(PictureEventButton::Choose(), PictureEventButton::ShowButton::VISIT);
+}
+
 TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwnOverlay)
 {
     // The second picture is the one with a frame; every tier before the frame's is claimed.

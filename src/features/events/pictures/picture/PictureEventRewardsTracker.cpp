@@ -240,12 +240,20 @@ void PictureEventScreen::TryShowCompleteOverlay()
     saved().showedCompleteOverlay = true;
     Profile::Save();
     UpdateProgressRewardsButtons();
-    m_completedOverlay->Animate({this, [this] { SetState(State::IDLE); }});
+    m_completedOverlay->Animate({this, &PictureEventScreen::OnCompletedOverlayEnded});
+}
+
+void PictureEventScreen::OnCompletedOverlayEnded()
+{
+    // The last chest is opened from the tracker, which then has nothing left to show.
+    SetState(m_state == State::REWARDS_IDLE ? State::TRANSITION_REWARDS_TO_IDLE : State::IDLE);
 }
 
 void PictureEventScreen::TryShowCompleteTooltip()
 {
-    if (saved().showedRewardTooltip || !saved().shouldShowRewardTooltip || m_state == State::REWARDS_IDLE)
+    // It tells of the chests still to earn, so a chest that was the last says nothing.
+    if (saved().showedRewardTooltip || !saved().shouldShowRewardTooltip || m_state == State::REWARDS_IDLE
+        || !pictures().CanContinueProgresRewards())
         return;
     saved().shouldShowRewardTooltip = false;
     saved().showedRewardTooltip = true;

@@ -96,8 +96,10 @@ void PictureEventScreen::OnInit()
 
     // The template holds cards 01 to 20 and the end card, which takes place 20 without a frame's tier.
     if (!pictures().hasAvatarFrameReward()) {
-        if (Object* frameCard = Card(PictureEventManager::MAX_PROGRESS_GOALS_BASE))
-            frameCard->Destroy();
+        const std::string frameCard
+            = fmt::format("PictureEventRewardCard{:02}", PictureEventManager::MAX_PROGRESS_GOALS_BASE);
+        if (Object* card = object().Find(frameCard))
+            card->Destroy();
     }
     if (Object* action = StepObject(1, "Action")) {
         if (Animator* animator = ActionAnimator(*action)) {
@@ -162,6 +164,8 @@ void PictureEventScreen::SetState(State state)
         InitProgressRewards();
         break;
     case State::TRANSITION_IDLE_TO_REWARDS: {
+        // The first visit opens the tracker before the screen has ever been idle.
+        InitProgressRewards();
         m_rewardsTrackerAnimator->object().setActive(true);
         m_rewardsTrackerAnimator->setSpeed(1);
         m_rewardsTrackerAnimator->Play("RewardsTrackerIn");

@@ -114,6 +114,7 @@ private:
     void OnClaimButtonClicked(int rewardNum, Object& card);
     void OnProgressRewardOverlayEnded();
     void TryShowCompleteOverlay();
+    void OnCompletedOverlayEnded();
     void TryShowCompleteTooltip();
     void ShowTutorialOverlay(bool isInTutorial);
     void ShowTutorialOverlayDelayed();
