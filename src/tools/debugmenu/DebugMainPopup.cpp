@@ -28,6 +28,7 @@
 #include "tools/debugpages/DebugChallengePages.h"
 #include "tools/debugpages/DebugCollectiblesPopup.h"
 #include "tools/debugpages/DebugOfferSalePages.h"
+#include "tools/debugpages/DebugPassPages.h"
 #include "tools/debugpages/DebugProgressionPages.h"
 #include "tools/debugpages/DebugSegmentedSalePages.h"
 #include "tools/debugpages/DebugSocialPromptPages.h"
@@ -64,6 +65,8 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
     {2, Make<DebugDailyBonusPopup>, 0xF073, Color::GREEN, true, false},
+    {2, Make<DebugLevelPassPopup>, 0xF207, Color::RED, false, false},
+    {2, Make<DebugSeasonPassPopup>, 0xF3FF, Color::INDIGO, false, false},
     {2, Make<DebugChestsPopup>, 0xF005, Color::YELLOW, false, false},
     {2, Make<DebugPearlChallengePopup>, 0xF111, Color::BLUE, false, false},
     {2, Make<DebugWeeklyChallengePopup>, 0xF441, Color::PURPLE, false, false},
