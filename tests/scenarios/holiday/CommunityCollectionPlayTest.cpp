@@ -218,8 +218,10 @@ TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOv
 
 TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnceRead)
 {
+    // A team's name, as every text that a player writes, shows as written.
+    const std::string team = "<i>Firs</i>";
     Start(1);
-    ASSERT_EQ(Create("Firs", false), 200);
+    ASSERT_EQ(Create(team.c_str(), false), 200);
     UnlockAndMeetTheEvent();
     WinPickingFirs(FIRS);
     Start(2);
@@ -236,16 +238,25 @@ TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnc
     game().Wait(4);
     EXPECT_EQ(PlayersListed(), 2) << "each player once";
     EXPECT_TRUE(game().IsVisible("LocalButton/ButtonOn"));
+    int named = 0;
+    const Json tree = game().Tree();
+    for (const Json& object : tree.items()) {
+        if (object["text"].asString() != team)
+            continue;
+        ++named;
+        EXPECT_FALSE(object["readsTags"].asBool()) << object["path"].asString();
+    }
+    EXPECT_GT(named, 0);
 
     // A team is shown only once it has been read.
     game().ScriptReply("team/team_read_v6", server::InProcessTransport::ScriptedReply{.status = 500});
-    TapRowOf("Firs");
+    TapRowOf(team);
     game().WaitFor("the team's choice", [&] { return game().CanTap("ViewTeamButton"); });
     game().Tap("ViewTeamButton");
     game().Wait(2);
     EXPECT_EQ(game().top(), CommunityCollectionScreen::NAME);
     game().ScriptReply("team/team_read_v6", std::nullopt);
-    TapRowOf("Firs");
+    TapRowOf(team);
     game().WaitFor("the team's choice", [&] { return game().CanTap("ViewTeamButton"); });
     game().Tap("ViewTeamButton");
     game().Until("teamsInfo");
