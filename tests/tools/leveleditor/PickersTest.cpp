@@ -3,6 +3,7 @@
 #include "tests/tools/leveleditor/LevelEditorTest.h"
 #include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeAreaPopup.h"
 #include "tools/leveleditor/popups/shapes/SelectShapeAreaControl.h"
+#include "tools/leveleditor/popups/shapes/ShapeAreaView.h"
 #include "tools/leveleditor/sections/GoalsEditor.h"
 
 namespace rummage {
@@ -29,6 +30,23 @@ TEST_F(Pickers, AnAreaIsChosenOnTheShapeByKeysAndByPresses)
     game.Until("levelEditor");
     EXPECT_EQ(editor().level().goals.items.front().shape, 1);
     EXPECT_TRUE(editor().dirty());
+}
+
+TEST_F(Pickers, EachAreaIsFoundWhereTheViewShowsItsNumber)
+{
+    PopupManager::instance().Show("levelEditorSelectShapeArea", {}, {{"shape", "butterfly"}, {"area", 2}});
+    game.Until("levelEditorSelectShapeArea");
+    const Object& control = *PopupManager::instance().GetCurrentPopup()->object().Find("Control");
+    const auto& view = *control.GetInChildren<ShapeAreaView>();
+    ASSERT_EQ(view.areaCount(), 2);
+    // As on the board, the first wing lies on the left.
+    EXPECT_LT(view.LabelPoint(0).x, view.LabelPoint(1).x);
+    for (const int index : {0, 1})
+        EXPECT_EQ(view.AreaAt(view.LabelPoint(index)), index + 1);
+    const Rect rect = view.rectTransform().rect();
+    EXPECT_EQ(view.AreaAt(rect.center()), 0); // between the wings
+    EXPECT_EQ(view.AreaAt(rect.min + Vec2(1)), 0);
+    EXPECT_EQ(view.AreaAt(rect.max + Vec2(1)), 0);
 }
 
 TEST_F(Pickers, AKeyCannotBePutInTheChestThatItOpens)
