@@ -15,6 +15,7 @@
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -231,6 +232,48 @@ TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwn
     game().Home();
     EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
     EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame));
+}
+
+TEST_F(PictureEventPlay, TheFrameTierIsClaimedFromItsCardOnceAcrossAKillOnItsOverlay)
+{
+    Launch(30, DateTime(2026, 12, 29, 10));
+    game().WaitFor("the second picture", [&] { return saved().isEventRunning && saved().currentEventId == 1; });
+    ASSERT_TRUE(pictures().hasAvatarFrameReward());
+    const int frame = pictures().properties()->avatarFrameIdReward;
+    const int frameTier = PictureEventManager::MAX_PROGRESS_GOALS_BASE;
+    saved().showedStartPopup = saved().showedFTUE = saved().showedSeasonalFrameRewardFTUE = true;
+    saved().stepsDone[0] = true;
+    saved().currentMainStep = 2;
+    saved().currentProgressTier = frameTier;
+    for (int tier = 0; tier + 1 < frameTier; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+    game().Restart();
+    game().Home();
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    const std::string claim = fmt::format("PictureEventRewardCard{:02}/ClaimButton", frameTier);
+    game().WaitFor("the frame's overlay", [&] {
+        if (saved().rewardsClaimedList[frameTier - 1] == 0 && game().CanTap(claim))
+            game().Tap(claim);
+        return game().IsVisible("AvatarFrameRewardOverlay");
+    });
+    EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame)) << "won before it is shown";
+    EXPECT_EQ(saved().rewardsClaimedList[frameTier - 1], 1);
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().rewardsClaimedList[frameTier - 1], 1);
+    EXPECT_EQ(pictures().ClaimableRewardsCount(), 0);
+    EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("OpenButton");
+    game().WaitFor(
+        "the tracker", [&] { return game().IsVisible(fmt::format("PictureEventRewardCard{:02}", frameTier)); });
+    EXPECT_FALSE(game().CanTap(claim));
 }
 
 TEST_F(PictureEventPlay, ThePositionTutorialPutsTheButtonBackInItsPlaceInTheRow)

@@ -335,13 +335,18 @@ void PictureEventScreen::OnEventButtonClicked(const std::string& name)
     } else if (name == "ExitButton") {
         SetState(State::FADING_OUT);
     } else if (name == "PlayButton") {
-        AnalyticsManager::ReportEvent("uiInteraction",
-            Json::Object({{"uiType", "button"}, {"uiName", "PicturePlayButton"}, {"uiLocation", object().name()}}));
-        m_didPressOnPlay = true;
-        SetState(State::FADING_OUT);
+        OnPlayButtonClicked();
     } else if (name == "InfoButton") {
         ShowTutorialOverlay(false);
     }
+}
+
+void PictureEventScreen::OnPlayButtonClicked()
+{
+    AnalyticsManager::ReportEvent("uiInteraction",
+        Json::Object({{"uiType", "button"}, {"uiName", "PicturePlayButton"}, {"uiLocation", object().name()}}));
+    m_didPressOnPlay = true;
+    SetState(State::FADING_OUT);
 }
 
 // Building
@@ -533,7 +538,12 @@ void PictureEventScreen::ShowPresentOverlay()
         [parameters](const std::vector<Reward>& rewards) {
             RewardManager::instance().Claim(rewards, "PictureEvent", parameters);
         },
-        [this] { SetState(State::BUTTONS_OUT_ANIMATION); });
+        [this] { OnPresentRewardOverlayEnded(); });
+}
+
+void PictureEventScreen::OnPresentRewardOverlayEnded()
+{
+    SetState(State::BUTTONS_OUT_ANIMATION);
 }
 
 void PictureEventScreen::HideActionsForAMoment()

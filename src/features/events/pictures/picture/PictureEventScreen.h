@@ -80,6 +80,8 @@ private:
     void SetState(State state);
     void StepState();
     bool acceptsClicks() const;
+    /// Leaves for the pre-game popup of the next level.
+    void OnPlayButtonClicked();
 
     // Building
     void CheckAndDecideToActiveBuildAction(State stateToContinue);
@@ -92,6 +94,7 @@ private:
     void AnimateOutActionsVisual();
     void OnActionButtonClicked(int stepNum, Object& actionContainer);
     void ShowPresentOverlay();
+    void OnPresentRewardOverlayEnded();
     /// The bar's state after the intro or a build.
     State afterBuilding() const;
     Object* StepObject(int stepNum, std::string_view suffix = {}) const;
@@ -113,6 +116,7 @@ private:
     void UpdateProgressRewardsButtons();
     void OnClaimButtonClicked(int rewardNum, Object& card);
     void OnProgressRewardOverlayEnded();
+    void OnProgressRewardFeedbackEnded();
     void TryShowCompleteOverlay();
     void OnCompletedOverlayEnded();
     void TryShowCompleteTooltip();
