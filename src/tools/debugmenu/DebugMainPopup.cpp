@@ -27,8 +27,10 @@
 #include "tools/debugpages/DebugCalendarEventPages.h"
 #include "tools/debugpages/DebugChallengePages.h"
 #include "tools/debugpages/DebugCollectiblesPopup.h"
+#include "tools/debugpages/DebugHolidayOrderPages.h"
 #include "tools/debugpages/DebugOfferSalePages.h"
 #include "tools/debugpages/DebugPassPages.h"
+#include "tools/debugpages/DebugPictureEventPages.h"
 #include "tools/debugpages/DebugProgressionPages.h"
 #include "tools/debugpages/DebugSegmentedSalePages.h"
 #include "tools/debugpages/DebugSocialPromptPages.h"
@@ -75,6 +77,14 @@ const EntryRow ENTRIES[] = {
     {2, Make<DebugStarsTournamentPopup>, 0xF11E, Color::CYAN, false, false},
     {2, Make<DebugNoLossRacePopup>, 0xF21A, Color::GREEN, false, false},
     {2, Make<DebugTeamsPopup>, 0xF091, Color::INDIGO, false, false},
+    {2, Make<DebugPinataPartyPopup>, 0xF728, Color::PURPLE, true, false},
+    {2, Make<DebugCardsShufflePopup>, 0xF714, Color::GREEN, false, false},
+    {2, Make<DebugPictureEventPopup>, 0xF03E, Color::MINT, false, false},
+    {2, Make<DebugColoringPageEventPopup>, 0xF1FC, Color::TEAL, false, false},
+    {2, Make<DebugJuiceBarPopup>, 0xF517, Color::RED, false, false},
+    {2, Make<DebugDecorationExpansionEventPopup>, 0xF247, Color::PURPLE, false, false},
+    {2, Make<DebugHolidayChallengePopup>, 0xF6F1, Color::BROWN, false, false},
+    {2, Make<DebugCommunityCollectionPopup>, 0xF1BB, Color::BLUE, false, false},
     {2, Make<DebugBirthdayWeek>, 0xF1FD, Color::YELLOW, false, false},
     {2, Make<DebugCountdownEventWeek>, 0xF1FD, Color::MINT, false, false},
     {2, Make<DebugFirstTryChallengePopup>, 0xF2DC, Color::PINK, false, false},
