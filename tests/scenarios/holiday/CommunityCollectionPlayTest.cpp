@@ -192,6 +192,38 @@ TEST_F(CommunityCollectionPlay, TwoPlayersPassTheFirstTierAndEachChestIsPaidOnce
     EXPECT_TRUE(game().IsVisible("ListPanelPlayers/ScrollView/Row/BackgroundMe"));
 }
 
+TEST_F(CommunityCollectionPlay, AFirstVisitThatSettlesATierIsExplainedOnceTheTierIsDone)
+{
+    Start(1);
+    UnlockAndMeetTheEvent();
+    WinPickingFirs(FIRS);
+
+    // The second player puts the start popup aside, and first sees the screen when it opens for the passed tier.
+    Start(2);
+    WinPickingFirs(0);
+    game().WaitFor("the start popup", [&] {
+        TakeWhatWaits();
+        return game().top() == "communityCollectionStart";
+    });
+    game().Tap("ButtonConfirm");
+    WinPickingFirs(FIRS);
+    Restart();
+    SettleTheTier();
+    game().WaitFor("the end of the tier", [&] { return ScreenIn(State::END_TIER_IDLE); });
+    game().Wait(1);
+    EXPECT_FALSE(game().IsVisible("CommunityCollectionTutorialOverlayA")) << "nothing lies under the end of the tier";
+    game().Tap("EndTierContainer");
+    game().WaitFor("the tutorial", [&] { return game().IsVisible("CommunityCollectionTutorialOverlayA"); });
+    EXPECT_EQ(Entry().tiersStatus[0], Manager::MISSED);
+    game().WaitFor("the screen at rest", [&] {
+        TakeWhatWaits();
+        return ScreenIn(State::IDLE) && !game().IsVisible("CommunityCollectionTutorialOverlayA")
+            && game().CanTap("CloseButton");
+    });
+    game().Tap("CloseButton");
+    game().Until("mainScreen");
+}
+
 TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOver)
 {
     Start(1);
