@@ -177,6 +177,14 @@ TEST_F(PassPagesPlayTest, AMissionPickedStartsInItsSlotARefusedOneAndItsSwitchOf
     EXPECT_EQ(Toast(), "Current easy mission #2 rerolled") << "the page stays scrolled to the second block";
     EXPECT_EQ(board().activeMissions[1].difficulty, SeasonPassMissionDifficulty::EASY);
     EXPECT_FALSE(board().activeMissions[1].name.empty());
+
+    board().activeMissions[2].name.clear();
+    Press("Reset Missions");
+    EXPECT_EQ(Toast(), "Season Pass missions reset");
+    EXPECT_FALSE(board().activeMissions[2].name.empty()) << "all six drawn anew";
+    const int keys = std::accumulate(board().activeMissions.begin(), board().activeMissions.end(), 0,
+        [](int sum, const SeasonPassMission& mission) { return sum + mission.keysReward; });
+    EXPECT_EQ(game().TextOf("Current Missions Tokens/Value"), std::to_string(keys));
 }
 
 TEST_F(PassPagesPlayTest, TheSeasonJumpsLandWhereTheirLabelsSayAndAnUnsetDateLeavesTheClock)
