@@ -11,6 +11,7 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/pictures/ProfilePictureEvent.h"
+#include "profile/records/Reward.h"
 #include "tests/driver/Player.h"
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
@@ -274,6 +275,37 @@ TEST_F(PictureEventPlay, TheFrameTierIsClaimedFromItsCardOnceAcrossAKillOnItsOve
     game().WaitFor(
         "the tracker", [&] { return game().IsVisible(fmt::format("PictureEventRewardCard{:02}", frameTier)); });
     EXPECT_FALSE(game().CanTap(claim));
+}
+
+TEST_F(PictureEventPlay, ATrackerOpenOverThePicturesEndLeavesAndItsTierIsPaidOnceOnTheHomeScreen)
+{
+    Launch(30);
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    saved().showedStartPopup = saved().showedFTUE = true;
+    saved().stepsDone[0] = true;
+    saved().currentMainStep = 2;
+    saved().currentProgressTier = 1;
+    Profile::Save();
+    game().Restart();
+    game().Home();
+    int tierCoins = 0;
+    for (const Reward& reward : pictures().GetProgressRewards("01"))
+        tierCoins += reward.type == Reward::Type::COIN ? reward.amount : 0;
+    ASSERT_GT(tierCoins, 0);
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    game().WaitFor("the tracker", [&] { return game().CanTap("PictureEventRewardCard01/ClaimButton"); });
+    const int before = coins();
+    game().Skip(15 * DAY);
+    game().Wait(6);
+    if (game().CanTap("PictureEventRewardCard01/ClaimButton"))
+        game().Tap("PictureEventRewardCard01/ClaimButton");
+    // The next picture starts in the same look at the schedule; its own gifts come later in the home screen's chain.
+    game().WaitFor("what the picture left",
+        [&] { return game().top() != "pictureEventScreen" && saved().remainingRewards.empty(); });
+    EXPECT_EQ(coins(), before + tierCoins);
 }
 
 TEST_F(PictureEventPlay, ThePositionTutorialPutsTheButtonBackInItsPlaceInTheRow)

@@ -1,10 +1,14 @@
 #include "app/windows/PopupManager.h"
 #include "engine/ui/controls/Toggle.h"
+#include "level/items/ItemManager.h"
 #include "tests/tools/leveleditor/LevelEditorTest.h"
+#include "tools/leveleditor/popups/items/LevelEditorTagManagerPopup.h"
 #include "tools/leveleditor/popups/shapes/LevelEditorSelectShapeAreaPopup.h"
 #include "tools/leveleditor/popups/shapes/SelectShapeAreaControl.h"
 #include "tools/leveleditor/popups/shapes/ShapeAreaView.h"
 #include "tools/leveleditor/sections/GoalsEditor.h"
+
+#include <gmock/gmock.h>
 
 namespace rummage {
 namespace {
@@ -47,6 +51,36 @@ TEST_F(Pickers, EachAreaIsFoundWhereTheViewShowsItsNumber)
     EXPECT_EQ(view.AreaAt(rect.center()), 0); // between the wings
     EXPECT_EQ(view.AreaAt(rect.min + Vec2(1)), 0);
     EXPECT_EQ(view.AreaAt(rect.max + Vec2(1)), 0);
+}
+
+TEST_F(Pickers, ATagMadeInTheTagManagerServesTheLevelAtOnce)
+{
+    Open(49);
+    const ItemProperties* book = ItemManager::instance().GetProperties("book");
+    game.Tap("MoreButton");
+    game.Tap("TagsButton");
+    game.Until("levelEditorTagManager");
+    auto& manager = *PopupManager::instance().GetPopup<LevelEditorTagManagerPopup>("levelEditorTagManager");
+    manager.AddTag("picnic");
+    manager.TagItem("book");
+    manager.TagItem("cookie");
+    game.Tap("DoneButton");
+    game.Until("levelEditor");
+
+    const auto& tagged = ItemManager::instance().propertiesByTags();
+    ASSERT_TRUE(tagged.contains("picnic"));
+    std::vector<std::string> ids;
+    for (const ItemProperties* item : tagged.at("picnic"))
+        ids.push_back(item->id);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("book", "cookie"));
+    EXPECT_THAT(ItemManager::instance().GetTagsKeys(), testing::Contains("picnic"));
+    // The records stay where they were, for whatever holds them.
+    EXPECT_EQ(ItemManager::instance().GetProperties("book"), book);
+
+    // A goal of the new tag is no undefined tag for the validator.
+    screen().object().GetInChildren<GoalsEditor>()->rows().front()->ChooseItem("!picnic");
+    for (const LevelEditorIssue& issue : editor().issues())
+        EXPECT_EQ(issue.description.find("Undefined tag"), std::string::npos) << issue.description;
 }
 
 TEST_F(Pickers, AKeyCannotBePutInTheChestThatItOpens)

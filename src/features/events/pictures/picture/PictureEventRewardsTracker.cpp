@@ -161,7 +161,7 @@ void PictureEventScreen::UpdateProgressRewardsButtons()
 void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
 {
     if (!IsInputEnabled() || AdvertisingManager::instance().fullScreenAdShowing() || BusyOverlay::instance().showing()
-        || m_state != State::REWARDS_IDLE)
+        || m_state != State::REWARDS_IDLE || hasEventEnded())
         return;
     const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
     const std::vector<Reward> rewards = pictures().GetProgressRewards(fmt::format("{:02}", number));
@@ -171,7 +171,10 @@ void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
         ShowChild(card, "ClaimButton", false);
         PlayReward(
             CHEST_REWARD_OVERLAY_PREFAB_PATH, "PictureEventChest", rewards,
-            [parameters, tiers](const std::vector<Reward>& chest) {
+            [this, parameters, tiers](const std::vector<Reward>& chest) {
+                // An ended picture has put its unopened chest among what it left for the home screen.
+                if (hasEventEnded())
+                    return;
                 SaveAsOne([&] {
                     ++ClaimsOf(tiers);
                     RewardManager::instance().Claim(chest, "PictureEvent", parameters);

@@ -73,6 +73,7 @@ void PictureEventScreen::OnInit()
 {
     EventScreen::OnInit();
     const PictureEventProperties& properties = *pictures().properties();
+    m_eventStart = saved().startTime;
     saved().useSimpleAnimations = HasSimpleAnimations(pictures().currentEventId()) && pictures().useSimpleAnimations();
     const std::string picture = properties.currentEventPrefabPath + (saved().useSimpleAnimations ? "AB" : "");
     m_picture = Templates::Instantiate(picture, *Bind("PictureEventContainer"));
@@ -231,7 +232,8 @@ void PictureEventScreen::StepState()
             CheckAndDecideToActiveBuildAction(afterBuilding());
         break;
     case State::IDLE:
-        if (pictures().status() == Status::OVER)
+    case State::REWARDS_IDLE:
+        if (hasEventEnded())
             SetState(State::FADING_OUT);
         break;
     case State::TRANSITION_IDLE_TO_REWARDS:
@@ -312,6 +314,12 @@ void PictureEventScreen::StepState()
 bool PictureEventScreen::ownsButton(std::string_view name) const
 {
     return name == "CloseButton" || name == "InfoButton" || name == "PlayButton" || name == "ExitButton";
+}
+
+bool PictureEventScreen::hasEventEnded() const
+{
+    const Status status = pictures().status();
+    return status == Status::OVER || status == Status::LOCKED || saved().startTime != m_eventStart;
 }
 
 bool PictureEventScreen::acceptsClicks() const
