@@ -262,6 +262,7 @@ TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
     EXPECT_EQ(saved().currentStepNum, 11);
     EXPECT_EQ(challenge().status(), Status::DONE);
     EXPECT_EQ(game().TextOf("TimerText"), "Finished!");
+    EXPECT_FALSE(game().IsVisible("RewardIcon")) << "the tenth present was paid";
 }
 
 TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBackToIt)
