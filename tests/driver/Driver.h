@@ -183,6 +183,8 @@ public:
     /// The first text on or under the topmost visible object of that name.
     std::string TextOf(std::string_view name) const;
     bool IsVisible(std::string_view name) const;
+    /// The objects of that name or path that show, topmost first.
+    std::vector<Object*> FindVisible(std::string_view name) const;
     void Shot(const std::filesystem::path& file);
     /// Opens a screen or popup directly, to look at it.
     void Show(std::string_view id);
@@ -214,8 +216,6 @@ private:
     /// The unread exchanges of one reader, each described by `describe`; null leaves one out.
     Json TakeExchanges(UnreadExchanges& unread, std::string_view reader,
         const std::function<Json(const server::InProcessTransport::Exchange&)>& describe);
-    /// Topmost first.
-    std::vector<Object*> FindVisible(std::string_view name) const;
     /// The canvas point at which a finger touches the topmost of them that it can.
     std::optional<Vec2> Reach(std::string_view name) const;
     /// The pixel of Reach; throws when nothing of that name is within reach.

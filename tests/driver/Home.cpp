@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/Input.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -24,8 +25,8 @@ namespace {
 /// Of the buttons within reach, the first in this list is tapped.
 constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "GiveUpButton"};
 constexpr std::string_view WAYS_OUT[]
-    = {"ButtonAccept", "AcceptButton", "CloseButton", "ExitButton", "CancelButton", "NoButton", "SkipButton",
-        "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
+    = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton", "CancelButton", "NoButton",
+        "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
 
 /// The chain is given this long to open something else, such as an offer that waits for its video.
 constexpr float SETTLING_SECONDS = 2;
@@ -85,6 +86,34 @@ bool GiveAName(Driver& driver)
     return true;
 }
 
+/// The objects that tutorials point with: the pinatas' screen keeps its exit hidden on a first visit until one is
+/// broken, and a pinata breaks only by taps on it.
+constexpr std::string_view HANDS[] = {"TutorialHand", "TutorialContainer"};
+
+bool Overlap(const Object& one, const Object& other)
+{
+    const auto* first = one.Get<RectTransform>();
+    const auto* second = other.Get<RectTransform>();
+    return first && second && first->worldRect().Overlaps(second->worldRect());
+}
+
+/// Taps a button of the hand's holder that lies under the hand.
+bool FollowTheHand(Driver& driver)
+{
+    for (std::string_view name : HANDS) {
+        for (const Object* hand : driver.FindVisible(name)) {
+            for (Button* button : hand->parent()->GetAllInChildren<Button>()) {
+                const auto point = Input::ReachablePoint(button->object());
+                if (point && Overlap(*hand, button->object())) {
+                    driver.TapAt(Display::CanvasToPixel(*point));
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool TapKnownButton(Driver& driver)
 {
     constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
@@ -95,7 +124,8 @@ bool TapKnownButton(Driver& driver)
     if (ScreenManager::instance().currentScreenName() == "game" && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapFirstOf(driver, WAYS_OUT);
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapFirstOf(driver, WAYS_OUT)
+        || FollowTheHand(driver);
 }
 
 bool IsPlaying(const Driver& driver)

@@ -89,6 +89,11 @@ bool Exists(std::string_view name)
     return !Locate(name).empty();
 }
 
+const fs::path& BuiltInFolder()
+{
+    return BuiltInRoot();
+}
+
 std::optional<std::string> Read(std::string_view name)
 {
     auto paths = Locate(name);

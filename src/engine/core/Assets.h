@@ -17,6 +17,9 @@ std::span<const std::filesystem::path> Locate(std::string_view name);
 
 bool Exists(std::string_view name);
 
+/// The folder of the built-in files, assets/, that Overlay's roots mirror.
+const std::filesystem::path& BuiltInFolder();
+
 /// The bytes of a file that one module holds. Logs an error if several do.
 std::optional<std::string> Read(std::string_view name);
 

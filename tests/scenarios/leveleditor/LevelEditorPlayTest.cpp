@@ -1,15 +1,18 @@
-// A designer opens a level, changes it, saves, reloads and play-tests it, all by taps and keys.
+// A designer opens a level, changes it, saves, reloads and play-tests it, all by taps and keys: a standard level, and
+// a holiday challenge level.
 #include "app/windows/ScreenManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/PointerHandler.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "level/Level.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
 #include "tests/driver/Driver.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace rummage {
@@ -19,6 +22,27 @@ LevelProperties SavedLevel(int index)
 {
     const auto text = Files::ReadAt(LevelEditorFolder::Path(LevelManager::GetPath(index, LevelDifficulty::NORMAL)));
     return LevelProperties::FromJson(Json::Parse(text.value_or("null")));
+}
+
+/// The saved file of a holiday challenge level, numbered from 1.
+LevelProperties SavedChallengeLevel(int number)
+{
+    const std::string name = fmt::format("JSON/HolidayChallenge/Christmas/Level{:02}.json", number);
+    const auto text = Files::ReadAt(LevelEditorFolder::Path(name, LevelMode::HOLIDAY_CHALLENGE));
+    return LevelProperties::FromJson(Json::Parse(text.value_or("null")));
+}
+
+/// Opens the first level that a search finds in the picker's list of that mode.
+void OpenByPicker(Driver& game, std::string_view modeButton, std::string_view search)
+{
+    game.Tap("LoadButton");
+    game.Until("levelEditorSelectLevel");
+    if (game.CanTap(modeButton))
+        game.Tap(modeButton);
+    game.Tap("SearchInputField");
+    game.Type(search);
+    game.Tap("Element 0000");
+    game.Until("levelEditor");
 }
 
 /// The pixel at a fraction of an object's rectangle.
@@ -35,11 +59,7 @@ TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
     game.Show("levelEditor");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Level 50 (normal)");
 
-    game.Tap("LoadButton");
-    game.Until("levelEditorSelectLevel");
-    game.Type("30 normal");
-    game.Tap("Element 0000");
-    game.Until("levelEditor");
+    OpenByPicker(game, "StandardModeButton", "30 normal");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Level 30 (normal)");
     const LevelProperties shipped = SavedLevel(29);
     const bool wasHard = shipped.badge == LevelBadge::HARD;
@@ -76,6 +96,54 @@ TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
     game.Restart();
     game.Show("levelEditor");
     EXPECT_EQ(SavedLevel(29).badge, badge);
+}
+
+TEST(LevelEditorPlay, ADesignerChangesAHolidayChallengeLevelAndPlaysWhatWasSaved)
+{
+    DriverOptions options{.profile = PlayerAtLevel(50)};
+    options.config = Json::Object({{"holidayChallenges.enabled", true}});
+    Driver game(std::move(options));
+    game.Show("levelEditor");
+
+    OpenByPicker(game, "HolidayChallengeModeButton", "christmas level 14");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 4 D2 ");
+    const LevelProperties shipped = SavedChallengeLevel(14);
+    const std::string goal = shipped.goals.items.front().id;
+    const int count = shipped.goals.items.front().count;
+
+    game.Tap(shipped.badge == LevelBadge::HARD ? "BadgeExtreme" : "BadgeHard");
+    const LevelBadge badge = shipped.badge == LevelBadge::HARD ? LevelBadge::EXTREME : LevelBadge::HARD;
+    game.Tap("ItemsContainer/" + goal + "/PlusButton");
+    game.Tap("ItemsContainer/" + goal + "/PlusButton");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 4 D2* ");
+    game.PressKey("ctrl+z");
+    game.PressKey("ctrl+s");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 4 D2 ");
+    EXPECT_EQ(SavedChallengeLevel(14).badge, badge);
+    EXPECT_EQ(SavedChallengeLevel(14).goals.items.front().count, count + 3);
+    EXPECT_EQ(SavedChallengeLevel(14).duration, shipped.duration);
+    EXPECT_EQ(SavedChallengeLevel(14).board, shipped.board);
+
+    // Away and back by the arrows, to the file as saved.
+    game.PressKey("ctrl+right");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 5 D2 ");
+    game.PressKey("ctrl+left");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 4 D2 ");
+
+    game.Tap("PlayButton");
+    game.Until("game");
+    game.WaitFor("the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    EXPECT_TRUE(Level::current()->isChallengeLevel());
+    EXPECT_EQ(Level::current()->badge(), badge);
+    EXPECT_FLOAT_EQ(Level::current()->duration(), shipped.duration);
+    int goals = 0;
+    for (const GoalItemProperties& item : SavedChallengeLevel(14).goals.items)
+        goals += item.count;
+    EXPECT_EQ(Level::current()->goals().total(), goals);
+
+    game.Restart();
+    game.Show("levelEditor");
+    EXPECT_EQ(SavedChallengeLevel(14).badge, badge);
 }
 
 } // namespace

@@ -152,6 +152,19 @@ TEST_F(PinataPartyPlay, FromItsUnlockThroughAFreePinataAndAStreakToTheLastChance
     EXPECT_EQ(saved().finishedEventStartTime, DateTime(2026, 12, 18, 11));
 }
 
+// The intro's close button leads to the screen, whose exit stays hidden until the free pinata is broken: the way home
+// runs through the pinata that the hand points at.
+TEST_F(PinataPartyPlay, HomeFindsItsWayPastTheIntroAndTheFirstVisit)
+{
+    Launch();
+    WinALevel(game());
+    WaitForPopup("pinataPartyStartPopup");
+    game().Home();
+    EXPECT_TRUE(party().isIntroShown());
+    EXPECT_TRUE(saved().freePinataUsed);
+    EXPECT_EQ(game().top(), "mainScreen");
+}
+
 TEST_F(PinataPartyPlay, TheTwelfthGiftIsPaidOnceAtItsClaimAlsoAcrossAKill)
 {
     Launch();

@@ -1,4 +1,5 @@
 #include "app/windows/ScreenManager.h"
+#include "engine/scene/Time.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventScreen.h"
 #include "level/Level.h"
@@ -27,10 +28,11 @@ constexpr double HOUR = 3600;
 
 class DecorationPlay : public testing::Test {
 protected:
-    /// At level 20 on the first day of the shipped schedule, with the event opening at level 21.
-    void Launch()
+    /// At that level on the first day of the shipped schedule, with the event opening at level 21.
+    void Launch(int level = 20)
     {
-        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(20), .now = DateTime(2026, 12, 15, 9)};
+        DriverOptions options{
+            .dataDir = m_data.path(), .profile = PlayerAtLevel(level), .now = DateTime(2026, 12, 15, 9)};
         options.config = Json::Object({{"decorationExpansionEvent.enabled", true},
             {"decorationExpansionEvent.minimumLevel", 21}, {"decorationExpansionEvent.autoOpenScreen", false},
             {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
@@ -189,6 +191,41 @@ TEST_F(DecorationPlay, FromItsUnlockThroughBucketsColoursAndTiersToTheFinalChest
     game().WaitFor("the next window", [&] { return saved().currentEventId == 1; });
     EXPECT_EQ(saved().stepsDone[0], 0);
     EXPECT_EQ(saved().claimedReward, 0);
+}
+
+TEST_F(DecorationPlay, TheScreenLeavesWhenTheNextEventStartsInTheLookThatEndsItsOwn)
+{
+    Launch(25);
+    TapWhenThere(game(), "DecorationExpansionEventButton");
+    WaitIdle();
+    Paint(0, 1);
+    ASSERT_EQ(saved().currentEventId, 0);
+
+    // The first window ends at the last second of 28 December and the next begins at once; the look at the schedule
+    // that notices the end, here in the same frame as the jump, starts the next event before the screen ever sees it
+    // over.
+    Time::Skip(13 * 24 * HOUR + 15 * HOUR + 30);
+    decoration().CheckEvent();
+    game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+    EXPECT_EQ(saved().currentEventId, 1);
+    EXPECT_EQ(saved().stepsDone[0], 0);
+    EXPECT_EQ(decoration().status(), Status::ACTIVE);
+}
+
+TEST_F(DecorationPlay, TheButtonOpensNothingWhenTheEventEndsDuringTheFadeToTheScreen)
+{
+    Launch(25);
+    game().Tap("DecorationExpansionEventButton");
+    // Past the last window of the schedule: nothing starts in its place.
+    Time::Skip(2 * 365 * 24 * HOUR);
+    bool opened = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        game().Wait(0.05f);
+        opened = opened || screen();
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(decoration().status(), Status::OVER);
+    EXPECT_EQ(game().top(), "mainScreen");
 }
 
 } // namespace

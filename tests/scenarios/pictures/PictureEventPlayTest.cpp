@@ -1,4 +1,7 @@
+#include "engine/core/Rect.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "features/events/pictures/picture/PictureEventButton.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
 #include "home/HomePanel.h"
@@ -8,10 +11,12 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/pictures/ProfilePictureEvent.h"
+#include "profile/records/Reward.h"
 #include "tests/driver/Player.h"
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -26,7 +31,7 @@ constexpr double DAY = 24 * 3600;
 class PictureEventPlay : public testing::Test {
 protected:
     /// At level 20 on the first day of the first picture, which opens at level 21, unless told otherwise.
-    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt)
+    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt, bool goHome = true)
     {
         DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level)};
         if (now)
@@ -35,7 +40,8 @@ protected:
             {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
             {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
         m_game.emplace(std::move(options));
-        game().Home();
+        if (goHome)
+            game().Home();
     }
 
     Driver& game() { return *m_game; }
@@ -163,6 +169,48 @@ TEST_F(PictureEventPlay, APictureFromUnlockToItsTiersAndAfterItsEnd)
     EXPECT_EQ(coins(), afterRemaining);
 }
 
+TEST_F(PictureEventPlay, AFinishedPictureWithoutAFrameOpensItsFinalChestOnceAndThenItsCompletedOverlay)
+{
+    Launch(30);
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    ASSERT_FALSE(pictures().hasAvatarFrameReward());
+    const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
+    saved().stepsDone.fill(true);
+    saved().currentMainStep = PictureEventManager::MAX_MAIN_STEPS + 1;
+    saved().showedStartPopup = saved().showedFTUE = true;
+    saved().additionalTimesRepeatLastReward = 0;
+    saved().currentProgressTier = tiers;
+    for (int tier = 0; tier + 1 < tiers; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    const int before = coins();
+    game().WaitFor("the completed overlay", [&] {
+        if (game().IsVisible("Vessel"))
+            game().TapAt({270, 585});
+        else if (saved().rewardsClaimedList[tiers - 1] == 0 && game().CanTap("PictureEventEndRewardCard/ClaimButton"))
+            game().Tap("PictureEventEndRewardCard/ClaimButton");
+        return game().IsVisible("PictureEventCompletedOverlay");
+    });
+    EXPECT_EQ(saved().rewardsClaimedList[tiers - 1], 1);
+    EXPECT_TRUE(saved().showedCompleteOverlay);
+    EXPECT_GT(coins(), before);
+    EXPECT_FALSE(game().IsVisible("PictureEventRewardCard20")) << "the final chest takes the twentieth place";
+    TapWhenThere("PictureEventCompletedOverlay");
+    game().WaitFor("the finished picture", [&] { return isIdle(); });
+    EXPECT_FALSE(game().IsVisible("RewardsTrackerContainer"));
+    EXPECT_FALSE(game().IsVisible("CompletedTooltip")) << "no chest is left to earn";
+
+    const int paid = coins();
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(coins(), paid);
+    EXPECT_EQ(PictureEventButton::Choose(), PictureEventButton::ShowButton::VISIT);
+}
+
 TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwnOverlay)
 {
     // The second picture is the one with a frame; every tier before the frame's is claimed.
@@ -185,6 +233,96 @@ TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwn
     game().Home();
     EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
     EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame));
+}
+
+TEST_F(PictureEventPlay, TheFrameTierIsClaimedFromItsCardOnceAcrossAKillOnItsOverlay)
+{
+    Launch(30, DateTime(2026, 12, 29, 10));
+    game().WaitFor("the second picture", [&] { return saved().isEventRunning && saved().currentEventId == 1; });
+    ASSERT_TRUE(pictures().hasAvatarFrameReward());
+    const int frame = pictures().properties()->avatarFrameIdReward;
+    const int frameTier = PictureEventManager::MAX_PROGRESS_GOALS_BASE;
+    saved().showedStartPopup = saved().showedFTUE = saved().showedSeasonalFrameRewardFTUE = true;
+    saved().stepsDone[0] = true;
+    saved().currentMainStep = 2;
+    saved().currentProgressTier = frameTier;
+    for (int tier = 0; tier + 1 < frameTier; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+    game().Restart();
+    game().Home();
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    const std::string claim = fmt::format("PictureEventRewardCard{:02}/ClaimButton", frameTier);
+    game().WaitFor("the frame's overlay", [&] {
+        if (saved().rewardsClaimedList[frameTier - 1] == 0 && game().CanTap(claim))
+            game().Tap(claim);
+        return game().IsVisible("AvatarFrameRewardOverlay");
+    });
+    EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame)) << "won before it is shown";
+    EXPECT_EQ(saved().rewardsClaimedList[frameTier - 1], 1);
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().rewardsClaimedList[frameTier - 1], 1);
+    EXPECT_EQ(pictures().ClaimableRewardsCount(), 0);
+    EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("OpenButton");
+    game().WaitFor(
+        "the tracker", [&] { return game().IsVisible(fmt::format("PictureEventRewardCard{:02}", frameTier)); });
+    EXPECT_FALSE(game().CanTap(claim));
+}
+
+TEST_F(PictureEventPlay, ATrackerOpenOverThePicturesEndLeavesAndItsTierIsPaidOnceOnTheHomeScreen)
+{
+    Launch(30);
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    saved().showedStartPopup = saved().showedFTUE = true;
+    saved().stepsDone[0] = true;
+    saved().currentMainStep = 2;
+    saved().currentProgressTier = 1;
+    Profile::Save();
+    game().Restart();
+    game().Home();
+    int tierCoins = 0;
+    for (const Reward& reward : pictures().GetProgressRewards("01"))
+        tierCoins += reward.type == Reward::Type::COIN ? reward.amount : 0;
+    ASSERT_GT(tierCoins, 0);
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    game().WaitFor("the tracker", [&] { return game().CanTap("PictureEventRewardCard01/ClaimButton"); });
+    const int before = coins();
+    game().Skip(15 * DAY);
+    game().Wait(6);
+    if (game().CanTap("PictureEventRewardCard01/ClaimButton"))
+        game().Tap("PictureEventRewardCard01/ClaimButton");
+    // The next picture starts in the same look at the schedule; its own gifts come later in the home screen's chain.
+    game().WaitFor("what the picture left",
+        [&] { return game().top() != "pictureEventScreen" && saved().remainingRewards.empty(); });
+    EXPECT_EQ(coins(), before + tierCoins);
+}
+
+TEST_F(PictureEventPlay, ThePositionTutorialPutsTheButtonBackInItsPlaceInTheRow)
+{
+    Launch(30, std::nullopt, false);
+    game().WaitFor("the position tutorial", [&] { return game().IsVisible("ButtonMoveOverlay"); });
+    Object& button = HomePanel::instance().GetButton<PictureEventButton>("pictureEvent")->object();
+    ASSERT_EQ(button.parent()->name(), "Background") << "lifted above the dimness";
+    const Rect lifted = button.Get<RectTransform>()->worldRect();
+
+    game().TapAt({270, 300});
+    game().WaitFor("the tutorial to go", [&] { return !game().IsVisible("ButtonMoveOverlay"); });
+    game().Wait(0.5);
+    const Rect back = button.Get<RectTransform>()->worldRect();
+    EXPECT_EQ(button.parent()->name(), "ButtonsStackBottom");
+    EXPECT_EQ(back.min, lifted.min);
+    EXPECT_EQ(back.max, lifted.max);
 }
 
 TEST_F(PictureEventPlay, ALinkToTheRunningPictureCountsAmongThePopupsDue)

@@ -36,7 +36,9 @@ protected:
     /// lead home itself with LeaveHome.
     virtual bool IsLeaving(const std::string& /*name*/) { return true; }
 
-    void BecomeIdle();
+    /// Takes the player's taps; on the first visit the tutorial follows, unless `explains` is false because a panel
+    /// stands over the screen, and then it waits for a later call.
+    void BecomeIdle(bool explains = true);
     /// Leads back home as the close button does, for a screen whose event has ended under it; with
     /// `didPressOnPlay`, as the play button does.
     void LeaveHome(bool didPressOnPlay = false) { Leave(didPressOnPlay); }

@@ -109,7 +109,11 @@ void LevelEditor::setSnap(int snap)
 
 float LevelEditor::duration() const
 {
-    return m_durationSlider.slider->value() * DURATION_SLIDER_STEP_SIZE;
+    // A file's duration between two notches stays as it is until the slider leaves the notch that it was put on:
+    // saving an unchanged level must not round it.
+    const float notch = m_durationSlider.slider->value();
+    return m_shownDuration && m_shownDuration->notch == notch ? m_shownDuration->seconds
+                                                              : notch * DURATION_SLIDER_STEP_SIZE;
 }
 
 float LevelEditor::assist() const
@@ -205,6 +209,7 @@ void LevelEditor::Show(const LevelProperties& level)
 void LevelEditor::SetSliders(const LevelProperties& level)
 {
     m_durationSlider.slider->SetValueWithoutNotify(level.duration / DURATION_SLIDER_STEP_SIZE);
+    m_shownDuration = ShownDuration{level.duration, m_durationSlider.slider->value()};
     m_assistSlider.slider->SetValueWithoutNotify(level.assist / ASSIST_SLIDER_STEP_SIZE);
     m_easeSlider.slider->SetValueWithoutNotify(static_cast<float>(level.ease));
     m_superEaseSlider.slider->SetValueWithoutNotify(static_cast<float>(level.superEase));
@@ -263,32 +268,34 @@ void LevelEditor::Undo()
     Validate();
 }
 
-std::vector<LevelEditorIssue> LevelEditor::Check(const LevelProperties& level) const
+std::vector<LevelEditorIssue> LevelEditor::Check(const LevelProperties& level, bool saving) const
 {
-    const auto options = LevelEditorCursor::ValidationOptions(mode);
-    if (!validation() || !options)
+    const auto standing = LevelEditorCursor::ValidationStanding(mode, saving);
+    if (!validation() || !standing)
         return {};
+    const LevelValidator::Options& options = standing->options;
     std::vector<LevelEditorIssue> issues;
-    for (const ValidationIssue& found : LevelValidator::Validate(level, *options).issues) {
+    for (const ValidationIssue& found : LevelValidator::Validate(level, options).issues) {
         issues.push_back({.severity = found.severity,
             .description = found.description,
-            .mode = options->mode,
-            .index = options->index,
-            .difficulty = options->difficulty});
+            .mode = options.mode,
+            .id = standing->challengeID,
+            .index = options.index,
+            .difficulty = options.difficulty});
     }
     return issues;
 }
 
 void LevelEditor::Validate()
 {
-    m_issues = Check(level());
+    m_issues = Check(level(), false);
     OnValidationStateChanged.Raise(!HasError(m_issues));
 }
 
 bool LevelEditor::Save()
 {
     const LevelProperties record = level();
-    m_issues = Check(record);
+    m_issues = Check(record, true);
     if (HasError(m_issues) || !WriteLevel(record))
         return false;
     m_dirty = false;
@@ -300,7 +307,7 @@ bool LevelEditor::WriteLevel(const LevelProperties& record)
     const std::string path = LevelEditorCursor::Path(mode);
     if (path.empty())
         return false;
-    if (!LevelEditorFolder::Write(path, record.Serialize().Dump()))
+    if (!LevelEditorFolder::Write(path, record.Serialize().Dump(), mode))
         return false;
     LevelManager::instance().ResetMetaProperties();
     return true;

@@ -8,6 +8,7 @@
 #include "tools/leveleditor/model/DropOutStack.h"
 #include "tools/leveleditor/model/LevelEditorIssue.h"
 
+#include <optional>
 #include <vector>
 
 namespace rummage {
@@ -96,6 +97,12 @@ private:
         Ref<Slider> slider;
         Ref<TextGraphic> label;
     };
+    /// The duration of the document last put into the sliders, and the notch that the slider took for it.
+    struct ShownDuration {
+        /// Seconds.
+        float seconds;
+        float notch;
+    };
 
     void ReadProperties(Properties& properties) override;
 
@@ -107,7 +114,8 @@ private:
     void RecountItems();
     void StartHistory(const LevelProperties& level);
     bool WriteLevel(const LevelProperties& level);
-    std::vector<LevelEditorIssue> Check(const LevelProperties& level) const;
+    /// Saving sees a holiday challenge level at its level number, where validating sees it at its step.
+    std::vector<LevelEditorIssue> Check(const LevelProperties& level, bool saving) const;
 
     void OnSliderChanged();
     void OnSectionChanged();
@@ -121,6 +129,7 @@ private:
     Ref<GoalsEditor> m_goalsEditor;
     Ref<BoardEditor> m_boardEditor;
     DropOutStack<LevelProperties> m_history{HISTORY_CAPACITY};
+    std::optional<ShownDuration> m_shownDuration;
     int m_snap = 3;
     int m_count = 0;
     bool m_dirty = false;

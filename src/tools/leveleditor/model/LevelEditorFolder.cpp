@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "level/data/LevelManager.h"
 #include "level/items/ItemManager.h"
 
@@ -19,26 +20,37 @@ bool StaysInside(const fs::path& relative)
     return !relative.empty() && !relative.is_absolute() && *relative.begin() != "..";
 }
 
-} // namespace
-
-fs::path Root()
+/// The module folder that holds the built-in file of that name.
+fs::path FolderOf(std::string_view name)
 {
-    const auto found = Assets::Locate(LevelManager::PATH);
-    return found.empty() ? fs::path() : found.front().parent_path().parent_path();
+    const auto found = Assets::Locate(name);
+    if (found.empty())
+        return {};
+    fs::path folder = found.front();
+    for ([[maybe_unused]] const auto& part : fs::path(name))
+        folder = folder.parent_path();
+    return folder;
 }
 
-fs::path Path(std::string_view name)
+} // namespace
+
+fs::path Root(LevelMode mode)
 {
-    const fs::path root = Root();
+    return FolderOf(mode == LevelMode::HOLIDAY_CHALLENGE ? HolidayChallengeManager::DETAILS_PATH : LevelManager::PATH);
+}
+
+fs::path Path(std::string_view name, LevelMode mode)
+{
+    const fs::path root = Root(mode);
     const fs::path relative = fs::path(name).lexically_normal();
     if (root.empty() || !StaysInside(relative))
         return {};
     return root / relative;
 }
 
-bool Write(std::string_view name, std::string_view text)
+bool Write(std::string_view name, std::string_view text, LevelMode mode)
 {
-    const fs::path path = Path(name);
+    const fs::path path = Path(name, mode);
     if (path.empty()) {
         Log::Warning("[LevelEditor] Not writing \"{}\": it lies outside the level folder", name);
         return false;
@@ -81,16 +93,17 @@ bool WriteBuiltIn(std::string_view name, std::string_view text)
 
 void UseCopyIn(const fs::path& folder)
 {
-    const fs::path root = Root();
-    // The copy lies at the same place below `folder` as the folder lies below the assets.
-    const fs::path copy = folder / root.parent_path().filename() / root.filename();
-    fs::create_directories(copy);
-    fs::copy(root, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const auto catalogue = Assets::Locate(ItemManager::PATH);
-    if (!catalogue.empty()) {
-        fs::create_directories(folder / "level" / "JSON");
-        fs::copy_file(catalogue.front(), folder / "level" / ItemManager::PATH, fs::copy_options::overwrite_existing);
-    }
+    // Each copy lies at the same place below `folder` as its original lies below the assets.
+    const auto copy = [&](const fs::path& original) {
+        const fs::path place = folder / original.lexically_relative(Assets::BuiltInFolder());
+        fs::create_directories(place.parent_path());
+        fs::copy(original, place, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    };
+    copy(Root());
+    if (const fs::path holiday = Root(LevelMode::HOLIDAY_CHALLENGE); !holiday.empty())
+        copy(holiday / fs::path(HolidayChallengeManager::DETAILS_PATH).parent_path());
+    if (const auto catalogue = Assets::Locate(ItemManager::PATH); !catalogue.empty())
+        copy(catalogue.front());
     Assets::Overlay(folder);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/pointer/Input.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
 #include "tools/leveleditor/model/LevelEditor.h"
@@ -179,7 +180,8 @@ void LevelEditorScreen::HandleShortcuts()
         return m_levelEditor->Load();
     for (const int delta : {1, -1}) {
         if (Input::wasKeyPressed(delta > 0 ? "right" : "left", true)) {
-            LevelEditorCursor::Step(m_levelEditor->mode, delta);
+            if (!LevelEditorCursor::Step(m_levelEditor->mode, delta))
+                return;
             m_levelEditor->Load();
             return UpdateTitles();
         }
@@ -315,7 +317,7 @@ void LevelEditorScreen::CopyToOtherDifficulty()
         return ShowToast("Can't copy: Level has unsaved changes");
     // A variant of the standard level at the cursor is not what is open in another mode.
     if (m_levelEditor->mode != LevelMode::STANDARD)
-        return;
+        return ShowToast("Can't copy: a holiday level has no other variant");
     const LevelDifficulty source = progress().difficulty;
     const char* popup
         = source == LevelDifficulty::EASY ? "levelEditorCopyToNormalWarning" : "levelEditorCopyToEasyWarning";
@@ -334,10 +336,12 @@ void LevelEditorScreen::CopyToOtherDifficulty()
                 }});
 }
 
-void LevelEditorScreen::OpenChosenLevel(const Params& result)
+void LevelEditorScreen::OpenChosenLevel(const Params& result, std::string_view challengeKey)
 {
     const auto mode = result.Get("mode", LevelMode::STANDARD);
-    if (mode == LevelMode::STANDARD) {
+    if (mode == LevelMode::HOLIDAY_CHALLENGE) {
+        LevelEditorCursor::OpenHolidayChallengeLevel(result.Get<std::string>(challengeKey), result.Get("level", 0));
+    } else if (mode == LevelMode::STANDARD) {
         progress().savedLevel = result.Get("level", 1);
         progress().difficulty = result.Get("difficulty", LevelDifficulty::NORMAL);
     }
@@ -348,13 +352,13 @@ void LevelEditorScreen::OpenChosenLevel(const Params& result)
 void LevelEditorScreen::OnSelectLevelPopupClosed(bool canceled, const Params& result)
 {
     if (!canceled)
-        OpenChosenLevel(result);
+        OpenChosenLevel(result, "challengeID");
 }
 
 void LevelEditorScreen::OnValidatorPopupClosed(bool canceled, const Params& result)
 {
     if (!canceled)
-        OpenChosenLevel(result);
+        OpenChosenLevel(result, "id");
 }
 
 void LevelEditorScreen::OnSelectTemplatePopupClosed(bool canceled, const Params& result)
@@ -384,6 +388,10 @@ void LevelEditorScreen::PlayTest()
     const auto& issues = m_levelEditor->issues();
     if (std::ranges::any_of(issues, &LevelEditorIssue::isError))
         return PopupManager::instance().Show("levelEditorErrors", {}, {{"errors", issues}});
+    const bool challengeLevel = m_levelEditor->mode == LevelMode::HOLIDAY_CHALLENGE;
+    // The game asks the challenge for its level, and a locked challenge has none to give.
+    if (challengeLevel && !LevelEditorCursor::CanPlayHolidayChallengeLevel())
+        return ShowToast("Can't play: the holiday challenge is locked");
     for (const std::string_view key : MULTIPLIER_KEYS)
         Config::instance().SetValue(key, 1.f);
     Fader::instance().Show();
@@ -395,6 +403,8 @@ void LevelEditorScreen::PlayTest()
     MusicManager::Resume();
     // The file just written, and not what a bundle, remote levels or the item packs would play in its place.
     LevelManager::instance().forceEmbedded = true;
+    if (HolidayChallengeManager* challenge = HolidayChallengeManager::existing())
+        challenge->setInChallengeLevel(challengeLevel);
     ScreenManager::instance().SetScreen("game", {{"applyEase", false}}, true);
 }
 
@@ -420,7 +430,7 @@ void LevelEditorScreen::OpenFolder()
 void LevelEditorScreen::OpenJSONFile()
 {
     // Opening files is left to the desktop; the file's place is all that the editor knows.
-    (void)LevelEditorFolder::Path(LevelEditorCursor::Path(m_levelEditor->mode));
+    (void)LevelEditorFolder::Path(LevelEditorCursor::Path(m_levelEditor->mode), m_levelEditor->mode);
 }
 
 } // namespace rummage

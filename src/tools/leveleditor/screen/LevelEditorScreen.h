@@ -44,8 +44,9 @@ private:
     void AskThen(const std::function<void()>& action);
     void SwitchDifficulty();
     void Reopen();
-    /// The level that a picker closed with: its "mode", "level" and "difficulty".
-    void OpenChosenLevel(const Params& result);
+    /// The level that a picker closed with: its "mode", "level" and "difficulty", and a holiday challenge level's
+    /// challenge under `challengeKey`.
+    void OpenChosenLevel(const Params& result, std::string_view challengeKey);
     void CopyToOtherDifficulty();
     void PlayTest();
     void Leave();

@@ -29,7 +29,7 @@
 #include "features/events/holiday/challenge/HolidayChallengeTutorialOverlay.h"
 #include "features/events/holiday/challenge/RewardOverlayHolidayChallengeObjective.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
-#include "home/HomeHooks.h"
+#include "features/events/holiday/community/CommunityCollectionScreen.h"
 #include "profile/Profile.h"
 #include "profile/events/ProfileHolidayEvents.h"
 
@@ -124,18 +124,11 @@ std::string TwoDigits(int number)
     return fmt::format("{:02}", number);
 }
 
-/// The community collection's screen, as its move from home names it; empty while it has none.
-std::string CommunityCollectionScreen()
-{
-    const ScreenMove* move = HomeHooks::screenMoves.Find("communityCollection");
-    return move ? move->screen : std::string();
-}
-
 bool CanVisitCommunityCollection()
 {
     const auto* collection = CommunityCollectionManager::existing();
-    return collection && collection->status() != CommunityCollectionManager::Status::OFFLINE && collection->isUnlocked()
-        && !CommunityCollectionScreen().empty();
+    return collection && collection->status() != CommunityCollectionManager::Status::OFFLINE
+        && collection->isUnlocked();
 }
 
 bool IsDone()
@@ -210,8 +203,8 @@ void HolidayChallengeScreen::RefreshVisual()
         = entry.didRecieveObjectiveRewards || (entry.didConsumeLevelOption && !entry.didConsumeSavedLevelOption);
     topBar.setActive(!hidesTopBar);
     if (!hidesTopBar) {
-        for (const std::string_view name : {"InfoButton", "TimerContainer", "ProgressBar"})
-            Bind(name)->setActive(!IsDone() || name == "TimerContainer");
+        // A completed village keeps only its timer, which says so: the step, its bar and its paid present are gone.
+        Bind("StepPanel")->setActive(!IsDone());
         Pose(*m_topBarAnimator, entry.didConsumeLevelOption ? "In" : "Out", 0);
     }
     if (step <= Manager::MAX_STEPS)
@@ -391,9 +384,9 @@ void HolidayChallengeScreen::SetState(State state)
             PopupManager::instance().Close();
             ScreenManager::instance().Close();
             ScreenManager::instance().SetScreen("game", {}, true);
-        } else if (const std::string screen = CommunityCollectionScreen(); !screen.empty()) {
+        } else if (m_destination == Destination::COMMUNITY_COLLECTION) {
             ScreenManager::instance().Close();
-            ScreenManager::instance().SetScreen(screen, {}, true);
+            ScreenManager::instance().SetScreen(std::string(CommunityCollectionScreen::NAME), {}, true);
         }
         break;
     case State::INITIAL:
@@ -536,8 +529,11 @@ void HolidayChallengeScreen::OnEventButtonClicked(const std::string& name)
     } else if (name.starts_with("Step")) {
         OnHouseButtonClicked(name);
     } else if (name == "CommunityCollectionMainScreenButton") {
-        if (CanVisitCommunityCollection())
+        if (CanVisitCommunityCollection()) {
+            // The collection's screen then leads back here, in this screen's music.
+            *CommunityCollectionScreen::cameFromHomePanel = false;
             FadeOutTo(Destination::COMMUNITY_COLLECTION);
+        }
     } else if (name == "InfoButton") {
         if (!m_needToConsumeLevelOption && !m_tutorial->isActive())
             m_tutorial->Animate();

@@ -1,6 +1,7 @@
 #include "features/events/pictures/decoration/DecorationExpansionEventProgressElement.h"
 
 #include "app/strings/StringManager.h"
+#include "economy/overlays/RewardReceiveFeedback.h"
 #include "economy/rewards/RewardElement.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
@@ -31,6 +32,8 @@ void DecorationExpansionEventProgressElement::Init()
     m_itemsAmountText = Bind<Text>("ProgressText");
     m_rewardElement = Bind<RewardElement>("RewardElement");
     m_chestIcon = Bind("ChestIcon");
+    m_completeIcon = Bind("CompleteIcon");
+    m_rewardFeedback = RewardReceiveFeedback::Create(*Bind("RewardContainer"));
     m_animator = object().Get<Animator>();
     m_animator->OnStringEvent.Subscribe(this, [this](const std::string& name) {
         if (name == "rewardSwap")
@@ -75,7 +78,10 @@ void DecorationExpansionEventProgressElement::UpdateReward()
     m_rewardElement->object().setActive(!isChest && !rewards.empty());
     if (!isChest && !rewards.empty())
         m_rewardElement->Init(rewards.front());
-    if (Manager::entry().claimedReward == Manager::MAX_STEPS && !decoration().IsAnyStepAvailable()) {
+    const bool completed = Manager::entry().claimedReward == Manager::MAX_STEPS && !decoration().IsAnyStepAvailable();
+    // The slot of the reward, empty then, marks the scene as done.
+    m_completeIcon->setActive(completed);
+    if (completed) {
         m_progressFill->setFillAmount(1);
         m_itemsAmountText->setText(StringManager::GetString("decorationEventProgressCompleted"));
         m_chestIcon->setActive(false);
@@ -94,8 +100,10 @@ void DecorationExpansionEventProgressElement::AnimateProgress(float startValue, 
     ShowFill(startValue + (endValue - startValue) * Clamp01(Divide(time, BAR_FILLS_DURATION)));
 }
 
-void DecorationExpansionEventProgressElement::AnimateClaimReward(const std::vector<Reward>& /*rewards*/)
+void DecorationExpansionEventProgressElement::AnimateClaimReward(const std::vector<Reward>& rewards)
 {
+    // Only a show: the screen grants the tier once the swap is over.
+    m_rewardFeedback->Animate(rewards, {}, {}, 0.5f, 1, std::string(REWARD_SOURCE));
     m_animator->Play("Reward");
 }
 

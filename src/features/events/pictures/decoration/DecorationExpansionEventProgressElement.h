@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "profile/records/Reward.h"
 
+#include <string_view>
 #include <vector>
 
 namespace rummage {
@@ -12,12 +13,15 @@ namespace rummage {
 class Animator;
 class Graphic;
 class RewardElement;
+class RewardReceiveFeedback;
 class Text;
 
 class DecorationExpansionEventProgressElement : public Component {
 public:
     /// Seconds of a fill.
     static constexpr float BAR_FILLS_DURATION = 0.5f;
+    /// What the feedback of a reached tier's rewards is shown as coming from.
+    static constexpr std::string_view REWARD_SOURCE = "DecorationExpansionEvent";
 
     /// Binds its children.
     void Init();
@@ -44,6 +48,9 @@ private:
     Ref<Text> m_itemsAmountText;
     Ref<RewardElement> m_rewardElement;
     Ref<Object> m_chestIcon;
+    /// Shown in the reward's slot once every tier is paid.
+    Ref<Object> m_completeIcon;
+    Ref<RewardReceiveFeedback> m_rewardFeedback;
     Ref<Animator> m_animator;
     float m_currentAmount = 0;
     float m_totalAmount = 1;

@@ -52,6 +52,7 @@ void DecorationExpansionEventScreen::OnInit()
     m_live = manager && manager->properties() && manager->isCurrentEventLoad();
     if (!m_live)
         return;
+    m_eventStart = saved().startTime;
     const DecorationExpansionEventProperties& properties = *decoration().properties();
     m_scene = Templates::Instantiate(properties.currentEventPrefabPath, *Bind("DecorationEventContainer"));
     m_colorSelectionContainer = Bind("ColorSelectionContainer");
@@ -179,10 +180,11 @@ void DecorationExpansionEventScreen::Update()
     m_timer += Time::unscaledDeltaTime();
     RunState();
     UpdateTimerText();
-    // An event that ends under the screen takes the screen with it: nothing bought here may reach the next event.
+    // An event that ends under the screen takes the screen with it: nothing bought here may reach the next event,
+    // which may have started in the same look at the schedule, with another scene.
     const Status status = decoration().status();
-    if ((m_state == State::IDLE || m_state == State::IDLE_CHOOSE_SELECTION)
-        && (status == Status::OVER || status == Status::LOCKED)) {
+    const bool ended = status == Status::OVER || status == Status::LOCKED || saved().startTime != m_eventStart;
+    if ((m_state == State::IDLE || m_state == State::IDLE_CHOOSE_SELECTION) && ended) {
         SetState(State::FADING_OUT);
         LeaveHome();
     }

@@ -5,6 +5,7 @@
 // earlier visit. It shares a picture of the scene, and leaves by itself once the event is over.
 #pragma once
 
+#include "engine/values/DateTime.h"
 #include "features/events/common/EventScreen.h"
 #include "features/events/pictures/RevealShare.h"
 
@@ -136,6 +137,8 @@ private:
     int m_currentStepNum = 0;
     int m_currentChoice = 0;
     int m_previousAppliedChoice = 0;
+    /// When the event on the screen began.
+    DateTime m_eventStart;
     Vec3 m_startParticalesPostion{0};
     std::vector<IntroEntry> m_actionAvailableDictionary;
     std::vector<IntroEntry> m_actionUnavailableDictionary;

@@ -1,5 +1,6 @@
 #include "features/events/pictures/picture/NewPictureEventPositionTutorialElement.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/Input.h"
 #include "features/events/pictures/picture/PictureEventButton.h"
 
@@ -8,17 +9,25 @@ namespace rummage {
 void NewPictureEventPositionTutorialElement::Show(PictureEventButton& button)
 {
     object().setActive(true);
-    m_button = &button.object();
-    m_buttonParent = button.object().parent();
-    m_buttonIndex = button.object().siblingIndex();
-    button.object().SetParent(*Bind("Background"), true);
+    Object& lifted = button.object();
+    m_button = &lifted;
+    m_buttonParent = lifted.parent();
+    m_buttonIndex = lifted.siblingIndex();
+    m_anchoredPosition = lifted.Get<RectTransform>()->anchoredPosition();
+    m_localScale = lifted.localScale();
+    m_localRotation = lifted.localRotation();
+    lifted.SetParent(*Bind("Background"), true);
 }
 
 void NewPictureEventPositionTutorialElement::Hide()
 {
     if (m_button && m_buttonParent) {
-        m_button->SetParent(*m_buttonParent, true);
+        // Back by its own local pose: its world pose would keep the lift's offset from the row's slot.
+        m_button->SetParent(*m_buttonParent);
         m_button->setSiblingIndex(m_buttonIndex);
+        m_button->setLocalScale(m_localScale);
+        m_button->setLocalRotation(m_localRotation);
+        m_button->Get<RectTransform>()->setAnchoredPosition(m_anchoredPosition);
     }
     object().Destroy();
 }

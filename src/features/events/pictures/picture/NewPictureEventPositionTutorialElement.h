@@ -1,5 +1,5 @@
 // Shows, once a player, where the picture event's button stands: the home screen dims, the button alone is lifted
-// above the dimness, and the first touch anywhere puts it back.
+// above the dimness, and the first touch anywhere puts it back where it was in its row.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -22,6 +22,10 @@ private:
     Ref<Object> m_button;
     Ref<Object> m_buttonParent;
     int m_buttonIndex = 0;
+    /// The button's own place in its parent: a row places it from its slot, which the lift forgets.
+    Vec2 m_anchoredPosition{0};
+    Vec3 m_localScale{1};
+    Quat m_localRotation{1, 0, 0, 0};
 };
 
 } // namespace rummage

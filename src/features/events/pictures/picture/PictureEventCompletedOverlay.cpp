@@ -3,7 +3,6 @@
 #include "app/audio/SoundEffect.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
-#include "app/strings/TextLocalization.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
@@ -39,8 +38,9 @@ void PictureEventCompletedOverlay::Animate(Callback<> onFinished)
     m_callback = std::move(onFinished);
     if (const PictureEventProperties* properties = pictures.properties())
         Bind<Image>("Illustration")->setPicture(properties->tutorialOverlayEventIconPath);
-    Bind<TextLocalization>("TitleTextContainer01")->setStringID("pictureEvent" + number + "StartPopupTitle");
-    Bind<TextLocalization>("TitleTextContainer02")->setStringID("pictureEvent" + number + "CompletedOverlayTitle");
+    Bind<Text>("TitleTextContainer01")->setText(StringManager::GetString("pictureEvent" + number + "StartPopupTitle"));
+    Bind<Text>("TitleTextContainer02")
+        ->setText(StringManager::GetString("pictureEvent" + number + "CompletedOverlayTitle"));
     const int days = TruncateToInt(pictures.timeRemaining().totalDays());
     Bind<Text>("InfoText")
         ->setText(days > 1 ? StringManager::FormatString("pictureEvent" + number + "CompletedOverlayInfo", days)

@@ -2,6 +2,9 @@
 
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
+#include "economy/counters/IWalletScreen.h"
+#include "economy/counters/LivesCoinsCounterBridge.h"
+#include "economy/overlays/FeedbackManager.h"
 #include "economy/overlays/RewardOverlay.h"
 #include "engine/core/Assets.h"
 #include "engine/graphics/Image.h"
@@ -91,6 +94,17 @@ void InstallLevelSide(Manager& pictures)
     LostItemsHooks::items.Fill("pictureEvent", [&pictures] { return ItemsAtStake(pictures); });
 }
 
+/// An ended picture's frame, after the rest of what it left, which flies to the wallet once the frame has been seen.
+void ShowAvatarFrameRewardOverlay(HomePanel& panel, const Reward& frame, const std::vector<Reward>& others)
+{
+    panel.ShowAvatarFrameRewardOverlay(frame, "remainingPictureRewards", "pictureEvent",
+        {&panel, [others](const std::string&) {
+             FeedbackManager::instance().AddToFeedbackList(others);
+             if (IWalletScreen* screen = LivesCoinsCounterBridge::mainScreen())
+                 screen->TryToForceFeedbackSequence();
+         }});
+}
+
 /// What an ended picture left: granted in one save with its record, and only shown, its frame last on its own.
 StepAnswer GiveRemainingRewards(Manager& pictures, HomePanel& panel)
 {
@@ -104,19 +118,21 @@ StepAnswer GiveRemainingRewards(Manager& pictures, HomePanel& panel)
         : std::string();
     std::vector<Reward> rewards = pictures.ClaimRemainingRewards();
     const auto frame = std::ranges::find(rewards, Reward::Type::AVATAR_FRAME, &Reward::type);
-    Callback<const std::string&> showFrame;
-    if (frame != rewards.end()) {
-        showFrame = {&panel, [&panel, won = *frame](const std::string& rewardName) {
-                         panel.ShowAvatarFrameRewardOverlay(won, rewardName, "pictureEvent", {});
-                     }};
-    }
+    const std::optional<Reward> won = frame == rewards.end() ? std::nullopt : std::optional(*frame);
     std::erase_if(rewards, [](const Reward& reward) { return reward.type == Reward::Type::AVATAR_FRAME; });
-    panel.PlayRewardOverlay(RewardOverlay::GENERIC, std::move(rewards),
-        {.rewardName = "remainingPictureRewards",
-            .endCallback = std::move(showFrame),
-            .titleText = StringManager::GetString("pictureEventRemainingRewardsTitle"),
-            .onlyVisual = true,
-            .subtitleText = subtitle});
+    RewardOverlay::Options options{.rewardName = "remainingPictureRewards",
+        .titleText = StringManager::GetString("pictureEventRemainingRewardsTitle"),
+        .onlyVisual = true,
+        .subtitleText = subtitle};
+    if (won) {
+        // The frame's overlay comes before the flight of the others, which it starts.
+        options.showFeedback = false;
+        options.executeCBBeforeFeedback = true;
+        options.endCallback = {&panel, [&panel, frame = *won, others = rewards](const std::string&) {
+                                   ShowAvatarFrameRewardOverlay(panel, frame, others);
+                               }};
+    }
+    panel.PlayRewardOverlay(RewardOverlay::GENERIC, std::move(rewards), std::move(options));
     return true;
 }
 

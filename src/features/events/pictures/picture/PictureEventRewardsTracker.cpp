@@ -1,20 +1,16 @@
 // The picture screen's other half: the rewards tracker with a card for each progress tier and the final chest, their
 // claims, the completed overlay and tooltip at the very end, and the help and first-visit overlays.
-#include "app/ShareManager.h"
+#include "ads/AdvertisingManager.h"
 #include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
 #include "app/tweens/Tweener.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "config/Config.h"
 #include "economy/rewards/RewardElement.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/Input.h"
-#include "engine/values/Strings.h"
 #include "features/events/pictures/picture/PictureEventCompletedOverlay.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
@@ -164,7 +160,8 @@ void PictureEventScreen::UpdateProgressRewardsButtons()
 
 void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
 {
-    if (!IsInputEnabled() || BusyOverlay::instance().showing() || m_state != State::REWARDS_IDLE)
+    if (!IsInputEnabled() || AdvertisingManager::instance().fullScreenAdShowing() || BusyOverlay::instance().showing()
+        || m_state != State::REWARDS_IDLE || hasEventEnded())
         return;
     const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
     const std::vector<Reward> rewards = pictures().GetProgressRewards(fmt::format("{:02}", number));
@@ -174,7 +171,10 @@ void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
         ShowChild(card, "ClaimButton", false);
         PlayReward(
             CHEST_REWARD_OVERLAY_PREFAB_PATH, "PictureEventChest", rewards,
-            [parameters, tiers](const std::vector<Reward>& chest) {
+            [this, parameters, tiers](const std::vector<Reward>& chest) {
+                // An ended picture has put its unopened chest among what it left for the home screen.
+                if (hasEventEnded())
+                    return;
                 SaveAsOne([&] {
                     ++ClaimsOf(tiers);
                     RewardManager::instance().Claim(chest, "PictureEvent", parameters);
@@ -219,8 +219,13 @@ void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
     if (m_rewardFeedback)
         m_rewardFeedback->object().Destroy();
     m_rewardFeedback = RewardReceiveFeedback::Create(*card.Find("RewardsFeedbackContainer"));
-    m_rewardFeedback->Animate(rewards, {this, [this] { TryShowCompleteOverlay(); }});
+    m_rewardFeedback->Animate(rewards, {this, &PictureEventScreen::OnProgressRewardFeedbackEnded});
     UpdateProgressRewardsButtons();
+}
+
+void PictureEventScreen::OnProgressRewardFeedbackEnded()
+{
+    TryShowCompleteOverlay();
 }
 
 void PictureEventScreen::OnProgressRewardOverlayEnded()
@@ -245,12 +250,20 @@ void PictureEventScreen::TryShowCompleteOverlay()
     saved().showedCompleteOverlay = true;
     Profile::Save();
     UpdateProgressRewardsButtons();
-    m_completedOverlay->Animate({this, [this] { SetState(State::IDLE); }});
+    m_completedOverlay->Animate({this, &PictureEventScreen::OnCompletedOverlayEnded});
+}
+
+void PictureEventScreen::OnCompletedOverlayEnded()
+{
+    // The last chest is opened from the tracker, which then has nothing left to show.
+    SetState(m_state == State::REWARDS_IDLE ? State::TRANSITION_REWARDS_TO_IDLE : State::IDLE);
 }
 
 void PictureEventScreen::TryShowCompleteTooltip()
 {
-    if (saved().showedRewardTooltip || !saved().shouldShowRewardTooltip || m_state == State::REWARDS_IDLE)
+    // It tells of the chests still to earn, so a chest that was the last says nothing.
+    if (saved().showedRewardTooltip || !saved().shouldShowRewardTooltip || m_state == State::REWARDS_IDLE
+        || !pictures().CanContinueProgresRewards())
         return;
     saved().shouldShowRewardTooltip = false;
     saved().showedRewardTooltip = true;
@@ -296,18 +309,6 @@ void PictureEventScreen::ContinueTutorial()
 {
     Bind("TutorialContainer")->setActive(true);
     HideActionsForAMoment();
-}
-
-void PictureEventScreen::ShareImage()
-{
-    const std::optional<Bitmap> capture = Renderer::CaptureScreen();
-    if (!capture)
-        return;
-    std::string message = StringManager::FormatString(
-        "pictureEventShareImage", Config::instance().GetValue("pictureEvent.shareLink", std::string()));
-    for (const std::string_view tag : {"<NOBR>", "</NOBR>"})
-        message = Replace(message, tag, "");
-    ShareManager::ShareImage(message, *capture, this, {});
 }
 
 } // namespace rummage

@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
@@ -72,6 +73,7 @@ void PictureEventScreen::OnInit()
 {
     EventScreen::OnInit();
     const PictureEventProperties& properties = *pictures().properties();
+    m_eventStart = saved().startTime;
     saved().useSimpleAnimations = HasSimpleAnimations(pictures().currentEventId()) && pictures().useSimpleAnimations();
     const std::string picture = properties.currentEventPrefabPath + (saved().useSimpleAnimations ? "AB" : "");
     m_picture = Templates::Instantiate(picture, *Bind("PictureEventContainer"));
@@ -95,8 +97,10 @@ void PictureEventScreen::OnInit()
 
     // The template holds cards 01 to 20 and the end card, which takes place 20 without a frame's tier.
     if (!pictures().hasAvatarFrameReward()) {
-        if (Object* frameCard = Card(PictureEventManager::MAX_PROGRESS_GOALS_BASE))
-            frameCard->Destroy();
+        const std::string frameCard
+            = fmt::format("PictureEventRewardCard{:02}", PictureEventManager::MAX_PROGRESS_GOALS_BASE);
+        if (Object* card = object().Find(frameCard))
+            card->Destroy();
     }
     if (Object* action = StepObject(1, "Action")) {
         if (Animator* animator = ActionAnimator(*action)) {
@@ -161,6 +165,8 @@ void PictureEventScreen::SetState(State state)
         InitProgressRewards();
         break;
     case State::TRANSITION_IDLE_TO_REWARDS: {
+        // The first visit opens the tracker before the screen has ever been idle.
+        InitProgressRewards();
         m_rewardsTrackerAnimator->object().setActive(true);
         m_rewardsTrackerAnimator->setSpeed(1);
         m_rewardsTrackerAnimator->Play("RewardsTrackerIn");
@@ -226,7 +232,8 @@ void PictureEventScreen::StepState()
             CheckAndDecideToActiveBuildAction(afterBuilding());
         break;
     case State::IDLE:
-        if (pictures().status() == Status::OVER)
+    case State::REWARDS_IDLE:
+        if (hasEventEnded())
             SetState(State::FADING_OUT);
         break;
     case State::TRANSITION_IDLE_TO_REWARDS:
@@ -290,11 +297,7 @@ void PictureEventScreen::StepState()
             SetState(State::SHARE_IMAGE);
         break;
     case State::SHARE_IMAGE:
-        if (m_timer >= SHARE_IMAGE_BEFORE_OVELAY_DURATION && !BusyOverlay::instance().showing()
-            && m_timer < SHARE_IMAGE_DURATION)
-            BusyOverlay::instance().Show();
-        if (m_timer >= SHARE_IMAGE_DURATION) {
-            BusyOverlay::instance().Hide();
+        if (m_shareBusy.Step(m_timer)) {
             Bind("TopBarPanel")->setActive(true);
             Bind("BottomBarPanel")->setActive(true);
             Bind("ShareWatermark")->setActive(false);
@@ -311,6 +314,12 @@ void PictureEventScreen::StepState()
 bool PictureEventScreen::ownsButton(std::string_view name) const
 {
     return name == "CloseButton" || name == "InfoButton" || name == "PlayButton" || name == "ExitButton";
+}
+
+bool PictureEventScreen::hasEventEnded() const
+{
+    const Status status = pictures().status();
+    return status == Status::OVER || status == Status::LOCKED || saved().startTime != m_eventStart;
 }
 
 bool PictureEventScreen::acceptsClicks() const
@@ -334,13 +343,18 @@ void PictureEventScreen::OnEventButtonClicked(const std::string& name)
     } else if (name == "ExitButton") {
         SetState(State::FADING_OUT);
     } else if (name == "PlayButton") {
-        AnalyticsManager::ReportEvent("uiInteraction",
-            Json::Object({{"uiType", "button"}, {"uiName", "PicturePlayButton"}, {"uiLocation", object().name()}}));
-        m_didPressOnPlay = true;
-        SetState(State::FADING_OUT);
+        OnPlayButtonClicked();
     } else if (name == "InfoButton") {
         ShowTutorialOverlay(false);
     }
+}
+
+void PictureEventScreen::OnPlayButtonClicked()
+{
+    AnalyticsManager::ReportEvent("uiInteraction",
+        Json::Object({{"uiType", "button"}, {"uiName", "PicturePlayButton"}, {"uiLocation", object().name()}}));
+    m_didPressOnPlay = true;
+    SetState(State::FADING_OUT);
 }
 
 // Building
@@ -532,7 +546,12 @@ void PictureEventScreen::ShowPresentOverlay()
         [parameters](const std::vector<Reward>& rewards) {
             RewardManager::instance().Claim(rewards, "PictureEvent", parameters);
         },
-        [this] { SetState(State::BUTTONS_OUT_ANIMATION); });
+        [this] { OnPresentRewardOverlayEnded(); });
+}
+
+void PictureEventScreen::OnPresentRewardOverlayEnded()
+{
+    SetState(State::BUTTONS_OUT_ANIMATION);
 }
 
 void PictureEventScreen::HideActionsForAMoment()
@@ -668,6 +687,11 @@ void PictureEventScreen::OnClickedShareButton()
     AnalyticsManager::ReportEvent("uiInteraction",
         Json::Object({{"uiType", "button"}, {"uiName", "PictureShare"}, {"uiLocation", object().name()}}));
     SetState(State::SHARE_IMAGE_START);
+}
+
+void PictureEventScreen::ShareImage()
+{
+    RevealShare::Share(Renderer::CaptureScreen(), "pictureEventShareImage", "pictureEvent.shareLink", this);
 }
 
 } // namespace rummage

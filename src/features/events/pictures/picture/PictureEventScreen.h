@@ -4,7 +4,9 @@
 #pragma once
 
 #include "economy/overlays/RewardReceiveFeedback.h"
+#include "engine/values/DateTime.h"
 #include "features/events/common/EventScreen.h"
+#include "features/events/pictures/RevealShare.h"
 #include "social/avatars/AvatarFrameRewardOverlay.h"
 
 #include <array>
@@ -33,9 +35,9 @@ public:
     static constexpr float LAST_GOAL_MAX_FILL = 0.914f;
     static constexpr float SCROLL_TO_TOP_DURATION = 2;
     static constexpr float DELAY_BEFORE_SCROLL_TO_TOP_DURATION = 0.5f;
-    static constexpr float SHARE_IMAGE_START_DURATION = 0.1f;
-    static constexpr float SHARE_IMAGE_BEFORE_OVELAY_DURATION = 0.2f;
-    static constexpr float SHARE_IMAGE_DURATION = 2;
+    static constexpr float SHARE_IMAGE_START_DURATION = RevealShare::START_DURATION;
+    static constexpr float SHARE_IMAGE_BEFORE_OVELAY_DURATION = RevealShare::BEFORE_OVERLAY_DURATION;
+    static constexpr float SHARE_IMAGE_DURATION = RevealShare::DURATION;
     static constexpr std::string_view CHEST_REWARD_OVERLAY_PREFAB_PATH = "RewardOverlayPictureEventChest";
     static constexpr std::string_view PRESENT_REWARD_OVERLAY_PREFAB_PATH = "RewardOverlayPictureEvent";
 
@@ -79,6 +81,11 @@ private:
     void SetState(State state);
     void StepState();
     bool acceptsClicks() const;
+    /// The picture that the screen opened on has ended, or another has taken its place in the same look at the
+    /// schedule: what is claimed or built here would reach an entry that is not its own.
+    bool hasEventEnded() const;
+    /// Leaves for the pre-game popup of the next level.
+    void OnPlayButtonClicked();
 
     // Building
     void CheckAndDecideToActiveBuildAction(State stateToContinue);
@@ -91,6 +98,7 @@ private:
     void AnimateOutActionsVisual();
     void OnActionButtonClicked(int stepNum, Object& actionContainer);
     void ShowPresentOverlay();
+    void OnPresentRewardOverlayEnded();
     /// The bar's state after the intro or a build.
     State afterBuilding() const;
     Object* StepObject(int stepNum, std::string_view suffix = {}) const;
@@ -112,7 +120,9 @@ private:
     void UpdateProgressRewardsButtons();
     void OnClaimButtonClicked(int rewardNum, Object& card);
     void OnProgressRewardOverlayEnded();
+    void OnProgressRewardFeedbackEnded();
     void TryShowCompleteOverlay();
+    void OnCompletedOverlayEnded();
     void TryShowCompleteTooltip();
     void ShowTutorialOverlay(bool isInTutorial);
     void ShowTutorialOverlayDelayed();
@@ -127,6 +137,7 @@ private:
     void ShareImage();
 
     State m_state = State::INITIAL;
+    DateTime m_eventStart;
     float m_timer = 0;
 
     float m_startFillAmount = 0;
@@ -167,6 +178,7 @@ private:
     Ref<RewardReceiveFeedback> m_rewardFeedback;
     Ref<AvatarFrameRewardOverlay> m_avatarFrameRewardOverlay;
     Ref<SoundEffect> m_stepsDoneSound;
+    RevealShare::BusyWait m_shareBusy;
 };
 
 } // namespace rummage

@@ -1,11 +1,13 @@
 #include "tools/leveleditor/popups/levels/LevelEditorSelectLevelPopup.h"
 
+#include "base/Utils.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/values/Strings.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "level/data/LevelManager.h"
 
 #include <fmt/core.h>
@@ -16,6 +18,22 @@ namespace {
 LevelEditorSelectLevelPopup::Entry StandardEntry(int index, LevelDifficulty difficulty)
 {
     return {index, difficulty, "", fmt::format("Level {0} ({1})", index + 1, ToLower(EnumName(difficulty)))};
+}
+
+/// Every level of every challenge on the holiday calendar, in its order.
+std::vector<LevelEditorSelectLevelPopup::Entry> HolidayChallengeEntries()
+{
+    std::vector<LevelEditorSelectLevelPopup::Entry> entries;
+    const HolidayChallengeManager* challenge = HolidayChallengeManager::existing();
+    if (!challenge || !challenge->properties())
+        return entries;
+    for (const HolidayChallengeSchedule& scheduled : challenge->properties()->challengesTimeSchedule) {
+        for (int index = 0; index < scheduled.levelCount; ++index) {
+            entries.push_back({index, LevelDifficulty::NORMAL, scheduled.id,
+                fmt::format("{0} Level {1}", Utils::ToTitleCase(scheduled.id), index + 1)});
+        }
+    }
+    return entries;
 }
 
 std::string Searched(std::string_view text)
@@ -31,6 +49,7 @@ void LevelEditorSelectLevelPopup::OnBind()
     m_searchInputField = Bind<InputField>("SearchInputField");
     m_searchResetButton = Bind("SearchResetButton");
     m_standardModeButton = Bind<Button>("StandardModeButton");
+    m_holidayChallengeModeButton = Bind<Button>("HolidayChallengeModeButton");
     m_searchInputField->OnValueChanged.Subscribe(this, &LevelEditorSelectLevelPopup::OnSearchInputChanged);
 }
 
@@ -50,6 +69,7 @@ void LevelEditorSelectLevelPopup::OnShow(const Params& params)
             standard.push_back(StandardEntry(index, difficulty));
     }
     m_elementLimit = params.Has("levels") ? static_cast<int>(standard.size()) : ELEMENT_LIMIT;
+    m_entries[LevelMode::HOLIDAY_CHALLENGE] = params.Has("levels") ? std::vector<Entry>() : HolidayChallengeEntries();
 
     for (const auto& element : m_elements)
         element->Destroy();
@@ -71,6 +91,7 @@ void LevelEditorSelectLevelPopup::SetMode(LevelMode mode)
 {
     m_mode = mode;
     m_standardModeButton->setInteractable(mode != LevelMode::STANDARD);
+    m_holidayChallengeModeButton->setInteractable(mode != LevelMode::HOLIDAY_CHALLENGE);
     ApplyFilter(Searched(m_searchInputField->text()));
 }
 
@@ -106,6 +127,8 @@ void LevelEditorSelectLevelPopup::OnButtonClicked(const std::string& name)
         m_searchInputField->setText("");
     } else if (name == "StandardModeButton") {
         SetMode(LevelMode::STANDARD);
+    } else if (name == "HolidayChallengeModeButton") {
+        SetMode(LevelMode::HOLIDAY_CHALLENGE);
     } else if (const auto entry = m_entryPerElement.find(name); entry != m_entryPerElement.end()) {
         Close(false,
             {{"mode", m_mode}, {"level", entry->second.index}, {"difficulty", entry->second.difficulty},

@@ -1,5 +1,6 @@
-// The popup "levelEditorSelectLevel": a searchable list of every standard level in both variants. A tap closes it
-// with the entry's "mode", "level", "difficulty" and "challengeID". "levels" limits it to those standard levels.
+// The popup "levelEditorSelectLevel": a searchable list of every standard level in both variants, and of every level
+// of the holiday challenges on the calendar. A tap closes it with the entry's "mode", "level", "difficulty" and
+// "challengeID". "levels" limits it to those standard levels.
 #pragma once
 
 #include "level/data/LevelTypes.h"
@@ -43,6 +44,7 @@ private:
     Ref<InputField> m_searchInputField;
     Ref<Object> m_searchResetButton;
     Ref<Button> m_standardModeButton;
+    Ref<Button> m_holidayChallengeModeButton;
     std::map<LevelMode, std::vector<Entry>> m_entries;
     std::vector<Ref<Object>> m_elements;
     std::map<std::string, Entry, std::less<>> m_entryPerElement;
