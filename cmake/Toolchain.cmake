@@ -22,3 +22,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Every test program carries the whole game's debug information: compressed, a build folder takes half the disk.
+add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)

@@ -63,6 +63,11 @@ void DrawWorldOverlay()
         s_painter->Paint(list);
 }
 
+void DrawView(const DrawList& list)
+{
+    s_painter->Paint(list);
+}
+
 Bitmap RenderPortrait(std::string_view modelName, int pixels, Quat turn)
 {
     const Model* model = Models::Find(modelName);

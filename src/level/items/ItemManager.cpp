@@ -57,11 +57,37 @@ void ItemManager::Add(ItemProperties properties)
     const ItemProperties* record = &entry->second;
     m_properties.push_back(record);
     m_propertiesByType[record->type].push_back(record);
+    IndexTags(record);
+}
+
+void ItemManager::IndexTags(const ItemProperties* record)
+{
     for (const std::string& tag : record->tags) {
         if (!m_propertiesByTags.contains(tag))
             m_tags.push_back(tag);
         m_propertiesByTags[tag].push_back(record);
     }
+}
+
+bool ItemManager::ReloadTags()
+{
+    std::vector<std::pair<ItemProperties*, std::vector<std::string>>> read;
+    const bool loaded = JSONUtils::TryLoad(PATH, [&] {
+        const Json catalogue = JSONUtils::LoadResource(PATH);
+        for (const Json& record : catalogue["items"].items()) {
+            if (const auto found = m_propertiesById.find(record["id"].asString()); found != m_propertiesById.end())
+                read.emplace_back(&found->second, ItemProperties::FromJson(record).tags);
+        }
+    });
+    if (!loaded)
+        return false;
+    m_propertiesByTags.clear();
+    m_tags.clear();
+    for (auto& [record, tags] : read) {
+        record->tags = std::move(tags);
+        IndexTags(record);
+    }
+    return true;
 }
 
 const ItemProperties* ItemManager::GetProperties(std::string_view id) const

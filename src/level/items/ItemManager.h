@@ -23,6 +23,9 @@ public:
 
     /// A fault in the file is logged; the records before it stay available, but the manager is not initialised.
     void Init() override;
+    /// Reads the file's tags again, as a tool that rewrote them wants, and leaves every record where it is. False, with
+    /// the fault logged and the tags as they were, when the file cannot be read.
+    bool ReloadTags();
 
     /// Null for an id that the catalogue lacks, and so for placeholders.
     const ItemProperties* GetProperties(std::string_view id) const;
@@ -51,6 +54,7 @@ public:
 private:
     void Load();
     void Add(ItemProperties properties);
+    void IndexTags(const ItemProperties* record);
 
     ByName<ItemProperties> m_propertiesById;
     Records m_properties;

@@ -27,7 +27,10 @@
 #include "tools/debugpages/DebugCalendarEventPages.h"
 #include "tools/debugpages/DebugChallengePages.h"
 #include "tools/debugpages/DebugCollectiblesPopup.h"
+#include "tools/debugpages/DebugHolidayOrderPages.h"
 #include "tools/debugpages/DebugOfferSalePages.h"
+#include "tools/debugpages/DebugPassPages.h"
+#include "tools/debugpages/DebugPictureEventPages.h"
 #include "tools/debugpages/DebugProgressionPages.h"
 #include "tools/debugpages/DebugSegmentedSalePages.h"
 #include "tools/debugpages/DebugSocialPromptPages.h"
@@ -64,6 +67,8 @@ const EntryRow ENTRIES[] = {
     {1, Make<DebugConfigPopup>, 0xF0AD, Color::ORANGE, false, false},
     {1, Make<DebugTimePopup>, 0xF017, Color::RED, false, true},
     {2, Make<DebugDailyBonusPopup>, 0xF073, Color::GREEN, true, false},
+    {2, Make<DebugLevelPassPopup>, 0xF207, Color::RED, false, false},
+    {2, Make<DebugSeasonPassPopup>, 0xF3FF, Color::INDIGO, false, false},
     {2, Make<DebugChestsPopup>, 0xF005, Color::YELLOW, false, false},
     {2, Make<DebugPearlChallengePopup>, 0xF111, Color::BLUE, false, false},
     {2, Make<DebugWeeklyChallengePopup>, 0xF441, Color::PURPLE, false, false},
@@ -72,6 +77,14 @@ const EntryRow ENTRIES[] = {
     {2, Make<DebugStarsTournamentPopup>, 0xF11E, Color::CYAN, false, false},
     {2, Make<DebugNoLossRacePopup>, 0xF21A, Color::GREEN, false, false},
     {2, Make<DebugTeamsPopup>, 0xF091, Color::INDIGO, false, false},
+    {2, Make<DebugPinataPartyPopup>, 0xF728, Color::PURPLE, true, false},
+    {2, Make<DebugCardsShufflePopup>, 0xF714, Color::GREEN, false, false},
+    {2, Make<DebugPictureEventPopup>, 0xF03E, Color::MINT, false, false},
+    {2, Make<DebugColoringPageEventPopup>, 0xF1FC, Color::TEAL, false, false},
+    {2, Make<DebugJuiceBarPopup>, 0xF517, Color::RED, false, false},
+    {2, Make<DebugDecorationExpansionEventPopup>, 0xF247, Color::PURPLE, false, false},
+    {2, Make<DebugHolidayChallengePopup>, 0xF6F1, Color::BROWN, false, false},
+    {2, Make<DebugCommunityCollectionPopup>, 0xF1BB, Color::BLUE, false, false},
     {2, Make<DebugBirthdayWeek>, 0xF1FD, Color::YELLOW, false, false},
     {2, Make<DebugCountdownEventWeek>, 0xF1FD, Color::MINT, false, false},
     {2, Make<DebugFirstTryChallengePopup>, 0xF2DC, Color::PINK, false, false},

@@ -190,6 +190,45 @@ TEST_F(CommunityCollectionPlay, TwoPlayersPassTheFirstTierAndEachChestIsPaidOnce
     game().WaitFor("the ranking", [&] { return game().IsVisible("ListPanelPlayers/ScrollView/Row"); });
     EXPECT_EQ(game().TextOf("ListPanelPlayers/ScrollView/Row/ScoreText"), std::to_string(FIRS));
     EXPECT_TRUE(game().IsVisible("ListPanelPlayers/ScrollView/Row/BackgroundMe"));
+
+    // Neither is in a team: the teams' ranking says so.
+    game().Tap("RightTab");
+    game().WaitFor("the teams' ranking", [&] { return game().IsVisible("ListPanelTeams/EmptyText"); });
+    game().Tap("LeftTab");
+    game().WaitFor("the players' ranking", [&] { return game().IsVisible("ListPanelPlayers/ScrollView/Row"); });
+    EXPECT_FALSE(game().IsVisible("ListPanelTeams/EmptyText"));
+}
+
+TEST_F(CommunityCollectionPlay, AFirstVisitThatSettlesATierIsExplainedOnceTheTierIsDone)
+{
+    Start(1);
+    UnlockAndMeetTheEvent();
+    WinPickingFirs(FIRS);
+
+    // The second player puts the start popup aside, and first sees the screen when it opens for the passed tier.
+    Start(2);
+    WinPickingFirs(0);
+    game().WaitFor("the start popup", [&] {
+        TakeWhatWaits();
+        return game().top() == "communityCollectionStart";
+    });
+    game().Tap("ButtonConfirm");
+    WinPickingFirs(FIRS);
+    Restart();
+    SettleTheTier();
+    game().WaitFor("the end of the tier", [&] { return ScreenIn(State::END_TIER_IDLE); });
+    game().Wait(1);
+    EXPECT_FALSE(game().IsVisible("CommunityCollectionTutorialOverlayA")) << "nothing lies under the end of the tier";
+    game().Tap("EndTierContainer");
+    game().WaitFor("the tutorial", [&] { return game().IsVisible("CommunityCollectionTutorialOverlayA"); });
+    EXPECT_EQ(Entry().tiersStatus[0], Manager::MISSED);
+    game().WaitFor("the screen at rest", [&] {
+        TakeWhatWaits();
+        return ScreenIn(State::IDLE) && !game().IsVisible("CommunityCollectionTutorialOverlayA")
+            && game().CanTap("CloseButton");
+    });
+    game().Tap("CloseButton");
+    game().Until("mainScreen");
 }
 
 TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOver)
@@ -218,8 +257,10 @@ TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOv
 
 TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnceRead)
 {
+    // A team's name, as every text that a player writes, shows as written.
+    const std::string team = "<i>Firs</i>";
     Start(1);
-    ASSERT_EQ(Create("Firs", false), 200);
+    ASSERT_EQ(Create(team.c_str(), false), 200);
     UnlockAndMeetTheEvent();
     WinPickingFirs(FIRS);
     Start(2);
@@ -236,6 +277,15 @@ TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnc
     game().Wait(4);
     EXPECT_EQ(PlayersListed(), 2) << "each player once";
     EXPECT_TRUE(game().IsVisible("LocalButton/ButtonOn"));
+    int named = 0;
+    const Json tree = game().Tree();
+    for (const Json& object : tree.items()) {
+        if (object["text"].asString() != team)
+            continue;
+        ++named;
+        EXPECT_FALSE(object["readsTags"].asBool()) << object["path"].asString();
+    }
+    EXPECT_GT(named, 0);
 
     // A ranking that comes after its screen has gone finds nothing to fill.
     game().Tap("GlobalButton");
@@ -248,13 +298,13 @@ TEST_F(CommunityCollectionPlay, QuickTapsShowEachRankingOnceAndATeamOpensOnlyOnc
 
     // A team is shown only once it has been read.
     game().ScriptReply("team/team_read_v6", server::InProcessTransport::ScriptedReply{.status = 500});
-    TapRowOf("Firs");
+    TapRowOf(team);
     game().WaitFor("the team's choice", [&] { return game().CanTap("ViewTeamButton"); });
     game().Tap("ViewTeamButton");
     game().Wait(2);
     EXPECT_EQ(game().top(), CommunityCollectionScreen::NAME);
     game().ScriptReply("team/team_read_v6", std::nullopt);
-    TapRowOf("Firs");
+    TapRowOf(team);
     game().WaitFor("the team's choice", [&] { return game().CanTap("ViewTeamButton"); });
     game().Tap("ViewTeamButton");
     game().Until("teamsInfo");

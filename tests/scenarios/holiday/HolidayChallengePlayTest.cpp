@@ -1,6 +1,9 @@
 #include "app/windows/ScreenManager.h"
+#include "engine/graphics/Image.h"
+#include "features/events/holiday/challenge/HolidayChallengeIcons.h"
 #include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/holiday/challenge/HolidayChallengeScreen.h"
+#include "features/events/holiday/community/CommunityCollectionManager.h"
 #include "features/events/holiday/community/CommunityCollectionScreen.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
@@ -9,6 +12,7 @@
 #include "profile/economy/ProfileLives.h"
 #include "profile/events/ProfileHolidayEvents.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +262,7 @@ TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
     EXPECT_EQ(saved().currentStepNum, 11);
     EXPECT_EQ(challenge().status(), Status::DONE);
     EXPECT_EQ(game().TextOf("TimerText"), "Finished!");
+    EXPECT_FALSE(game().IsVisible("RewardIcon")) << "the tenth present was paid";
 }
 
 TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBackToIt)
@@ -281,6 +286,24 @@ TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBack
     LeaveCommunityScreen();
     game().Until("holidayChallengeScreen");
     UntilIdle();
+}
+
+TEST_F(HolidayChallengePlay, BesideTheWinterForestsFirsTheCounterShowsTheStepsOwnItem)
+{
+    Launch(16,
+        Json::Object({{"communityCollection.enabled", true}, {"communityCollection.minimumLevel", 1},
+            {"communityCollection.itemsInLevelWeights", Json::Array({0, 0, 0, 1})}}));
+    game().Home();
+    game().Restart(); // the app-open reply brings the community's sum
+    game().Home();
+    game().Play();
+    game().WaitFor("the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    ASSERT_GT(CommunityCollectionManager::instance().currencyGeneratedCount(), 0);
+    ASSERT_GT(challenge().currencyGeneratedCount(), 0);
+
+    Player(game()).PickAll(ItemType::HOLIDAY_CHALLENGE_ITEMS, 1, [] { return challenge().currencyCollectCount(); });
+    const Object& counter = *ScreenManager::instance().GetCurrentScreen()->object().Find("HolidayChallengeCounter");
+    EXPECT_EQ(counter.Find("Icon")->Get<Image>()->picture(), HolidayChallengeIcons::StepIcon(1));
 }
 
 } // namespace

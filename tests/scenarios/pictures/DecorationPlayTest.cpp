@@ -212,5 +212,21 @@ TEST_F(DecorationPlay, TheScreenLeavesWhenTheNextEventStartsInTheLookThatEndsIts
     EXPECT_EQ(decoration().status(), Status::ACTIVE);
 }
 
+TEST_F(DecorationPlay, TheButtonOpensNothingWhenTheEventEndsDuringTheFadeToTheScreen)
+{
+    Launch(25);
+    game().Tap("DecorationExpansionEventButton");
+    // Past the last window of the schedule: nothing starts in its place.
+    Time::Skip(2 * 365 * 24 * HOUR);
+    bool opened = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        game().Wait(0.05f);
+        opened = opened || screen();
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(decoration().status(), Status::OVER);
+    EXPECT_EQ(game().top(), "mainScreen");
+}
+
 } // namespace
 } // namespace rummage

@@ -11,10 +11,12 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/pictures/ProfilePictureEvent.h"
+#include "profile/records/Reward.h"
 #include "tests/driver/Player.h"
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -231,6 +233,79 @@ TEST_F(PictureEventPlay, AFrameLeftOnAnEndedPictureIsWonOnceAndComesHomeOnItsOwn
     game().Home();
     EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
     EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame));
+}
+
+TEST_F(PictureEventPlay, TheFrameTierIsClaimedFromItsCardOnceAcrossAKillOnItsOverlay)
+{
+    Launch(30, DateTime(2026, 12, 29, 10));
+    game().WaitFor("the second picture", [&] { return saved().isEventRunning && saved().currentEventId == 1; });
+    ASSERT_TRUE(pictures().hasAvatarFrameReward());
+    const int frame = pictures().properties()->avatarFrameIdReward;
+    const int frameTier = PictureEventManager::MAX_PROGRESS_GOALS_BASE;
+    saved().showedStartPopup = saved().showedFTUE = saved().showedSeasonalFrameRewardFTUE = true;
+    saved().stepsDone[0] = true;
+    saved().currentMainStep = 2;
+    saved().currentProgressTier = frameTier;
+    for (int tier = 0; tier + 1 < frameTier; ++tier)
+        saved().rewardsClaimedList[tier] = 1;
+    Profile::Save();
+    game().Restart();
+    game().Home();
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    const std::string claim = fmt::format("PictureEventRewardCard{:02}/ClaimButton", frameTier);
+    game().WaitFor("the frame's overlay", [&] {
+        if (saved().rewardsClaimedList[frameTier - 1] == 0 && game().CanTap(claim))
+            game().Tap(claim);
+        return game().IsVisible("AvatarFrameRewardOverlay");
+    });
+    EXPECT_TRUE(Profile::instance().player().unlockedSpecialFramesIds.contains(frame)) << "won before it is shown";
+    EXPECT_EQ(saved().rewardsClaimedList[frameTier - 1], 1);
+
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(saved().rewardsClaimedList[frameTier - 1], 1);
+    EXPECT_EQ(pictures().ClaimableRewardsCount(), 0);
+    EXPECT_FALSE(game().IsVisible("AvatarFrameRewardOverlay"));
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("OpenButton");
+    game().WaitFor(
+        "the tracker", [&] { return game().IsVisible(fmt::format("PictureEventRewardCard{:02}", frameTier)); });
+    EXPECT_FALSE(game().CanTap(claim));
+}
+
+TEST_F(PictureEventPlay, ATrackerOpenOverThePicturesEndLeavesAndItsTierIsPaidOnceOnTheHomeScreen)
+{
+    Launch(30);
+    ASSERT_EQ(pictures().status(), Status::ACTIVE);
+    saved().showedStartPopup = saved().showedFTUE = true;
+    saved().stepsDone[0] = true;
+    saved().currentMainStep = 2;
+    saved().currentProgressTier = 1;
+    Profile::Save();
+    game().Restart();
+    game().Home();
+    int tierCoins = 0;
+    for (const Reward& reward : pictures().GetProgressRewards("01"))
+        tierCoins += reward.type == Reward::Type::COIN ? reward.amount : 0;
+    ASSERT_GT(tierCoins, 0);
+
+    TapWhenThere("PictureEventButton");
+    game().WaitFor("the picture", [&] { return isIdle(); });
+    TapWhenThere("RewardsButton");
+    game().WaitFor("the tracker", [&] { return game().CanTap("PictureEventRewardCard01/ClaimButton"); });
+    const int before = coins();
+    game().Skip(15 * DAY);
+    game().Wait(6);
+    if (game().CanTap("PictureEventRewardCard01/ClaimButton"))
+        game().Tap("PictureEventRewardCard01/ClaimButton");
+    // The next picture starts in the same look at the schedule; its own gifts come later in the home screen's chain.
+    game().WaitFor("what the picture left",
+        [&] { return game().top() != "pictureEventScreen" && saved().remainingRewards.empty(); });
+    EXPECT_EQ(coins(), before + tierCoins);
 }
 
 TEST_F(PictureEventPlay, ThePositionTutorialPutsTheButtonBackInItsPlaceInTheRow)

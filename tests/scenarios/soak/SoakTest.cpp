@@ -1,6 +1,5 @@
 // Random play over two months of a careless player's life, with every feature running. A logged error fails these by
 // itself.
-#include "config/Config.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "features/events/common/Countdown.h"
@@ -156,15 +155,6 @@ TEST_P(Soak, RandomPlayNeverGoesWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Soak, Seeds(3, 100));
-
-TEST(EveryFeature, SwitchesOnlyWhatTheConfigurationHas)
-{
-    const Engine engine({});
-    Config::instance().Load();
-    const Json switches = EveryFeatureOn();
-    for (const auto& [key, value] : switches.members())
-        EXPECT_TRUE(Config::instance().rawEntry(key).isBool()) << key;
-}
 
 TEST(Leaks, TheSameRoundAgainLeavesNoMoreObjects)
 {

@@ -45,10 +45,10 @@ void EventScreen::Update()
     }
 }
 
-void EventScreen::BecomeIdle()
+void EventScreen::BecomeIdle(bool explains)
 {
     m_state = State::IDLE;
-    if (std::exchange(showedTutorial(), true))
+    if (!explains || std::exchange(showedTutorial(), true))
         return;
     Profile::Save();
     After(TUTORIAL_DELAY, [this] { ShowTutorialOverlay(); });

@@ -39,7 +39,9 @@ protected:
     /// where the end plays out.
     virtual bool hasEnded() const { return false; }
 
-    void BecomeIdle();
+    /// Takes the player's taps; on the first visit the tutorial follows, unless `explains` is false because a panel
+    /// stands over the screen, and then it waits for a later call.
+    void BecomeIdle(bool explains = true);
     /// Leads back home as the close button does, for a screen whose event has ended under it; with
     /// `didPressOnPlay`, as the play button does.
     void LeaveHome(bool didPressOnPlay = false) { Leave(didPressOnPlay); }

@@ -134,6 +134,12 @@ void RevealEventManager::EndCurrentEvent()
     Profile::Save();
 }
 
+void RevealEventManager::ForceEndCurrentEvent()
+{
+    if (saved().isEventRunning)
+        EndCurrentEvent();
+}
+
 bool RevealEventManager::InitCurrentEventData(int visualEventId)
 {
     if (visualEventId == -1)

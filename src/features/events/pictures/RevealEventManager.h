@@ -55,6 +55,8 @@ public:
     /// The schedule, in the details file's order.
     const std::vector<RevealEventWindow>& eventsTimeSchedule() const { return m_schedule; }
     bool isCurrentEventLoad() const { return m_isCurrentEventLoad; }
+    /// The members of the save entry that every reveal event keeps.
+    RevealEventSave savedEvent() const { return saved(); }
     /// The scene's number of the running, or the last, event.
     int currentEventId() const;
     /// That number with two digits at least: "01".
@@ -71,6 +73,8 @@ public:
     /// The first window that holds now, no later than its cut-off, and whose scene file reads.
     void TryStartNewEvent();
     void EndCurrentEvent();
+    /// For testers: ends the running event now, as its end would; nothing without one.
+    void ForceEndCurrentEvent();
     /// Reads the scene file of that number; -1 for the saved event's. False, with no scene loaded, when it fails.
     bool InitCurrentEventData(int visualEventId);
 

@@ -7,6 +7,7 @@
 #include "backend/TimedFeatureManager.h"
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
+#include "engine/values/Enum.h"
 #include "profile/records/Reward.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class Level;
 class ProfileLevelPass;
 struct StoreProduct;
 
-enum class LevelPassStatus { LOCKED = 0, OFFLINE = 1, ACTIVE = 2, LAST_CHANCE = 3, SHOW_REWARD = 4, NON_ACTIVE = 5 };
+NAMED_ENUM(LevelPassStatus, LOCKED = 0, OFFLINE = 1, ACTIVE = 2, LAST_CHANCE = 3, SHOW_REWARD = 4, NON_ACTIVE = 5);
 
 class LevelPassManager : public TimedFeatureManager<LevelPassStatus>, public Singleton<LevelPassManager> {
 public:

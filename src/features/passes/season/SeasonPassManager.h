@@ -8,6 +8,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
+#include "engine/values/Enum.h"
 #include "features/passes/season/SeasonPassProperties.h"
 #include "profile/records/Reward.h"
 
@@ -23,7 +24,7 @@ class ProfileSeasonPass;
 struct StoreProduct;
 
 /// The numbers are compared directly by other modules.
-enum class SeasonPassStatus { LOCKED = 0, ACTIVE = 1, SECRET_BONUS = 2, OVER = 3, OFFLINE = 4 };
+NAMED_ENUM(SeasonPassStatus, LOCKED = 0, ACTIVE = 1, SECRET_BONUS = 2, OVER = 3, OFFLINE = 4);
 
 class SeasonPassManager : public TimedFeatureManager<SeasonPassStatus>, public Singleton<SeasonPassManager> {
 public:

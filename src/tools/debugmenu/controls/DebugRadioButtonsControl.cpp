@@ -11,7 +11,7 @@ namespace rummage {
 DebugRadioButtonsControl& DebugRadioButtonsControl::Create(Object& parent, const std::string& title, Choices choices,
     GetValue getValue, SetValue setValue, bool isTop, bool isBottom)
 {
-    auto& row = Make<DebugRadioButtonsControl>(parent, "DebugRadioButtonsControl");
+    auto& row = Make<DebugRadioButtonsControl>(parent, "DebugRadioButtonsControl", title);
     row.Init(std::move(getValue), std::move(setValue));
     row.Bind<Text>("TitleText")->setText(title);
     row.m_selection = row.Bind("Selection");

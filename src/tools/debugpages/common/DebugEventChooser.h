@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/values/DateTime.h"
+#include "tools/debugpages/common/DebugClockJump.h"
 #include "tools/debugpages/common/DebugTextChoice.h"
 
 #include <optional>
@@ -32,6 +33,24 @@ public:
     /// The toggle group; "None" stands for the empty key. `chosen` hears the key.
     static DebugTextChoice Create(Object& parent, const std::vector<Record>& records,
         DebugTextChoice::GetValue selected, DebugTextChoice::SetValue chosen, bool isTop = true, bool isBottom = true);
+
+    /// Ends the running event of `manager`, and has it start the one whose window holds the clock's now.
+    template <class Manager>
+    static void Restart(Manager& manager)
+    {
+        manager.ForceEndCurrentEvent();
+        manager.CheckEvent();
+    }
+
+    /// What a choice does: the clock to the choice's Target, then Restart.
+    template <class Manager>
+    static void Choose(Manager& manager, const std::vector<Record>& records, std::string_view key, Default whenNone,
+        Match match = Match::LAST)
+    {
+        if (const std::optional<DateTime> target = Target(records, key, whenNone, match))
+            DebugClockJump::JumpTo(*target);
+        Restart(manager);
+    }
 };
 
 } // namespace rummage

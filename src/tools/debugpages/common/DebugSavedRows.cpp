@@ -1,6 +1,7 @@
 #include "tools/debugpages/common/DebugSavedRows.h"
 
 #include "profile/Profile.h"
+#include "tools/debugmenu/controls/DebugButtonControl.h"
 #include "tools/debugmenu/controls/DebugToggleSwitchControl.h"
 
 namespace rummage {
@@ -12,6 +13,20 @@ void CreateSavedFlagRow(Object& parent, const std::string& title, bool& field, b
         [&field](bool value) {
             field = value;
             Profile::Save();
+        },
+        isTop, isBottom);
+}
+
+void CreateFlagResetRow(
+    Object& parent, const std::string& title, bool& field, std::function<void()> confirm, bool isTop, bool isBottom)
+{
+    DebugButtonControl::Create(
+        parent, title,
+        [&field, confirm = std::move(confirm)] {
+            field = false;
+            Profile::Save();
+            if (confirm)
+                confirm();
         },
         isTop, isBottom);
 }

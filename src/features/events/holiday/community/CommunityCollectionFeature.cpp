@@ -44,7 +44,6 @@ void AskForItems(Manager& collection, BoardItemRequest& request)
     const ItemProperties* item = CommunityItem();
     if (!item)
         return;
-    collection.setCurrentItemId("model:" + item->id);
     request.Add(item->id, collection.GeneratesItemsCountForLevel());
 }
 

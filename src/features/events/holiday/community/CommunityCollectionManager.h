@@ -83,7 +83,7 @@ public:
     int currencyGeneratedCount() const { return m_currencyGeneratedCount; }
     void setCurrencyGeneratedCount(int count) { m_currencyGeneratedCount = count; }
     Json GetLevelEndedAnalyticsParams(const Level& level, bool victory) const override;
-    /// The picture of the community item on the boards of this run.
+    /// The picture of the holiday challenge's item that the boards last carried; its counters show it while this runs.
     const std::string& currentItemId() const { return m_currentItemId; }
     void setCurrentItemId(std::string id) { m_currentItemId = std::move(id); }
 

@@ -232,7 +232,10 @@ void CommunityCollectionScreen::SetState(State state)
             ->setText(StringManager::GetString(
                 LiveTier() >= MAX_TIERS ? "communityCollectionTierEndCertificate" : "communityCollectionTierShare"));
         break;
-    case State::END_TIER_IDLE: BecomeIdle(); break;
+    case State::END_TIER_IDLE:
+        // The tutorial would lie under the end of the tier and take its taps; it waits for the screen itself.
+        BecomeIdle(false);
+        break;
     case State::END_TIER_SHARE_IMAGE_START:
         Bind("CertificateButton")->setActive(false);
         Bind("ContinueText")->setActive(false);

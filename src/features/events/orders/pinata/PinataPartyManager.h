@@ -66,6 +66,8 @@ public:
 
     void Init() override;
     static ProfilePinataParty& entry();
+    /// The configured unlock level, counted from 0 as the saved level is.
+    int minimumLevel() const { return unlockLevel() - 1; }
     /// The tables that a new event copies: the remote ones where they have entries, else the built-in ones.
     PinataPartyTables TablesForNextEvent() const;
     static const PinataPartyTables& DefaultTables();

@@ -31,6 +31,7 @@ void ColoringPageChallengeProgress::Init(TierCompletion progressBarFull)
     m_itemsAmountText = Find<Text>("ProgressFillText");
     m_rewardElement = Bind<RewardElement>("RewardElement");
     m_chestIcon = Bind("ChestIcon");
+    m_completeIcon = Bind("CompleteIcon");
 }
 
 void ColoringPageChallengeProgress::setAmount(float amount)
@@ -52,6 +53,7 @@ void ColoringPageChallengeProgress::Refresh()
     UpdateProgressAmount();
     const bool isLast = coloring().IsOnLastTier();
     m_chestIcon->setActive(isLast);
+    m_completeIcon->setActive(false);
     const std::vector<Reward> rewards = RewardManager::instance().GetRewards(coloring().reward());
     m_rewardElement->object().setActive(!isLast && !rewards.empty());
     if (!isLast && !rewards.empty())
@@ -65,6 +67,8 @@ void ColoringPageChallengeProgress::Completed()
     m_progressFill->setFillAmount(1);
     m_rewardElement->object().setActive(false);
     m_chestIcon->setActive(false);
+    // The slot of the reward, empty now, marks the page's tiers as done.
+    m_completeIcon->setActive(true);
 }
 
 void ColoringPageChallengeProgress::PlayRewardSwap()

@@ -52,6 +52,8 @@ private:
     Ref<Text> m_itemsAmountText;
     Ref<RewardElement> m_rewardElement;
     Ref<Object> m_chestIcon;
+    /// Shown in the reward's slot once every tier is paid.
+    Ref<Object> m_completeIcon;
     bool m_isAnimating = false;
     bool m_isPaying = false;
 };

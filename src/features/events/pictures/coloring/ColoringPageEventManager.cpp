@@ -243,6 +243,20 @@ std::string ColoringPageEventManager::TierTransaction(int tier)
     return fmt::format("coloringPage({})", tier);
 }
 
+void ColoringPageEventManager::CheatUnlockAllColors()
+{
+    std::vector<int>& unlocked = entry().unlockedColorsId;
+    for (const ColorsDetails& color : GetAvailableColors())
+        unlocked.push_back(color.id);
+    Profile::Save();
+}
+
+void ColoringPageEventManager::CheatUpdateTier(int tier)
+{
+    entry().currentTier = std::clamp(tier, 0, MAX_REWARDS);
+    Profile::Save();
+}
+
 bool ColoringPageEventManager::CompleteTier(const std::vector<Reward>& rewards)
 {
     if (!IsTierFull() || ReachedFinalTier())

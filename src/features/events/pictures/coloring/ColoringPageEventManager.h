@@ -110,6 +110,16 @@ public:
     /// What a completed tier's grant is reported as.
     static std::string TierTransaction(int tier);
 
+    // For testers
+
+    /// Unlocks every colour of the palette not yet unlocked, in palette order, for nothing; saves.
+    void CheatUnlockAllColors();
+    /// Sets the tier in progress, held to 0..the number of tiers; saves.
+    void CheatUpdateTier(int tier);
+    /// The debug menu's switch to paint every area; kept for the run only.
+    bool cheatDebugPaint() const { return m_cheatDebugPaint; }
+    void CheatDebugPaint(bool paintAll) { m_cheatDebugPaint = paintAll; }
+
     // The home screen's chain
 
     bool isGoingToShowPopup() const override;
@@ -143,6 +153,7 @@ private:
     int m_currencyCollectCount = 0;
     int m_currencyGeneratedCount = 0;
     bool m_hasSelectedColor = false;
+    bool m_cheatDebugPaint = false;
     ColorsDetails m_currentSelectedColor;
 };
 

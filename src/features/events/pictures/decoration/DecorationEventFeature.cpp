@@ -84,7 +84,10 @@ void InstallLevelSide(Manager& decoration)
 void InstallHomeSide(Manager& decoration)
 {
     HomeHooks::buttons.Fill("decorationEvent", {"DecorationExpansionEventButton", PLACEMENT::LEFT, "DECORATION_EVENT"});
-    HomeHooks::screenMoves.Fill("decorationEvent", {.screen = std::string(DecorationExpansionEventScreen::NAME)});
+    // An event that ended during the fade opens nothing.
+    HomeHooks::screenMoves.Fill("decorationEvent",
+        {.screen = std::string(DecorationExpansionEventScreen::NAME),
+            .beforeOpening = [&decoration] { return decoration.IsEventActive(); }});
     HomeHooks::pendingPopups.Fill("decorationEventStart", decoration,
         [](const Manager& event, HomePanel&) { return event.IsGoingToShowPopup(); });
     HomeHooks::pendingPopups.Fill(

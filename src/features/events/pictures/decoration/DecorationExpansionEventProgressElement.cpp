@@ -32,6 +32,7 @@ void DecorationExpansionEventProgressElement::Init()
     m_itemsAmountText = Bind<Text>("ProgressText");
     m_rewardElement = Bind<RewardElement>("RewardElement");
     m_chestIcon = Bind("ChestIcon");
+    m_completeIcon = Bind("CompleteIcon");
     m_rewardFeedback = RewardReceiveFeedback::Create(*Bind("RewardContainer"));
     m_animator = object().Get<Animator>();
     m_animator->OnStringEvent.Subscribe(this, [this](const std::string& name) {
@@ -77,7 +78,10 @@ void DecorationExpansionEventProgressElement::UpdateReward()
     m_rewardElement->object().setActive(!isChest && !rewards.empty());
     if (!isChest && !rewards.empty())
         m_rewardElement->Init(rewards.front());
-    if (Manager::entry().claimedReward == Manager::MAX_STEPS && !decoration().IsAnyStepAvailable()) {
+    const bool completed = Manager::entry().claimedReward == Manager::MAX_STEPS && !decoration().IsAnyStepAvailable();
+    // The slot of the reward, empty then, marks the scene as done.
+    m_completeIcon->setActive(completed);
+    if (completed) {
         m_progressFill->setFillAmount(1);
         m_itemsAmountText->setText(StringManager::GetString("decorationEventProgressCompleted"));
         m_chestIcon->setActive(false);

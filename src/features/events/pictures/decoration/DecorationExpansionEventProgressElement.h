@@ -48,6 +48,8 @@ private:
     Ref<Text> m_itemsAmountText;
     Ref<RewardElement> m_rewardElement;
     Ref<Object> m_chestIcon;
+    /// Shown in the reward's slot once every tier is paid.
+    Ref<Object> m_completeIcon;
     Ref<RewardReceiveFeedback> m_rewardFeedback;
     Ref<Animator> m_animator;
     float m_currentAmount = 0;

@@ -1,5 +1,6 @@
 // The picture screen's other half: the rewards tracker with a card for each progress tier and the final chest, their
 // claims, the completed overlay and tooltip at the very end, and the help and first-visit overlays.
+#include "ads/AdvertisingManager.h"
 #include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
 #include "app/tweens/Tweener.h"
@@ -159,7 +160,8 @@ void PictureEventScreen::UpdateProgressRewardsButtons()
 
 void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
 {
-    if (!IsInputEnabled() || BusyOverlay::instance().showing() || m_state != State::REWARDS_IDLE)
+    if (!IsInputEnabled() || AdvertisingManager::instance().fullScreenAdShowing() || BusyOverlay::instance().showing()
+        || m_state != State::REWARDS_IDLE || hasEventEnded())
         return;
     const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
     const std::vector<Reward> rewards = pictures().GetProgressRewards(fmt::format("{:02}", number));
@@ -169,7 +171,10 @@ void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
         ShowChild(card, "ClaimButton", false);
         PlayReward(
             CHEST_REWARD_OVERLAY_PREFAB_PATH, "PictureEventChest", rewards,
-            [parameters, tiers](const std::vector<Reward>& chest) {
+            [this, parameters, tiers](const std::vector<Reward>& chest) {
+                // An ended picture has put its unopened chest among what it left for the home screen.
+                if (hasEventEnded())
+                    return;
                 SaveAsOne([&] {
                     ++ClaimsOf(tiers);
                     RewardManager::instance().Claim(chest, "PictureEvent", parameters);
@@ -214,8 +219,13 @@ void PictureEventScreen::OnClaimButtonClicked(int number, Object& card)
     if (m_rewardFeedback)
         m_rewardFeedback->object().Destroy();
     m_rewardFeedback = RewardReceiveFeedback::Create(*card.Find("RewardsFeedbackContainer"));
-    m_rewardFeedback->Animate(rewards, {this, [this] { TryShowCompleteOverlay(); }});
+    m_rewardFeedback->Animate(rewards, {this, &PictureEventScreen::OnProgressRewardFeedbackEnded});
     UpdateProgressRewardsButtons();
+}
+
+void PictureEventScreen::OnProgressRewardFeedbackEnded()
+{
+    TryShowCompleteOverlay();
 }
 
 void PictureEventScreen::OnProgressRewardOverlayEnded()

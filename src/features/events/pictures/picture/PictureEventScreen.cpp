@@ -73,6 +73,7 @@ void PictureEventScreen::OnInit()
 {
     EventScreen::OnInit();
     const PictureEventProperties& properties = *pictures().properties();
+    m_eventStart = saved().startTime;
     saved().useSimpleAnimations = HasSimpleAnimations(pictures().currentEventId()) && pictures().useSimpleAnimations();
     const std::string picture = properties.currentEventPrefabPath + (saved().useSimpleAnimations ? "AB" : "");
     m_picture = Templates::Instantiate(picture, *Bind("PictureEventContainer"));
@@ -231,7 +232,8 @@ void PictureEventScreen::StepState()
             CheckAndDecideToActiveBuildAction(afterBuilding());
         break;
     case State::IDLE:
-        if (pictures().status() == Status::OVER)
+    case State::REWARDS_IDLE:
+        if (hasEventEnded())
             SetState(State::FADING_OUT);
         break;
     case State::TRANSITION_IDLE_TO_REWARDS:
@@ -314,6 +316,12 @@ bool PictureEventScreen::ownsButton(std::string_view name) const
     return name == "CloseButton" || name == "InfoButton" || name == "PlayButton" || name == "ExitButton";
 }
 
+bool PictureEventScreen::hasEventEnded() const
+{
+    const Status status = pictures().status();
+    return status == Status::OVER || status == Status::LOCKED || saved().startTime != m_eventStart;
+}
+
 bool PictureEventScreen::acceptsClicks() const
 {
     const auto hidden = [](const Ref<TutorialOverlay>& overlay) { return !overlay || !overlay->isActive(); };
@@ -335,13 +343,18 @@ void PictureEventScreen::OnEventButtonClicked(const std::string& name)
     } else if (name == "ExitButton") {
         SetState(State::FADING_OUT);
     } else if (name == "PlayButton") {
-        AnalyticsManager::ReportEvent("uiInteraction",
-            Json::Object({{"uiType", "button"}, {"uiName", "PicturePlayButton"}, {"uiLocation", object().name()}}));
-        m_didPressOnPlay = true;
-        SetState(State::FADING_OUT);
+        OnPlayButtonClicked();
     } else if (name == "InfoButton") {
         ShowTutorialOverlay(false);
     }
+}
+
+void PictureEventScreen::OnPlayButtonClicked()
+{
+    AnalyticsManager::ReportEvent("uiInteraction",
+        Json::Object({{"uiType", "button"}, {"uiName", "PicturePlayButton"}, {"uiLocation", object().name()}}));
+    m_didPressOnPlay = true;
+    SetState(State::FADING_OUT);
 }
 
 // Building
@@ -533,7 +546,12 @@ void PictureEventScreen::ShowPresentOverlay()
         [parameters](const std::vector<Reward>& rewards) {
             RewardManager::instance().Claim(rewards, "PictureEvent", parameters);
         },
-        [this] { SetState(State::BUTTONS_OUT_ANIMATION); });
+        [this] { OnPresentRewardOverlayEnded(); });
+}
+
+void PictureEventScreen::OnPresentRewardOverlayEnded()
+{
+    SetState(State::BUTTONS_OUT_ANIMATION);
 }
 
 void PictureEventScreen::HideActionsForAMoment()

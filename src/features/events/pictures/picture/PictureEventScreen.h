@@ -4,6 +4,7 @@
 #pragma once
 
 #include "economy/overlays/RewardReceiveFeedback.h"
+#include "engine/values/DateTime.h"
 #include "features/events/common/EventScreen.h"
 #include "features/events/pictures/RevealShare.h"
 #include "social/avatars/AvatarFrameRewardOverlay.h"
@@ -80,6 +81,11 @@ private:
     void SetState(State state);
     void StepState();
     bool acceptsClicks() const;
+    /// The picture that the screen opened on has ended, or another has taken its place in the same look at the
+    /// schedule: what is claimed or built here would reach an entry that is not its own.
+    bool hasEventEnded() const;
+    /// Leaves for the pre-game popup of the next level.
+    void OnPlayButtonClicked();
 
     // Building
     void CheckAndDecideToActiveBuildAction(State stateToContinue);
@@ -92,6 +98,7 @@ private:
     void AnimateOutActionsVisual();
     void OnActionButtonClicked(int stepNum, Object& actionContainer);
     void ShowPresentOverlay();
+    void OnPresentRewardOverlayEnded();
     /// The bar's state after the intro or a build.
     State afterBuilding() const;
     Object* StepObject(int stepNum, std::string_view suffix = {}) const;
@@ -113,6 +120,7 @@ private:
     void UpdateProgressRewardsButtons();
     void OnClaimButtonClicked(int rewardNum, Object& card);
     void OnProgressRewardOverlayEnded();
+    void OnProgressRewardFeedbackEnded();
     void TryShowCompleteOverlay();
     void OnCompletedOverlayEnded();
     void TryShowCompleteTooltip();
@@ -129,6 +137,7 @@ private:
     void ShareImage();
 
     State m_state = State::INITIAL;
+    DateTime m_eventStart;
     float m_timer = 0;
 
     float m_startFillAmount = 0;

@@ -139,7 +139,8 @@ std::string LevelEditorTagManagerPopup::CatalogueText() const
 void LevelEditorTagManagerPopup::OnButtonClicked(const std::string& name)
 {
     if (name == "DoneButton") {
-        if (LevelEditorFolder::WriteBuiltIn(ItemManager::PATH, CatalogueText()))
+        // The running catalogue takes the tags at once, so that the reloaded level and the validator see them.
+        if (LevelEditorFolder::WriteBuiltIn(ItemManager::PATH, CatalogueText()) && ItemManager::instance().ReloadTags())
             Close(false);
     } else if (name == "NewTagButton") {
         PopupManager::instance().Show("levelEditorNewTag", {this, [this](bool canceled, const Params& result) {

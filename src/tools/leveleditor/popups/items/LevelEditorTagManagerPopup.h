@@ -1,6 +1,7 @@
 // The popup "levelEditorTagManager": the catalogue's tags, and the items that carry the selected one, which can be
-// replaced, removed or added to; "NewTagButton" names a new tag. "DoneButton" writes the item catalogue back and
-// closes it, so that the screen reloads the level; "CloseButton" drops the changes.
+// replaced, removed or added to; "NewTagButton" names a new tag. "DoneButton" writes the item catalogue back, has the
+// running catalogue read its tags again and closes it, so that the screen reloads the level; "CloseButton" drops the
+// changes.
 #pragma once
 
 #include "tools/leveleditor/popups/LevelEditorPopup.h"

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Graphic.h"
 #include "level/board/shapes/Area.h"
-#include "level/board/shapes/ShapeManager.h"
 #include "tools/leveleditor/popups/shapes/ShapeAreaView.h"
 
 namespace rummage {
@@ -23,8 +22,7 @@ void SelectShapeAreaControl::Init(Callback<int> selectionCallback)
 
 void SelectShapeAreaControl::Show(const std::string& shape, int area)
 {
-    const ShapeProperties* properties = ShapeManager::instance().GetProperties(shape);
-    m_view->SetAreas(properties ? properties->LoadAreas() : std::vector<Polygon>());
+    m_view->Load(shape);
     m_labelContainer->DestroyChildren();
     for (int i = 0; i < m_view->areaCount(); ++i) {
         Object& label = m_labelTemplate->Clone(m_labelContainer.get());
@@ -38,7 +36,7 @@ void SelectShapeAreaControl::Show(const std::string& shape, int area)
 
 void SelectShapeAreaControl::Hide()
 {
-    m_view->SetAreas({});
+    m_view->Clear();
     m_labelContainer->DestroyChildren();
 }
 

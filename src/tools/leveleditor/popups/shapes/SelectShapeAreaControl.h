@@ -1,5 +1,6 @@
-// The view in the area popup: the shape drawn flat with each area's number on it. A press picks the area under it,
-// or none outside every area; the chosen area shows in its colour and the others in grey.
+// The view in the area popup: the shape as the board draws it, seen from above, with each area's number on it. A
+// press picks the area seen under it, or none outside every area; the chosen area shows in its colour and the others
+// in grey.
 #pragma once
 
 #include "engine/core/Callback.h"
