@@ -68,6 +68,8 @@ struct DriverOptions {
     std::map<std::string, std::string> serverValues;
     /// The notification that the game is opened with.
     std::optional<Notification> notification;
+    /// A screen opened over the first one at each start, as the game's start option opens the level editor.
+    std::string screenOverFirst;
 };
 
 /// The save document of a new player who has accepted the terms and whose next level is `level`, counted from 1, and
