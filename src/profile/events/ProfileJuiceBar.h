@@ -105,8 +105,10 @@ public:
     void setCurrentProgress(int coins);
     /// The coins that reach the last tier.
     int finalGoal() const;
-    /// The count of one kind; a kind that the file lacked starts at 0.
+    /// The count of one kind, which IsFruit; a kind that the file lacked starts at 0.
     int& fruitsHeld(JuiceBarFruit kind);
+    /// One of the FRUIT_KINDS: a damaged file may name another in an order.
+    static bool IsFruit(JuiceBarFruit kind) { return kind >= JuiceBarFruit::FRUIT_1 && kind <= JuiceBarFruit::FRUIT_3; }
     /// Adds the fruits of a won level.
     void UpdateItemsCollected(const FruitCounts& collected);
     /// Clears the running event. The tutorial's state stays.

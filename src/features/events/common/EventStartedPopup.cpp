@@ -12,12 +12,13 @@ void EventStartedPopup::ReadProperties(Properties& properties)
 
 void EventStartedPopup::OnShow(const Params&)
 {
+    m_wasRunning = m_event->timeRemaining() > TimeSpan();
     Bind<Countdown>("TimerText")->Follow([this] { return std::max(m_event->timeRemaining(), TimeSpan()); });
 }
 
 void EventStartedPopup::OnUpdate()
 {
-    if (m_event->isOnline() && m_event->timeRemaining() <= TimeSpan())
+    if (m_wasRunning && m_event->isOnline() && m_event->timeRemaining() <= TimeSpan())
         Close(true);
     else
         ClickOnBackKey("ButtonConfirm");

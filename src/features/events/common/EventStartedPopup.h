@@ -16,6 +16,8 @@ private:
     void OnButtonClicked(const std::string& name) override { Close(name != "ButtonPlay"); }
 
     Ref<const FeatureManagerBase> m_event;
+    /// The event ran when it was shown; one shown out of its time, to be looked at, stays.
+    bool m_wasRunning = false;
 };
 
 } // namespace rummage

@@ -317,8 +317,9 @@ bool JuiceBarManager::CanCompleteOrder(int index) const
 
 bool JuiceBarManager::CanCompleteOrder(const OrderData& order)
 {
-    return std::ranges::all_of(order.properties.items,
-        [](const FruitAmount& fruit) { return entry().fruitsHeld(fruit.type) >= fruit.amount; });
+    return std::ranges::all_of(order.properties.items, [](const FruitAmount& fruit) {
+        return ProfileJuiceBar::IsFruit(fruit.type) && entry().fruitsHeld(fruit.type) >= fruit.amount;
+    });
 }
 
 int JuiceBarManager::CountCompleteOrders() const

@@ -154,6 +154,19 @@ TEST_F(JuiceBarManagerTest, AnOrderCompletedInPlayIsAnnouncedOnceAndALoadedProfi
     EXPECT_EQ(announced, 1) << "restoring the orders done is no new order";
 }
 
+TEST_F(JuiceBarManagerTest, AnOrderOfAFruitThatIsNoneOfTheKindsCannotBeCompleted)
+{
+    saved().currentTutorialState = JuiceBarTutorialState::DONE;
+    Stock(0);
+    OrderData& order = *saved().currentOrders[0];
+    ASSERT_TRUE(juiceBar().CanCompleteOrder(0));
+    for (const int kind : {0, 4, -1}) {
+        order.properties.items[0].type = static_cast<JuiceBarFruit>(kind);
+        EXPECT_FALSE(juiceBar().CanCompleteOrder(0)) << kind;
+        EXPECT_FALSE(juiceBar().CompleteOrder(0, m_now)) << kind;
+    }
+}
+
 TEST_F(JuiceBarManagerTest, OnlyOneSpeedBonusRunsAtATime)
 {
     saved().currentTutorialState = JuiceBarTutorialState::DONE;
