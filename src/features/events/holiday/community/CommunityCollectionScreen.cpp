@@ -278,7 +278,7 @@ void CommunityCollectionScreen::EnterIdle()
         InitPersonalDetails();
     }
     if (std::exchange(m_needToShowInfoTooltip, false))
-        Bind<Animator>("TooltipInfo")->Play("Show");
+        Bind<Animator>("PersonalProgressContainer/TooltipInfo")->Play("Show");
     BecomeIdle();
 }
 
