@@ -122,6 +122,10 @@ bool TapKnownButton(Driver& driver)
     constexpr std::string_view SWAP[] = {"YesButton"};
     if (driver.top() == "holidayChallengeSkip" && TapFirstOf(driver, SWAP))
         return true;
+    // A holiday challenge's start popup is left only by its start button, which leads to its screen.
+    constexpr std::string_view START[] = {"StartButton"};
+    if (driver.top().starts_with("holidayChallenge") && driver.top().ends_with("Start") && TapFirstOf(driver, START))
+        return true;
     // The party's last chance opens on every visit home until it is given up.
     constexpr std::string_view GIVE_UP[] = {"QuitButton"};
     if (driver.top() == "pinataPartyReminderPopup" && TapFirstOf(driver, GIVE_UP))
