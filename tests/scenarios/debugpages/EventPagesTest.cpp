@@ -244,6 +244,15 @@ TEST_F(EventPagesTest, HolidayJuiceBarPinataAndShuffleMoveTheirEventsAsTheirRows
     game().Back();
     OpenPage("Community Collection");
     EXPECT_TRUE(ShownRows().empty());
+
+    // The shuffle's jump outlives a restart once the game has lost focus.
+    game().Pause();
+    game().Restart();
+    WaitForFirstScreen();
+    const DateTime now = clock().utcNow();
+    EXPECT_TRUE(now > DateTime(2027, 3, 20) && now < DateTime(2027, 3, 20, 0, 5)) << now.ToIso8601();
+    EXPECT_TRUE(CardsShuffleManager::entry().isEventRunning);
+    EXPECT_EQ(CardsShuffleManager::entry().eventId, "Spring");
 }
 
 } // namespace

@@ -190,6 +190,13 @@ TEST_F(CommunityCollectionPlay, TwoPlayersPassTheFirstTierAndEachChestIsPaidOnce
     game().WaitFor("the ranking", [&] { return game().IsVisible("ListPanelPlayers/ScrollView/Row"); });
     EXPECT_EQ(game().TextOf("ListPanelPlayers/ScrollView/Row/ScoreText"), std::to_string(FIRS));
     EXPECT_TRUE(game().IsVisible("ListPanelPlayers/ScrollView/Row/BackgroundMe"));
+
+    // Neither is in a team: the teams' ranking says so.
+    game().Tap("RightTab");
+    game().WaitFor("the teams' ranking", [&] { return game().IsVisible("ListPanelTeams/EmptyText"); });
+    game().Tap("LeftTab");
+    game().WaitFor("the players' ranking", [&] { return game().IsVisible("ListPanelPlayers/ScrollView/Row"); });
+    EXPECT_FALSE(game().IsVisible("ListPanelTeams/EmptyText"));
 }
 
 TEST_F(CommunityCollectionPlay, AFirstVisitThatSettlesATierIsExplainedOnceTheTierIsDone)

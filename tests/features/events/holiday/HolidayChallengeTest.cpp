@@ -40,7 +40,10 @@ TEST_F(HolidayChallengeTest, TheScheduleStartsAChallengeAndItsEndResetsIt)
     EXPECT_EQ(Saved().startTime, m_now);
     EXPECT_EQ(Saved().totalLevelsCount, 30);
     EXPECT_TRUE(Challenge().isCurrentEventLoad());
-    EXPECT_THAT(TakeParameter("challenge", "challengeAction"), testing::ElementsAre("started"));
+    const std::vector<Json> started = Take("challenge");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]["challengeAction"].asString(), "started");
+    EXPECT_FLOAT_EQ(started[0]["challengeTimeLeft"].asFloat(), float((Saved().endTime - m_now).totalMinutes()));
 
     // The end itself still runs; the first frame past it is OVER, and the next look ends it.
     m_now = Saved().endTime;

@@ -439,12 +439,14 @@ void HolidayChallengeManager::OnLevelVictory(Level& /*level*/)
 
 void HolidayChallengeManager::ReportActionEvent(const std::string& action) const
 {
+    // From the saved end: a challenge starts before its status is derived, which would count its time as none.
+    const TimeSpan left = std::max(TimeSpan::ZERO, saved().endTime - Clock::utcNow());
     AnalyticsManager::ReportEvent("challenge",
         Json::Object({
             {"challengeName", saved().currentChallengeID},
             {"challengeProgress", saved().currency.value()},
             {"challengeAction", action},
-            {"challengeTimeLeft", static_cast<float>(timeRemaining().totalMinutes())},
+            {"challengeTimeLeft", static_cast<float>(left.totalMinutes())},
         }));
 }
 

@@ -203,8 +203,8 @@ void HolidayChallengeScreen::RefreshVisual()
         = entry.didRecieveObjectiveRewards || (entry.didConsumeLevelOption && !entry.didConsumeSavedLevelOption);
     topBar.setActive(!hidesTopBar);
     if (!hidesTopBar) {
-        for (const std::string_view name : {"InfoButton", "TimerContainer", "ProgressBar"})
-            Bind(name)->setActive(!IsDone() || name == "TimerContainer");
+        // A completed village keeps only its timer, which says so: the step, its bar and its paid present are gone.
+        Bind("StepPanel")->setActive(!IsDone());
         Pose(*m_topBarAnimator, entry.didConsumeLevelOption ? "In" : "Out", 0);
     }
     if (step <= Manager::MAX_STEPS)
