@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "features/events/common/Countdown.h"
 #include "server/InProcessTransport.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
 
 namespace rummage {
