@@ -23,8 +23,6 @@
 
 #include <fmt/core.h>
 
-#include <memory>
-
 namespace rummage {
 namespace {
 
@@ -249,16 +247,15 @@ Coroutine WeeklyChallengeHomePanel::PlayFTUE()
     Object& place = *object().parent();
     object().SetParent(FrontPanel(), true);
     Animator& animator = *object().Get<Animator>();
-    // The animator outlives this walk, which may be stopped halfway, so what it hears is not kept in the walk's frame.
-    const auto isUnlocked = std::make_shared<bool>(false);
-    const auto isDone = std::make_shared<bool>(false);
-    animator.OnEvent.Subscribe(this, [isUnlocked] { *isUnlocked = true; });
-    animator.OnIntEvent.Subscribe(this, [isDone](int) { *isDone = true; });
+    bool isUnlocked = false;
+    bool isDone = false;
+    animator.OnEvent.Subscribe(this, [&isUnlocked] { isUnlocked = true; });
+    animator.OnIntEvent.Subscribe(this, [&isDone](int) { isDone = true; });
     animator.Play("WeeklyChallengeUnlock");
-    co_await WaitUntil([isUnlocked] { return *isUnlocked; });
+    co_await WaitUntil([&isUnlocked] { return isUnlocked; });
     m_unlockedContainer->setActive(true);
     m_progress->ShowReward();
-    co_await WaitUntil([isDone, &animator] { return *isDone || animator.isDone(); });
+    co_await WaitUntil([&isDone, &animator] { return isDone || animator.isDone(); });
     animator.Play("WeeklyChallengeIdle");
     object().SetParent(place, true);
     m_lockedContainer->setActive(false);
