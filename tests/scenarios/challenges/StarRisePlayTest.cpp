@@ -71,7 +71,7 @@ TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
 
 TEST_F(StarRisePlay, AnAnnouncementThatOutlivesItsEventGoesByItself)
 {
-    Launch(22, Json::Object({{"starRise.enabled", true}}));
+    Launch(22, Json::Object({{"starRise.enabled", true}, {"starRise.unlockLevel", 20}}));
     game().Until("starRiseStartedPopup");
     game().Skip(8 * 24 * HOUR);
     game().WaitFor("the announcement to go", [&] { return game().top() != "starRiseStartedPopup"; });
