@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "GiveUpButton"};
 constexpr std::string_view WAYS_OUT[]
     = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton", "CancelButton", "SkipButton",
-        "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
+        "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "StartButton", "PauseButton"};
 
 /// The chain is given this long to open something else, such as an offer that waits for its video.
 constexpr float SETTLING_SECONDS = 2;
