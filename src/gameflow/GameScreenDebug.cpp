@@ -10,6 +10,7 @@
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/boosters/BoosterButton.h"
 #include "level/Level.h"
+#include "level/LevelHooks.h"
 #include "level/board/Board.h"
 #include "level/data/LevelManager.h"
 #include "level/goals/Goals.h"
@@ -17,6 +18,34 @@
 #include "profile/core/ProfileProgress.h"
 
 namespace rummage {
+namespace {
+
+/// A challenge level put on the calendar and due to play; none when its challenge or file is missing.
+std::optional<LevelProperties> PickChallengeLevel(const Params& result)
+{
+    const auto id = result.Get<std::string>("challengeID");
+    const std::optional<ChallengeLevel> picked = LevelHooks::pickedChallengeLevels.First(id, result.Get("level", 0));
+    return picked ? picked->properties : std::nullopt;
+}
+
+/// A standard level made the saved one, from a fresh start; none when its file is missing.
+std::optional<LevelProperties> PickStandardLevel(const Params& result)
+{
+    const int index = result.Get("level", 1);
+    const auto difficulty = result.Get("difficulty", LevelDifficulty::NORMAL);
+    std::optional<LevelProperties> properties = LevelManager::instance().GetProperties(index, difficulty);
+    if (!properties)
+        return std::nullopt;
+    ProfileProgress& progress = Profile::instance().progress();
+    progress.savedLevel = index;
+    progress.difficulty = difficulty;
+    progress.savedGame = Json();
+    progress.matchMade = false;
+    progress.attempts = 0;
+    return properties;
+}
+
+} // namespace
 
 void GameScreen::BindDebugGestures()
 {
@@ -66,23 +95,16 @@ void GameScreen::setShowDebug(bool showDebug)
 
 void GameScreen::OnDebugSelectLevelPopupClosed(bool canceled, const Params& result)
 {
-    const LevelMode mode = canceled ? LevelMode::STANDARD : result.Get("mode", LevelMode::STANDARD);
-    // A holiday challenge level needs its challenge on the calendar; the game has none, so it resumes too.
-    if (canceled || mode == LevelMode::HOLIDAY_CHALLENGE)
+    if (canceled)
         return m_level->setPaused(false);
-    if (mode != LevelMode::STANDARD)
-        return;
-    const int index = result.Get("level", 1);
-    const auto difficulty = result.Get("difficulty", LevelDifficulty::NORMAL);
-    const std::optional<LevelProperties> properties = LevelManager::instance().GetProperties(index, difficulty);
+    std::optional<LevelProperties> properties;
+    switch (result.Get("mode", LevelMode::STANDARD)) {
+    case LevelMode::HOLIDAY_CHALLENGE: properties = PickChallengeLevel(result); break;
+    case LevelMode::STANDARD: properties = PickStandardLevel(result); break;
+    default: return;
+    }
     if (!properties)
         return m_level->setPaused(false);
-    ProfileProgress& progress = Profile::instance().progress();
-    progress.savedLevel = index;
-    progress.difficulty = difficulty;
-    progress.savedGame = Json();
-    progress.matchMade = false;
-    progress.attempts = 0;
     for (const Ref<BoosterButton>& button : m_boosterButtons)
         button->Refresh();
     if (m_level->Play(m_gameArea, &*properties, true))

@@ -7,6 +7,7 @@
 #include "level/items/ItemTypes.h"
 
 #include <optional>
+#include <string_view>
 
 namespace rummage {
 
@@ -44,6 +45,12 @@ namespace LevelHooks {
 /// Asked at every start: the first answer makes it a HOLIDAY_CHALLENGE level. It counts no attempt, moves neither the
 /// saved level nor any feature, and raises OnVictoryChallengeLevel in place of OnVictory.
 inline SlotList<std::optional<ChallengeLevel>()> challengeLevels{"LevelHooks::challengeLevels", {"holidayChallenge"}};
+
+/// A tester's pick of the challenge of that id and its level of that index from 0: the first answer puts the
+/// challenge on the calendar and makes that level the one that the next start plays. None for an unknown id; an
+/// answer without properties when the level cannot be loaded, which starts nothing.
+inline SlotList<std::optional<ChallengeLevel>(std::string_view challengeId, int levelIndex)> pickedChallengeLevels{
+    "LevelHooks::pickedChallengeLevels", {"holidayChallenge"}};
 
 /// The level file of a missed tutorial that must be played in place of this one; 0 or less for none.
 inline Slot<int(const LevelProperties&)> missedTutorialLevel{"LevelHooks::missedTutorialLevel"};

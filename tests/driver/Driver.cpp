@@ -15,10 +15,13 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Video.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/values/Hash.h"
 #include "game/Game.h"
+#include "game/SplashScreen.h"
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
@@ -201,6 +204,19 @@ Json PlayerAtLevel(int level)
     return Profile::Serialize();
 }
 
+Json EveryFeatureOn()
+{
+    const Engine engine({});
+    Config::instance().Load();
+    Json switches = Json::Object();
+    for (const auto& [key, value] : Config::instance().rawEntries()) {
+        const bool isSwitch = key.ends_with(".enabled") || key.ends_with(".isActive");
+        if (isSwitch && value.isBool() && !value.asBool())
+            switches.Set(key, true);
+    }
+    return switches;
+}
+
 Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(static_cast<int64_t>(m_options.seed))
 {
     if (m_options.dataDir.empty())
@@ -275,6 +291,8 @@ void Driver::Start()
     SetOnline(!m_options.offline);
     for (const auto& [key, value] : m_options.config.members())
         Config::instance().ReplaceBuiltIn(key, value);
+    if (!m_options.screenOverFirst.empty())
+        SplashScreen::OpenOverFirstScreen(m_options.screenOverFirst);
     StartGame(m_engine->scene());
 }
 
@@ -285,7 +303,21 @@ void Driver::Step(int frames)
         if (!m_options.serverUrl.empty() && IsAwaitingServer())
             std::this_thread::sleep_for(std::chrono::duration<float>(FRAME));
         m_engine->Frame(FRAME);
+        const int interval = m_options.drawnEvery * Application::renderInterval();
+        if (interval > 0 && Time::frameCount() % interval == 0)
+            Draw();
     }
+}
+
+void Driver::Draw()
+{
+    if (!m_screen && !Video::OpenOffscreen())
+        throw DriverError("cannot draw");
+    if (!m_screen)
+        m_screen.emplace(Display::size());
+    m_screen->Bind();
+    Renderer::DrawFrame();
+    Gl::Finish();
 }
 
 void Driver::Wait(float seconds)

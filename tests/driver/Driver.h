@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Gl.h"
 #include "engine/values/DateTime.h"
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
@@ -68,12 +69,20 @@ struct DriverOptions {
     std::map<std::string, std::string> serverValues;
     /// The notification that the game is opened with.
     std::optional<Notification> notification;
+    /// A screen opened over the first one at each start, as the game's start option opens the level editor.
+    std::string screenOverFirst;
+    /// Of the frames that a window would show, one in this many is drawn offscreen at `size`; 0 draws none.
+    int drawnEvery = 0;
 };
 
 /// The save document of a new player who has accepted the terms and whose next level is `level`, counted from 1, and
 /// who has had that level's milestone gift.
 /// Call it while no game runs.
 Json PlayerAtLevel(int level);
+
+/// The built-in switches that are off, by dotted key, each set on: for DriverOptions::config. Call it while no game
+/// runs.
+Json EveryFeatureOn();
 
 class Driver {
 public:
@@ -191,6 +200,8 @@ private:
     void MakeEngine(DateTime now);
     /// Starts the game in the new run.
     void Start();
+    /// A frame into m_screen, as `drawnEvery` asks.
+    void Draw();
     /// What the options set of the device and its stand-ins, for each start before the game loads.
     void SetUpDevice();
     /// The device opens the next start from it.
@@ -220,6 +231,8 @@ private:
     TempDir m_temporary;
     std::shared_ptr<server::InProcessTransport> m_transport;
     std::optional<Engine> m_engine;
+    /// Where drawn frames go.
+    std::optional<Gl::RenderTarget> m_screen;
     Tracked m_subscriptions;
     Json m_events = Json::Array();
     /// Ads calls of runs that have ended, not yet taken.

@@ -24,9 +24,9 @@ namespace {
 
 /// Of the buttons within reach, the first in this list is tapped.
 constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "GiveUpButton"};
-constexpr std::string_view WAYS_OUT[]
-    = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton", "CancelButton", "SkipButton",
-        "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "StartButton", "PauseButton"};
+constexpr std::string_view WAYS_OUT[] = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton",
+    "CancelButton", "NoButton", "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton",
+    "ConfirmButton", "StartButton", "PauseButton"};
 
 /// The chain is given this long to open something else, such as an offer that waits for its video.
 constexpr float SETTLING_SECONDS = 2;
@@ -50,13 +50,16 @@ bool IsHomeIdle()
         && std::abs(playButton.position().x) < 0.5f && Input::ReachablePoint(playButton);
 }
 
-/// The frontmost button within reach that is no part of the main screen's own furniture.
+/// The frontmost button within reach that is no part of the main screen's own furniture, and of the top popup if
+/// one is open: a banner in front of it leads nowhere.
 std::optional<Vec2> AnyWayOn()
 {
+    const PopupManager& popups = PopupManager::instance();
+    const Object* popup = popups.showing() ? &popups.GetCurrentPopup()->object() : nullptr;
     const auto items = Canvas::Collect();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         Button* button = item->object->GetInParents<Button>();
-        if (!button || (IsOnMainScreen() && item->sortOrder == 0))
+        if (!button || (IsOnMainScreen() && item->sortOrder == 0) || (popup && !button->object().IsUnder(*popup)))
             continue;
         if (const auto point = Input::ReachablePoint(button->object()))
             return point;
@@ -138,8 +141,13 @@ void Driver::Home()
     float idleSeconds = 0;
     int fruitlessTries = 0;
     int triesInLevel = 0;
-    for (float waited = 0; idleSeconds < SETTLING_SECONDS; waited += SECONDS_BETWEEN_TAPS) {
-        if (waited > 2 * PATIENCE)
+    // With every feature on, the way home may lead through many windows, so the patience is for each one.
+    std::string lastTop;
+    float waited = 0;
+    for (float waitedInAll = 0; idleSeconds < SETTLING_SECONDS; waitedInAll += SECONDS_BETWEEN_TAPS) {
+        waited = top() == lastTop ? waited + SECONDS_BETWEEN_TAPS : 0;
+        lastTop = top();
+        if (waited > 2 * PATIENCE || waitedInAll > 10 * PATIENCE)
             throw DriverError(fmt::format("found no way home; \"{}\" is on top", top()));
         if (top() == "game")
             FollowTutorial();
@@ -153,7 +161,7 @@ void Driver::Home()
             triesInLevel = 0;
         } else if (mustWait || TapKnownButton(*this)) {
             fruitlessTries = 0;
-        } else if (IsOnMainScreen() && MainScreen::instance().homePanel().IsOverlayActive()) {
+        } else if (top() == MainScreen::NAME && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));
         } else if (++fruitlessTries > TRIES_BEFORE_GUESSING) {
             TapAt(Display::CanvasToPixel(AnyWayOn().value_or(Vec2(0))));

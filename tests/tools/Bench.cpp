@@ -1,5 +1,6 @@
 // The figures that scripts/bench prints; docs/Speed.md has their bounds. To hold on a busy machine, work on one
-// thread is timed by that thread's CPU clock, and work on several by the best of some tries on the wall clock.
+// thread is timed by that thread's CPU clock, and work on several by the best of some tries on the wall clock. Unless
+// a figure says otherwise, it is of a late player with every feature switched on.
 #include "app/windows/ScreenManager.h"
 #include "backend/server/ServerAddresses.h"
 #include "backend/server/ServerPaths.h"
@@ -11,7 +12,9 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Video.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
+#include "engine/values/Strings.h"
 #include "game/Game.h"
 #include "game/Loader.h"
 #include "level/Level.h"
@@ -26,7 +29,6 @@
 #include "tests/driver/Driver.h"
 #include "tests/profile/FullProfile.h"
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <fmt/core.h>
@@ -36,13 +38,18 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <fstream>
+#include <set>
 
 namespace rummage {
 namespace {
 
 constexpr const char* RUN_TO_SPLASH = "--run-to-splash";
+constexpr const char* WIN_LEVELS = "--win-levels";
+constexpr const char* DRAWN = "drawn";
 /// Every feature has unlocked by then.
 constexpr int LATE_LEVEL = 104;
+constexpr int LEVELS_WON = 20;
 
 double CpuMs()
 {
@@ -71,22 +78,69 @@ double BestTimeOf(benchmark::State& state, double (*clock)(), const std::functio
     return best;
 }
 
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// Computed once, before any game runs. The holiday challenge stays off: the driver's way home cannot leave its screen
+/// while a level waits there, since only playing it or keeping it for later leads out.
+const Json& EverySwitchOn()
+{
+    static const Json switches = [] {
+        Json all = EveryFeatureOn();
+        all.Remove("holidayChallenges.enabled");
+        return all;
+    }();
+    return switches;
+}
+
+/// Drawing all frames of many levels on the processor would take many minutes; windows and models are the same.
+constexpr int DRAWN_EVERY = 10;
+
+DriverOptions LatePlayer(bool drawn = false)
+{
+    return {.profile = PlayerAtLevel(LATE_LEVEL), .config = EverySwitchOn(), .drawnEvery = drawn ? DRAWN_EVERY : 0};
+}
+
+/// What a board is grown from.
+struct BoardSource {
+    std::string_view levelFile;
+    /// Items in boxes and chests come out onto the board.
+    bool loose = true;
+    /// Item kinds of the file that the board leaves out.
+    std::set<std::string> leftOut;
+};
+
 /// The game screen with a board of just so many items, grown from a smaller built-in level.
 class BoardOf {
 public:
-    BoardOf(int items, std::string_view levelFile) : m_properties(LevelProperties::FromResource(levelFile))
+    BoardOf(int items, const BoardSource& source, DriverOptions options = LatePlayer())
+        : game(std::move(options)), m_properties(LevelProperties::FromResource(source.levelFile))
     {
+        game.Home();
         game.Play();
         m_properties.duration = 600;
-        for (BoardItemProperties& kind : m_properties.board.items)
+        const auto isLeftOut = [&](const auto& kind) { return source.leftOut.contains(kind.id); };
+        std::erase_if(m_properties.goals.items, isLeftOut);
+        std::erase_if(m_properties.board.items, isLeftOut);
+        for (GoalItemProperties& kind : m_properties.goals.items)
+            kind.container = source.loose ? ItemContainer::NONE : kind.container;
+        for (BoardItemProperties& kind : m_properties.board.items) {
+            kind.container = source.loose ? ItemContainer::NONE : kind.container;
             kind.count = 3;
+        }
         Start();
         for (size_t i = 0; level().board().count() < items && i < Board::MAX_ITEMS; ++i) {
             m_properties.board.items[i % m_properties.board.items.size()].count += 3;
             Start();
         }
-        if (level().board().count() != items)
-            throw DriverError(fmt::format("the board has {} items, not {}", level().board().count(), items));
+        const int loose = static_cast<int>(level().board().items().size());
+        if (level().board().count() != items || (source.loose && loose != items))
+            throw DriverError(
+                fmt::format("the board has {} items, {} of them loose, not {}", level().board().count(), loose, items));
         game.WaitFor("play to begin", [] { return level().state() == Level::State::GAME_ON; });
     }
 
@@ -103,15 +157,17 @@ public:
     static void Toss() { level().board().Shuffle({}, 0); }
     static Level& level() { return *Level::current(); }
 
-    Driver game{{.profile = PlayerAtLevel(LATE_LEVEL)}};
+    Driver game;
 
 private:
     LevelProperties m_properties;
 };
 
+constexpr std::string_view LARGEST_BOARD_FILE = "Levels/Normal/Level0290.json";
+
 BoardOf LargestBoard()
 {
-    return BoardOf(Board::MAX_ITEMS, "Levels/Normal/Level0290.json");
+    return BoardOf(Board::MAX_ITEMS, {LARGEST_BOARD_FILE});
 }
 
 /// A win has put the player into the tournaments.
@@ -140,13 +196,22 @@ public:
             game.Step();
             m_target->Bind();
             Renderer::DrawFrame();
-            glFinish();
+            Gl::Finish();
         }
     }
 
 private:
     std::optional<Gl::RenderTarget> m_target;
 };
+
+/// The remote parameters that switch every feature on, as the remote service would give them.
+Json EverySwitchOnRemotely()
+{
+    Json parameters = Json::Object();
+    for (const auto& [key, value] : EverySwitchOn().members())
+        parameters.Set("config_" + Replace(key, ".", "_"), value);
+    return parameters;
+}
 
 /// A first launch as the game's own main makes it, on the real clock, up to the splash screen's first drawn frame.
 int RunToSplash(const char* dataDir)
@@ -164,35 +229,59 @@ int RunToSplash(const char* dataDir)
     Loader::OnEnded.Subscribe(owner, [] { Application::Quit(); });
     StartGame(engine.scene());
     RunDesktopLoop(engine);
-    glFinish();
+    Gl::Finish();
     std::_Exit(EXIT_SUCCESS);
 }
 
-// First of all, since the peak is that of the whole process.
-void Memory(benchmark::State& state)
+/// A late player wins that many levels, each frame drawn or not.
+int WinLevels(int levels, bool drawn)
 {
-    Driver game({.profile = PlayerAtLevel(LATE_LEVEL)});
-    for (auto _ : state) {
+    Driver game(LatePlayer(drawn));
+    for (int i = 0; i < levels; ++i) {
         game.Play();
         game.Win();
         game.Home();
     }
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["memory_mb"] = usage.ru_maxrss / 1024.0;
+    std::_Exit(EXIT_SUCCESS);
 }
-BENCHMARK(Memory)->Iterations(20);
+
+/// Runs this program again with those arguments, and tells how the run went.
+rusage RunThisAgain(std::vector<std::string> arguments, std::string_view what)
+{
+    arguments.insert(arguments.begin(), "/proc/self/exe");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    rusage usage{};
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0
+        || wait4(child, &status, 0, &usage) != child || status != 0)
+        throw DriverError(fmt::format("the game did not {}", what));
+    return usage;
+}
+
+/// Peak resident, in its own process, since the peak is that of a whole process.
+void PeakMemory(benchmark::State& state, bool drawn)
+{
+    for (auto _ : state) {
+        std::vector<std::string> arguments{WIN_LEVELS, std::to_string(LEVELS_WON)};
+        if (drawn)
+            arguments.push_back(DRAWN);
+        const rusage usage = RunThisAgain(arguments, "win its levels");
+        state.counters[drawn ? "drawn_memory_mb" : "memory_mb"] = usage.ru_maxrss / 1024.0;
+    }
+}
+BENCHMARK_CAPTURE(PeakMemory, Undrawn, false)->Iterations(1);
+BENCHMARK_CAPTURE(PeakMemory, Drawn, true)->Iterations(1);
 
 void Start(benchmark::State& state)
 {
     state.counters["start_ms"] = BestTimeOf(state, WallMs, [] {
         const TempDir data;
-        const char* arguments[] = {"/proc/self/exe", RUN_TO_SPLASH, data.path().c_str(), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0
-            || waitpid(child, &status, 0) != child || status != 0)
-            throw DriverError("the game did not reach its splash screen");
+        std::ofstream(data.path() / "RemoteConfig.json") << EverySwitchOnRemotely().Dump();
+        RunThisAgain({RUN_TO_SPLASH, data.path()}, "reach its splash screen");
     });
 }
 BENCHMARK(Start)->Iterations(5);
@@ -207,6 +296,108 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart)->Iterations(10);
 
+/// The item kinds of the level that a late player starts with.
+std::set<std::string> KindsOfTheFirstLevel()
+{
+    const LevelProperties first
+        = LevelProperties::FromResource(fmt::format("Levels/Normal/Level{:04}.json", LATE_LEVEL));
+    std::set<std::string> kinds;
+    for (const auto& kind : first.goals.items)
+        kinds.insert(kind.id);
+    for (const auto& kind : first.board.items)
+        kinds.insert(kind.id);
+    return kinds;
+}
+
+// A restart is a new run, which builds every model again when it is first needed. The player's first level shares no
+// kind with the large board.
+void LevelStartCold(benchmark::State& state)
+{
+    BoardOf board(Board::MAX_ITEMS, {LARGEST_BOARD_FILE, true, KindsOfTheFirstLevel()});
+    double best = DBL_MAX;
+    for (auto _ : state) {
+        board.game.Restart();
+        board.game.Home();
+        board.game.Play();
+        best = std::min(best, TimeOf(CpuMs, [&] { board.Start(); }));
+    }
+    state.counters["level_start_cold_ms"] = best;
+}
+BENCHMARK(LevelStartCold)->Iterations(3);
+
+/// A world of Bullet's own settings with copies of the bodies of another world, which take the poses and speeds of
+/// their originals whenever asked.
+class BareWorld {
+public:
+    explicit BareWorld(const btDynamicsWorld& original)
+    {
+        for (int i = 0; i < original.getNumCollisionObjects(); ++i) {
+            if (btRigidBody* body = btRigidBody::upcast(original.getCollisionObjectArray()[i]))
+                Copy(*body);
+        }
+    }
+
+    ~BareWorld()
+    {
+        for (const auto& [original, copy] : m_bodies)
+            m_dynamics.removeRigidBody(copy.get());
+    }
+
+    void Follow()
+    {
+        for (const auto& [original, copy] : m_bodies) {
+            // As in the game's world, a body changes layer by leaving the world and coming back.
+            if (!original->getBroadphaseHandle())
+                continue;
+            const btBroadphaseProxy& layer = *original->getBroadphaseHandle();
+            const btBroadphaseProxy& copied = *copy->getBroadphaseHandle();
+            if (layer.m_collisionFilterGroup != copied.m_collisionFilterGroup
+                || layer.m_collisionFilterMask != copied.m_collisionFilterMask) {
+                m_dynamics.removeRigidBody(copy.get());
+                m_dynamics.addRigidBody(copy.get(), layer.m_collisionFilterGroup, layer.m_collisionFilterMask);
+            }
+            copy->setWorldTransform(original->getWorldTransform());
+            copy->setInterpolationWorldTransform(original->getInterpolationWorldTransform());
+            copy->setLinearVelocity(original->getLinearVelocity());
+            copy->setAngularVelocity(original->getAngularVelocity());
+            copy->setGravity(original->getGravity());
+        }
+    }
+
+    void Step() { m_dynamics.stepSimulation(Time::FIXED_DELTA_TIME, 0); }
+
+private:
+    void Copy(btRigidBody& body)
+    {
+        const btVector3 inverseInertia = body.getInvInertiaDiagLocal();
+        const auto invert = [](btScalar value) { return value == 0 ? 0 : 1 / value; };
+        const btScalar mass = invert(body.getInvMass());
+        const btVector3 inertia(invert(inverseInertia.x()), invert(inverseInertia.y()), invert(inverseInertia.z()));
+        auto copy = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, body.getCollisionShape(), inertia));
+        copy->setWorldTransform(body.getWorldTransform());
+        copy->setFlags(body.getFlags());
+        copy->setCollisionFlags(body.getCollisionFlags());
+        copy->setFriction(body.getFriction());
+        copy->setRestitution(body.getRestitution());
+        copy->setLinearFactor(body.getLinearFactor());
+        copy->setAngularFactor(body.getAngularFactor());
+        copy->forceActivationState(body.getActivationState());
+        const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+        m_dynamics.addRigidBody(copy.get(), proxy.m_collisionFilterGroup, proxy.m_collisionFilterMask);
+        m_bodies.emplace_back(&body, std::move(copy));
+    }
+
+    btDefaultCollisionConfiguration m_configuration;
+    btCollisionDispatcher m_dispatcher{&m_configuration};
+    btDbvtBroadphase m_broadphase;
+    btSequentialImpulseConstraintSolver m_solver;
+    btDiscreteDynamicsWorld m_dynamics{&m_dispatcher, &m_broadphase, &m_solver, &m_configuration};
+    std::vector<std::pair<const btRigidBody*, std::unique_ptr<btRigidBody>>> m_bodies;
+};
+
+// Bullet's own step of the same heap, frame by frame: the bare world takes the game's poses before each frame and
+// steps once, as the game's world does in a frame.
 void PhysicsShare(benchmark::State& state)
 {
     constexpr int FRAMES = 120;
@@ -219,11 +410,20 @@ void PhysicsShare(benchmark::State& state)
     bullet.setInternalTickCallback([](btDynamicsWorld*, btScalar) { bulletMs += CpuMs(); }, nullptr, false);
     bulletMs = 0;
     double movingMs = 0;
+    double bareMs = 0;
     for (auto _ : state) {
         board.Toss();
-        movingMs += TimeOf(CpuMs, [&] { board.game.Step(FRAMES); });
+        // The bodies take the tossed poses at the start of the next step.
+        board.game.Step();
+        BareWorld bare(bullet);
+        for (int i = 0; i < FRAMES; ++i) {
+            bare.Follow();
+            bareMs += TimeOf(CpuMs, [&] { bare.Step(); });
+            movingMs += TimeOf(CpuMs, [&] { board.game.Step(); });
+        }
     }
     state.counters["level_over_physics"] = movingMs / bulletMs;
+    state.counters["level_over_bare_physics"] = movingMs / bareMs;
 
     board.game.WaitFor("the heap to rest", Physics::isAtRest);
     const double restingMs = TimeOf(CpuMs, [&] { board.game.Step(FRAMES * state.iterations()); });
@@ -233,22 +433,26 @@ BENCHMARK(PhysicsShare)->Iterations(5);
 
 void LevelDrawing(benchmark::State& state)
 {
-    constexpr int FRAMES = 6;
     {
-        BoardOf board(120, "Levels/Normal/Level0104.json");
+        BoardOf board(120, {"Levels/Normal/Level0104.json", false});
         Screenless screen;
-        board.Toss();
-        state.counters["level_frame_ms"] = BestTimeOf(state, WallMs, [&] { screen.Play(board.game, FRAMES); }) / FRAMES;
+        std::vector<double> frames;
+        for (auto _ : state) {
+            board.Toss();
+            for (int i = 0; i < 30; ++i)
+                frames.push_back(TimeOf(WallMs, [&] { screen.Play(board.game, 1); }));
+        }
+        state.counters["level_frame_ms"] = Median(frames);
     }
     BoardOf board = LargestBoard();
     Screenless().Play(board.game, 2);
     state.counters["level_draw_calls"] = Renderer::frameDrawCalls();
 }
-BENCHMARK(LevelDrawing)->Iterations(25);
+BENCHMARK(LevelDrawing)->Iterations(5);
 
 void HomeDrawing(benchmark::State& state)
 {
-    Driver game({.profile = PlayerAtLevel(LATE_LEVEL)});
+    Driver game(LatePlayer());
     GoHomeAfterAWin(game);
     Screenless screen;
     for (auto _ : state)
@@ -259,7 +463,7 @@ BENCHMARK(HomeDrawing)->Iterations(2);
 
 void HomeFrame(benchmark::State& state)
 {
-    Driver game({.profile = PlayerAtLevel(LATE_LEVEL)});
+    Driver game(LatePlayer());
     GoHomeAfterAWin(game);
     state.counters["home_frame_us"] = 1000 * TimeOf(CpuMs, [&] {
         for (auto _ : state)
@@ -273,7 +477,7 @@ void Save(benchmark::State& state)
 {
     constexpr size_t PURCHASES = 200;
     constexpr int SAVES = 10;
-    Driver game({.profile = PlayerAtLevel(LATE_LEVEL)});
+    Driver game(LatePlayer());
     game.Home();
     Profile::Deserialize(Json::Parse(FULL_PROFILE));
     auto& purchases = Profile::instance().previousPurchases().purchases;
@@ -362,8 +566,10 @@ class FigurePrinter : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv)
 try {
-    if (argc == 3 && std::string_view(argv[1]) == rummage::RUN_TO_SPLASH)
+    if (argc == 3 && argv[1] == std::string_view(rummage::RUN_TO_SPLASH))
         return rummage::RunToSplash(argv[2]);
+    if (argc >= 3 && argv[1] == std::string_view(rummage::WIN_LEVELS))
+        return rummage::WinLevels(std::stoi(argv[2]), argc > 3 && argv[3] == std::string_view(rummage::DRAWN));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -187,6 +187,20 @@ void Clear(Color color)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Finish()
+{
+    glFinish();
+}
+
+bool isSoftware()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software", "SwiftShader"},
+        [&](std::string_view software) { return name.find(software) != name.npos; });
+}
+
 void CountDrawCall()
 {
     ++*s_drawCalls;

@@ -94,6 +94,10 @@ private:
 
 /// Clears the colour and depth of whatever is bound.
 void Clear(Color color);
+/// Waits until everything drawn so far has reached its target.
+void Finish();
+/// Whether the processor draws, rather than a graphics chip: then multisampling costs far more than it shows.
+bool isSoftware();
 
 /// Call beside every glDraw*.
 void CountDrawCall();

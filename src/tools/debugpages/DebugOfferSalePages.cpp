@@ -212,13 +212,10 @@ void DebugEndlessSalePopup::CreateControls(Object& parent)
         [this, &endless, &saved] {
             ShowToast("Endless Sale Started");
             endless.CalculatesNewEvent();
-            DebugClockJump::Reset();
-            if (saved.startTime < DebugClockJump::EARLIEST) {
-                ShowToast(DebugClockJump::START_NOT_CORRECT);
-                return;
-            }
             // The window may be kept in the device's time: the clock goes to its start as the sale reads it.
-            DebugClockJump::JumpBy(saved.startTime - endless.eventNow());
+            DebugClockJump::StartNewAt(
+                saved.startTime, [this](const std::string& text) { ShowToast(text); },
+                [&endless] { return endless.eventNow(); });
         },
         false, true);
     CreatePopupAndCountRows(parent, saved.lastForcePopupShowingTime, "Items Collected", saved.itemsCollected);

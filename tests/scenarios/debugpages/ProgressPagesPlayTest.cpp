@@ -230,6 +230,16 @@ TEST_F(ProgressPagesPlayTest, TheAlbumPageQueuesPacksCompletesSetsAndTestsOddsWi
             EXPECT_TRUE(card.tier != 5 || album.Owns(card.id)) << card.id;
     }
     EXPECT_EQ(game().SavedProfile()["collection"]["cards"].size(), entry.cards.size());
+
+    // With the whole album held, completing a set has nothing to do and says so.
+    for (const CardsSet& each : album.currentCollection()->sets) {
+        for (const Card& card : each.cards)
+            entry.FindOrAddCard(card.id).count = std::max(entry.FindOrAddCard(card.id).count, 1);
+    }
+    const int currency = entry.currency;
+    ScrollAndTap("Complete a Set");
+    EXPECT_EQ(Toast(), "Nothing changed: no set is missing a card");
+    EXPECT_EQ(entry.currency, currency) << "no card became a duplicate";
 }
 
 TEST_F(ProgressPagesPlayTest, TheProgressionPagesSetWhatTheirFeaturesReadAtOnce)

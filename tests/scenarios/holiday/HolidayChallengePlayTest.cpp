@@ -1,3 +1,6 @@
+#include "analytics/DebugUnlock.h"
+#include "app/strings/StringManager.h"
+#include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "engine/graphics/Image.h"
 #include "features/events/holiday/challenge/HolidayChallengeIcons.h"
@@ -286,6 +289,78 @@ TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBack
     LeaveCommunityScreen();
     game().Until("holidayChallengeScreen");
     UntilIdle();
+}
+
+/// A tester's long press on a standard level's text picks a challenge level from the debug picker.
+class HolidayChallengeDebugPick : public HolidayChallengePlay {
+protected:
+    void PlayAStandardLevel(const Json& config = {})
+    {
+        Launch(15, config);
+        DebugUnlock::setUnlocked(true);
+        game().Home();
+        game().Play();
+    }
+
+    void OpenPicker()
+    {
+        game().LongPress("LevelTexts", 1.5f);
+        game().Until("levelEditorSelectLevel");
+        EXPECT_TRUE(Level::current()->paused());
+    }
+
+    void Pick(std::string_view entry)
+    {
+        OpenPicker();
+        game().Tap("HolidayChallengeModeButton");
+        game().Tap("SearchInputField");
+        game().Type(entry);
+        game().Tap("Element 0000");
+    }
+
+    void ExpectResumedAsItWas()
+    {
+        game().WaitFor("the level to go on", [] { return !Level::current()->paused(); });
+        EXPECT_EQ(Level::current()->mode(), LevelMode::STANDARD);
+        EXPECT_EQ(Level::current()->index(), 14);
+        EXPECT_FALSE(challenge().isInChallengeLevel());
+        game().WaitFor("the level text", [this] { return game().CanTap("LevelTexts"); });
+    }
+};
+
+TEST_F(HolidayChallengeDebugPick, ALevelOfALockedChallengeResumesTheLevelInPlay)
+{
+    PlayAStandardLevel(Json::Object({{"holidayChallenges.minimumLevel", 16}}));
+    Pick("christmas level 24");
+    ExpectResumedAsItWas();
+}
+
+TEST_F(HolidayChallengeDebugPick, PlaysTheLevelAtItsDifficultyAndStepAndAnUnknownChallengeResumes)
+{
+    PlayAStandardLevel();
+    // A picker that hands back a challenge the schedule lacks.
+    OpenPicker();
+    PopupManager::instance().GetCurrentPopup()->Close(
+        false, {{"mode", LevelMode::HOLIDAY_CHALLENGE}, {"level", 23}, {"challengeID", std::string("Easter")}});
+    ExpectResumedAsItWas();
+
+    Pick("christmas level 24");
+    game().WaitFor("the challenge level", [] {
+        const Level* level = Level::current();
+        return level->mode() == LevelMode::HOLIDAY_CHALLENGE && level->state() == Level::State::GAME_ON;
+    });
+    EXPECT_EQ(saved().selectedChallengeDifficulty, 3);
+    EXPECT_EQ(challenge().stepNumForLevel(), 4);
+    EXPECT_FALSE(Level::current()->paused());
+    const char* badgeText = Level::current()->badge() == LevelBadge::HARD ? "LevelTextHard"
+        : Level::current()->badge() == LevelBadge::EXTREME                ? "LevelTextExtraHard"
+                                                                          : "LevelTextRegular";
+    EXPECT_EQ(game().TextOf(badgeText), StringManager::FormatString("gameScreenChallengeLevelFormat", 4));
+    EXPECT_EQ(savedLevel(), 14) << "a challenge level leaves the saved level alone";
+
+    game().Win();
+    game().WaitFor("the challenge screen", [this] { return game().top() == "holidayChallengeScreen"; });
+    EXPECT_TRUE(saved().didWinChallengeLevel);
 }
 
 TEST_F(HolidayChallengePlay, BesideTheWinterForestsFirsTheCounterShowsTheStepsOwnItem)

@@ -63,6 +63,11 @@ TEST_F(HolidayLevelsTest, TheArrowsWalkTheChallengesLevelsByOneAndWrapRound)
     saved().totalLevelsCount = 0;
     game.PressKey("ctrl+right");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 10 D3 ");
+    // Nor has one that has ended, whose name is no longer known.
+    saved().totalLevelsCount = 30;
+    saved().isEventRunning = false;
+    game.PressKey("ctrl+right");
+    EXPECT_EQ(game.TextOf("LevelTitle"), "??? Level 10 D3 ");
 }
 
 TEST_F(HolidayLevelsTest, SavesTheOpenLevelsOwnFileAndKeepsItsDocument)

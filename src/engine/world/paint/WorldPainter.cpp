@@ -71,7 +71,7 @@ WorldPainter::WorldPainter()
       m_outline(Compile("outline", WorldShaders::Outline())), m_plate(Compile("plate", WorldShaders::Plate())),
       m_plainPlate(Compile("plain plate", WorldShaders::PlainPlate())),
       m_heights(Compile("heights", WorldShaders::Heights())), m_blur(Compile("blur", WorldShaders::BlurHeights())),
-      m_heightMap(HEIGHT_MAP_SIZE), m_halfBlurred(HEIGHT_MAP_SIZE)
+      m_heightMap(HEIGHT_MAP_SIZE), m_halfBlurred(HEIGHT_MAP_SIZE), m_isSoftware(Gl::isSoftware())
 {
     glGenVertexArrays(1, &m_plateArray);
     glBindVertexArray(m_plateArray);
@@ -95,9 +95,10 @@ void WorldPainter::Paint(const DrawList& list)
     if (HasShadows(list))
         PaintShadows(list);
 
-    // Rounded plates smooth their own edges, and cover too many pixels to be multisampled as well.
+    // Rounded plates smooth their own edges, and cover too many pixels to be multisampled as well. Drawn on the
+    // processor, the models go without smoothing, which would take most of the frame.
     PaintPlates(list, false);
-    if (list.isSupersampled) {
+    if (list.isSupersampled || m_isSoftware) {
         PaintPlates(list, true);
         PaintModels(list);
     } else {

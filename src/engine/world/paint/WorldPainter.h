@@ -43,6 +43,7 @@ private:
     Gl::RenderTarget m_heightMap, m_halfBlurred;
     std::unordered_map<const Model*, GpuMesh> m_meshes;
     std::optional<SmoothTarget> m_smooth;
+    bool m_isSoftware;
     unsigned m_plateArray = 0;
     unsigned m_plateCorners = 0;
 };

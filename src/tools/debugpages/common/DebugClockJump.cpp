@@ -27,13 +27,18 @@ void Reset()
     OnlineTimeManager::instance().setOffset(TimeSpan::ZERO);
 }
 
-bool StartNewAt(DateTime start, const std::function<void(const std::string&)>& toast)
+bool StartNewAt(
+    DateTime start, const std::function<void(const std::string&)>& toast, const std::function<DateTime()>& eventNow)
 {
     Reset();
-    if (JumpTo(start))
-        return true;
-    toast(START_NOT_CORRECT);
-    return false;
+    if (start < EARLIEST) {
+        toast(START_NOT_CORRECT);
+        return false;
+    }
+    if (!eventNow)
+        return JumpTo(start);
+    JumpBy(start - eventNow());
+    return true;
 }
 
 } // namespace DebugClockJump

@@ -28,8 +28,10 @@ void JumpBy(TimeSpan span);
 void Reset();
 
 /// What a "Start New" does once its feature has scheduled a window starting at `start`: the clock to real time, and
-/// then to `start`. For an unset start it says so by `toast` and leaves the clock at real time.
-bool StartNewAt(DateTime start, const std::function<void(const std::string&)>& toast);
+/// then to `start` as the feature's own clock `eventNow` reads it (the server clock when none is given). For an unset
+/// start it says so by `toast` and leaves the clock at real time.
+bool StartNewAt(DateTime start, const std::function<void(const std::string&)>& toast,
+    const std::function<DateTime()>& eventNow = {});
 
 } // namespace DebugClockJump
 

@@ -194,6 +194,54 @@ TEST_F(PictureFixture, ACloudRestoreReadsTheRestoredEventsPicture)
     EXPECT_EQ(pictures().MAX_PROGRESS_GOALS_CURERRENT(), 21);
 }
 
+TEST_F(PictureFixture, AStepsReportCountsTheMainStepsBoughtStepsAndItsTierCarriesTheSpeedMultiplier)
+{
+    Begin();
+    Configure("pictureEvent.targetItemsManipulationEnabled", true);
+    saved().currentMainStep = 3;
+    saved().minutesToDoneTier2 = 0;
+    saved().currency1 = saved().currency2 = saved().currency3 = 100;
+    Take("pictureEvent");
+    ASSERT_TRUE(pictures().TryToBuyStep(4));
+    ASSERT_TRUE(pictures().TryToBuyStep(5));
+    std::vector<Json> reports = Take("pictureEvent");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1]["challengeAction"].asString(), "item");
+    EXPECT_EQ(reports[1]["challengeActionNum"].asInt(), 5); // (4 - 1) + two bought
+    EXPECT_EQ(reports[1]["picItemCollect"].asString(), "item2");
+    EXPECT_EQ(reports[1]["picTier"].asInt(), 2);
+
+    ASSERT_TRUE(pictures().TryToBuyStep(6));
+    reports = Take("pictureEvent");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1]["challengeAction"].asString(), "tier2");
+    EXPECT_TRUE(reports[1]["challengeActionNum"].isMissing());
+    // Taken before the main step moves on: main step 3 has no speed multiplier yet.
+    EXPECT_FLOAT_EQ(reports[1]["targetMultiplier"].asFloat(), 1);
+    EXPECT_EQ(reports[1]["pictureSegmentation"].asString(), "Normal");
+}
+
+TEST_F(PictureFixture, TheDifficultyFollowsTheHoursWhenATierIsReachedAndOverlapsResolveToTheHardest)
+{
+    Begin();
+    Configure("pictureEvent.difficultyStepsConfig",
+        R"([{"milestone": 2, "difficultyLevel": 4, "minHours": 0, "maxHours": 24},
+            {"milestone": 2, "difficultyLevel": 1, "minHours": 25, "maxHours": 72},
+            {"milestone": 3, "difficultyLevel": 4, "minHours": 0, "maxHours": 100},
+            {"milestone": 3, "difficultyLevel": 2, "minHours": 50, "maxHours": 100}])");
+    saved().progressTierCurrencyCollected = 1000;
+    const DateTime start = saved().startTime;
+    const struct {
+        double hours;
+        int difficulty;
+    } tiers[] = {{1, 3}, {24.5, 3}, {60, 2}}; // tier 1 has no steps; 24.5 hours fall between those of tier 2
+    for (const auto& [hours, difficulty] : tiers) {
+        m_now = start + TimeSpan::FromHours(hours);
+        pictures().ProceedToNextProgressTier();
+        EXPECT_EQ(saved().currentDifficultyLevel, difficulty) << saved().currentProgressTier;
+    }
+}
+
 TEST_F(PictureFixture, TheLevelReportsCarryTheMainStepAndTheDifficulty)
 {
     Begin();

@@ -2,6 +2,7 @@
 
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
@@ -24,6 +25,7 @@
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "home/play/PlayButtonElement.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
@@ -48,6 +50,22 @@ std::optional<ChallengeLevel> NextChallengeLevel(const Manager& challenge)
         return std::nullopt;
     return ChallengeLevel{.properties = challenge.GetLevelProperties(challenge.GetLevelIndexForPath()),
         .number = challenge.stepNumForLevel()};
+}
+
+/// A tester's pick: the challenge goes on the calendar at that level's difficulty and step, and the level becomes a
+/// challenge level once it loads.
+std::optional<ChallengeLevel> PickChallengeLevel(Manager& challenge, std::string_view id, int levelIndex)
+{
+    if (id.empty() || !challenge.GetChallengeTimeProperties(id))
+        return std::nullopt;
+    challenge.CheatSetChallenge(id);
+    const auto [difficulty, step] = Manager::GetDifficultyAndStepCalculatedByChallengeLevel(levelIndex);
+    Manager::saved().selectedChallengeDifficulty = difficulty;
+    challenge.setStepNumForLevel(step);
+    ChallengeLevel picked{.properties = challenge.GetLevelProperties(levelIndex), .number = step};
+    if (picked.properties)
+        challenge.setInChallengeLevel(true);
+    return picked;
 }
 
 void AskForItems(Manager& challenge, BoardItemRequest& request)
@@ -105,6 +123,8 @@ std::optional<LostChallengeLevel> PrizeAtStake(const Manager& challenge)
 void InstallLevelSide(Manager& challenge)
 {
     LevelHooks::challengeLevels.Fill("holidayChallenge", [&challenge] { return NextChallengeLevel(challenge); });
+    LevelHooks::pickedChallengeLevels.Fill("holidayChallenge",
+        [&challenge](std::string_view id, int levelIndex) { return PickChallengeLevel(challenge, id, levelIndex); });
     LevelHooks::unlocks.Fill("holidayChallenge", challenge, &Manager::TryToUnlock);
     LevelHooks::counterResets.Fill("holidayChallenge", [&challenge] { challenge.setCurrencyCollectCount(0); });
     LevelHooks::collectedItems.Fill("holidayChallenge",
@@ -175,6 +195,30 @@ void InstallHomeSide(Manager& challenge)
     });
 }
 
+/// A challenge is announced once its first hours have passed.
+constexpr TimeSpan STARTED_DELAY = TimeSpan::FromHours(6);
+/// Hours before the running challenge's end at which the last call comes.
+constexpr TimeSpan LAST_CALL = TimeSpan::FromHours(72);
+
+/// The next challenge of the schedule, and the last call of the one that runs.
+std::vector<PlannedNotification> PlanNotifications(const Manager& challenge)
+{
+    if (!challenge.initialized() || !challenge.isUnlocked() || !challenge.properties())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::vector<PlannedNotification> plan;
+    if (Clock::isReady()) {
+        plan = AtEarliestStart(LocalNotificationId::HolidayChallengeStarted,
+            challenge.properties()->challengesTimeSchedule, &HolidayChallengeSchedule::startTime, now);
+        for (PlannedNotification& started : plan)
+            started.after += STARTED_DELAY;
+    }
+    const DateTime lastCall = Manager::saved().endTime - LAST_CALL;
+    if (challenge.status() == Status::ACTIVE && lastCall > now)
+        plan.push_back({LocalNotificationId::HolidayChallengeAboutToEnd, lastCall - now});
+    return plan;
+}
+
 } // namespace
 
 void InstallHolidayChallenge(Scene& scene)
@@ -188,6 +232,8 @@ void InstallHolidayChallenge(Scene& scene)
     InstallLevelSide(challenge);
     InstallGameSide(challenge);
     InstallHomeSide(challenge);
+    NotificationHooks::sources.Fill(
+        "holidayChallenge", {.plan = [&challenge] { return PlanNotifications(challenge); }});
 }
 
 } // namespace rummage

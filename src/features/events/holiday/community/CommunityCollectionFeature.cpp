@@ -2,6 +2,7 @@
 
 #include "app/windows/PopupManager.h"
 #include "backend/server/ServerHooks.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/holiday/community/CommunityCollectionButton.h"
@@ -16,11 +17,14 @@
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
 #include "level/items/ItemManager.h"
 #include "level/items/ItemProperties.h"
+#include "profile/Profile.h"
+#include "profile/events/ProfileHolidayEvents.h"
 
 namespace rummage {
 namespace {
@@ -125,6 +129,24 @@ void InstallHomeSide(Manager& collection)
                                 }});
 }
 
+/// Hours before the player's end at which the last call comes.
+constexpr TimeSpan LAST_CALL = TimeSpan::FromHours(48);
+
+/// The configured start still ahead, and the last call of the event that runs.
+std::vector<PlannedNotification> PlanNotifications(const Manager& collection)
+{
+    if (!collection.initialized() || !collection.isUnlocked())
+        return {};
+    std::vector<PlannedNotification> plan;
+    const DateTime now = Clock::utcNow();
+    if (Clock::isReady() && collection.startTime() > now)
+        plan.push_back({LocalNotificationId::ChristmasCommunityStarted, collection.startTime() - now});
+    const DateTime lastCall = Profile::instance().communityCollection().endTime - LAST_CALL;
+    if (collection.status() == Status::ACTIVE && lastCall > now)
+        plan.push_back({LocalNotificationId::ChristmasCommunityEventAboutToEnd, lastCall - now});
+    return plan;
+}
+
 } // namespace
 
 void InstallCommunityCollection(Scene& scene)
@@ -136,6 +158,8 @@ void InstallCommunityCollection(Scene& scene)
     InstallLevelSide(collection);
     InstallHomeSide(collection);
     ServerHooks::appOpen.Fill("communityCollection", collection, &Manager::ReadAppOpen);
+    NotificationHooks::sources.Fill(
+        "communityCollection", {.plan = [&collection] { return PlanNotifications(collection); }});
 }
 
 } // namespace rummage

@@ -219,6 +219,7 @@ void CommunityCollectionLeaderboardsPanel::FillTeams(std::vector<GameLeaderboard
         FillPinned(*m_ownIndex + 1);
     }
     m_teamsList->Reload(Count(m_teams));
+    Bind("ListPanelTeams/EmptyText")->setActive(m_teams.empty());
 }
 
 void CommunityCollectionLeaderboardsPanel::FillPinned(int rank)
@@ -246,6 +247,7 @@ void CommunityCollectionLeaderboardsPanel::ClearListPanels()
     m_ownIsRanked = false;
     m_playersList->Reload(0);
     m_teamsList->Reload(0);
+    Bind("ListPanelTeams/EmptyText")->setActive(false);
     for (const std::string_view panel : {"ListPanelPlayers", "ListPanelTeams"}) {
         for (const std::string_view edge : {"UserElementTopContainer", "UserElementBottomContainer"})
             Bind(std::string(panel) + "/" + std::string(edge) + "/Row")->setActive(false);
