@@ -53,6 +53,7 @@ std::vector<Params> ParamsOf(const std::string& popup)
         {"preGameBoostersBuy", Each("boost", {"superLightning", "extraTime"})},
         {"chestObjective", Each("chest_type", {"star_chest", "level_chest"})},
         {"getMoreLives", {{{"from_level", false}}}},
+        {"livesBankPopup", {{{"from_level", false}}}},
         {"settings", {{{"inGame", false}}, {{"inGame", true}}}},
         {"profileEditPopup", {{{"isFTUE", false}}, {{"isFTUE", true}}}},
         {"purchaseFeedback", {{{"isFreeGift", false}}, {{"isFreeGift", true}}}},
