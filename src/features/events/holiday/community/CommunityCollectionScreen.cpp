@@ -279,7 +279,7 @@ void CommunityCollectionScreen::EnterIdle()
     }
     SettleInterruptedCheckPoints();
     if (std::exchange(m_needToShowInfoTooltip, false))
-        Bind<Animator>("TooltipInfo")->Play("Show");
+        Bind<Animator>("PersonalProgressContainer/TooltipInfo")->Play("Show");
     BecomeIdle();
 }
 
