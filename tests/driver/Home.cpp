@@ -24,9 +24,9 @@ namespace {
 
 /// Of the buttons within reach, the first in this list is tapped.
 constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "GiveUpButton"};
-constexpr std::string_view WAYS_OUT[]
-    = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton", "CancelButton", "NoButton",
-        "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
+constexpr std::string_view WAYS_OUT[] = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton",
+    "CancelButton", "NoButton", "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton",
+    "ConfirmButton", "StartButton", "PauseButton"};
 
 /// The chain is given this long to open something else, such as an offer that waits for its video.
 constexpr float SETTLING_SECONDS = 2;
@@ -120,10 +120,6 @@ bool TapKnownButton(Driver& driver)
     constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
     // Closing this question would lead back into the level.
     if (driver.top() == "levelQuitConfirmation" && TapFirstOf(driver, CONFIRM))
-        return true;
-    // The holiday level to keep for later: declining leads back to the choice of playing it now or later.
-    constexpr std::string_view SWAP[] = {"YesButton"};
-    if (driver.top() == "holidayChallengeSkip" && TapFirstOf(driver, SWAP))
         return true;
     // A holiday challenge's start popup is left only by its start button, which leads to its screen.
     constexpr std::string_view START[] = {"StartButton"};
