@@ -58,8 +58,11 @@ void OpenFirstScreen()
         ScreenManager::instance().SetScreen("game", {}, true);
     else
         ScreenManager::instance().SetScreen("mainScreen", MainScreenParams(DeepLinkManager::instance().url()), true);
-    if (!s_screenOverFirst->empty())
-        ScreenManager::instance().SetScreen(*s_screenOverFirst);
+    if (s_screenOverFirst->empty())
+        return;
+    ScreenManager::instance().SetScreen(*s_screenOverFirst);
+    // The first screen, hidden at once, never lifts the splash screen's fade: the screen over it does.
+    Fader::instance().FadeIn();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/Display.h"
 #include "engine/values/Hash.h"
 #include "game/Game.h"
+#include "game/SplashScreen.h"
 #include "gameflow/boosters/BoosterInfo.h"
 #include "level/tutorials/TutorialProperties.h"
 #include "platform/Device.h"
@@ -290,6 +291,8 @@ void Driver::Start()
     SetOnline(!m_options.offline);
     for (const auto& [key, value] : m_options.config.members())
         Config::instance().ReplaceBuiltIn(key, value);
+    if (!m_options.screenOverFirst.empty())
+        SplashScreen::OpenOverFirstScreen(m_options.screenOverFirst);
     StartGame(m_engine->scene());
 }
 

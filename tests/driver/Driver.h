@@ -69,6 +69,8 @@ struct DriverOptions {
     std::map<std::string, std::string> serverValues;
     /// The notification that the game is opened with.
     std::optional<Notification> notification;
+    /// A screen opened over the first one at each start, as the game's start option opens the level editor.
+    std::string screenOverFirst;
     /// Of the frames that a window would show, one in this many is drawn offscreen at `size`; 0 draws none.
     int drawnEvery = 0;
 };

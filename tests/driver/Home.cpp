@@ -121,6 +121,18 @@ bool TapKnownButton(Driver& driver)
     // Closing this question would lead back into the level.
     if (driver.top() == "levelQuitConfirmation" && TapFirstOf(driver, CONFIRM))
         return true;
+    // The holiday level to keep for later: declining leads back to the choice of playing it now or later.
+    constexpr std::string_view SWAP[] = {"YesButton"};
+    if (driver.top() == "holidayChallengeSkip" && TapFirstOf(driver, SWAP))
+        return true;
+    // A holiday challenge's start popup is left only by its start button, which leads to its screen.
+    constexpr std::string_view START[] = {"StartButton"};
+    if (driver.top().starts_with("holidayChallenge") && driver.top().ends_with("Start") && TapFirstOf(driver, START))
+        return true;
+    // The party's last chance opens on every visit home until it is given up.
+    constexpr std::string_view GIVE_UP[] = {"QuitButton"};
+    if (driver.top() == "pinataPartyReminderPopup" && TapFirstOf(driver, GIVE_UP))
+        return true;
     if (ScreenManager::instance().currentScreenName() == "game" && TapFirstOf(driver, WAYS_OUT_OF_LEVEL))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;

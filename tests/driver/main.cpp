@@ -5,6 +5,7 @@
 #include "server/GameServer.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/driver/Faults.h"
 
 #include <CLI/CLI.hpp>
@@ -117,7 +118,11 @@ try {
         + server::GameServer().DescribeValues());
     DriverOptions options;
     AddOptions(app, options);
+    bool everyFeature = false;
+    app.add_flag("--every-feature", everyFeature, "Switches on every feature that ships switched off; --config wins");
     CLI11_PARSE(app, argc, argv);
+    if (everyFeature)
+        options.config = EveryFeatureOn().SetAll(options.config);
 
     {
         Driver driver(std::move(options));

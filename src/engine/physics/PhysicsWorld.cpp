@@ -185,6 +185,7 @@ void PhysicsWorld::ReportContacts()
         PhysicsBody *a, *b;
     };
     std::vector<Touch> touches;
+    touches.reserve(m_touching.size() + 16);
     for (int i = 0; i < m_simulation->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *m_simulation->dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
@@ -197,11 +198,15 @@ void PhysicsWorld::ReportContacts()
 
     // Handlers may destroy objects, whose bodies last until the end of the frame.
     const std::vector<Pair> before = std::exchange(m_touching, {});
+    m_touching.reserve(touches.size());
+    // Both lists are sorted, so one walk along the old list finds which pairs are new.
+    auto earlier = before.begin();
     for (const auto& [pair, a, b] : touches) {
         if (!m_touching.empty() && m_touching.back() == pair)
             continue;
         m_touching.push_back(pair);
-        const bool isNew = !std::ranges::binary_search(before, pair);
+        earlier = std::lower_bound(earlier, before.end(), pair);
+        const bool isNew = earlier == before.end() || *earlier != pair;
         for (const auto& [self, other] : {std::pair(a, b), std::pair(b, a)}) {
             const Contact contact{other->owner(), other->velocityBeforeStep() - self->velocityBeforeStep()};
             if (isNew)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <ostream>
 #include <stdexcept>
@@ -22,6 +23,16 @@ constexpr size_t FRACTION_DIGITS = 7;
 chrono::year_month_day Calendar(DateTime date)
 {
     return FIRST_DAY + chrono::days(date.ticks() / TimeSpan::TICKS_PER_DAY);
+}
+
+/// Appends a number that is not negative, with zeros in front up to `width` digits.
+void AppendPadded(std::string& text, int64_t value, size_t width)
+{
+    std::array<char, 20> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const auto count = static_cast<size_t>(end - digits.data());
+    text.append(width > count ? width - count : 0, '0');
+    text.append(digits.data(), count);
 }
 
 /// Takes the run of one character off the front of a format.
@@ -114,16 +125,23 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
 
 std::string DateTime::ToString(std::string_view format) const
 {
-    const std::array fields{year(), month(), day(), hour(), minute(), second()};
+    // The save file writes many dates, so the calendar is worked out once and the digits are written by hand.
+    const chrono::year_month_day calendar = Calendar(*this);
+    const std::array<int64_t, 6> fields{static_cast<int>(calendar.year()), static_cast<unsigned>(calendar.month()),
+        static_cast<unsigned>(calendar.day()), hour(), minute(), second()};
     std::string text;
+    text.reserve(format.size());
     while (!format.empty()) {
         const std::string_view run = TakeRun(format);
-        if (const size_t field = FIELD_LETTERS.find(run[0]); field != run.npos)
-            text += fmt::format("{:0{}}", fields[field], run.size());
-        else if (run[0] == 'f')
-            text += fmt::format("{:0{}}", m_ticks % TimeSpan::TICKS_PER_SECOND, FRACTION_DIGITS).substr(0, run.size());
-        else
+        if (const size_t field = FIELD_LETTERS.find(run[0]); field != run.npos) {
+            AppendPadded(text, fields[field], run.size());
+        } else if (run[0] == 'f') {
+            std::string fraction;
+            AppendPadded(fraction, m_ticks % TimeSpan::TICKS_PER_SECOND, FRACTION_DIGITS);
+            text += std::string_view(fraction).substr(0, run.size());
+        } else {
             text += run;
+        }
     }
     return text;
 }

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(StarRisePlay, StartsClimbsPaysOnItsScreenAndHandsOverTheRestAfterItsEnd)
 {
-    Launch(22, Json::Object({{"starRise.enabled", true}}));
+    Launch(22, Json::Object({{"starRise.enabled", true}, {"starRise.unlockLevel", 20}}));
     game().Until("starRiseStartedPopup");
     TapWhenThere("ButtonPlay");
     game().Until("starRiseScreen");

@@ -231,6 +231,43 @@ TEST_F(CommunityCollectionPlay, AFirstVisitThatSettlesATierIsExplainedOnceTheTie
     game().Until("mainScreen");
 }
 
+TEST_F(CommunityCollectionPlay, AKillAtTheEndOfATierLeavesItsCheckpointForTheNextVisitToSettle)
+{
+    Start(1);
+    UnlockAndMeetTheEvent();
+    WinPickingFirs(FIRS);
+    WinPickingFirs(FIRS);
+    Restart();
+    const int coins = Coins();
+    game().WaitFor("the chest", [&] {
+        TakeWhatWaits();
+        return Coins() != coins;
+    });
+    game().WaitFor("the end of the tier", [&] { return ScreenIn(State::END_TIER_IDLE); });
+    EXPECT_EQ(Entry().personalCurrency, 0);
+    EXPECT_EQ(Entry().tiersStatus[0], Manager::AVAILABLE) << "its checkpoint is settled once the panel is left";
+
+    Restart();
+    WinPickingFirs(FIRS);
+    game().Home();
+    game().Tap("CommunityCollectionButton");
+    game().WaitFor("the screen at rest", [&] {
+        TakeWhatWaits();
+        return ScreenIn(State::IDLE) && game().CanTap("CloseButton");
+    });
+    EXPECT_EQ(Entry().tiersStatus[0], Manager::MISSED);
+    EXPECT_EQ(Entry().personalCurrency, FIRS) << "the items of the next tier stay the player's";
+    EXPECT_EQ(Entry().lastPersonalCurrency, FIRS);
+    const int paid = Coins();
+    game().Tap("CloseButton");
+    game().Until("mainScreen");
+    Restart();
+    game().Home();
+    game().Wait(4);
+    EXPECT_EQ(Coins(), paid) << "nothing is paid again";
+    EXPECT_EQ(Entry().tiersStatus[0], Manager::MISSED);
+}
+
 TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOver)
 {
     Start(1);

@@ -1,6 +1,7 @@
 // A designer opens a level, changes it, saves, reloads and play-tests it, all by taps and keys: a standard level, and
 // a holiday challenge level.
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/Fader.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +52,16 @@ Vec2 PixelIn(std::string_view name, Vec2 fraction)
     const Object* object = ScreenManager::instance().GetCurrentScreen()->object().Find(name);
     const Rect box = object->Get<RectTransform>()->worldRect();
     return Display::CanvasToPixel(box.min + (box.max - box.min) * fraction);
+}
+
+/// As the game's start option opens it: over a new player's first level, which is hidden before it fades in.
+TEST(LevelEditorPlay, TheEditorOpenedAtStartIsSeenAndNotLeftBehindTheFade)
+{
+    Driver game{{.profile = PlayerAtLevel(1), .screenOverFirst = "levelEditor"}};
+    game.Until("levelEditor");
+    game.Wait(2);
+    EXPECT_FALSE(Fader::instance().showing());
+    EXPECT_EQ(game.TextOf("LevelTitle"), "Level 1 (normal)");
 }
 
 TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)

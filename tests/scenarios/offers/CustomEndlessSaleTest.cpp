@@ -59,7 +59,7 @@ void BuyStep(Driver& game)
 
 TEST(CustomEndlessSale, UnlocksAtItsLevelOpensOnceADayAfterAWinAndFollowsTheCalendar)
 {
-    Driver game({.profile = PlayerAtLevel(24), .config = RoomOnTheRight()});
+    Driver game({.profile = PlayerAtLevel(28), .config = RoomOnTheRight()});
     game.Home();
     EXPECT_EQ(Sale().status(), Status::LOCKED);
     EXPECT_FALSE(game.IsVisible("CustomEndlessSaleButton"));

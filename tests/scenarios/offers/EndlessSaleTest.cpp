@@ -51,7 +51,7 @@ int RewardCoins(const std::vector<Reward>& rewards)
 
 TEST(EndlessSale, UnlocksAtItsLevelRunsFromFridayToMondayAndOpensOnceADayAfterAWin)
 {
-    Driver game({.profile = PlayerAtLevel(19), .now = WINDOW_START.AddHours(-3)});
+    Driver game({.profile = PlayerAtLevel(23), .now = WINDOW_START.AddHours(-3)});
     game.Home();
     EXPECT_EQ(Sale().status(), EndlessSaleStatus::LOCKED);
     game.Play();

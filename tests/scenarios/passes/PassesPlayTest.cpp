@@ -79,7 +79,7 @@ protected:
     /// Enters the season at its first day, by the win that unlocks it; the home panel then leads to its screen.
     void EnterSeason()
     {
-        Launch(19, Json::Object({{"seasonPass.enabled", true}}));
+        Launch(19, Json::Object({{"seasonPass.enabled", true}, {"seasonPass.minimumLevel", 20}}));
         game().Home();
         WinALevel();
         game().WaitFor("the season", [&] { return season().isPassActive(); });

@@ -120,7 +120,7 @@ TEST(FlashSale, ADeviceClockSetBackDoesNotHoldBackTheNextSale)
 
 TEST(FlashSale, AWinUnlocksItAndItsOverlayThenRests)
 {
-    Driver game(Player(31));
+    Driver game(Player(33));
     game.Home();
     EXPECT_FALSE(game.IsVisible("FlashSaleButton"));
     const bool first = OpensAfterAWin(game, "FlashSaleOverlay");

@@ -88,7 +88,7 @@ TEST(SegmentedSale, ItsTimeLimitOutlastsARestartAndEndsItsOverlay)
 
 TEST(SegmentedSale, TheBuiltInStarterOfferOpensOnceAsItUnlocks)
 {
-    Driver game({.profile = PlayerAtLevel(17)});
+    Driver game({.profile = PlayerAtLevel(18)});
     game.Home();
     EXPECT_FALSE(game.IsVisible("SegmentedSaleButton"));
     EXPECT_TRUE(OpensAfterAWin(game, "SegmentedSaleOverlay"));

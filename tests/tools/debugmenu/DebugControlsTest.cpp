@@ -238,12 +238,21 @@ TEST_F(DebugControlsTest, ALabelLeavesItsValueTheRowThatItsTitleDoesNotTake)
     EXPECT_EQ(label.Find<RectTransform>("Value")->size(), Vec2(100, 100));
     EXPECT_EQ(label.object().name(), wide);
 
+    // A fixed value never grows, so a long title beside a short one takes the room that it leaves.
+    auto& fixed = DebugLabelControl::Create(content(), wide, {.text = "-"});
+    const float fixedValueWidth = fixed.Find<Text>("Value")->WidthOf("-");
+
     // A row of nothing but a long title may take the content's whole width, and a long press copies all of it.
     const std::string wider(400, 'W');
     auto& alone = DebugLabelControl::Create(content(), wider, {.style = DebugLabelControl::Style::CAPTION});
     Step();
     const auto laidOut = [](DebugLabelControl& row) { return row.Find<RectTransform>("Title")->size().x; };
     EXPECT_LE(laidOut(label), DebugLabelControl::MAXIMUM_TITLE_WIDTH) << "held to its limit once the row is laid out";
+    EXPECT_GT(laidOut(fixed), DebugLabelControl::MAXIMUM_TITLE_WIDTH);
+    EXPECT_LE(
+        laidOut(fixed) + DebugLabelControl::TITLE_VALUE_SPACING + fixedValueWidth, DebugLabelControl::CONTENT_WIDTH);
+    EXPECT_NEAR(fixed.Find<RectTransform>("Value")->size().x, fixedValueWidth, 0.01f)
+        << "the value keeps its own width";
     EXPECT_LE(laidOut(alone), DebugLabelControl::CONTENT_WIDTH);
     EXPECT_GT(laidOut(alone), DebugLabelControl::MAXIMUM_TITLE_WIDTH);
     EXPECT_TRUE(alone.Find<Text>("Title")->text().ends_with("…"));

@@ -6,6 +6,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -53,11 +55,15 @@ void DebugLabelControl::FitWidths()
     const float width = m_titleText->preferredWidth();
     const bool hasValue = m_getValue || !m_text.empty();
     // Cut with an ellipsis rather than boxed: the row measures its title by its words, so only shorter words keep
-    // it to the limit.
-    const float limit = hasValue ? MAXIMUM_TITLE_WIDTH : CONTENT_WIDTH;
+    // it to the limit. A fixed value never grows, so its title may take whatever room that value leaves.
+    float limit = CONTENT_WIDTH;
+    if (m_getValue)
+        limit = MAXIMUM_TITLE_WIDTH;
+    else if (hasValue)
+        limit = std::max(MAXIMUM_TITLE_WIDTH, CONTENT_WIDTH - TITLE_VALUE_SPACING - m_value->preferredWidth());
     if (width > limit)
         m_titleText->object().GetOrAdd<TextWidthLimit>().setMaxWidth(limit);
-    const float valueWidth = std::max(0.f, CONTENT_WIDTH - TITLE_VALUE_SPACING - std::min(width, MAXIMUM_TITLE_WIDTH));
+    const float valueWidth = std::max(0.f, CONTENT_WIDTH - TITLE_VALUE_SPACING - std::min(width, limit));
     m_value->object().Get<RectTransform>()->setSize(Vec2(valueWidth, VALUE_HEIGHT));
     m_value->setActive(hasValue);
 }

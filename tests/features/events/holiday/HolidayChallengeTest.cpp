@@ -56,6 +56,10 @@ TEST_F(HolidayChallengeTest, TheScheduleStartsAChallengeAndItsEndResetsIt)
     EXPECT_THAT(TakeParameter("challenge", "challengeAction"), testing::ElementsAre("ended"));
     EXPECT_FALSE(Saved().isEventRunning);
     EXPECT_EQ(Saved().currentStepNum, 0);
+
+    // Ending it again by force finds nothing running and reports nothing.
+    Challenge().ForceEndCurrentEvent();
+    EXPECT_TRUE(TakeParameter("challenge", "challengeAction").empty());
 }
 
 TEST_F(HolidayChallengeTest, LevelNumbersRunTenToADifficultyAndMapBack)

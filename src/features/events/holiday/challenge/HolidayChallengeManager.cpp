@@ -212,7 +212,9 @@ void HolidayChallengeManager::EndCurrentEvent()
 
 void HolidayChallengeManager::ForceEndCurrentEvent()
 {
-    EndCurrentEvent();
+    // With no challenge running there is nothing to end, and no "ended" to report.
+    if (saved().isEventRunning)
+        EndCurrentEvent();
 }
 
 bool HolidayChallengeManager::TryToUnlock()

@@ -277,8 +277,9 @@ void CommunityCollectionScreen::EnterIdle()
         Profile::Save();
         InitPersonalDetails();
     }
+    SettleInterruptedCheckPoints();
     if (std::exchange(m_needToShowInfoTooltip, false))
-        Bind<Animator>("TooltipInfo")->Play("Show");
+        Bind<Animator>("PersonalProgressContainer/TooltipInfo")->Play("Show");
     BecomeIdle();
 }
 
@@ -535,6 +536,27 @@ void CommunityCollectionScreen::AnimateCheckPoints()
         }
         m_shouldResetPersonal = true;
     }
+    Profile::Save();
+}
+
+void CommunityCollectionScreen::SettleInterruptedCheckPoints()
+{
+    // A tier whose chest was paid has its counts closed already, so this pass leaves them as they stand.
+    int last = -1;
+    for (int tier = 0; tier < std::min(SavedTier(), MAX_TIERS); ++tier) {
+        int& status = saved().tiersStatus[size_t(tier)];
+        if (status != Manager::AVAILABLE)
+            continue;
+        status = Manager::MISSED;
+        m_segments[size_t(tier)]->Get<Animator>()->Play(SWITCH_STATE, 1);
+        last = tier;
+    }
+    if (last < 0)
+        return;
+    Animator& checkpoint = *m_segments[size_t(last)]->Get<Animator>();
+    SoundEffectManager::Play("communityCheckpointToReached");
+    checkpoint.Play(SWITCH_STATE, 0);
+    checkpoint.setSpeed(1);
     Profile::Save();
 }
 

@@ -101,6 +101,8 @@ private:
     float FillFor(int count, int chest) const;
     void InitCheckPoints();
     void AnimateCheckPoints();
+    /// Settles the checkpoints of tiers whose chest was paid but whose pass never ran, as after a kill on the way.
+    void SettleInterruptedCheckPoints();
     void ShowChestReward();
     void GrowDecoration(int tier);
     void InitPresent();
