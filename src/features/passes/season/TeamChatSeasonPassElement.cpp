@@ -9,7 +9,7 @@
 #include "features/teams/rows/TeamRow.h"
 #include "social/SeasonPassGoldenText.h"
 
-#include <fmt/format.h>
+#include <string>
 
 namespace rummage {
 
@@ -44,9 +44,9 @@ void TeamChatSeasonPassElement::Init(
     m_meContainer->setActive(isOwnersView);
     m_teamContainer->setActive(!isOwnersView);
     if (isOwnersView) {
-        m_meCoinsAmountText->setText(fmt::format("{}", COINS_PER_CLAIM * content.received));
+        m_meCoinsAmountText->setText(std::to_string(COINS_PER_CLAIM * content.received));
     } else {
-        m_teamCoinsAmountText->setText(fmt::format("{}", COINS_PER_CLAIM));
+        m_teamCoinsAmountText->setText(std::to_string(COINS_PER_CLAIM));
         m_canClaim = content.can_response && !SeasonPassManager::instance().IsClaimedChatGift(m_reqId);
     }
     m_claimButton->setActive(m_canClaim);
