@@ -24,9 +24,9 @@ namespace {
 
 /// Of the buttons within reach, the first in this list is tapped.
 constexpr std::string_view WAYS_OUT_OF_LEVEL[] = {"QuitButton", "GiveUpButton"};
-constexpr std::string_view WAYS_OUT[]
-    = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton", "CancelButton", "NoButton",
-        "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton"};
+constexpr std::string_view WAYS_OUT[] = {"ButtonAccept", "AcceptButton", "CloseButton", "CloseBtn", "ExitButton",
+    "CancelButton", "NoButton", "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton",
+    "ConfirmButton", "StartButton", "PauseButton"};
 
 /// The chain is given this long to open something else, such as an offer that waits for its video.
 constexpr float SETTLING_SECONDS = 2;

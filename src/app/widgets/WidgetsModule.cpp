@@ -9,6 +9,7 @@
 #include "app/tweens/UIUVAnimation.h"
 #include "app/widgets/ProgressBarHighlight.h"
 #include "app/widgets/ResizeToLocators.h"
+#include "app/widgets/ShrinkToFit.h"
 #include "app/widgets/SlicedProgressBar.h"
 #include "app/widgets/ToggleDropdown.h"
 #include "app/widgets/ToggleSwitch.h"
@@ -28,7 +29,7 @@ void InstallWidgets()
         AnimatorEventDispatcher>();
     Components::Register<LongPressDetector, MultiTapDetector, PressAndHoldDetector, RepeatingButton>();
     Components::Register<ToggleSwitch, ToggleDropdown, SlicedProgressBar, ProgressBarHighlight>();
-    Components::Register<ResizeToLocators, UIMeshRenderer>();
+    Components::Register<ResizeToLocators, ShrinkToFit, UIMeshRenderer>();
 }
 
 } // namespace rummage

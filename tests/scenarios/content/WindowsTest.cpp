@@ -1,19 +1,26 @@
-// Every listed window opens in every language with nothing missing, which would be a logged error, with its texts
-// inside their boxes, and, for a screen, with its buttons clear of the banner ad. A new window is picked up by itself;
-// add a row to ParamsOf if it needs parameters.
+// Every listed window opens in every language and at both ends of the phones' shapes, with every feature switched on
+// and running, and with nothing missing, which would be a logged error: its texts inside their boxes and on screen,
+// none a string id, no picture left empty, and, for a screen, its buttons clear of the banner ad. A new window is
+// picked up by itself; add a row to ParamsOf if it needs parameters.
 #include "ads/AdvertisingManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "level/Level.h"
 #include "level/data/LevelTypes.h"
 #include "platform/ads/AdPlugin.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/EveryFeature.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace rummage {
 namespace {
@@ -46,6 +53,7 @@ std::vector<Params> ParamsOf(const std::string& popup)
         {"preGameBoostersBuy", Each("boost", {"superLightning", "extraTime"})},
         {"chestObjective", Each("chest_type", {"star_chest", "level_chest"})},
         {"getMoreLives", {{{"from_level", false}}}},
+        {"livesBankPopup", {{{"from_level", false}}}},
         {"settings", {{{"inGame", false}}, {{"inGame", true}}}},
         {"profileEditPopup", {{{"isFTUE", false}}, {{"isFTUE", true}}}},
         {"purchaseFeedback", {{{"isFreeGift", false}}, {{"isFreeGift", true}}}},
@@ -81,6 +89,27 @@ bool ClosesWithoutAPass(const std::string& popup)
         || popup == "seasonPassSaleLastChancePopup" || popup == "seasonStartPopup";
 }
 
+/// A text that reads as a key of the string tables, "starTournamentTitle" or "star_chest", rather than as words.
+bool IsStringID(const std::string& text)
+{
+    static const std::regex ID("[a-z][a-z0-9]+([A-Z_][A-Za-z0-9]*)+");
+    return std::regex_match(text, ID) || (!text.empty() && StringManager::FindString(text));
+}
+
+/// The tools show the catalogue's own ids, which some string keys share, on purpose.
+
+bool IsTool(const std::string& window)
+{
+    return window.starts_with("levelEditor") || window.starts_with("debug");
+}
+
+/// Windows whose pictures come only with what runs, which cannot run on the driver's date: the calendar weeks have
+/// their own weeks of the year, and the cross promotion shows a campaign that only the remote values send.
+bool FillsOnlyWhenItRuns(const std::string& window)
+{
+    return window == "birthdayWeekPopup" || window == "countdownEventWeekPopup" || window == "crossPromotion";
+}
+
 /// Pages that are scrolled out of sight count too.
 void ExpectTextsToFit(Object& window)
 {
@@ -90,7 +119,37 @@ void ExpectTextsToFit(Object& window)
         const std::string where = label->object().path() + ": " + label->text();
         EXPECT_FALSE(label->overflows()) << where;
         EXPECT_EQ(label->text().find_first_of("{}"), std::string::npos) << "unfilled, " << where;
+        EXPECT_FALSE(!IsTool(window.name()) && IsStringID(label->text())) << "a string id, " << where;
     }
+}
+
+/// Of what is drawn: a text that runs off the screen, unless a list or a mask clips it on purpose, and an image with
+/// room for a picture and none in it, an empty box where one was meant to be.
+void ExpectDrawnWhole(Object& window)
+{
+    const Rect canvas = Display::canvas();
+    for (const CanvasItem& item : Canvas::Collect(window)) {
+        const Rect rect = item.object->Get<RectTransform>()->worldRect();
+        if (item.opacity <= 0 || rect.width() <= 1 || rect.height() <= 1)
+            continue;
+        const std::string where = item.object->path();
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image && !FillsOnlyWhenItRuns(window.name())) {
+            EXPECT_FALSE(image->picture().empty()) << "no picture, " << where;
+        }
+        const auto* label = dynamic_cast<const Text*>(item.graphic);
+        if (label && !label->text().empty() && !item.mask && !item.object->GetInParents<ScrollView>()) {
+            const Rect box = rect.Expanded(Vec2(-1));
+            EXPECT_TRUE(canvas.Contains(box.min) && canvas.Contains(box.max))
+                << "off the screen, " << where << ": " << label->text();
+        }
+    }
+}
+
+void ExpectWhole(Object& window)
+{
+    ExpectTextsToFit(window);
+    ExpectDrawnWhole(window);
 }
 
 /// While the banner ad shows. Buttons in a scrolled list may pass under it; the rest of the screen must stand clear.
@@ -107,19 +166,31 @@ void ExpectButtonsAboveTheBanner(Object& screen)
     }
 }
 
-class EveryWindow : public testing::TestWithParam<const char*> {
+/// A device: its language, by its English name, and its screen, as 9:16 or 9:21.
+struct Device {
+    const char* language;
+    glm::ivec2 size;
+    const char* name;
+
+    friend void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+};
+
+class EveryWindow : public testing::TestWithParam<Device> {
 protected:
-    /// A win puts the player into the tournaments.
+    /// A win puts the player into the tournaments and unlocks what opens on a level's end.
     void SetUp() override
     {
         game.Play();
         game.Win();
         game.Home();
-        ASSERT_EQ(
-            StringManager::instance().currentLanguageID(), std::string_view(GetParam()) == "Spanish" ? "es" : "en");
+        ASSERT_EQ(StringManager::instance().currentLanguageID(),
+            std::string_view(GetParam().language) == "Spanish" ? "es" : "en");
     }
 
-    Driver game{{.profile = PlayerAtLevel(LEVEL), .language = GetParam()}};
+    Driver game{{.profile = PlayerAtLevel(LEVEL),
+        .size = GetParam().size,
+        .language = GetParam().language,
+        .config = EveryFeatureOn()}};
 };
 
 TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
@@ -139,15 +210,16 @@ TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
             // It waits out a cooldown, and has none to wait out here.
             if (id == "firstTryChallengeCooldown")
                 continue;
-            // The passes' offers close by themselves while no pass runs, their time being up.
-            if (ClosesWithoutAPass(id)) {
+            // The passes' offers close by themselves when no pass of theirs runs, their time being up. The season's
+            // last chance belongs to the days after its season, and the season runs: it has no rewards to show yet.
+            if ((ClosesWithoutAPass(id) && game.top() != id) || id == "seasonPassSaleLastChancePopup") {
                 if (game.top() == id)
                     popups.Close();
                 game.Step();
                 continue;
             }
             ASSERT_EQ(game.top(), id);
-            ExpectTextsToFit(*popup);
+            ExpectWhole(*popup);
             popups.Close();
             game.Step();
         }
@@ -166,6 +238,9 @@ TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxesAndButtonsAboveTheB
             game.Step();
             if (frame % 20 == 1) {
                 ExpectTextsToFit(screens.GetCurrentScreen()->object());
+                // What moves in has settled by then.
+                if (frame == 41)
+                    ExpectDrawnWhole(screens.GetCurrentScreen()->object());
                 ExpectButtonsAboveTheBanner(screens.GetCurrentScreen()->object());
             }
         }
@@ -173,8 +248,10 @@ TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxesAndButtonsAboveTheB
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, EveryWindow, testing::Values("English", "Spanish"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Devices, EveryWindow,
+    testing::Values(Device{"English", {540, 960}, "EnglishAt9By16"}, Device{"Spanish", {540, 960}, "SpanishAt9By16"},
+        Device{"English", {540, 1260}, "EnglishAt9By21"}, Device{"Spanish", {540, 1260}, "SpanishAt9By21"}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace rummage
