@@ -48,7 +48,9 @@ Ref<Object> GiftRow(const ChatRowHost& host, const Entry& entry)
 
 void InstallSeasonPassChatGift()
 {
-    TeamChatKinds::Find("season_pass")->row = GiftRow;
+    // A game without the team chat has no kinds to fill.
+    if (TeamChatKind* note = TeamChatKinds::Find("season_pass"))
+        note->row = GiftRow;
 }
 
 } // namespace rummage
