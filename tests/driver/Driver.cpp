@@ -204,19 +204,6 @@ Json PlayerAtLevel(int level)
     return Profile::Serialize();
 }
 
-Json EveryFeatureOn()
-{
-    const Engine engine({});
-    Config::instance().Load();
-    Json switches = Json::Object();
-    for (const auto& [key, value] : Config::instance().rawEntries()) {
-        const bool isSwitch = key.ends_with(".enabled") || key.ends_with(".isActive");
-        if (isSwitch && value.isBool() && !value.asBool())
-            switches.Set(key, true);
-    }
-    return switches;
-}
-
 Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(static_cast<int64_t>(m_options.seed))
 {
     if (m_options.dataDir.empty())

@@ -80,10 +80,6 @@ struct DriverOptions {
 /// Call it while no game runs.
 Json PlayerAtLevel(int level);
 
-/// The built-in switches that are off, by dotted key, each set on: for DriverOptions::config. Call it while no game
-/// runs.
-Json EveryFeatureOn();
-
 class Driver {
 public:
     static constexpr float FRAME = 1.f / 60;

@@ -121,10 +121,6 @@ bool TapKnownButton(Driver& driver)
     // Closing this question would lead back into the level.
     if (driver.top() == "levelQuitConfirmation" && TapFirstOf(driver, CONFIRM))
         return true;
-    // The holiday level to keep for later: declining leads back to the choice of playing it now or later.
-    constexpr std::string_view SWAP[] = {"YesButton"};
-    if (driver.top() == "holidayChallengeSkip" && TapFirstOf(driver, SWAP))
-        return true;
     // A holiday challenge's start popup is left only by its start button, which leads to its screen.
     constexpr std::string_view START[] = {"StartButton"};
     if (driver.top().starts_with("holidayChallenge") && driver.top().ends_with("Start") && TapFirstOf(driver, START))

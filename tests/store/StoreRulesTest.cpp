@@ -97,6 +97,7 @@ TEST(WebShopTransaction, OneThatGivesNothingIsNotPayable)
         const WebShopTransaction transaction = WebShopTransaction::Parse(
             Json::Parse(fmt::format(R"({{"total": {{"amount": 1.99}}, "items": {}}})", items)));
         EXPECT_FALSE(transaction.isPayable) << items;
+        EXPECT_TRUE(transaction.fault.ends_with("gives nothing")) << items << ": " << transaction.fault;
     }
 }
 

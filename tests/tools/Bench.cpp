@@ -27,6 +27,7 @@
 #include "server/LoopbackServer.h"
 #include "server/Routes.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/profile/FullProfile.h"
 
 #include <benchmark/benchmark.h>

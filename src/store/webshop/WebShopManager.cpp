@@ -13,6 +13,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
+#include "engine/core/Log.h"
 #include "profile/Profile.h"
 #include "profile/SaveAsOne.h"
 #include "profile/purchases/ProfilePurchases.h"
@@ -195,11 +196,19 @@ void WebShopManager::OnTransactions(const ServerReply& reply)
     std::set<int> waiting;
     for (const WebShopTransaction& transaction : m_transactionsToProcess)
         waiting.insert(transaction.internalId);
+    // One line for the whole list: a server at fault may list thousands that are wrong in the same way.
+    int faulty = 0;
+    std::string firstFault;
     for (const Json& json : reply.data.items()) {
         WebShopTransaction transaction = WebShopTransaction::Parse(json);
+        if (!transaction.fault.empty() && faulty++ == 0)
+            firstFault = fmt::format("{} {}", transaction.record.transactionId, transaction.fault);
         if (json.isObject() && waiting.insert(transaction.internalId).second)
             m_transactionsToProcess.push_back(std::move(transaction));
     }
+    if (faulty > 0)
+        Log::Warning("[WebShop] {} of {} listed transactions are read in part or skipped; the first, {}", faulty,
+            reply.data.items().size(), firstFault);
 }
 
 bool WebShopManager::WasGranted(const WebShopTransaction& transaction) const

@@ -1,8 +1,9 @@
 #include "store/webshop/WebShopTransaction.h"
 
-#include "engine/core/Log.h"
 #include "engine/values/Json.h"
 #include "store/purchases/CurrencyConverter.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +29,11 @@ bool IsWithin(const Json& number, double lowest, double highest)
 }
 
 /// An item's id is a kind of reward, with an optional unit. Without one, unlimited lives are in hours.
-std::optional<Reward> ParseItem(const Json& item, std::string_view transactionId)
+std::optional<Reward> ParseItem(const Json& item, std::string& fault)
 {
     if (!IsWithin(item["quantity"], 1, MOST_OF_AN_ITEM)) {
-        Log::Warning("[WebShop] Transaction {} lists {} of {}; that item is skipped", transactionId,
-            item["quantity"].Dump(), item["id"].Dump());
+        if (fault.empty())
+            fault = fmt::format("lists {} of {}", item["quantity"].Dump(), item["id"].Dump());
         return std::nullopt;
     }
     std::string id = item["id"].asString();
@@ -62,7 +63,7 @@ WebShopTransaction WebShopTransaction::Parse(const Json& json)
     const Json& amount = json["total"]["amount"];
     transaction.isPayable = IsWithin(amount, 0, HIGHEST_PRICE);
     if (!transaction.isPayable) {
-        Log::Warning("[WebShop] Transaction {} costs {}; it is skipped", record.transactionId, amount.Dump());
+        transaction.fault = fmt::format("costs {}", amount.Dump());
         return transaction;
     }
     record.price = Decimal::FromDouble(amount.asDouble());
@@ -70,7 +71,7 @@ WebShopTransaction WebShopTransaction::Parse(const Json& json)
     record.originalPrice = CurrencyConverter::Convert(record.price, record.currency);
 
     for (const Json& item : json["items"].items()) {
-        const std::optional<Reward> reward = ParseItem(item, record.transactionId);
+        const std::optional<Reward> reward = ParseItem(item, transaction.fault);
         if (!reward)
             continue;
         transaction.rewards.push_back(*reward);
@@ -81,7 +82,7 @@ WebShopTransaction WebShopTransaction::Parse(const Json& json)
     transaction.isPayable
         = std::ranges::any_of(transaction.rewards, [](const Reward& reward) { return reward.type != NONE; });
     if (!transaction.isPayable)
-        Log::Warning("[WebShop] Transaction {} gives nothing; it is skipped", record.transactionId);
+        transaction.fault = transaction.fault.empty() ? "gives nothing" : transaction.fault + " and gives nothing";
     return transaction;
 }
 

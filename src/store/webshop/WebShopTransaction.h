@@ -11,8 +11,8 @@ namespace rummage {
 
 struct WebShopTransaction {
     /// An item that gives less than one or more than a pack could is left out, and a price that is no number from
-    /// 0 up, or items of which none gives anything, leave the whole transaction unpayable; each with a warning. The
-    /// rest is read as it is.
+    /// 0 up, or items of which none gives anything, leave the whole transaction unpayable; each is told in `fault`.
+    /// The rest is read as it is.
     static WebShopTransaction Parse(const Json& json);
 
     bool isGift() const { return record.price <= Decimal(); }
@@ -24,6 +24,8 @@ struct WebShopTransaction {
     int internalId = 0;
     std::vector<Reward> rewards;
     WebShopPurchaseData record;
+    /// What was wrong with it as listed, such as "gives nothing"; empty when nothing was.
+    std::string fault;
 };
 
 } // namespace rummage

@@ -16,9 +16,10 @@ protected:
     static constexpr double HOUR = 3600;
 
     /// The player is left on the idle home screen, or on what the chain opened there.
-    void Launch(int level, const Json& config, DateTime now = DateTime(2026, 12, 15, 12))
+    void Launch(int level, const Json& config, DateTime now = DateTime(2026, 12, 15, 12), bool offline = false)
     {
-        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level), .now = now};
+        DriverOptions options{
+            .dataDir = m_data.path(), .profile = PlayerAtLevel(level), .now = now, .offline = offline};
         options.config = Json::Object(
             {{"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
                 {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});

@@ -154,6 +154,7 @@ TEST_F(ChallengesPlay, TheWeeklyPanelUnlocksClaimsAFullTierAfterAWinAndPaysItOnc
         config.Set(fmt::format("weeklyChallenge.itemCountWeight{}", count), 0);
     Launch(SATURDAY, config);
     EXPECT_TRUE(WeeklyChallengeManager::instance().locked());
+    EXPECT_EQ(game().TextOf("LockedText"), "Weekly challenges open at level 8");
 
     WinALevel();
     WaitForPopup("weeklyChallengeTiers");
@@ -174,6 +175,18 @@ TEST_F(ChallengesPlay, TheWeeklyPanelUnlocksClaimsAFullTierAfterAWinAndPaysItOnc
     game().Home();
     EXPECT_EQ(coins(), before + 25);
     EXPECT_EQ(WeeklyChallengeManager::entry().tierItemsCollected, 2);
+}
+
+TEST_F(ChallengesPlay, AnUnlockedPanelWaitingForItsIntroductionNeverNamesTheUnlockLevel)
+{
+    // Offline, no challenge can start, so the introduction waits and the panel keeps its locked look.
+    const Json config = Json::Object({{"weeklyChallenge.enabled", true}, {"weeklyChallenge.minimumLevel", 5}});
+    ChallengeTest::Launch(104, config, SATURDAY, true);
+    game().Home();
+    ASSERT_FALSE(WeeklyChallengeManager::instance().locked());
+    ASSERT_TRUE(WeeklyChallengeManager::instance().shouldShowFTUE());
+    ASSERT_TRUE(game().IsVisible("WeeklyChallengeLockedButton"));
+    EXPECT_EQ(game().TextOf("LockedText"), "Weekly Challenge");
 }
 
 TEST_F(ChallengesPlay, ChallengesThatAreOffNeverHoldUpTheHomeChain)

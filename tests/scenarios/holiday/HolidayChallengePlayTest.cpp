@@ -241,6 +241,56 @@ TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPl
     EXPECT_FALSE(game().IsVisible("HolidayChallengeEasterKeyHolder"));
 }
 
+TEST_F(HolidayChallengePlay, TheSwapQuestionCanBeRefusedOrClosedToGoHomeWithTheLevelStillWaiting)
+{
+    Launch(16);
+    game().Home();
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    ReachTarget();
+    game().Tap("ExitButton");
+    UntilIdle();
+    ReachTarget();
+    ASSERT_EQ(saved().savedChallengeStepNum, 1);
+
+    // "No" keeps the player on the screen with the level still offered.
+    game().Tap("ExitButton");
+    game().Until("holidayChallengeSkip");
+    game().Tap("NoButton");
+    UntilIdle();
+    EXPECT_EQ(game().top(), "holidayChallengeScreen");
+
+    // The close button leads home, saving and spending nothing, and the same level waits on the next visit.
+    game().Tap("ExitButton");
+    game().Until("holidayChallengeSkip");
+    game().Tap("CloseButton");
+    game().Until("mainScreen");
+    EXPECT_EQ(saved().savedChallengeStepNum, 1);
+    EXPECT_EQ(saved().currentStepNum, 2);
+    EXPECT_FALSE(saved().didConsumeLevelOption);
+    game().Home();
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen") << "the home screen does not bring the player back to the question";
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    PlayChallengeLevel(1);
+    EXPECT_EQ(game().TextOf("LevelTextRegular"), "Challenge 2");
+
+    // The driver's own way home gets out of the question too.
+    game().FillTray();
+    game().WaitFor("the way back", [&] {
+        if (game().top() != "game" && game().top() != "holidayChallengeScreen" && game().CanTap("CloseButton"))
+            game().Tap("CloseButton");
+        return game().top() == "holidayChallengeScreen";
+    });
+    UntilIdle();
+    ReachTarget();
+    game().Tap("ExitButton");
+    game().Until("holidayChallengeSkip");
+    game().Home();
+    EXPECT_EQ(saved().savedChallengeStepNum, 1);
+}
+
 TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
 {
     Launch(16);

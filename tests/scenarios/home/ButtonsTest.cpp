@@ -2,6 +2,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "home/buttons/HomeButtonList.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/home/HomeTest.h"
 #include "tests/support/ExpectedErrors.h"
 

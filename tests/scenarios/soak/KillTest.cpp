@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "platform/store/TestStore.h"
 #include "profile/Profile.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
 
 #include <gmock/gmock.h>

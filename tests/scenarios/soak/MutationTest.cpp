@@ -10,6 +10,7 @@
 #include "platform/analytics/RemoteConfigService.h"
 #include "profile/Profile.h"
 #include "server/InProcessTransport.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/profile/FullProfile.h"
 #include "tests/scenarios/soak/Mutator.h"
 #include "tests/scenarios/soak/Rounds.h"

@@ -1,6 +1,7 @@
 // Random play over two months of a careless player's life. A logged error fails these by itself.
 #include "engine/scene/Scene.h"
 #include "server/InProcessTransport.h"
+#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
 
 namespace rummage {

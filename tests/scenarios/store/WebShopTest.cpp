@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "backend/server/ServerPaths.h"
 #include "engine/Application.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "server/InProcessTransport.h"
@@ -186,6 +187,40 @@ TEST_F(WebShop, AHostileListPaysEachTransactionOnceAndTakesNothing)
             accepted.insert(id.asInt());
     }
     EXPECT_EQ(accepted, (std::set<int>{1, 2, 3, 8, 9, 10, 11, 13}));
+}
+
+TEST_F(WebShop, AListOfTransactionsThatGiveNothingIsWarnedOfOnce)
+{
+    Start();
+    Json list = Json::Array();
+    for (int id = 1; id <= 2000; ++id)
+        list.Add(Json::Parse(fmt::format(R"({{"internal_transaction_id": {}, "provider_transaction_id": "t{}",
+            "total": {{"amount": 1.99}}, "items": [{{"id": "coins", "quantity": 0}}]}})",
+            id, id)));
+    game->network().setInterceptor([&](std::string_view path) -> std::optional<HttpResponse> {
+        if (path != ServerPath::WEB_SHOP_TRANSACTIONS)
+            return std::nullopt;
+        const server::Response reply = server::Envelope(list);
+        return HttpResponse{reply.status, reply.body};
+    });
+    std::vector<std::string> warnings;
+    Log::Sink previous = Log::Redirect([&](Log::Level level, std::string_view line) {
+        if (line.find("[WebShop]") != std::string_view::npos)
+            warnings.emplace_back(line);
+        else if (previous)
+            previous(level, line);
+    });
+    const int before = Coins();
+    const size_t fetched = game->network().Sent(ServerPath::WEB_SHOP_TRANSACTIONS).size();
+    ComeBack();
+    game->Home();
+    Log::Redirect(previous);
+    const size_t fetches = game->network().Sent(ServerPath::WEB_SHOP_TRANSACTIONS).size() - fetched;
+    ASSERT_GE(fetches, 1u);
+    EXPECT_EQ(warnings.size(), fetches);
+    EXPECT_THAT(warnings.front(), testing::HasSubstr("2000 of 2000"));
+    EXPECT_THAT(warnings.front(), testing::HasSubstr("t1 lists 0 of \"coins\" and gives nothing"));
+    EXPECT_EQ(Coins(), before);
 }
 
 TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)

@@ -94,7 +94,11 @@ void WeeklyChallengeHomePanel::Refresh()
     const bool looksLocked = weekly().locked() || weekly().shouldShowFTUE();
     m_lockedContainer->setActive(looksLocked);
     m_unlockedContainer->setActive(!looksLocked);
-    Bind<Text>("LockedText")->setText(StringManager::FormatString("weeklyChallengeLocked", weekly().minLevel()));
+    // Unlocked but not yet introduced, the panel only looks locked: naming the unlock level would tell the player
+    // they are short of a level they have passed.
+    Bind<Text>("LockedText")
+        ->setText(weekly().locked() ? StringManager::FormatString("weeklyChallengeLocked", weekly().minLevel())
+                                    : StringManager::GetString("weeklyChallengeHomeTitle"));
     if (!looksLocked)
         m_progress->Refresh();
 }

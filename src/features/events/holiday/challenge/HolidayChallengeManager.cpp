@@ -404,9 +404,15 @@ bool HolidayChallengeManager::HandleStartPopup()
 bool HolidayChallengeManager::IsGoingToMoveToScreen() const
 {
     const ProfileHolidayChallenge& entry = saved();
+    const bool isTargetNews
+        = entry.currency.value() >= currentStepTarget() && m_leftWaitingStep != entry.currentStepNum;
     return m_status == Status::ACTIVE
-        && (entry.didConsumeLevelOption || entry.didConsumeSavedLevelOption
-            || entry.currency.value() >= currentStepTarget());
+        && (entry.didConsumeLevelOption || entry.didConsumeSavedLevelOption || isTargetNews);
+}
+
+void HolidayChallengeManager::LeaveWaitingLevel()
+{
+    m_leftWaitingStep = saved().currentStepNum;
 }
 
 // Standard levels

@@ -132,6 +132,9 @@ public:
     /// A step's level was played or put aside, or its target is reached: the screen has something to show.
     bool IsGoingToMoveToScreen() const;
     bool HandleMoveToScreen() const { return IsGoingToMoveToScreen(); }
+    /// The player went home from the current step's waiting level, so the home panel no longer brings them back
+    /// to it for this step, until the game is next opened.
+    void LeaveWaitingLevel();
 
     // Standard levels
 
@@ -174,6 +177,8 @@ private:
     int m_currencyCollectCount = 0;
     int m_currencyGeneratedCount = 0;
     int m_stepNumForLevel = 0;
+    /// The step whose waiting level the player went home from; 0 for none.
+    int m_leftWaitingStep = 0;
 };
 
 } // namespace rummage

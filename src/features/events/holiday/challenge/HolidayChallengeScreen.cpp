@@ -26,6 +26,7 @@
 #include "engine/values/Format.h"
 #include "features/events/holiday/challenge/HolidayChallengeIcons.h"
 #include "features/events/holiday/challenge/HolidayChallengeManager.h"
+#include "features/events/holiday/challenge/HolidayChallengeSkipPopup.h"
 #include "features/events/holiday/challenge/HolidayChallengeTutorialOverlay.h"
 #include "features/events/holiday/challenge/RewardOverlayHolidayChallengeObjective.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
@@ -577,8 +578,8 @@ void HolidayChallengeScreen::OnExitButtonClicked()
                                        : START_FLOW(FLOW_CANCEL_AND_LOCK_BUTTON_AFTER_SAVED);
     }
     if (manager.IsSavedChallengeAvailable()) {
-        PopupManager::instance().Show(
-            "holidayChallengeSkip", {this, [this](bool canceled, const Params&) { OnSkipPopupClosed(canceled); }});
+        PopupManager::instance().Show("holidayChallengeSkip",
+            {this, [this](bool canceled, const Params& params) { OnSkipPopupClosed(canceled, params); }});
         return;
     }
     m_needToConsumeLevelOption = false;
@@ -586,8 +587,13 @@ void HolidayChallengeScreen::OnExitButtonClicked()
     StartSkipFlow(m_keyHolder->isActive());
 }
 
-void HolidayChallengeScreen::OnSkipPopupClosed(bool canceled)
+void HolidayChallengeScreen::OnSkipPopupClosed(bool canceled, const Params& params)
 {
+    // Home with nothing saved or spent: the next visit offers the same level again.
+    if (canceled && params.Get<bool>(HolidayChallengeSkipPopup::LEAVE_HOME)) {
+        challenge().LeaveWaitingLevel();
+        return FadeOutTo(Destination::HOME);
+    }
     if (canceled)
         return;
     challenge().SaveChallengeStep(true);

@@ -77,7 +77,7 @@ private:
     void OnExitButtonClicked();
     void OnHouseButtonClicked(const std::string& stepName);
     void OnPreGamePopupClosed(bool canceled);
-    void OnSkipPopupClosed(bool canceled);
+    void OnSkipPopupClosed(bool canceled, const Params& params);
     /// The flow of putting the current step's level aside, from the skip popup or the exit button.
     void StartSkipFlow(bool overridesSaved);
     void FadeOutTo(Destination destination);

@@ -36,13 +36,16 @@ void HolidayChallengeSkipPopup::OnShow(const Params&)
 void HolidayChallengeSkipPopup::OnUpdate()
 {
     if (Bind("Frame")->isActive())
-        ClickOnBackKey("CloseButton");
+        ClickOnBackKey("NoButton");
 }
 
 void HolidayChallengeSkipPopup::OnButtonClicked(const std::string& name)
 {
-    if (name == "NoButton" || name == "CloseButton")
+    if (name == "NoButton")
         return Close(true);
+    // The screen's exit asks this question again, so without this the only ways out would be to swap or to play.
+    if (name == "CloseButton")
+        return Close(true, {{std::string(LEAVE_HOME), true}});
     if (name != "YesButton")
         return;
     ProfileHolidayChallenge& saved = HolidayChallengeManager::saved();

@@ -3,9 +3,15 @@
 
 #include "app/windows/Popup.h"
 
+#include <string_view>
+
 namespace rummage {
 
 class HolidayChallengeSkipPopup : public Popup {
+public:
+    /// Handed back, true, when the player closed the question to go home with the level still waiting.
+    static constexpr std::string_view LEAVE_HOME = "leaveHome";
+
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;
