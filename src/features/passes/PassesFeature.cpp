@@ -20,10 +20,12 @@
 #include "features/passes/missions/SeasonPassMissionsFeature.h"
 #include "features/passes/season/SeasonPassButtons.h"
 #include "features/passes/season/SeasonPassCards.h"
+#include "features/passes/season/SeasonPassChatGift.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/SeasonPassOffers.h"
 #include "features/passes/season/SeasonPassScreen.h"
 #include "features/passes/season/SeasonPassSkin.h"
+#include "features/passes/season/TeamChatSeasonPassElement.h"
 #include "features/services/support/SupportHooks.h"
 #include "features/teams/TeamsManager.h"
 #include "gameflow/GameScreenHooks.h"
@@ -298,7 +300,8 @@ void FillSaleSlots(SeasonPassManager& season, LevelPassManager& levels)
 void InstallPasses(Scene& scene)
 {
     Components::Register<PassRewardCard, SeasonPassRewardCard, SeasonPassSecretBonusCard, SeasonPassScreen>();
-    Components::Register<SeasonPassSalePopup, SeasonStartPopup, SeasonPassButton, SeasonPassLastChanceButton>();
+    Components::Register<SeasonPassSalePopup, SeasonStartPopup, SeasonPassButton, SeasonPassLastChanceButton,
+        TeamChatSeasonPassElement>();
     Components::Register<LevelPassScreen, LevelPassRewardCard, LevelPassSalePopup, LevelPassButton,
         LevelPassLastChanceButton>();
 
@@ -326,6 +329,7 @@ void InstallPasses(Scene& scene)
     FillSeasonSlots(season);
     FillSaleSlots(season, levels);
     FillLevelSlots(season, levels);
+    InstallSeasonPassChatGift();
     // A mate's gift is claimed once in a team; another team's requests start afresh.
     TeamsManager::OnLeaved.Subscribe(season, [&season] {
         season.ClearChatGifts();

@@ -4,6 +4,7 @@
 // do, their entries are kept and placed, but count nothing and have no row.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/values/DateTime.h"
 #include "features/teams/TeamRecords.h"
@@ -29,6 +30,8 @@ struct ChatRowHost {
     std::function<bool()> isInputEnabled;
     /// A help or a claim has been sent: one open request fewer.
     std::function<void()> onAnswered;
+    /// Sends coins flying from a world position to the coin counter, paid as they land.
+    std::function<void(int coins, Vec3 from)> flyCoins;
 };
 
 /// What a read of the chat tells each entry.

@@ -1,11 +1,9 @@
 // The weekly teams sale played by taps against the local server: its button and popup, each offer bought once, also
 // when the payment clears at the next start, and the gift that a mate claims once from the chat.
-#include "app/windows/Panel.h"
 #include "base/Clock.h"
 #include "engine/scene/Object.h"
 #include "features/teams/sale/TeamChatTeamsSaleOfferGiftCard.h"
 #include "features/teams/sale/TeamsSaleManager.h"
-#include "home/MainScreen.h"
 #include "profile/social/ProfileTeams.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
@@ -52,14 +50,7 @@ protected:
     }
 
     /// The sale gifts of the player's chat, as the teams tab shows them.
-    std::vector<TeamChatTeamsSaleOfferGiftCard*> GiftCards()
-    {
-        game().Home();
-        game().Tap("TeamsButton");
-        game().Wait(9);
-        Object& tab = MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object();
-        return tab.Find("ChatPanel/ButtonsContainer")->GetAllInChildren<TeamChatTeamsSaleOfferGiftCard>();
-    }
+    std::vector<TeamChatTeamsSaleOfferGiftCard*> GiftCards() { return ChatRows<TeamChatTeamsSaleOfferGiftCard>(); }
 };
 
 TEST_F(TeamsSalePlay, EachOfferIsBoughtOnceAndEachMateClaimsItsGiftOnce)

@@ -2,7 +2,10 @@
 // it first starts, and no simulated players act unless a test lets them.
 #pragma once
 
+#include "app/windows/Panel.h"
+#include "engine/scene/Object.h"
 #include "features/teams/TeamsManager.h"
+#include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/economy/ProfileLives.h"
@@ -58,6 +61,17 @@ protected:
     }
 
     static TeamsManager& Teams() { return TeamsManager::instance(); }
+
+    /// The chat rows of that kind, as the teams tab shows them after a read.
+    template <class Row>
+    std::vector<Row*> ChatRows()
+    {
+        m_game->Home();
+        m_game->Tap("TeamsButton");
+        m_game->Wait(9);
+        Object& tab = MainScreen::instance().GetPanel(MainScreen::PanelType::TEAMS)->object();
+        return tab.Find("ChatPanel/ButtonsContainer")->GetAllInChildren<Row>();
+    }
     static ProfileTeams& Saved() { return Profile::instance().teams(); }
     static size_t Vouchers() { return Profile::instance().lives().vouchers.size(); }
 

@@ -167,7 +167,8 @@ void TeamsPanel::CreateChatElement(const TeamChatReadEntryResponse& entry)
             [this] {
                 if (m_setup.onReduceLivesRequestsNotification)
                     m_setup.onReduceLivesRequestsNotification();
-            }};
+            },
+        .flyCoins = [this](int coins, Vec3 from) { m_coins->Start(coins, from); }};
     const Ref<Object> row = TeamChatRows::Make(host, entry);
     if (!row)
         return;

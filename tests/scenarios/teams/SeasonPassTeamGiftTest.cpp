@@ -1,0 +1,80 @@
+// A mate's premium pass leaves coins in the team chat, played by taps against the local server: each mate who was
+// in the team claims them once, the coins fly to the counter, and the owner sees how many were taken.
+#include "engine/scene/Object.h"
+#include "features/passes/season/SeasonPassManager.h"
+#include "features/passes/season/TeamChatSeasonPassElement.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/passes/ProfilePasses.h"
+#include "tests/scenarios/teams/TeamsWorldTest.h"
+
+namespace rummage {
+namespace {
+
+class SeasonPassTeamGift : public TeamsWorldTest {
+protected:
+    SeasonPassTeamGift() { m_config.Set("seasonPass.enabled", true).Set("seasonPass.minimumLevel", 1); }
+
+    Driver& game() { return *m_game; }
+
+    /// The pass notes of the player's chat, as the teams tab shows them.
+    std::vector<TeamChatSeasonPassElement*> Notes() { return ChatRows<TeamChatSeasonPassElement>(); }
+
+    static bool ClaimShown(TeamChatSeasonPassElement& note) { return note.object().Find("ClaimButton")->isActive(); }
+
+    /// The first device's player buys the premium pass inside the second device's team.
+    void BuyThePassInTheSecondDevicesTeam()
+    {
+        Launch(2);
+        ASSERT_EQ(Create("Heap Club", false), 200);
+        const int team = TeamsManager::teamId();
+        Launch(1);
+        ASSERT_TRUE(std::get<0>(Join(team)));
+        game().Home();
+        SeasonPassManager::instance().OnPurchaseSeasonPass(false);
+        game().Wait(3);
+    }
+};
+
+TEST_F(SeasonPassTeamGift, EachMateClaimsTheCoinsOnceAndTheOwnerCannot)
+{
+    BuyThePassInTheSecondDevicesTeam();
+    std::vector<TeamChatSeasonPassElement*> notes = Notes();
+    ASSERT_EQ(notes.size(), 1u) << "the owner sees its own note";
+    EXPECT_FALSE(notes[0]->canClaim());
+    EXPECT_FALSE(ClaimShown(*notes[0]));
+
+    Launch(2);
+    notes = Notes();
+    ASSERT_EQ(notes.size(), 1u);
+    ASSERT_TRUE(notes[0]->canClaim());
+    EXPECT_TRUE(ClaimShown(*notes[0]));
+    const int coins = Profile::instance().player().coins;
+    game().Tap("ClaimButton");
+    game().Wait(5);
+    EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM)
+        << "paid as the coins land";
+    EXPECT_FALSE(notes[0]->canClaim());
+
+    Restart();
+    notes = Notes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(notes[0]->canClaim()) << "claimed once";
+    EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
+}
+
+TEST_F(SeasonPassTeamGift, AMateWhoJoinedAfterThePurchaseHasNothingToClaim)
+{
+    BuyThePassInTheSecondDevicesTeam();
+    const int team = TeamsManager::teamId();
+    m_now = m_now.AddHours(1);
+    Launch(3);
+    ASSERT_TRUE(std::get<0>(Join(team)));
+    const std::vector<TeamChatSeasonPassElement*> notes = Notes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(notes[0]->canClaim());
+    EXPECT_FALSE(ClaimShown(*notes[0]));
+}
+
+} // namespace
+} // namespace rummage
