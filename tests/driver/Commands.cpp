@@ -253,7 +253,8 @@ const Command COMMANDS[] = {
         Reply},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
-    {"restart", "kills the game and starts it on the same data", [](Call& c) { c.driver.Restart(); }},
+    {"restart", "[SECONDS]: kills the game and starts it on the same data, that many seconds later",
+        [](Call& c) { c.driver.Restart(c.argument.empty() ? 0 : c.amount()); }},
 
     {"state", "screen, popups, what the top window was shown with, level with its items, and saved profile",
         [](Call& c) { c.answer.SetAll(c.driver.State()); }},
