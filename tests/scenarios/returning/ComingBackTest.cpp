@@ -20,6 +20,11 @@ struct Return {
     std::string_view gift;
 };
 
+void PrintTo(const Return& away, std::ostream* out)
+{
+    *out << away.days << " days away";
+}
+
 constexpr Return RETURNS[]
     = {{1, ""}, {3, "welcomeBackShort"}, {7, "welcomeBackMedium"}, {14, "welcomeBackLong"}, {30, "welcomeBackLong"}};
 

@@ -5,13 +5,13 @@
 #include "app/windows/ScreenManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "game/Loader.h"
-#include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileLives.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
+#include "tests/driver/HomeChainWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,10 @@ protected:
 
     void SetUp() override
     {
+        // The steps that only run another chain, or show nothing, are left out.
+        static constexpr std::string_view SILENT[] = {"unskippable", "skipOnEnter", "webShopTransactions", "crownRush"};
         Loader::OnEnded.Subscribe(m_owner, [this] {
-            Listen(HomeHooks::unskippablePopups);
-            Listen(HomeHooks::autoPopups);
+            WatchHomeChain(SILENT, [this](std::string_view step, HomePanel&) { m_log.steps.emplace_back(step); });
         });
         RewardManager::OnRewardReceived.Subscribe(
             m_owner, [this](const std::string& source, const std::vector<Reward>&) {
@@ -120,29 +121,6 @@ protected:
     Driver& game() { return *m_game; }
 
 private:
-    using Chain = SlotList<StepAnswer(HomePanel&)>;
-
-    /// Each step of the chain notes its name when it acts. The steps that only run another chain, or show nothing,
-    /// are left out.
-    void Listen(Chain& chain)
-    {
-        constexpr std::string_view SILENT[] = {"unskippable", "skipOnEnter", "webShopTransactions", "crownRush"};
-        std::vector<std::pair<std::string_view, Chain::Value>> steps;
-        for (const auto& filled : chain) {
-            if (std::ranges::find(SILENT, filled.name) == std::end(SILENT))
-                steps.emplace_back(filled.name, filled.value);
-        }
-        for (auto& [name, step] : steps) {
-            chain.Clear(name);
-            chain.Fill(name, [this, name, step](HomePanel& panel) {
-                const StepAnswer answer = step(panel);
-                if (answer)
-                    m_log.steps.emplace_back(name);
-                return answer;
-            });
-        }
-    }
-
     /// Today's day of the streak, once the popup takes a tap.
     void ClaimTheDay()
     {
