@@ -58,7 +58,7 @@ void Drag(Call& call)
     call.driver.Drag({x1, y1}, {x2, y2});
 }
 
-/// The game has no other way yet to take a debug unlock code.
+/// Hands the code to the game as the support code popup would, for a run that has no business with that popup.
 void Unlock(Call& call)
 {
     const std::string code = call.argument.empty() ? DebugUnlock::GetUnlockCode({}, true) : call.argument;
