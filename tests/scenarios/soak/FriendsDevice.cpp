@@ -93,7 +93,7 @@ private:
         try {
             (this->*act)();
         } catch (const DriverError& failure) {
-            Log::Info("device {}: {}", m_device, failure.what());
+            Log::Warning("device {}: {}", m_device, failure.what());
         }
     }
 
