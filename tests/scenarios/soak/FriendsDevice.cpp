@@ -140,6 +140,14 @@ private:
         m_game.Wait(3);
     }
 
+    /// Whether the chat as last read holds an entry of that type that the player may still answer.
+    static bool IsOpen(std::string_view type)
+    {
+        return std::ranges::any_of(Teams().cachedTeamChatData(), [&](const TeamChatReadEntryResponse& entry) {
+            return entry.msg_type == type && entry.msg_content.can_response;
+        });
+    }
+
     /// Gives a life to each mate's ask and claims a mate's chest note, by taps in the chat.
     void GiveAndClaim()
     {
@@ -149,8 +157,11 @@ private:
             m_game.Wait(m_random.Value() * 2);
         }
         constexpr const char* NOTE = "TeamChatTeamsChestKeyNotificationElement/ClaimButton";
-        if (m_game.CanTap(NOTE))
+        if (IsOpen("claimed_object")) {
+            m_game.WaitFor(
+                "the chest note", [&] { return m_game.CanTap(NOTE); }, 10);
             m_game.Tap(NOTE);
+        }
         m_game.Wait(m_random.Value() * 3);
     }
 

@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "tests/scenarios/soak/FriendsDevice.h"
 #include "tests/scenarios/soak/Rounds.h"
+#include "tests/scenarios/soak/WriteWatch.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -65,6 +66,12 @@ public:
         }
     }
 
+    bool isRunning() const
+    {
+        siginfo_t ending{};
+        return waitid(P_PID, id_t(m_id), &ending, WEXITED | WNOHANG | WNOWAIT) == 0 && ending.si_pid == 0;
+    }
+
     /// How it ended by itself: its exit code, or -1 for a signal.
     int Wait()
     {
@@ -117,11 +124,14 @@ public:
     std::string Figures()
     {
         int chests = 0;
-        for (const DeviceSave& device : m_devices)
+        int64_t collected = 0;
+        for (const DeviceSave& device : m_devices) {
             chests += device.teams()["chestsCollected"].asInt();
+            collected += device.saved["communityCollection"]["personalCurrency"].asLong();
+        }
         return fmt::format(
             "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} chest keys, "
-            "{} chests claimed, {} medals, {} community items",
+            "{} chests claimed, {} medals, {} community items of the {} collected",
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'askfor'"),
             Number("SELECT count(*) FROM team_storage"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'chat_text'"),
@@ -129,7 +139,7 @@ public:
             Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type = 'claimed_object'"),
             Number("SELECT coalesce(sum(keys), 0) FROM team_chest_keys"), chests,
             Number("SELECT coalesce(sum(medals), 0) FROM season_medals"),
-            Number("SELECT coalesce(sum(items), 0) FROM holiday_items"));
+            Number("SELECT coalesce(sum(items), 0) FROM holiday_items"), collected);
     }
 
 private:
@@ -253,16 +263,19 @@ private:
             Fault("medals: more board entries than players");
     }
 
-    /// The holiday sum holds each item that a device collected at most once; a contribution whose request a kill cut
-    /// off is lost to the sum, and never sent twice.
+    /// The holiday sum holds each item that a device collected at most once, and no device has seen a sum beyond
+    /// the world's. A contribution whose request a kill cut off is lost to the sum, but never sent twice.
     void CommunityItemsAreCountedOnce()
     {
+        const int64_t sum = Number("SELECT coalesce(sum(items), 0) FROM holiday_items");
         for (const DeviceSave& device : m_devices) {
+            const Json& collection = device.saved["communityCollection"];
             const int64_t counted = Number("SELECT items FROM holiday_items WHERE account = ?", {device.account});
-            const int64_t collected = device.saved["communityCollection"]["personalCurrency"].asLong();
-            if (counted > collected)
-                Fault("holiday: account {} (device {}) collected {} items, the sum counts {}", device.account,
-                    device.device, collected, counted);
+            if (counted > collection["personalCurrency"].asLong() || collection["globalCurrency"].asLong() > sum)
+                Fault("holiday: account {} (device {}) collected {} items and saw a sum of {}; the world counts {} of "
+                      "its {}",
+                    device.account, device.device, collection["personalCurrency"].asLong(),
+                    collection["globalCurrency"].asLong(), counted, sum);
         }
     }
 
@@ -274,7 +287,22 @@ private:
 class Friends : public SeededTest {
 protected:
     int devices() const { return IsLongSoak() && seed() % 2 == 1 ? 4 : 2; }
-    int kills() const { return IsLongSoak() ? 8 * devices() : 3 * devices(); }
+    int kills() const { return IsLongSoak() ? 8 * devices() : 4 * devices(); }
+
+    /// Half the kills fall just after one of the device's saves, where a claim and its payment are written, and the
+    /// others at any time.
+    void AwaitTheMoment(const fs::path& data, const DeviceProcess& device)
+    {
+        if (OneIn(2)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500 + random.Next(4000)));
+            return;
+        }
+        const WriteWatch watch(data);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        for (int writes = random.Next(30); writes >= 0; --writes)
+            watch.AwaitOne([&] { return device.isRunning() && std::chrono::steady_clock::now() < giveUp; });
+        std::this_thread::sleep_for(std::chrono::microseconds(OneIn(2) ? 0 : random.Next(3000)));
+    }
 
     uint64_t NextSeed() { return uint64_t(seed()) * 100'000 + uint64_t(++m_starts); }
 
@@ -331,8 +359,8 @@ TEST_P(Friends, KeepOneWorldThroughKills)
         for (auto& device : running)
             device.emplace(m_world, int(&device - running.data()), NextSeed(), false);
         for (int kill = 0; kill < kills(); ++kill) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500 + random.Next(4000)));
             const int device = random.Next(devices());
+            AwaitTheMoment(DeviceFolder(m_world, device), *running[size_t(device)]);
             running[size_t(device)].reset();
             running[size_t(device)].emplace(m_world, device, NextSeed(), false);
         }
