@@ -58,11 +58,11 @@ protected:
             });
     }
 
-    /// The player starts on the idle home screen, rich enough for any offer and with no life left to play.
-    void Launch(uint64_t seed = 1)
+    /// The player starts on the idle home screen, rich enough for any offer.
+    void Launch()
     {
         m_game.reset();
-        DriverOptions options{.profile = PlayerAtLevel(LATE_LEVEL), .seed = seed, .now = FIRST_SITTING};
+        DriverOptions options{.profile = PlayerAtLevel(LATE_LEVEL), .now = FIRST_SITTING};
         options.profile.Edit("player").Set("coins", 3000);
         options.config = EveryFeatureOn();
         m_game.emplace(std::move(options));
@@ -113,8 +113,8 @@ protected:
         });
     }
 
-    /// As ComeHome, but the game is killed and started again at once after each step of the chain that acts and each
-    /// payment, the first time that each is met.
+    /// By taps to the idle home screen, with the game killed and started again at once after each step of the chain
+    /// that acts and each payment that Log keeps, the first time that each is met.
     void ComeHomeKilledAtEachStep()
     {
         std::set<std::string> killedAfter;
