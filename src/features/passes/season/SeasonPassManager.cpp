@@ -433,12 +433,6 @@ float SeasonPassManager::GetSecretBonusProgressInCurrentStep() const
     return float(GetSecretBonusTokensInCurrentStep()) / float(SecretBonusTokens());
 }
 
-int SeasonPassManager::GetCurrentSecretBonusThreshold() const
-{
-    return ClampToInt(
-        int64_t{TotalTokensInPass()} + int64_t{SecretBonusTokens()} * std::max(1, entry().currentSecretBonusNumber));
-}
-
 std::vector<Reward> SeasonPassManager::GetSecretBonusRewards() const
 {
     return RewardManager::instance().GetRewards(BONUS_CHEST_TABLE);

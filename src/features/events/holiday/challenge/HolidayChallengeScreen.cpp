@@ -274,7 +274,6 @@ void HolidayChallengeScreen::StartFlow(std::string_view name, Flow flow)
 {
     Log::Info("[HolidayChallenge] started flow:{}", name);
     m_scrollView->setInteractable(false);
-    m_flowName = name;
     m_currentFlow = flow;
     m_currentStepInFlow = 0;
     ActiveNextStepInFlow();
@@ -288,10 +287,8 @@ void HolidayChallengeScreen::ActiveNextStepInFlow()
         return;
     }
     const State next = m_currentFlow[m_currentStepInFlow++];
-    if (m_currentStepInFlow >= m_currentFlow.size()) {
+    if (m_currentStepInFlow >= m_currentFlow.size())
         m_currentFlow = {};
-        m_flowName = {};
-    }
     SetState(next);
 }
 

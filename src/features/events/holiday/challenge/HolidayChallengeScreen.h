@@ -50,8 +50,6 @@ public:
     static constexpr std::string_view REWARD_OVERLAY_AFTER_LEVEL = "RewardOverlayHolidayChallengeAfterLevel";
 
     State state() const { return m_state; }
-    /// The name of the running flow, for the log and for tests; empty while none runs.
-    std::string_view flowName() const { return m_flowName; }
 
 private:
     enum class Destination { HOME, GAME, COMMUNITY_COLLECTION };
@@ -101,7 +99,6 @@ private:
     State m_state = State::INITIAL;
     float m_timer = 0;
     Flow m_currentFlow;
-    std::string_view m_flowName;
     size_t m_currentStepInFlow = 0;
     float m_startFillAmount = 0;
     float m_endFillAmount = 0;
