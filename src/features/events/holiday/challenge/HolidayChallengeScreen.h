@@ -69,6 +69,17 @@ private:
     void ActiveNextStepInFlow();
     void SetState(State state);
     void UpdateState();
+    /// The finished step's house turns, its bubble leaves, and the save moves to the next step.
+    void FinishStep(int finished);
+    /// The top bar comes in with the step's bubble, prizes and icon.
+    void ShowBarWithBubble(int step);
+    /// The bar fills from where it stands to the saved currency, and the count follows it.
+    void StartBarFill();
+    void RunBarFill();
+    /// The flow is over: the map takes taps again, and what waited for the end of the flow follows.
+    void EndFlow();
+    /// After the fade out: the level, or the community collection's screen.
+    void MoveToDestination();
     /// The animator's state `state` has played to its end.
     static bool HasPlayed(const Animator& animator, std::string_view state);
 
