@@ -140,6 +140,28 @@ TEST_F(TeamsPanelPlay, EachLifeGivenToAMateIsPaidOneCoinOnce)
     EXPECT_EQ(Coins(), before + 1);
 }
 
+TEST_F(TeamsPanelPlay, TheCoinForALifeGivenIsSavedAtTheTapAndCountedWhenItLands)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatAskFor(done, 5); })));
+    Launch(1);
+    Join(attic);
+    OpenTeamsTab();
+    game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    const int before = Coins();
+    game().Tap("HelpButton");
+    game().Step();
+    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), before + 1) << "a kill now keeps it";
+    EXPECT_EQ(game().TextOf("CoinCounter"), std::to_string(before)) << "the counter waits for the coin";
+    game().WaitFor("the coin to land", [&] { return game().TextOf("CoinCounter") == std::to_string(before + 1); });
+
+    game().Restart();
+    OpenTeamsTab();
+    game().Wait(3);
+    EXPECT_EQ(Coins(), before + 1);
+    EXPECT_EQ(game().TextOf("CoinCounter"), std::to_string(before + 1));
+}
+
 TEST_F(TeamsPanelPlay, ACoinStillOnItsWayIsPaidWhenTheGameGoesToTheBackground)
 {
     const int attic = MateMakesATeam("Attic Crew");
