@@ -108,6 +108,8 @@ TEST_F(CommunityCollectionTest, ABoardsItemsAreDrawnByWeightScaledAndRoundedHalf
         {{0, 0, 0, 0, 0, 1}, 0.5f, {2}},
         {{0, 0, 0, 1}, 0, {0}},
         {{0, 1, 0, 1}, 1, {1, 3}},
+        // A remote multiplier far too large.
+        {{0, 0, 0, 1}, 4e9f, {INT32_MAX}},
     };
     for (const Case& c : cases) {
         std::set<int> drawn;

@@ -110,6 +110,10 @@ TEST_F(ColoringFixture, BucketsComeOnceThePopupIsSeenUntilTheyPayForEveryColourL
     for (int board = 0; board < 20; ++board)
         EXPECT_EQ(coloring().BucketsForNextBoard(), 0);
     EXPECT_EQ(coloring().currencyGeneratedCount(), 0);
+
+    // A remote price that twelve colours would overflow.
+    Configure("coloringEvent.targetItemsCountMultiplier", 1e9);
+    EXPECT_TRUE(coloring().NeedToGenerateMoreCurrency());
 }
 
 TEST_F(ColoringFixture, AWonLevelAddsItsBucketsAndALostOneNone)
