@@ -3,7 +3,6 @@
 #include "base/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Files.h"
-#include "engine/scene/Time.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "game/Loader.h"
 #include "home/HomeHooks.h"
@@ -13,6 +12,7 @@
 #include "profile/events/ProfileChallenges.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
+#include "tests/driver/HomeChainWatch.h"
 #include "tests/scenarios/newplayer/ClaimWatch.h"
 #include "tests/scenarios/newplayer/Spending.h"
 
@@ -28,8 +28,6 @@
 
 namespace rummage {
 namespace {
-
-using Chain = SlotList<StepAnswer(HomePanel&)>;
 
 constexpr int LEVELS_A_DAY = 4;
 constexpr double HOURS_TO_THE_NEXT_DAY = 20;
@@ -126,8 +124,12 @@ protected:
     void SetUp() override
     {
         Loader::OnEnded.Subscribe(m_owner, [this] {
-            Listen(HomeHooks::unskippablePopups);
-            Listen(HomeHooks::autoPopups);
+            WatchHomeChain(UNCOUNTED_STEPS, [this](std::string_view name, HomePanel& panel) {
+                // A move to a feature's screen takes the player to spend what the level earned: no popup.
+                auto& shown = panel.state() == HomePanel::State::FADING_OUT ? m_moves : m_shown;
+                if (std::ranges::find(shown, name) == shown.end())
+                    shown.emplace_back(name);
+            });
             m_claims.Start();
         });
         m_game.emplace(DriverOptions{.config = EveryFeatureOn(), .takesRewards = true});
@@ -170,9 +172,7 @@ protected:
             Json answers = RemoteConfigService::ReadCache();
             answers.SetAll(campaign);
             Files::WriteAt(m_game->dataDir() / RemoteConfigService::ANSWERS_FILE, answers.Dump());
-            // No frame of the old run sees the new day.
-            Time::Skip(away);
-            m_game->Restart();
+            m_game->Restart(away);
         }
         m_game->Home();
         return m_shown;
@@ -235,27 +235,6 @@ protected:
     ClaimWatch m_claims;
 
 private:
-    /// Each step of the chain notes its name when it acts.
-    void Listen(Chain& chain)
-    {
-        std::vector<std::pair<std::string_view, Chain::Value>> steps;
-        for (const auto& filled : chain) {
-            if (std::ranges::find(UNCOUNTED_STEPS, filled.name) == std::end(UNCOUNTED_STEPS))
-                steps.emplace_back(filled.name, filled.value);
-        }
-        for (auto& [name, step] : steps) {
-            chain.Clear(name);
-            chain.Fill(name, [this, name, step](HomePanel& panel) {
-                const StepAnswer answer = step(panel);
-                // A move to a feature's screen takes the player to spend what the level earned: no popup.
-                auto& shown = panel.state() == HomePanel::State::FADING_OUT ? m_moves : m_shown;
-                if (answer && std::ranges::find(shown, name) == shown.end())
-                    shown.emplace_back(name);
-                return answer;
-            });
-        }
-    }
-
     Tracked m_owner;
     std::optional<Driver> m_game;
     std::vector<std::string> m_shown;

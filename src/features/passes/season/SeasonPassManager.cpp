@@ -104,7 +104,7 @@ void SeasonPassManager::Update()
         return;
     }
     if (status() != Status::OFFLINE)
-        m_checkEventTimer += Time::deltaTime();
+        m_eventCheck.Count(Time::deltaTime());
     if (status() != Status::OFFLINE || isOnline())
         RefreshStatus(false);
 }
@@ -117,10 +117,8 @@ void SeasonPassManager::OnProfileRestored(bool success)
 
 void SeasonPassManager::RefreshOnline(bool force)
 {
-    if (force || !m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
-        m_didFirstLoad = true;
+    if (m_eventCheck.TakeRefreshDue(force))
         CheckEvent();
-    }
     const DateTime now = Clock::utcNow();
     if (entry().lastChanceEndTime != DateTime::MIN && now > entry().lastChanceEndTime)
         ResetLastChance();
@@ -147,7 +145,7 @@ void SeasonPassManager::CheckEvent()
     } else {
         StartNewPass();
     }
-    m_checkEventTimer = 0;
+    m_eventCheck.Restart();
 }
 
 bool SeasonPassManager::IsReadyToRestart() const
