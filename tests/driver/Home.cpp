@@ -203,7 +203,7 @@ bool IsPlaying(const Driver& driver)
 
 } // namespace
 
-void Driver::Home()
+void Driver::Home(const std::function<bool()>& stop)
 {
     WaitFor("the game to load", [this] { return !top().empty(); });
     float idleSeconds = 0;
@@ -215,6 +215,8 @@ void Driver::Home()
     std::string lastTop;
     float waited = 0;
     for (float waitedInAll = 0; idleSeconds < SETTLING_SECONDS; waitedInAll += SECONDS_BETWEEN_TAPS) {
+        if (stop && stop())
+            return;
         if (top() != lastTop)
             ++showings[top()];
         waited = top() == lastTop ? waited + SECONDS_BETWEEN_TAPS : 0;

@@ -198,6 +198,18 @@ TEST_F(HolidayChallengePlay, AChallengeThatEndsDuringItsLevelLeadsHomeWonOrLost)
     }
 }
 
+TEST_F(HolidayChallengePlay, AChallengeThatEndsWhileItsScreenWaitsLeadsHome)
+{
+    Launch(16);
+    game().Home();
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    game().Skip((saved().endTime - Clock::utcNow()).totalSeconds() + 1);
+    game().WaitFor("the way home", [&] { return game().top() == "mainScreen"; });
+    game().Home();
+    EXPECT_NE(challenge().status(), Status::ACTIVE);
+}
+
 TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPlayedOrExpires)
 {
     Launch(16);

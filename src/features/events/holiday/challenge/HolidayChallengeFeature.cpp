@@ -83,19 +83,14 @@ void AskForItems(Manager& challenge, BoardItemRequest& request)
     request.Add(items[size_t(std::min<int>(step, int(items.size())) - 1)]->id, count);
 }
 
-/// A challenge that ended during the level has no screen to come back to; its end plays out at home.
-bool HasEnded(const Manager& challenge)
-{
-    return Manager::saved().currentChallengeID.empty() || challenge.status() == Status::OVER;
-}
-
 /// Back from a challenge level to its screen, which pays or ends the step, or home once the challenge has ended.
 bool ReturnToScreen(Manager& challenge, bool won)
 {
     if (!challenge.isInChallengeLevel())
         return false;
     challenge.setInChallengeLevel(false);
-    if (HasEnded(challenge))
+    // A challenge that ended during the level has no screen to come back to; its end plays out at home.
+    if (challenge.hasEnded())
         return false;
     Manager::saved().didWinChallengeLevel = won;
     Profile::Save();

@@ -99,6 +99,11 @@ TimeSpan HolidayChallengeManager::timeRemaining() const
     return std::max(TimeSpan::ZERO, saved().endTime - Clock::utcNow());
 }
 
+bool HolidayChallengeManager::hasEnded() const
+{
+    return saved().currentChallengeID.empty() || m_status == Status::OVER;
+}
+
 TimeSpan HolidayChallengeManager::timeRemainingSavedChallenge() const
 {
     return std::max(TimeSpan::ZERO, saved().savedExpirationTime - Clock::utcNow());

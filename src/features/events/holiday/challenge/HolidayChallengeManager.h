@@ -55,6 +55,8 @@ public:
     Status status() const { return m_status; }
     /// Until the challenge's end while ACTIVE or DONE; zero otherwise.
     TimeSpan timeRemaining() const override;
+    /// The challenge is past its end, or already cleared away: its screen has nothing left to show.
+    bool hasEnded() const;
     /// Until the saved challenge level expires; never below zero.
     TimeSpan timeRemainingSavedChallenge() const;
     /// Locked, but a challenge of the schedule runs by the server's clock.

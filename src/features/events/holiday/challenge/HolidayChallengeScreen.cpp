@@ -187,6 +187,11 @@ bool& HolidayChallengeScreen::showedTutorial()
     return saved().didShowTutorialOnScreen;
 }
 
+bool HolidayChallengeScreen::hasEnded() const
+{
+    return challenge().hasEnded();
+}
+
 // Entering and choosing the flow
 
 void HolidayChallengeScreen::RefreshVisual()

@@ -65,6 +65,7 @@ private:
     bool ownsButton(std::string_view name) const override;
     void OnEventButtonClicked(const std::string& name) override;
     bool& showedTutorial() override;
+    bool hasEnded() const override;
 
     void ChooseFlow();
     void StartFlow(std::string_view name, Flow flow);
