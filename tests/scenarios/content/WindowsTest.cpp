@@ -158,17 +158,21 @@ void ExpectWhole(Object& window)
     ExpectDrawnWhole(window);
 }
 
-/// While the banner ad shows. Buttons in a scrolled list may pass under it; the rest of the screen must stand clear.
-void ExpectButtonsAboveTheBanner(Object& screen)
+/// While the banner ad shows. Buttons in a scrolled list may pass under it, and so may the foot of one that takes a tap
+/// anywhere on the window, as a tutorial's; the rest of the window must stand clear.
+void ExpectButtonsAboveTheBanner(Object& window)
 {
     if (!AdvertisingManager::instance().bannerShowing())
         return;
-    const float bannerTop = screen.Get<RectTransform>()->worldRect().min.y + AdPlugin::bannerHeight();
-    for (const Button* button : screen.GetAllInChildren<Button>()) {
+    const Rect whole = window.Get<RectTransform>()->worldRect();
+    const float bannerTop = whole.min.y + AdPlugin::bannerHeight();
+    for (const Button* button : window.GetAllInChildren<Button>()) {
         const Object& object = button->object();
-        if (!object.isActiveInHierarchy() || object.GetInParents<ScrollView>())
+        const Rect rect = button->rectTransform().worldRect();
+        const bool takesAnyTap = rect.width() >= whole.width() - 1 && rect.height() >= whole.height() / 2;
+        if (!object.isActiveInHierarchy() || object.GetInParents<ScrollView>() || takesAnyTap)
             continue;
-        EXPECT_GE(button->rectTransform().worldRect().min.y, bannerTop - 1) << object.path();
+        EXPECT_GE(rect.min.y, bannerTop - 1) << object.path();
     }
 }
 
@@ -274,13 +278,23 @@ struct FilledWindow {
     const char* filledWith = "";
 };
 
-/// A moment at which a few features run, and what the player has done by then.
+/// A moment at which a few features run, what the player has done by then, and the remote values that schedule a
+/// feature which ships without a schedule of its own.
 struct Occasion {
     const char* name;
     DateTime now;
     std::vector<FilledWindow> windows;
     void (*prepare)(Driver&) = nullptr;
+    std::vector<std::pair<const char*, int>> settings = {};
 };
+
+Json EveryFeatureOnAnd(const std::vector<std::pair<const char*, int>>& settings)
+{
+    Json config = EveryFeatureOn();
+    for (const auto& [key, value] : settings)
+        config.Set(key, value);
+    return config;
+}
 
 /// Founds a team of the player's own, which the team's windows and the team chest then show.
 void FoundATeam(Driver& game)
@@ -321,7 +335,14 @@ const Occasion OCCASIONS[] = {
             {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
     // Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
     {"Thursday", DateTime(2026, 12, 17, 12, 0, 0), {{"pickOneSale"}, {"winStreakStarted"}, {"winStreakScreen"}}},
-    {"InATeam", DateTime(2026, 12, 15, 12, 0, 0), {{"teamsInfo", "AdminPanel"}, {"teamsChest"}}, FoundATeam},
+    {"InATeam", DateTime(2026, 12, 15, 12, 0, 0),
+        {{"teamsInfo", "AdminPanel"}, {"teamsChest"}, {"teamChestStarted"}, {"teamsSale"}}, FoundATeam,
+        {{"teamsSale.dayOfWeek", 3}, {"teamsSale.durationHours", 48}}},
+    // The popups that the home screen opens most, at their tallest, over its banner ad.
+    {"AtHome", DateTime(2026, 12, 19, 12, 0, 0), {{"preGame", "PlayButton"}, {"settings", "PlayerIDButton"}}},
+    // The calendar's seasonal sales, each from the first day of its season.
+    {"NewYear", DateTime(2026, 12, 30, 12, 0, 0), {{"seasonalSaleParty"}}},
+    {"Halloween", DateTime(2027, 10, 26, 12, 0, 0), {{"seasonalSaleSpooky"}}},
     {"AfterStorePoints", DateTime(2026, 12, 15, 12, 0, 0), {{"playPoints", "Rewards/RewardAmountText"}},
         BuyWithStorePoints},
 };
@@ -344,7 +365,7 @@ protected:
         .now = occasion().now,
         .size = device().size,
         .language = device().language,
-        .config = EveryFeatureOn()}};
+        .config = EveryFeatureOnAnd(occasion().settings)}};
 };
 
 TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
@@ -374,6 +395,7 @@ TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
                                   : PopupManager::instance().GetPopup(id)->object();
         ExpectWhole(window);
         ExpectFilled(window);
+        ExpectButtonsAboveTheBanner(window);
         if (*filledWith) {
             EXPECT_TRUE(game.IsVisible(filledWith)) << filledWith;
         }
