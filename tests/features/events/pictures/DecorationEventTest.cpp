@@ -24,7 +24,6 @@ protected:
     {
         Set("decorationExpansionEvent.enabled", true);
         Set("decorationExpansionEvent.minimumLevel", 1);
-        Set("decorationExpansionEvent.autoOpenScreen", true);
         Launch();
     }
     void InstallFeatures() override { InstallDecorationEvent(scene()); }
