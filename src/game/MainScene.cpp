@@ -5,7 +5,9 @@
 #include "app/AppModule.h"
 #include "backend/BackendModule.h"
 #include "base/SlotList.h"
+#include "base/managers/InitializationManager.h"
 #include "economy/EconomyModule.h"
+#include "engine/scene/FrameBudget.h"
 #include "engine/scene/Scene.h"
 #include "features/album/AlbumFeature.h"
 #include "features/album/shuffle/CardsShuffleFeature.h"
@@ -96,8 +98,7 @@ constexpr void (*MODULES[])(Scene&) = {
 
 void MainScene::InstallMore()
 {
-    constexpr int MODULES_PER_FRAME = 12;
-    for (int i = 0; i < MODULES_PER_FRAME && !isDone(); ++i)
+    for (FrameBudget budget(InitializationManager::SECONDS_PER_FRAME); !isDone() && budget.TakeStep();)
         MODULES[m_installed++](Scene::instance());
     if (isDone())
         SlotNames::CheckAll();
