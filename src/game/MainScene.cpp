@@ -5,7 +5,6 @@
 #include "app/AppModule.h"
 #include "backend/BackendModule.h"
 #include "base/SlotList.h"
-#include "base/managers/InitializationManager.h"
 #include "economy/EconomyModule.h"
 #include "engine/scene/FrameBudget.h"
 #include "engine/scene/Scene.h"
@@ -98,7 +97,9 @@ constexpr void (*MODULES[])(Scene&) = {
 
 void MainScene::InstallMore()
 {
-    for (FrameBudget budget(InitializationManager::SECONDS_PER_FRAME); !isDone() && budget.TakeStep();)
+    // The loader's frames are twice as long at half the frame rate, which leaves the rest to draw the loading bar.
+    constexpr double SECONDS_PER_FRAME = 0.02;
+    for (FrameBudget budget(SECONDS_PER_FRAME); !isDone() && budget.TakeStep();)
         MODULES[m_installed++](Scene::instance());
     if (isDone())
         SlotNames::CheckAll();

@@ -11,38 +11,31 @@ namespace {
 using ManagersTest = EngineTest;
 
 struct Starter : ManagerBase {
-    Starter(int priority, bool alone, double seconds) : seconds(seconds)
+    Starter(int priority, bool alone)
     {
         m_initializationPriority = priority;
         m_isLoadInSingleFrame = alone;
     }
-    void Init() override
-    {
-        frame = Time::frameCount();
-        Time::Skip(seconds);
-    }
+    void Init() override { frame = Time::frameCount(); }
 
-    double seconds;
     int64_t frame = 0;
 };
 
-// Each start takes 8 ms of the frame's 20, so three fit in a frame; the one at priority 2 starts alone, and one that
-// takes longer than a whole share still starts.
-TEST_F(ManagersTest, StartByPriorityAsManyAsFitAFrameAndHeavyOnesAlone)
+TEST_F(ManagersTest, StartByPriorityFiveAFrameAndHeavyOnesAlone)
 {
     auto& initialization = scene().AddManager<InitializationManager>();
-    for (int priority = 9; priority >= 0; --priority)
-        scene().AddManager<Starter>(priority, priority == 2, priority == 6 ? 0.03 : 0.008);
+    for (int priority = 8; priority >= 0; --priority)
+        scene().AddManager<Starter>(priority, priority == 2);
     initialization.Init();
-    Step(4);
-    EXPECT_FLOAT_EQ(initialization.progress(), 7.f / 10);
+    Step(3);
+    EXPECT_FLOAT_EQ(initialization.progress(), 8.f / 9);
     Step();
     EXPECT_TRUE(initialization.done());
 
     std::vector<int64_t> frames;
     for (const Starter* starter : initialization.GetManagersOfType<Starter>())
         frames.push_back(starter->frame);
-    EXPECT_THAT(frames, testing::ElementsAre(1, 1, 2, 3, 3, 3, 4, 5, 5, 5));
+    EXPECT_THAT(frames, testing::ElementsAre(1, 1, 2, 3, 3, 3, 3, 3, 4));
 }
 
 TEST_F(ManagersTest, SlotsRunInTheHostsOrderAndLastOneRun)

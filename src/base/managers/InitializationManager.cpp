@@ -1,7 +1,6 @@
 #include "base/managers/InitializationManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/FrameBudget.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -35,8 +34,7 @@ void InitializationManager::Update()
         Log::Info("[InitializationManager] {} is loading in a single frame", m_managers[m_index]->name());
         StartNext();
     } else {
-        for (FrameBudget budget(SECONDS_PER_FRAME);
-             m_index < m_managers.size() && !IsNextInSingleFrame() && budget.TakeStep();)
+        for (int i = 0; i < MANAGERS_PER_FRAME && m_index < m_managers.size() && !IsNextInSingleFrame(); ++i)
             StartNext();
     }
 

@@ -1,5 +1,4 @@
-// Starts the scene's managers by priority, as many each frame as fit in a share of it, so that the loading bar keeps
-// moving.
+// Starts the scene's managers by priority, a few each frame so that the loading bar keeps moving.
 // It lives for the whole run, so it also hosts coroutines that must outlive the window that starts them.
 #pragma once
 
@@ -10,8 +9,7 @@ namespace rummage {
 
 class InitializationManager : public Component, public Singleton<InitializationManager> {
 public:
-    /// Seconds of a frame spent starting managers. The loader's frames are twice as long, which leaves room to draw.
-    static constexpr double SECONDS_PER_FRAME = 0.02;
+    static constexpr int MANAGERS_PER_FRAME = 5;
 
     static inline Event<const std::string&> OnManagerLoadingStarted;
     static inline Event<const std::string&> OnManagerLoadingEnded;
