@@ -6,7 +6,6 @@
 #include "backend/BackendModule.h"
 #include "base/SlotList.h"
 #include "economy/EconomyModule.h"
-#include "engine/scene/FrameBudget.h"
 #include "engine/scene/Scene.h"
 #include "features/album/AlbumFeature.h"
 #include "features/album/shuffle/CardsShuffleFeature.h"
@@ -97,9 +96,8 @@ constexpr void (*MODULES[])(Scene&) = {
 
 void MainScene::InstallMore()
 {
-    // The loader's frames are twice as long at half the frame rate, which leaves the rest to draw the loading bar.
-    constexpr double SECONDS_PER_FRAME = 0.02;
-    for (FrameBudget budget(SECONDS_PER_FRAME); !isDone() && budget.TakeStep();)
+    constexpr int MODULES_PER_FRAME = 12;
+    for (int i = 0; i < MODULES_PER_FRAME && !isDone(); ++i)
         MODULES[m_installed++](Scene::instance());
     if (isDone())
         SlotNames::CheckAll();

@@ -1,4 +1,4 @@
-// The modules that make up the game, installed as many each frame as fit in a share of it, while the loading bar moves.
+// The modules that make up the game, installed a few each frame while the loading bar moves.
 #pragma once
 
 #include <cstddef>

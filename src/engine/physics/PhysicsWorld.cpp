@@ -205,12 +205,15 @@ void PhysicsWorld::ReportContacts()
         if (std::ranges::find(touches.now, other) != touches.now.end())
             continue;
         touches.now.push_back(other);
-        m_touches.push_back({a, b, std::ranges::find(touches.before, other) == touches.before.end()});
+        m_touches.push_back({{a->rigid().getUserIndex(), other}, a, b,
+            std::ranges::find(touches.before, other) == touches.before.end()});
     }
+    // By the pair's numbers, so that the handlers run in an order that the simulation's own does not change.
+    std::ranges::sort(m_touches, {}, &Touch::pair);
 
     // Handlers may take bodies out of the world, which changes its list of contacts, and may destroy objects, whose
     // bodies last until the end of the frame.
-    for (const auto& [a, b, isNew] : m_touches) {
+    for (const auto& [pair, a, b, isNew] : m_touches) {
         for (const auto& [self, other] : {std::pair(a, b), std::pair(b, a)}) {
             const Contact contact{other->owner(), other->velocityBeforeStep() - self->velocityBeforeStep()};
             if (isNew)

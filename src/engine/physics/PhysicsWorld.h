@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class btDiscreteDynamicsWorld;
@@ -40,6 +41,8 @@ private:
     struct Simulation;
     /// Two bodies that touch in this step.
     struct Touch {
+        /// The bodies' numbers, the lower first.
+        std::pair<int, int> pair;
         PhysicsBody *a, *b;
         bool isNew;
     };
