@@ -15,12 +15,18 @@ CREATE TABLE IF NOT EXISTS season_medals (
 )";
 
 constexpr int TOP = 100;
-/// More than a season of levels could ever earn, one medal a win.
-constexpr int64_t MAX_MEDALS = 1'000'000;
+/// No level is won faster, from its start to its victory; a win earns one medal.
+constexpr int64_t LEAST_SECONDS_A_WIN = 10;
 
 std::string SeasonOf(DateTime now)
 {
     return now.ToString("yyyyMM");
+}
+
+/// The most medals that could have been won in the season so far, one win after the other.
+int64_t MostMedalsBy(DateTime now)
+{
+    return (now.unixSeconds() - DateTime(now.year(), now.month(), 1).unixSeconds()) / LEAST_SECONDS_A_WIN;
 }
 
 Json UpdateTrophies(Call& call)
@@ -29,8 +35,8 @@ Json UpdateTrophies(Call& call)
     if (season != SeasonOf(call.now))
         throw Refusal{Status::BAD_REQUEST, "medals are kept for the season that runs"};
     const int64_t medals = call.Int("medals");
-    if (medals > MAX_MEDALS)
-        throw Refusal{Status::BAD_REQUEST, "too many medals"};
+    if (medals > MostMedalsBy(call.now))
+        throw Refusal{Status::BAD_REQUEST, "more medals than the season so far could hold"};
     call.db.Run(R"(INSERT INTO season_medals VALUES (?, ?, ?)
                    ON CONFLICT DO UPDATE SET season = excluded.season, medals = excluded.medals)",
         {call.account, season, medals});

@@ -15,8 +15,9 @@ bool TimeScalerManager::isFeatureEnabled()
 
 float TimeScalerManager::timeScale() const
 {
-    // A mistyped multiplier reads as 0, at which the sequence would never end.
-    return m_isTimeScaled ? std::max(Config::instance().GetValue("timeScaler.multiplier", 2.f), 1.f) : 1;
+    // A mistyped multiplier reads as 0, at which the sequence would never end, and a huge one stalls every frame.
+    return m_isTimeScaled ? std::clamp(Config::instance().GetValue("timeScaler.multiplier", 2.f), 1.f, MAX_MULTIPLIER)
+                          : 1;
 }
 
 void TimeScalerManager::OnSpeedupSequenceStarted()

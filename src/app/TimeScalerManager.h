@@ -7,11 +7,14 @@ namespace rummage {
 
 class TimeScalerManager : public ManagerBase, public Singleton<TimeScalerManager> {
 public:
+    /// Beyond this a hurried animation is over in a frame anyway, and every frame would run this many fixed steps.
+    static constexpr float MAX_MULTIPLIER = 10;
+
     void Init() override { m_initialized = true; }
 
     static bool isFeatureEnabled();
     bool isTimeScaled() const { return m_isTimeScaled; }
-    /// The multiplier while hurried, else 1; for animations that step by hand.
+    /// The multiplier while hurried, within 1 to MAX_MULTIPLIER, else 1; for animations that step by hand.
     float timeScale() const;
 
     /// A flag, not a count: the first end ends it for everyone.

@@ -53,9 +53,9 @@ inline Slot<int()> extraLivesCapacity{"EconomyHooks::extraLivesCapacity"};
 /// Whether the current level lies in the level loop; reported with every claim.
 inline Slot<bool()> isLevelInLoop{"EconomyHooks::isLevelInLoop"};
 
-/// Coins already in the balance that a feature has the coin counter count up later: it shows the balance without
-/// them until then.
-inline Slot<int()> coinsNotYetShown{"EconomyHooks::coinsNotYetShown"};
+/// Coins already in the balance that a feature shows arriving later: the coin counter shows the balance without them
+/// until then. The card shuffle's wait for the counter to count them up; the team chat's, for their flights to land.
+inline SlotList<int()> coinsNotYetShown{"EconomyHooks::coinsNotYetShown", {"cardsShuffle", "teamChat"}};
 /// The coin counter has finished counting up, so that no coins wait to be shown any more.
 inline Slot<void()> coinsShown{"EconomyHooks::coinsShown"};
 

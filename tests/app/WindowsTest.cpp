@@ -60,10 +60,12 @@ protected:
     std::vector<std::string> m_closed;
 };
 
-TEST_F(WindowsTest, ATapHurriesASequenceUntilItEndsAndNeverSlowsIt)
+// A remote multiplier of a billion would run that many fixed steps in every frame.
+TEST_F(WindowsTest, ATapHurriesASequenceUntilItEndsWithinBounds)
 {
     TimeScalerManager& scaler = TimeScalerManager::instance();
-    for (const auto& [multiplier, expected] : {std::pair{3.f, 3.f}, {0.f, 1.f}}) {
+    for (const auto& [multiplier, expected] :
+        {std::pair{3.f, 3.f}, {0.f, 1.f}, {1e9f, TimeScalerManager::MAX_MULTIPLIER}}) {
         Config::instance().SetValue("timeScaler.enabled", true);
         Config::instance().SetValue("timeScaler.multiplier", multiplier);
         TapAt({0, 0});

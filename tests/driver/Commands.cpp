@@ -58,7 +58,7 @@ void Drag(Call& call)
     call.driver.Drag({x1, y1}, {x2, y2});
 }
 
-/// The game has no other way yet to take a debug unlock code.
+/// Hands the code to the game as the support code popup would, for a run that has no business with that popup.
 void Unlock(Call& call)
 {
     const std::string code = call.argument.empty() ? DebugUnlock::GetUnlockCode({}, true) : call.argument;
@@ -253,7 +253,8 @@ const Command COMMANDS[] = {
         Reply},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
-    {"restart", "kills the game and starts it on the same data", [](Call& c) { c.driver.Restart(); }},
+    {"restart", "[SECONDS]: kills the game and starts it on the same data, that many seconds later",
+        [](Call& c) { c.driver.Restart(c.argument.empty() ? 0 : c.amount()); }},
 
     {"state", "screen, popups, what the top window was shown with, level with its items, and saved profile",
         [](Call& c) { c.answer.SetAll(c.driver.State()); }},

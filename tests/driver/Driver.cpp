@@ -446,9 +446,9 @@ void Driver::Resume()
     Step();
 }
 
-void Driver::Restart()
+void Driver::Restart(double secondsAway)
 {
-    MakeEngine(DateTime::UtcNow());
+    MakeEngine(DateTime::UtcNow().AddSeconds(secondsAway));
     Start();
 }
 

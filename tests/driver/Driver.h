@@ -122,8 +122,9 @@ public:
     bool CanTap(std::string_view name) const;
     /// Seeded random inputs, mostly on live controls and items.
     void Monkey(int inputs);
-    /// Taps its way through whatever is open, and out of a level, until the home tab is idle.
-    void Home();
+    /// Taps its way through whatever is open, and out of a level, until the home tab is idle, or until `stop` holds,
+    /// which is asked before each tap.
+    void Home(const std::function<bool()>& stop = {});
 
     // The running level, played by taps; see Player.
 
@@ -158,8 +159,9 @@ public:
     void SetServerValue(const std::string& name, const std::string& jsonText);
     void Pause();
     void Resume();
-    /// Ends the game with no pause or quit event and starts it on the same data.
-    void Restart();
+    /// Ends the game with no pause or quit event and starts it on the same data, `secondsAway` later: the clocks run
+    /// on meanwhile with no game to see them.
+    void Restart(double secondsAway = 0);
 
     // Looking
 

@@ -167,7 +167,7 @@ TEST_F(RewardWidgets, TheCoinCounterCountsUpAndPrefersItsCustomAction)
 TEST_F(RewardWidgets, TheCoinCounterLeavesOutTheCoinsThatWaitToBeCountedUp)
 {
     int hidden = 100;
-    EconomyHooks::coinsNotYetShown.Fill([&] { return hidden; });
+    EconomyHooks::coinsNotYetShown.Fill("cardsShuffle", [&] { return hidden; });
     EconomyHooks::coinsShown.Fill([&] { hidden = 0; });
     Build("<CoinCounter/>");
     auto& counter = The<CoinCounter>("CoinCounter");

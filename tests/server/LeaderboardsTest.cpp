@@ -70,6 +70,15 @@ TEST_F(LeaderboardsTest, RanksThePlayersAndTeamsOfTheSeasonThatRunsByMedals)
     EXPECT_EQ(cat.Post("user/profile_v6", {{"user_light_id", players[size_t{0}]["user_light_id"]}}).data["season_pass"],
         false);
 
+    // A season holds at most a win every ten seconds since it began.
+    now = DateTime(2026, 3, 1, 0, 1);
+    EXPECT_EQ(Medals(cat, 6), 200);
+    EXPECT_EQ(Medals(cat, 7), 400);
+    now = DateTime(2026, 3, 20, 10);
+    EXPECT_EQ(Medals(cat, 167'760), 200);
+    EXPECT_EQ(Medals(cat, 1'000'000), 400);
+    EXPECT_EQ(Medals(cat, 7), 200);
+
     // A new month is a new season, in which nobody has won anything yet.
     now = DateTime(2026, 4, 1);
     EXPECT_EQ(bob.Post("game/leaderboards_v6").data.size(), 0u);

@@ -99,6 +99,30 @@ TEST_F(TeamChestTest, KeysOfChestResultsAndOfClaimedNotesAddUpInTheWeeksWindow)
     EXPECT_EQ(KeysOf(history.data, "Ann"), 7);
 }
 
+// A note holds a key for each mate that the team had when it was posted: one who joins later would take a mate's.
+TEST_F(TeamChestTest, ANotesKeysAreForTheMatesOfItsDay)
+{
+    Client ann = Member("Ann");
+    const Json team = ann.AppOpen()["teams"]["team_id"];
+    Client bob = Member("Bob", team);
+    ann.Post(
+        "team/chat/post_action_v6", {{"desired", 1}, {"ttl", "2026-12-17 00:00:00"}, {"metadata", Json::Object()}});
+    now = now.AddHours(1);
+    Client cara = Member("Cara", team);
+
+    const Json chat = cara.Post("team/chat/read_v6", {{"last_updated_greater", 0}, {"limit", 100}}).data;
+    Json note;
+    for (const Json& entry : chat.items()) {
+        if (entry["msg_type"] == "claimed_object")
+            note = entry;
+    }
+    ASSERT_FALSE(note.isNull());
+    EXPECT_FALSE(note["msg_content"]["can_response"].asBool());
+    EXPECT_EQ(cara.Post("team/chat/claim_action", {{"req_id", note["req_id"]}}).status, 403);
+    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note["req_id"]}}).status, 202);
+    EXPECT_EQ(KeysOf(ann.Post("team/chest/status_v6").data, "Cara"), 0);
+}
+
 TEST_F(TeamChestTest, OnlyMembersReadAChestAndOnlyOfAWindowThatHasEnded)
 {
     Client ann = Member("Ann");

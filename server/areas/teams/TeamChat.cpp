@@ -72,12 +72,27 @@ bool IsTextEntry(std::string_view type)
     return type == "text" || type == "chat_text";
 }
 
+bool IsAsk(std::string_view type)
+{
+    return type == "askfor" || type == "askforpack";
+}
+
+/// A gift or a note holds one share for each mate that the team had when it was posted, so a later member has none.
+bool WasMateWhenPosted(Database& db, const Database::Row& row, int64_t caller)
+{
+    return db.Number("SELECT count(*) FROM team_members WHERE member = ? AND team = ? AND joined <= ?",
+               {caller, row.Int(11), row.Int(8)})
+        > 0;
+}
+
 /// Whether the caller may still answer an entry: give to an ask, claim a gift or a key.
 bool CanRespond(Database& db, const Database::Row& row, int64_t caller, int64_t nowMillis)
 {
     const int64_t reqId = row.Int(0), owner = row.Int(1), desired = row.Int(5), received = row.Int(6);
     const bool isOpen = row.IsNull(10) || row.Int(10) > nowMillis;
     if (owner == caller || !isOpen || received >= desired)
+        return false;
+    if (!IsAsk(row.Text(3)) && !WasMateWhenPosted(db, row, caller))
         return false;
     return !db.Number("SELECT count(*) FROM team_chat_answers WHERE req_id = ? AND member = ?", {reqId, caller});
 }

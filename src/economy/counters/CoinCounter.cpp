@@ -24,7 +24,9 @@ void CoinCounter::setAutoUpdate(bool autoUpdate)
 
 void CoinCounter::Refresh()
 {
-    const int hidden = std::max(EconomyHooks::coinsNotYetShown(), 0);
+    int64_t hidden = 0;
+    for (const auto& feature : EconomyHooks::coinsNotYetShown)
+        hidden += std::max(feature.value(), 0);
     if (const int coins = ClampToInt(int64_t{Profile::instance().player().coins} - hidden); coins != m_displayedValue)
         Set(coins);
 }

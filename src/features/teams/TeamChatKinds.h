@@ -30,7 +30,8 @@ struct ChatRowHost {
     std::function<bool()> isInputEnabled;
     /// A help or a claim has been sent: one open request fewer.
     std::function<void()> onAnswered;
-    /// Sends coins flying from a world position to the coin counter, paid as they land.
+    /// Pays coins into the wallet and saves, with whatever the caller's SaveAsOne holds, and sends them flying from a
+    /// world position to the coin counter.
     std::function<void(int coins, Vec3 from)> flyCoins;
 };
 

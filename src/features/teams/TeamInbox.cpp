@@ -6,6 +6,7 @@
 #include "features/teams/TeamEndpoints.h"
 #include "features/teams/TeamsManager.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/economy/ProfileLives.h"
 #include "profile/social/ProfileTeams.h"
 
@@ -85,9 +86,12 @@ void TeamsManager::HanldeStorageRead(bool success, const std::vector<StorageRead
     for (const StorageReadEntryResponse& entry : data) {
         if (entry.isEmpty() || IsStorageLiveAlreadyExists(entry.resp_id))
             continue;
-        MarkGotStorageLive(entry.resp_id);
-        if (Profile::instance().lives().vouchers.size() < size_t{MAX_VOUCHERS_FOR_HELPS})
-            LivesManager::instance().AddVoucher(LifeVoucher::SourceType::TEAM_MATE, entry.nick, 1);
+        // One save, or a kill between two would leave the life marked as received and never given.
+        SaveAsOne([&] {
+            MarkGotStorageLive(entry.resp_id);
+            if (Profile::instance().lives().vouchers.size() < size_t{MAX_VOUCHERS_FOR_HELPS})
+                LivesManager::instance().AddVoucher(LifeVoucher::SourceType::TEAM_MATE, entry.nick, 1);
+        });
     }
     if (data.empty() && !Entry().storageLivesRespId.empty())
         RemoveAllStorageLives();

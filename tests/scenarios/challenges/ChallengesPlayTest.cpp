@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "features/events/challenges/pearl/PearlChallengeRedesignManager.h"
 #include "features/events/challenges/warmup/WarmUpChallengeManager.h"
+#include "features/events/challenges/weekly/WeeklyChallengeHomePanel.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
@@ -96,6 +97,23 @@ TEST_F(ChallengesPlay, ThePearlBoardFromItsUnlockToTheFinalChestWithNothingPaidT
     EXPECT_FALSE(game().IsVisible("PearlChallengeButton"));
 }
 
+// The event waits for an open board to close before it ends, so that its pearls can still be spent.
+TEST_F(ChallengesPlay, ABoardLeftOpenPastItsEndSaysItIsFinished)
+{
+    Launch(
+        SATURDAY, Json::Object({{"pearlChallengeRedesign.enabled", true}, {"pearlChallengeRedesign.minimumLevel", 8}}));
+    WinALevel();
+    WaitForPopup("pearlChallengeRedesignStart");
+    PearlChallengeRedesignManager::entry().isScrollTutorialShown = true;
+    PearlChallengeRedesignManager::entry().isTutorialShown = true;
+    TapWhenThere("ButtonPlay");
+    WaitForPopup("pearlChallengeRedesign");
+    game().Skip((DateTime(2026, 12, 21, 11, 1) - Clock::utcNow()).totalSeconds());
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "pearlChallengeRedesign");
+    EXPECT_EQ(game().TextOf("TimerContainer/CountdownPill/TimerText"), "Finished");
+}
+
 TEST_F(ChallengesPlay, TheInLevelPearlCounterShowsEachPearlOnceItHasLanded)
 {
     Launch(
@@ -175,6 +193,24 @@ TEST_F(ChallengesPlay, TheWeeklyPanelUnlocksClaimsAFullTierAfterAWinAndPaysItOnc
     game().Home();
     EXPECT_EQ(coins(), before + 25);
     EXPECT_EQ(WeeklyChallengeManager::entry().tierItemsCollected, 2);
+}
+
+TEST_F(ChallengesPlay, AWeeklyUnlockLeftHalfwayPlaysInFullOnTheNextVisit)
+{
+    Launch(SATURDAY, Json::Object({{"weeklyChallenge.enabled", true}, {"weeklyChallenge.minimumLevel", 8}}));
+    WinALevel();
+    game().WaitFor("the unlock", [] { return WeeklyChallengeHomePanel::isShowingFTUE(); });
+    game().Show("itemsPacksScreen");
+    EXPECT_FALSE(WeeklyChallengeHomePanel::isShowingFTUE());
+
+    // Back on the home screen, the unlock starts over and plays through into the tiers.
+    game().Back();
+    WaitForPopup("weeklyChallengeTiers");
+    EXPECT_TRUE(WeeklyChallengeManager::entry().showedFTUE);
+    TapWhenThere("CloseButton");
+    game().Home();
+    EXPECT_TRUE(game().IsVisible("WeeklyChallengeButton"));
+    EXPECT_FALSE(game().IsVisible("WeeklyChallengeLockedButton"));
 }
 
 TEST_F(ChallengesPlay, AnUnlockedPanelWaitingForItsIntroductionNeverNamesTheUnlockLevel)

@@ -1,7 +1,9 @@
 // Every listed window opens in every language and at both ends of the phones' shapes, with every feature switched on
 // and running, and with nothing missing, which would be a logged error: its texts inside their boxes and on screen,
 // none a string id, no picture left empty, and, for a screen, its buttons clear of the banner ad. A new window is
-// picked up by itself; add a row to ParamsOf if it needs parameters.
+// picked up by itself; add a row to ParamsOf if it needs parameters. The windows of features that run only on some
+// days, or for a player in a team, are opened again on such a day and so, and must then show what they are about: add a
+// row to OCCASIONS for a new one.
 #include "ads/AdvertisingManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
@@ -12,9 +14,13 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "features/teamchest/TeamChestManager.h"
+#include "features/teams/TeamsManager.h"
+#include "home/MainScreen.h"
 #include "level/Level.h"
 #include "level/data/LevelTypes.h"
 #include "platform/ads/AdPlugin.h"
+#include "store/purchases/PurchaseHelper.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
 
@@ -152,17 +158,21 @@ void ExpectWhole(Object& window)
     ExpectDrawnWhole(window);
 }
 
-/// While the banner ad shows. Buttons in a scrolled list may pass under it; the rest of the screen must stand clear.
-void ExpectButtonsAboveTheBanner(Object& screen)
+/// While the banner ad shows. Buttons in a scrolled list may pass under it, and so may the foot of one that takes a tap
+/// anywhere on the window, as a tutorial's; the rest of the window must stand clear.
+void ExpectButtonsAboveTheBanner(Object& window)
 {
     if (!AdvertisingManager::instance().bannerShowing())
         return;
-    const float bannerTop = screen.Get<RectTransform>()->worldRect().min.y + AdPlugin::bannerHeight();
-    for (const Button* button : screen.GetAllInChildren<Button>()) {
+    const Rect whole = window.Get<RectTransform>()->worldRect();
+    const float bannerTop = whole.min.y + AdPlugin::bannerHeight();
+    for (const Button* button : window.GetAllInChildren<Button>()) {
         const Object& object = button->object();
-        if (!object.isActiveInHierarchy() || object.GetInParents<ScrollView>())
+        const Rect rect = button->rectTransform().worldRect();
+        const bool takesAnyTap = rect.width() >= whole.width() - 1 && rect.height() >= whole.height() / 2;
+        if (!object.isActiveInHierarchy() || object.GetInParents<ScrollView>() || takesAnyTap)
             continue;
-        EXPECT_GE(button->rectTransform().worldRect().min.y, bannerTop - 1) << object.path();
+        EXPECT_GE(rect.min.y, bannerTop - 1) << object.path();
     }
 }
 
@@ -248,10 +258,159 @@ TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxesAndButtonsAboveTheB
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, EveryWindow,
-    testing::Values(Device{"English", {540, 960}, "EnglishAt9By16"}, Device{"Spanish", {540, 960}, "SpanishAt9By16"},
-        Device{"English", {540, 1260}, "EnglishAt9By21"}, Device{"Spanish", {540, 1260}, "SpanishAt9By21"}),
-    [](const auto& info) { return info.param.name; });
+const auto DEVICES
+    = testing::Values(Device{"English", {540, 960}, "EnglishAt9By16"}, Device{"Spanish", {540, 960}, "SpanishAt9By16"},
+        Device{"English", {540, 1260}, "EnglishAt9By21"}, Device{"Spanish", {540, 1260}, "SpanishAt9By21"});
+
+INSTANTIATE_TEST_SUITE_P(Devices, EveryWindow, DEVICES, [](const auto& info) { return info.param.name; });
+
+/// What a window shows of a feature that is not running: a countdown at its end, or a bonus of nothing.
+bool ReadsAsNotRunning(const std::string& text)
+{
+    static const std::regex NOTHING("(0?0:)?0?0:00|\\+0%");
+    return std::regex_match(text, NOTHING);
+}
+
+/// A window that has something to show only while its feature runs, or once the player has what it lists, and the
+/// object that it then shows; empty when its texts say enough.
+struct FilledWindow {
+    const char* id;
+    const char* filledWith = "";
+};
+
+/// A moment at which a few features run, what the player has done by then, and the remote values that schedule a
+/// feature which ships without a schedule of its own.
+struct Occasion {
+    const char* name;
+    DateTime now;
+    std::vector<FilledWindow> windows;
+    void (*prepare)(Driver&) = nullptr;
+    std::vector<std::pair<const char*, int>> settings = {};
+};
+
+Json EveryFeatureOnAnd(const std::vector<std::pair<const char*, int>>& settings)
+{
+    Json config = EveryFeatureOn();
+    for (const auto& [key, value] : settings)
+        config.Set(key, value);
+    return config;
+}
+
+/// Founds a team of the player's own, which the team's windows and the team chest then show.
+void FoundATeam(Driver& game)
+{
+    game.WaitFor("the team service", [] {
+        const TeamsManager* teams = TeamsManager::existing();
+        return teams && teams->status() == TeamsStatus::ACTIVE && TeamsManager::userLightId() != 0;
+    });
+    Tracked owner;
+    int answers = 0;
+    TeamsManager::instance().CreateTeam("Diggers", "We dig", 3, 0, false, {owner, [&answers](int) { ++answers; }});
+    game.WaitFor("the new team", [&answers] { return answers == 1; });
+    ASSERT_NE(TeamsManager::teamId(), 0);
+    // Read by its number, as the team's details show it.
+    TeamsManager::instance().ReadTeam(
+        {owner, [&answers](bool, const ReadTeamResponse&) { ++answers; }}, TeamsManager::teamId(), false);
+    game.WaitFor("the team's members", [&answers] { return answers == 2; });
+    game.WaitFor("the team chest", [] { return TeamChestManager::instance().IsTeamChestActive(); });
+}
+
+/// Buys a product of the store's points programme, whose rewards the home screen then lists.
+void BuyWithStorePoints(Driver& game)
+{
+    PurchaseHelper::Start("playPointsBundle", {}, {});
+    game.Wait(0.6f);
+    game.Tap("TestStoreSheet/BuyButton");
+    game.Until("playPoints");
+}
+
+const Occasion OCCASIONS[] = {
+    // The weekend: the sales and events from Friday to Monday, the passes from Friday, the holiday season's events.
+    {"Saturday", DateTime(2026, 12, 19, 12, 0, 0),
+        {{"generalStoreSalePopup"}, {"flashSaleGeneralStoreSalePopup"}, {"mixAndMatchSaleScreen", "SaleCard01"},
+            {"endlessSale"}, {"endlessSaleWinter"}, {"customEndlessSale"}, {"customEndlessSalePartyPopup"},
+            {"foodTruckSalePopup"}, {"noLossRace"}, {"noLossRaceStart"}, {"pearlChallengeRedesign"},
+            {"pearlChallengeRedesignStart"}, {"pearlChallengeRedesignReminder"}, {"pinataPartyStartPopup"},
+            {"pinataPartyScreen"}, {"communityCollectionStart"}, {"communityCollectionScreen"}, {"cardsShuffleStart"},
+            {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
+    // Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
+    {"Thursday", DateTime(2026, 12, 17, 12, 0, 0), {{"pickOneSale"}, {"winStreakStarted"}, {"winStreakScreen"}}},
+    {"InATeam", DateTime(2026, 12, 15, 12, 0, 0),
+        {{"teamsInfo", "AdminPanel"}, {"teamsChest"}, {"teamChestStarted"}, {"teamsSale"}}, FoundATeam,
+        {{"teamsSale.dayOfWeek", 3}, {"teamsSale.durationHours", 48}}},
+    // The popups that the home screen opens most, at their tallest, over its banner ad.
+    {"AtHome", DateTime(2026, 12, 19, 12, 0, 0), {{"preGame", "PlayButton"}, {"settings", "PlayerIDButton"}}},
+    // The calendar's seasonal sales, each from the first day of its season.
+    {"NewYear", DateTime(2026, 12, 30, 12, 0, 0), {{"seasonalSaleParty"}}},
+    {"Halloween", DateTime(2027, 10, 26, 12, 0, 0), {{"seasonalSaleSpooky"}}},
+    {"AfterStorePoints", DateTime(2026, 12, 15, 12, 0, 0), {{"playPoints", "Rewards/RewardAmountText"}},
+        BuyWithStorePoints},
+};
+
+void ExpectFilled(Object& window)
+{
+    for (const Text* label : window.GetAllInChildren<Text>()) {
+        if (label->object().isActiveInHierarchy()) {
+            EXPECT_FALSE(ReadsAsNotRunning(label->text())) << label->object().path() << ": " << label->text();
+        }
+    }
+}
+
+class EveryTimedWindow : public testing::TestWithParam<std::tuple<Device, int>> {
+protected:
+    const Device& device() const { return std::get<0>(GetParam()); }
+    const Occasion& occasion() const { return OCCASIONS[std::get<1>(GetParam())]; }
+
+    Driver game{{.profile = PlayerAtLevel(LEVEL),
+        .now = occasion().now,
+        .size = device().size,
+        .language = device().language,
+        .config = EveryFeatureOnAnd(occasion().settings)}};
+};
+
+TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
+{
+    // A won level unlocks the sales; the features that ask the server have their answers a few seconds on.
+    game.Home();
+    game.Play();
+    game.Win();
+    game.Home();
+    game.Wait(5);
+    if (occasion().prepare)
+        occasion().prepare(game);
+    const auto screens = ScreenManager::instance().stack().listedNames();
+    for (const auto& [id, filledWith] : occasion().windows) {
+        SCOPED_TRACE(id);
+        const bool isScreen = std::ranges::find(screens, id) != screens.end();
+        if (game.top() != id) {
+            if (isScreen)
+                ScreenManager::instance().SetScreen(id, {}, true);
+            else
+                PopupManager::instance().Show(id);
+        }
+        // A screen whose event does not run leads home by itself as it settles.
+        game.Wait(2);
+        ASSERT_EQ(game.top(), id);
+        Object& window = isScreen ? ScreenManager::instance().GetCurrentScreen()->object()
+                                  : PopupManager::instance().GetPopup(id)->object();
+        ExpectWhole(window);
+        ExpectFilled(window);
+        ExpectButtonsAboveTheBanner(window);
+        if (*filledWith) {
+            EXPECT_TRUE(game.IsVisible(filledWith)) << filledWith;
+        }
+        if (isScreen)
+            ScreenManager::instance().SetScreen(MainScreen::NAME, {}, true);
+        else
+            PopupManager::instance().Close();
+        game.Wait(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EveryTimedWindow,
+    testing::Combine(DEVICES, testing::Range(0, static_cast<int>(std::size(OCCASIONS)))), [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + OCCASIONS[std::get<1>(info.param)].name;
+    });
 
 } // namespace
 } // namespace rummage

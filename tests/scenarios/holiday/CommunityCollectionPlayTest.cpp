@@ -284,6 +284,7 @@ TEST_F(CommunityCollectionPlay, TheLastWeekShowsTheResultOnceAndThenTheEventIsOv
     game().WaitFor("the screen", [&] { return ScreenIn(State::IDLE) && game().CanTap("CloseButton"); });
     EXPECT_TRUE(Entry().didEnterInGraceTime);
     EXPECT_EQ(Collection().status(), Status::DONE) << "not while the screen shows it";
+    EXPECT_EQ(game().TextOf("TopBarPanel/CountdownPill/TimerText"), "Finished");
     game().Tap("CloseButton");
     game().Until("mainScreen");
     game().WaitFor("the end", [] { return Collection().status() == Status::OVER; });

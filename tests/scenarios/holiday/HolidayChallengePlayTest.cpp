@@ -2,6 +2,7 @@
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "base/Clock.h"
 #include "engine/graphics/Image.h"
 #include "features/events/holiday/challenge/HolidayChallengeIcons.h"
 #include "features/events/holiday/challenge/HolidayChallengeManager.h"
@@ -17,6 +18,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/driver/Player.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace rummage {
@@ -166,6 +168,46 @@ TEST_F(HolidayChallengePlay, ChallengeLevelsOfEachDifficultyPayOnceAndMoveNothin
     UntilIdle();
     EXPECT_EQ(saved().currentStepNum, 2);
     EXPECT_EQ(coins(), paid);
+}
+
+TEST_F(HolidayChallengePlay, AChallengeThatEndsDuringItsLevelLeadsHomeWonOrLost)
+{
+    // Ended just now, or ended and already cleared by the manager's next look at the calendar.
+    for (const auto& [won, secondsAfterEnd] : {std::pair{true, 1.f}, {false, 1.f}, {true, 10.f}, {false, 10.f}}) {
+        SCOPED_TRACE(fmt::format("won {}, {} s after the end", won, secondsAfterEnd));
+        m_game.reset();
+        Launch(16);
+        game().Home();
+        game().Tap("HolidayChallengeButton");
+        UntilIdle();
+        ReachTarget();
+        PlayChallengeLevel(1);
+        game().Skip((saved().endTime - Clock::utcNow()).totalSeconds());
+        game().Wait(secondsAfterEnd);
+        won ? game().Win() : game().FillTray();
+        game().WaitFor("the way out of the level", [&] {
+            if (game().top() != "game" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            if (game().CanTap("ContinueButton"))
+                game().Tap("ContinueButton");
+            return game().top() == "mainScreen" || game().top() == "holidayChallengeScreen";
+        });
+        EXPECT_EQ(game().top(), "mainScreen");
+        game().Home();
+        EXPECT_NE(challenge().status(), Status::ACTIVE);
+    }
+}
+
+TEST_F(HolidayChallengePlay, AChallengeThatEndsWhileItsScreenWaitsLeadsHome)
+{
+    Launch(16);
+    game().Home();
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    game().Skip((saved().endTime - Clock::utcNow()).totalSeconds() + 1);
+    game().WaitFor("the way home", [&] { return game().top() == "mainScreen"; });
+    game().Home();
+    EXPECT_NE(challenge().status(), Status::ACTIVE);
 }
 
 TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPlayedOrExpires)

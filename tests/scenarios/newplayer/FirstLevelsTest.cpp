@@ -7,6 +7,7 @@
 #include "home/buttons/HomePanelButtonBase.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
+#include "tests/driver/HomeChainWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 
 namespace rummage {
 namespace {
-
-using Chain = SlotList<StepAnswer(HomePanel&)>;
 
 constexpr int LEVELS_A_DAY = 4;
 constexpr double HOURS_TO_THE_NEXT_DAY = 20;
@@ -90,8 +89,12 @@ protected:
     void SetUp() override
     {
         Loader::OnEnded.Subscribe(m_owner, [this] {
-            Listen(HomeHooks::unskippablePopups);
-            Listen(HomeHooks::autoPopups);
+            WatchHomeChain(UNCOUNTED_STEPS, [this](std::string_view name, HomePanel& panel) {
+                // A move to a feature's screen takes the player to spend what the level earned: no popup.
+                auto& shown = panel.state() == HomePanel::State::FADING_OUT ? m_moves : m_shown;
+                if (std::ranges::find(shown, name) == shown.end())
+                    shown.emplace_back(name);
+            });
         });
         m_game.emplace(DriverOptions{.config = EveryFeatureOn()});
     }
@@ -141,27 +144,6 @@ protected:
     std::map<std::string, int> m_firstMet;
 
 private:
-    /// Each step of the chain notes its name when it acts.
-    void Listen(Chain& chain)
-    {
-        std::vector<std::pair<std::string_view, Chain::Value>> steps;
-        for (const auto& filled : chain) {
-            if (std::ranges::find(UNCOUNTED_STEPS, filled.name) == std::end(UNCOUNTED_STEPS))
-                steps.emplace_back(filled.name, filled.value);
-        }
-        for (auto& [name, step] : steps) {
-            chain.Clear(name);
-            chain.Fill(name, [this, name, step](HomePanel& panel) {
-                const StepAnswer answer = step(panel);
-                // A move to a feature's screen takes the player to spend what the level earned: no popup.
-                auto& shown = panel.state() == HomePanel::State::FADING_OUT ? m_moves : m_shown;
-                if (answer && std::ranges::find(shown, name) == shown.end())
-                    shown.emplace_back(name);
-                return answer;
-            });
-        }
-    }
-
     Tracked m_owner;
     std::optional<Driver> m_game;
     std::vector<std::string> m_shown;

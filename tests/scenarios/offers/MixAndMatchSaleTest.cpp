@@ -242,6 +242,16 @@ TEST(MixAndMatchSale, PricesTheDiscountedValueAtThePricePointBelowIt)
     EXPECT_EQ(Sale().GetPriceStringForCards(0, {0}), "") << "no product, no price";
 }
 
+TEST(MixAndMatchSale, AnyWeekdayNumberFromTheConfigurationCountsRoundTheWeek)
+{
+    const DateTime tuesday(2026, 12, 15, 9, 0, 0);
+    const TimeSpan duration = TimeSpan::FromHours(6);
+    for (const int day : {INT32_MAX - 1, INT32_MAX})
+        EXPECT_EQ(MixAndMatchSaleManger::GetNextStartTime(tuesday, day, duration),
+            MixAndMatchSaleManger::GetNextStartTime(tuesday, day % 7, duration))
+            << day;
+}
+
 TEST(MixAndMatchSet, SeedsKeepTheirValueAndTheLongerOnesDoNotOverflow)
 {
     EXPECT_EQ(Generator::SeedOf("15122026", 0), 151220260);

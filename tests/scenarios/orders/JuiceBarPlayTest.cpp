@@ -176,7 +176,7 @@ TEST_F(JuiceBarPlay, TheLastPrizeClosesTheScreenAndTheEventDoesNotStartAgainThis
     EXPECT_GE(coins(), before + 300);
     const int paid = coins();
     // The screen marked the end as seen, which lets the next check end the event.
-    game().Wait(JuiceBarManager::CHECK_EVENT_DURATION + 1);
+    game().Wait(EventCheck::INTERVAL_SECONDS + 1);
     EXPECT_EQ(juiceBar().status(), Status::NON_ACTIVE);
     EXPECT_EQ(saved().lastEventStartTime, DateTime(2026, 12, 14, 11));
     game().Restart();
@@ -199,7 +199,7 @@ TEST_F(JuiceBarPlay, AnEventThatEndsWhileItsScreenIsOpenWaitsForTheScreenToLeave
     EXPECT_EQ(juiceBar().status(), Status::OVER);
     EXPECT_EQ(saved().startTime, start) << "kept while its screen is in view";
     game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
-    game().Wait(JuiceBarManager::CHECK_EVENT_DURATION + 1);
+    game().Wait(EventCheck::INTERVAL_SECONDS + 1);
     EXPECT_EQ(saved().startTime, DateTime::MIN);
     EXPECT_EQ(juiceBar().status(), Status::NON_ACTIVE);
     EXPECT_EQ(saved().lastEventStartTime, DateTime::MIN);

@@ -165,6 +165,17 @@ TEST_F(PinataPartyPlay, HomeFindsItsWayPastTheIntroAndTheFirstVisit)
     EXPECT_EQ(game().top(), "mainScreen");
 }
 
+TEST_F(PinataPartyPlay, AnIntroLeftOpenTillThePartyEndsGoesWithoutOpeningIt)
+{
+    Launch();
+    WinALevel(game());
+    WaitForPopup("pinataPartyStartPopup");
+    game().Skip(47 * HOUR);
+    game().WaitFor("the intro to go", [&] { return game().top() != "pinataPartyStartPopup"; });
+    EXPECT_TRUE(party().isEventTimeOver());
+    EXPECT_FALSE(party().isIntroShown());
+}
+
 TEST_F(PinataPartyPlay, TheTwelfthGiftIsPaidOnceAtItsClaimAlsoAcrossAKill)
 {
     Launch();

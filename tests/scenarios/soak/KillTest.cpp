@@ -4,12 +4,11 @@
 #include "profile/Profile.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
+#include "tests/scenarios/soak/WriteWatch.h"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,30 +86,6 @@ private:
     pid_t m_id;
 };
 
-/// Hears of each file that is begun or put in place in one folder.
-class WriteWatch {
-public:
-    explicit WriteWatch(const fs::path& folder)
-    {
-        inotify_add_watch(m_events, folder.c_str(), IN_CREATE | IN_MOVED_TO);
-    }
-    WriteWatch(const WriteWatch&) = delete;
-    ~WriteWatch() { close(m_events); }
-
-    void AwaitOne(const GameProcess& writer) const
-    {
-        for (pollfd waiting{m_events, POLLIN}; poll(&waiting, 1, 100) <= 0;) {
-            if (!writer.isRunning())
-                return;
-        }
-        char events[4096];
-        ASSERT_GT(read(m_events, events, sizeof events), 0);
-    }
-
-private:
-    int m_events = inotify_init1(IN_CLOEXEC);
-};
-
 class Kills : public SeededTest {
 protected:
     Kills()
@@ -149,7 +124,7 @@ protected:
                 awaitScene(game);
             const WriteWatch watch(options.dataDir);
             for (int writes = random.Next(isAimed ? 8 : 80); writes >= 0; --writes)
-                watch.AwaitOne(game);
+                watch.AwaitOne([&game] { return game.isRunning(); });
             std::this_thread::sleep_for(
                 std::chrono::microseconds(OneIn(2) ? 0 : random.Next(isAimed ? 3000 : 500'000)));
             lastSeen = Saved();

@@ -1,11 +1,12 @@
 // Random play over two months of a careless player's life, with every feature running. A logged error fails these by
 // itself.
-#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "features/events/common/Countdown.h"
 #include "server/InProcessTransport.h"
+#include "tests/driver/EndedEvents.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
+
+#include <gmock/gmock.h>
 
 namespace rummage {
 namespace {
@@ -39,20 +40,6 @@ void ExpectNoNegativeBalance(const Json& profile)
         ExpectNothingNegative(profile[entry][field], fmt::format("{}.{}", entry, field));
 }
 
-/// The top window, when its event has ended under it, counts down to nought and stays, unless it has left or said that
-/// it ended. A window under another waits for that one, and without the server's clock every count is nought.
-void ExpectNoWindowOnAnEndedEvent(const Driver& game)
-{
-    const std::string top = "/" + game.top() + "/";
-    for (const Countdown* countdown : Scene::instance().root().GetAllInChildren<Countdown>()) {
-        const auto left = countdown->timeLeft();
-        const std::string path = countdown->object().path();
-        if (countdown->object().isActiveInHierarchy() && left && path.find(top) != path.npos) {
-            EXPECT_GT(left->totalSeconds(), 0) << path << " stays on an ended event";
-        }
-    }
-}
-
 class Soak : public SeededTest {
 protected:
     static constexpr int INPUTS_PER_SITTING = 50;
@@ -83,7 +70,7 @@ protected:
         if (!isOnline)
             return;
         game.Wait(SECONDS_TO_NOTICE + 2 * latency);
-        rummage::ExpectNoWindowOnAnEndedEvent(game);
+        EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
     }
 
     void Disturb(Driver& game)

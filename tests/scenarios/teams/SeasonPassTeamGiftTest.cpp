@@ -1,5 +1,6 @@
 // A mate's premium pass leaves coins in the team chat, played by taps against the local server: each mate who was
-// in the team claims them once, the coins fly to the counter, and the owner sees how many were taken.
+// in the team claims them once, even across a kill, the coins fly to the counter, and the owner sees how many were
+// taken.
 #include "engine/scene/Object.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/TeamChatSeasonPassElement.h"
@@ -53,13 +54,28 @@ TEST_F(SeasonPassTeamGift, EachMateClaimsTheCoinsOnceAndTheOwnerCannot)
     game().Tap("ClaimButton");
     game().Wait(5);
     EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM)
-        << "paid as the coins land";
+        << "paid at the claim";
     EXPECT_FALSE(notes[0]->canClaim());
 
     Restart();
     notes = Notes();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_FALSE(notes[0]->canClaim()) << "claimed once";
+    EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
+}
+
+TEST_F(SeasonPassTeamGift, AKillWhileTheCoinsFlyKeepsThemAndTheClaimOnce)
+{
+    BuyThePassInTheSecondDevicesTeam();
+    Launch(2);
+    ASSERT_EQ(Notes().size(), 1u);
+    const int coins = Profile::instance().player().coins;
+    game().Tap("ClaimButton");
+    Restart();
+    EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
+    const std::vector<TeamChatSeasonPassElement*> notes = Notes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(notes[0]->canClaim());
     EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
 }
 

@@ -94,10 +94,15 @@ TEST_F(TeamsManagerTest, LivesFromAMateArriveOnceAsVouchersWhateverBecomesOfTheA
     EXPECT_FALSE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatGive(ask, done); })));
     EXPECT_EQ(helps, 1) << "one help for one give";
 
-    // The acknowledgement is lost, so the server hands the same life over again at each start.
-    Driver& game = Launch(1, [](Driver& device) {
+    // The acknowledgement is lost, so the server hands the same life over again at each start. No save may hold the
+    // life as received without its voucher, which a kill right after it would lose.
+    int tornSaves = 0;
+    Driver& game = Launch(1, [&](Driver& device) {
         device.ScriptReply("user/storage_accept", server::InProcessTransport::ScriptedReply{.status = 503});
+        Profile::instance().OnPostSave.Subscribe(
+            this, [&](bool) { tornSaves += Saved().storageLivesRespId.size() > Vouchers(); });
     });
+    EXPECT_EQ(tornSaves, 0);
     ASSERT_EQ(Vouchers(), 1u);
     EXPECT_EQ(Profile::instance().lives().vouchers[0].sourceType, LifeVoucher::SourceType::TEAM_MATE);
     const std::vector<int> received = Saved().storageLivesRespId;

@@ -55,6 +55,17 @@ protected:
         return TeamsManager::teamId();
     }
 
+    /// The player joins the team of a mate who has asked for lives, and sees the ask in the chat.
+    void JoinAMateWhoAsksForLives()
+    {
+        const int attic = MateMakesATeam("Attic Crew");
+        EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatAskFor(done, 5); })));
+        Launch(1);
+        EXPECT_EQ(Join(attic), std::tuple(true, 200));
+        OpenTeamsTab();
+        game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    }
+
     /// Searches by name in the right tab and opens the one team that it finds.
     void FindAndOpen(std::string_view name)
     {
@@ -121,15 +132,13 @@ TEST_F(TeamsPanelPlay, AStrangerFindsAndJoinsATeamChatsAsksForLivesAndLeaves)
 
 TEST_F(TeamsPanelPlay, EachLifeGivenToAMateIsPaidOneCoinOnce)
 {
-    const int attic = MateMakesATeam("Attic Crew");
-    EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatAskFor(done, 5); })));
-    Launch(1);
-    EXPECT_EQ(Join(attic), std::tuple(true, 200));
-    OpenTeamsTab();
-    game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    JoinAMateWhoAsksForLives();
     const int before = Coins();
     game().Tap("HelpButton");
-    game().WaitFor("the coin", [&] { return Coins() != before; });
+    game().Step();
+    EXPECT_EQ(game().SavedProfile()["player"]["coins"].asInt(), before + 1) << "saved at the tap: a kill keeps it";
+    EXPECT_EQ(game().TextOf("CoinCounter"), std::to_string(before)) << "the counter waits for the coin";
+    game().WaitFor("the coin to land", [&] { return game().TextOf("CoinCounter") == std::to_string(before + 1); });
     game().Wait(3);
     EXPECT_EQ(Coins(), before + 1);
     EXPECT_FALSE(Rows<TeamChatAskForElement>()[0]->isHelpOffered());
@@ -142,12 +151,7 @@ TEST_F(TeamsPanelPlay, EachLifeGivenToAMateIsPaidOneCoinOnce)
 
 TEST_F(TeamsPanelPlay, ACoinStillOnItsWayIsPaidWhenTheGameGoesToTheBackground)
 {
-    const int attic = MateMakesATeam("Attic Crew");
-    EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatAskFor(done, 5); })));
-    Launch(1);
-    Join(attic);
-    OpenTeamsTab();
-    game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    JoinAMateWhoAsksForLives();
     const int before = Coins();
     game().Tap("HelpButton");
     game().Pause();

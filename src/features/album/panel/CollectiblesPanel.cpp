@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Format.h"
 #include "features/album/CollectionManager.h"
 #include "features/album/panel/CollectiblesAlbumElement.h"
@@ -55,10 +56,12 @@ TierRewardSummary Summarize(const std::vector<Reward>& rewards)
         case Reward::Type::SHUFFLE:
         case Reward::Type::MAGNET:
         case Reward::Type::FREEZE_TIME:
-        case Reward::Type::UNDO: summary.boosters += reward.amount; break;
+        case Reward::Type::UNDO: summary.boosters = ClampToInt(int64_t{summary.boosters} + reward.amount); break;
         case Reward::Type::UNLIMITED_LIFE:
         case Reward::Type::UNLIMITED_EXTRA_TIME:
-        case Reward::Type::UNLIMITED_SUPER_LIGHTNING: summary.minutes += reward.amount; break;
+        case Reward::Type::UNLIMITED_SUPER_LIGHTNING:
+            summary.minutes = ClampToInt(int64_t{summary.minutes} + reward.amount);
+            break;
         default: break;
         }
     }

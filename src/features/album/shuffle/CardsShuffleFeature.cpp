@@ -43,7 +43,7 @@ void InstallCardsShuffle(Scene& scene)
         CardsShuffleTutorialOverlay>();
     auto& manager = scene.AddManager<Manager>();
     LevelHooks::unlocks.Fill("cardsShuffle", manager, &Manager::TryToUnlock);
-    EconomyHooks::coinsNotYetShown.Fill(manager, &Manager::coinsNotYetShown);
+    EconomyHooks::coinsNotYetShown.Fill("cardsShuffle", manager, &Manager::coinsNotYetShown);
     EconomyHooks::coinsShown.Fill(manager, &Manager::OnCoinsShown);
     InstallHomeSide(manager);
     StoreHooks::carouselScreens.Fill("cardsShuffle", [] {

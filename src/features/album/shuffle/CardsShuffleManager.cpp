@@ -69,8 +69,8 @@ void CardsShuffleManager::Update()
     if (!m_initialized)
         return;
     if (status() != Status::OFFLINE)
-        m_checkEventTimer += Time::deltaTime();
-    if (status() == Status::LOCKED && m_checkEventTimer >= CHECK_EVENT_DURATION) {
+        m_eventCheck.Count(Time::deltaTime());
+    if (status() == Status::LOCKED && m_eventCheck.hasIntervalPassed()) {
         // A locked feature still starts and ends events, and notices by itself that it has been unlocked.
         CheckEvent();
         RefreshStatus();
@@ -81,10 +81,8 @@ void CardsShuffleManager::Update()
 
 void CardsShuffleManager::RefreshOnline(bool force)
 {
-    if (force || !m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
-        m_didFirstLoad = true;
+    if (m_eventCheck.TakeRefreshDue(force))
         CheckEvent();
-    }
     const ProfileCardsShuffle& saved = entry();
     const DateTime utcNow = Clock::utcNow();
     if (saved.startTime <= utcNow && utcNow <= saved.endTime) {
@@ -156,13 +154,10 @@ std::string CardsShuffleManager::GetCurrentScreenName() const
 
 void CardsShuffleManager::CheckEvent()
 {
-    m_checkEventTimer = 0;
-    if (!entry().isEventRunning)
-        return TryStartNewEvent();
-    if (Clock::isReady() && Clock::utcNow() > entry().endTime && !isOnOwnScreen()) {
-        EndCurrentEvent();
-        TryStartNewEvent();
-    }
+    m_eventCheck.Restart();
+    EventCheck::LookAtSavedRun(
+        entry().isEventRunning, entry().endTime, !isOnOwnScreen(), [this] { EndCurrentEvent(); },
+        [this] { TryStartNewEvent(); });
 }
 
 void CardsShuffleManager::TryStartNewEvent()

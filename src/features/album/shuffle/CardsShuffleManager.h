@@ -4,6 +4,7 @@
 // and ends events in the save, derives the status, and holds the rules of a run.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "backend/TimedFeatureManager.h"
 #include "engine/core/Singleton.h"
 #include "features/album/shuffle/CardsShuffleRules.h"
@@ -41,8 +42,6 @@ public:
     /// Reward slots of the screen and of the quit popup.
     static constexpr int MAX_REWARDS_AMOUNT = 10;
     static constexpr std::string_view DETAILS_PATH = "JSON/CardsShuffleDetails.json";
-    /// Seconds between two looks at whether an event ends or starts.
-    static constexpr float CHECK_EVENT_DURATION = 5;
     /// Draws of a prize table before a prize that is already shown is allowed again.
     static constexpr int MAX_PRIZE_DRAWS = 32;
 
@@ -138,9 +137,8 @@ private:
     Json ClaimParameters(bool didComplete) const;
     bool adjustsCoinsAnimation() const;
 
-    float m_checkEventTimer = 0;
+    EventCheck m_eventCheck;
     bool m_isCurrentEventLoad = false;
-    bool m_didFirstLoad = false;
     bool m_didMoveToScreen = true;
     std::string m_cachedRemoteData;
     std::vector<CardsShuffleSchedule> m_eventsTimeSchedule;

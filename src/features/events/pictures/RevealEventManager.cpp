@@ -79,16 +79,14 @@ std::string RevealEventManager::timeRemainingText() const
 void RevealEventManager::Update()
 {
     if (m_initialized && status() != Status::OFFLINE)
-        m_checkEventTimer += Time::deltaTime();
+        m_eventCheck.Count(Time::deltaTime());
     TimedFeatureManager::Update();
 }
 
 void RevealEventManager::RefreshOnline(bool force)
 {
-    if (force || !m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
-        m_didFirstLoad = true;
+    if (m_eventCheck.TakeRefreshDue(force))
         CheckEvent();
-    }
     const RevealEventSave event = saved();
     const DateTime now = Clock::utcNow();
     if (isSceneLive() && event.startTime <= now && now <= event.endTime)
@@ -100,13 +98,9 @@ void RevealEventManager::RefreshOnline(bool force)
 void RevealEventManager::CheckEvent()
 {
     const RevealEventSave event = saved();
-    if (!event.isEventRunning) {
-        TryStartNewEvent();
-    } else if (Clock::isReady() && Clock::utcNow() > event.endTime) {
-        EndCurrentEvent();
-        TryStartNewEvent();
-    }
-    m_checkEventTimer = 0;
+    EventCheck::LookAtSavedRun(
+        event.isEventRunning, event.endTime, true, [this] { EndCurrentEvent(); }, [this] { TryStartNewEvent(); });
+    m_eventCheck.Restart();
 }
 
 void RevealEventManager::TryStartNewEvent()

@@ -4,6 +4,7 @@
 // every five seconds of game time, and at once after a cloud restore, which also reloads the restored event's scene.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "backend/TimedFeatureManager.h"
 #include "engine/core/Event.h"
 #include "engine/values/DateTime.h"
@@ -46,9 +47,6 @@ struct RevealEventSave {
 
 class RevealEventManager : public TimedFeatureManager<RevealEventStatus> {
 public:
-    /// Seconds of game time between two looks at the schedule.
-    static constexpr float CHECK_EVENT_DURATION = 5;
-
     /// Each time a scene file has been read: buttons and counters dress themselves anew.
     Event<> OnEventLoaded;
 
@@ -126,9 +124,8 @@ private:
     void OnProfileRestored(bool success) override;
 
     std::vector<RevealEventWindow> m_schedule;
-    float m_checkEventTimer = 0;
+    EventCheck m_eventCheck;
     bool m_isCurrentEventLoad = false;
-    bool m_didFirstLoad = false;
     /// True until the first level of a run starts: never before it.
     bool m_didMoveToScreen = true;
 

@@ -7,6 +7,7 @@
 #include "features/passes/season/TeamChatSeasonPassElement.h"
 #include "features/teams/TeamChatKinds.h"
 #include "features/teams/TeamsManager.h"
+#include "profile/SaveAsOne.h"
 #include "profile/records/Reward.h"
 
 namespace rummage {
@@ -14,14 +15,17 @@ namespace {
 
 using Entry = TeamChatReadEntryResponse;
 
-/// The claim is recorded at once; the coins are paid as they land on the counter.
+/// The claim and its coins are saved as one, before the coins fly: a kill can neither lose them nor let them be
+/// claimed again.
 bool ClaimChatGift(const ChatRowHost& host, int reqId, TeamChatSeasonPassElement& row)
 {
     if (host.isInputEnabled && !host.isInputEnabled())
         return false;
-    SeasonPassManager::instance().UpdateSeasonPassClaim(reqId);
-    if (host.flyCoins)
-        host.flyCoins(TeamChatSeasonPassElement::COINS_PER_CLAIM, row.GetCoinsObjectPosition());
+    SaveAsOne([&] {
+        SeasonPassManager::instance().UpdateSeasonPassClaim(reqId);
+        if (host.flyCoins)
+            host.flyCoins(TeamChatSeasonPassElement::COINS_PER_CLAIM, row.GetCoinsObjectPosition());
+    });
     AnalyticsManager::ReportEvent("rewardReceived",
         ClaimedRewards({Reward(Reward::Type::COIN, TeamChatSeasonPassElement::COINS_PER_CLAIM)})
             .Parameters()

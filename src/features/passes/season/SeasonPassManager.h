@@ -4,6 +4,7 @@
 // pass may still buy its premium rewards for a while.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "backend/TimedFeatureManager.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
@@ -33,8 +34,6 @@ public:
     static constexpr int TEAM_COINS = 5;
     static constexpr std::string_view REWARD_NAME = "seasonPass";
     static constexpr std::string_view DETAILS_PATH = "JSON/SeasonPass/SeasonPassDetails.json";
-    /// Seconds between schedule checks while a season may start or end.
-    static constexpr float CHECK_EVENT_DURATION = 5;
     /// A season cannot be entered in its last hours.
     static constexpr int HOURS_TO_NOT_ENTER_THE_EVENT = 6;
     /// The index of the secret bonus bar among fill steps.
@@ -117,7 +116,6 @@ public:
     bool CanClaimCurrentSecretBonus() const;
     int GetSecretBonusTokensInCurrentStep() const;
     float GetSecretBonusProgressInCurrentStep() const;
-    int GetCurrentSecretBonusThreshold() const;
     /// One roll of the chest's table.
     std::vector<Reward> GetSecretBonusRewards() const;
     /// A roll of the chest's table with every amount times the unclaimed chests, which `unclaimedCount` receives.
@@ -218,8 +216,7 @@ private:
     bool m_passEndFlowStarted = false;
     bool m_shouldShowLastChanceStartedPopup = false;
     bool m_wasPassCompleted = true;
-    float m_checkEventTimer = 0;
-    bool m_didFirstLoad = false;
+    EventCheck m_eventCheck;
     int m_tokensCollectedNow = 0;
     bool m_isRewardsReady = false;
 };

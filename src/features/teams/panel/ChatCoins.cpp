@@ -4,7 +4,7 @@
 #include "app/audio/SoundEffectManager.h"
 #include "app/tweens/AnimatorEventDispatcher.h"
 #include "base/Easing.h"
-#include "engine/Application.h"
+#include "engine/core/PerRun.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Templates.h"
@@ -12,19 +12,37 @@
 #include "profile/core/ProfilePlayer.h"
 
 namespace rummage {
+namespace {
+
+PerRun<int> s_coinsInFlight;
+
+} // namespace
 
 ChatCoins::ChatCoins(Object& parent, std::function<Vec3()> target, std::function<void()> onLanded)
     : m_parent(&parent), m_target(std::move(target)), m_onLanded(std::move(onLanded))
 {
     AnimatorEventDispatcher::OnEvent.Subscribe(this, [this](Animator& animator) { OnAnimatorEvent(animator); });
-    Application::OnPause.Subscribe(this, [this](bool paused) {
-        if (paused)
-            PayAll();
-    });
+}
+
+ChatCoins::~ChatCoins()
+{
+    if (int* inFlight = s_coinsInFlight.existing()) {
+        for (const Flight& flight : m_flights)
+            *inFlight -= flight.coins;
+    }
+}
+
+int ChatCoins::coinsInFlight()
+{
+    return *s_coinsInFlight;
 }
 
 float ChatCoins::Start(int coins, Vec3 from)
 {
+    // Paid before it flies, so that a kill on the way neither loses the coins nor pays them twice.
+    Profile::instance().player().coins += coins;
+    Profile::Save();
+    *s_coinsInFlight += coins;
     Object& holder = m_parent->AddChild("CoinFromHelp");
     holder.setPosition(from);
     const Ref<Object> effect = Templates::Instantiate("CoinsAdded", holder);
@@ -80,26 +98,25 @@ void ChatCoins::Update(float seconds)
             flight.holder->setPosition(Easing::Apply(flight.from, m_target(), flight.flyTimer, total, Easing::IN_SINE));
             continue;
         }
-        Pay(flight);
+        Land(flight);
         Destroy(i);
     }
 }
 
-void ChatCoins::PayAll()
+void ChatCoins::LandAll()
 {
     while (!m_flights.empty()) {
-        Pay(m_flights.back());
+        Land(m_flights.back());
         Destroy(m_flights.size() - 1);
     }
 }
 
-void ChatCoins::Pay(const Flight& flight)
+void ChatCoins::Land(const Flight& flight)
 {
+    *s_coinsInFlight -= flight.coins;
     SoundEffectManager::Play("teamsCoinBarFeedback");
     if (m_onLanded)
         m_onLanded();
-    Profile::instance().player().coins += flight.coins;
-    Profile::Save();
     TimeScalerManager::instance().OnSpeedupSequenceEnded();
 }
 

@@ -1,6 +1,6 @@
-// The coins that fly from the chat to the coin counter, one for each life given. Each effect raises two events: the
-// first lights its glow, the second starts its flight. Every coin is paid once: when it lands, or at the latest when
-// the chat stops showing or the game goes to the background.
+// The coins that fly from the chat to the coin counter, one for each life given and for each gift claimed. Each effect
+// raises two events: the first lights its glow, the second starts its flight. A coin is in the wallet, and saved,
+// before it sets off; the flight only shows it, and the counter leaves it out until it lands.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -18,15 +18,19 @@ class ChatCoins : public Tracked {
 public:
     /// `target` is where the coins land, read each frame; `onLanded` sparks the counter.
     ChatCoins(Object& parent, std::function<Vec3()> target, std::function<void()> onLanded);
+    ~ChatCoins();
 
-    /// Starts a coin worth `coins` at a world position. The answer is how long the help's bar should take to fill,
-    /// in seconds: 0 while another coin is already on its way.
+    /// Pays `coins` into the wallet and saves, together with whatever the caller's SaveAsOne holds, then starts a
+    /// coin worth them at a world position. The answer is how long the help's bar should take to fill, in seconds: 0
+    /// while another coin is already on its way.
     float Start(int coins, Vec3 from);
-    /// Moves each coin by the frame's scaled seconds, and pays those that have landed.
+    /// Moves each coin by the frame's scaled seconds, and lands those that have arrived.
     void Update(float seconds);
-    /// Pays every coin that has yet to land.
-    void PayAll();
+    /// Lands every coin that has yet to arrive.
+    void LandAll();
     size_t count() const { return m_flights.size(); }
+    /// Coins of every chat that are paid but still on their way, which the coin counter leaves out.
+    static int coinsInFlight();
 
 private:
     struct Flight {
@@ -43,7 +47,7 @@ private:
 
     void OnAnimatorEvent(Animator& animator);
     float TotalDuration(const Flight& flight) const;
-    void Pay(const Flight& flight);
+    void Land(const Flight& flight);
     void Destroy(size_t index);
 
     Ref<Object> m_parent;

@@ -84,7 +84,7 @@ void TeamsPanel::Show(const Params&)
 void TeamsPanel::Hide()
 {
     m_shown.EndLife();
-    m_coins->PayAll();
+    m_coins->LandAll();
 }
 
 void TeamsPanel::Refresh()

@@ -1,10 +1,12 @@
 #include "features/teams/panel/TeamsTab.h"
 
 #include "app/windows/PopupManager.h"
+#include "economy/EconomyHooks.h"
 #include "economy/counters/CoinCounter.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Templates.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/panel/ChatCoins.h"
 #include "features/teams/panel/TeamsPanel.h"
 #include "gameflow/wallet/LivesOfferHooks.h"
 #include "home/HomeHooks.h"
@@ -70,6 +72,7 @@ void InstallTeamsTab(TeamsManager& teams)
             .unlockLevel = teams.minimumLevel() + 1,
             .ask = [&teams] { return LeadToMates(teams); }};
     });
+    EconomyHooks::coinsNotYetShown.Fill("teamChat", &ChatCoins::coinsInFlight);
     HomeHooks::tabBadges.Fill(
         "askLives", [&teams] { return TeamsManager::teamId() != 0 && teams.CanAskForLives() ? "!" : ""; });
     HomeHooks::tabBadges.Fill("notInTeam",

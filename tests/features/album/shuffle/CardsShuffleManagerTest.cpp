@@ -142,9 +142,9 @@ TEST_F(CardsShuffleManagerTest, TheCoinsOfAClaimedRunWaitForTheCoinCounterOnlyWh
         shuffle().AddToRewardsList(Reward(Reward::Type::COIN, 40));
         shuffle().AddToRewardsList(Reward(Reward::Type::MAGNET, 1));
         shuffle().MarkFinishOrClaimCurrentEvent(true, false);
-        EXPECT_EQ(EconomyHooks::coinsNotYetShown(), adjusted ? 40 : 0);
+        EXPECT_EQ(EconomyHooks::coinsNotYetShown.Call("cardsShuffle"), adjusted ? 40 : 0);
         EconomyHooks::coinsShown();
-        EXPECT_EQ(EconomyHooks::coinsNotYetShown(), 0);
+        EXPECT_EQ(EconomyHooks::coinsNotYetShown.Call("cardsShuffle"), 0);
         EXPECT_EQ(saved().coinsCollectedDuringEvent, 0);
     }
 }

@@ -108,6 +108,8 @@ TEST_F(CommunityCollectionTest, ABoardsItemsAreDrawnByWeightScaledAndRoundedHalf
         {{0, 0, 0, 0, 0, 1}, 0.5f, {2}},
         {{0, 0, 0, 1}, 0, {0}},
         {{0, 1, 0, 1}, 1, {1, 3}},
+        // A remote multiplier far too large.
+        {{0, 0, 0, 1}, 4e9f, {INT32_MAX}},
     };
     for (const Case& c : cases) {
         std::set<int> drawn;
@@ -135,7 +137,7 @@ TEST_F(CommunityCollectionTest, AnEventStartsInItsWindowRunsOnceASumCameAndRests
     EXPECT_TRUE(Collection().CanCollectItems());
 
     m_now = DateTime(2027, 1, 3, 0, 0, 1);
-    RunFor(Manager::CHECK_EVENT_DURATION);
+    RunFor(EventCheck::INTERVAL_SECONDS);
     EXPECT_EQ(Collection().status(), Status::DONE);
     EXPECT_EQ(Collection().timeRemaining(), TimeSpan::ZERO);
 
@@ -146,7 +148,7 @@ TEST_F(CommunityCollectionTest, AnEventStartsInItsWindowRunsOnceASumCameAndRests
     // The first check after the end forgets the event, and none starts outside the window.
     Saved().personalCurrency = 40;
     m_now = DateTime(2027, 1, 10, 0, 0, 1);
-    RunFor(Manager::CHECK_EVENT_DURATION);
+    RunFor(EventCheck::INTERVAL_SECONDS);
     EXPECT_THAT(TakeParameter("community", "challengeAction"), testing::ElementsAre("ended"));
     EXPECT_FALSE(Saved().isEventRunning);
     EXPECT_EQ(Saved().personalCurrency, 0);
@@ -191,7 +193,7 @@ TEST_F(CommunityCollectionTest, ItemsOfAWonLevelAreCreditedButNotInTheLastWeek)
     EXPECT_EQ(Collection().currencyCollectCount(), 0);
     m_now = DateTime(2027, 1, 4);
     Collection().OnItemCollect();
-    RunFor(Manager::CHECK_EVENT_DURATION);
+    RunFor(EventCheck::INTERVAL_SECONDS);
     ASSERT_EQ(Collection().status(), Status::DONE);
     Win();
     EXPECT_EQ(Saved().personalCurrency, 2);

@@ -52,7 +52,7 @@ TEST_F(HolidayChallengeTest, TheScheduleStartsAChallengeAndItsEndResetsIt)
     m_now = m_now.AddSeconds(1);
     Step();
     EXPECT_EQ(Challenge().status(), Status::OVER);
-    RunFor(Manager::CHECK_EVENT_DURATION + 0.1f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.1f);
     EXPECT_THAT(TakeParameter("challenge", "challengeAction"), testing::ElementsAre("ended"));
     EXPECT_FALSE(Saved().isEventRunning);
     EXPECT_EQ(Saved().currentStepNum, 0);

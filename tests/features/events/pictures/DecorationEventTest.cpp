@@ -76,7 +76,7 @@ TEST_F(DecorationFixture, AWindowStartsAtOnceAndEndingItLosesItsBucketsAndTiers)
     saved().stepsDone[3] = 2;
     saved().claimedReward = 1;
     m_now = DateTime(2026, 12, 29, 0, 0, 2);
-    RunFor(Manager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_THAT(TakeActions(), ElementsAre("ended", "started"));
     EXPECT_EQ(saved().currentEventId, 1);
     EXPECT_EQ(saved().eventName, "Beach Cabin");

@@ -22,7 +22,7 @@ TEST_F(PictureFixture, AWindowStartsAtOnceAndEndsAtItsCheckAfterItsEnd)
 
     // The end passes: within one check the next window's picture, which has a frame's tier, starts.
     m_now = DateTime(2026, 12, 29, 0, 0, 2);
-    RunFor(Manager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_THAT(TakeActions(), ElementsAre("ended", "started"));
     EXPECT_EQ(saved().currentEventId, 1);
     EXPECT_EQ(pictures().MAX_PROGRESS_GOALS_CURERRENT(), 21);
@@ -42,7 +42,7 @@ TEST_F(PictureFixture, NoWindowIsEnteredInItsLastSixHoursNorWithoutTheClock)
     EXPECT_EQ(pictures().status(), Status::OFFLINE);
     EXPECT_FALSE(saved().isEventRunning);
     m_isClockReady = true;
-    RunFor(Manager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_TRUE(saved().isEventRunning);
     EXPECT_EQ(saved().endTime, DateTime(2026, 12, 28, 23, 59, 59));
 }
@@ -160,6 +160,9 @@ TEST_F(PictureFixture, TiersCarryTheSurplusAndTheFinalChestRepeats)
     EXPECT_EQ(pictures().GetCalculatedClaimableAmountLastProgressReward(), 3);
     EXPECT_FALSE(pictures().CanContinueProgresRewards());
     EXPECT_FALSE(pictures().CanCollectItems());
+    saved().additionalTimesRepeatLastReward = INT32_MAX;
+    EXPECT_TRUE(pictures().CanContinueProgresRewards()) << "repeats without end";
+    saved().additionalTimesRepeatLastReward = 2;
     EXPECT_EQ(pictures().ClaimableRewardsCount(), 3 + 19);
     EXPECT_EQ(pictures().GetProgressGoalForTier(25), 40);
     EXPECT_FALSE(pictures().GetProgressRewards("20").empty());

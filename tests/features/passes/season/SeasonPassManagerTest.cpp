@@ -46,7 +46,7 @@ protected:
     void EndSeason()
     {
         m_now = SEASON_END.AddHours(1);
-        RunFor(SeasonPassManager::CHECK_EVENT_DURATION + 1);
+        RunFor(EventCheck::INTERVAL_SECONDS + 1);
     }
 
     std::vector<std::string> Actions()
@@ -192,13 +192,13 @@ TEST_F(SeasonPassTest, TheSeasonEndsWithOneGrantThenALastChanceThenTheNextSeason
 
     // The season waits for its last-chance popup, then the next one is entered while the offer stays.
     EXPECT_TRUE(pass().HandleLastChanceStartedPopup());
-    RunFor(SeasonPassManager::CHECK_EVENT_DURATION + 1);
+    RunFor(EventCheck::INTERVAL_SECONDS + 1);
     EXPECT_EQ(saved().seasonPassesAlreadyFinished, 1);
     EXPECT_EQ(saved().startTime, m_now);
     EXPECT_EQ(pass().status(), Status::ACTIVE);
     EXPECT_TRUE(pass().IsLastChanceActive());
     m_now = SEASON_END.AddHours(13);
-    RunFor(SeasonPassManager::CHECK_EVENT_DURATION + 1);
+    RunFor(EventCheck::INTERVAL_SECONDS + 1);
     EXPECT_FALSE(pass().IsLastChanceActive());
     EXPECT_THAT(Actions(), ElementsAre("ended", "started"));
 }

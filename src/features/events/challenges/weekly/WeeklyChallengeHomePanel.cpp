@@ -248,23 +248,34 @@ Coroutine WeeklyChallengeHomePanel::PlayFTUE()
     m_progress->LoadGoalItemIcon();
     m_progress->SetAmount(0);
     SoundEffectManager::Play("weeklyChallangeSwitch");
-    Object& place = *object().parent();
+    m_placeBeforeFTUE = object().parent();
     object().SetParent(FrontPanel(), true);
+    // The waits are the animator's own, so a showing stopped halfway leaves it nothing to call back into.
     Animator& animator = *object().Get<Animator>();
-    bool isUnlocked = false;
-    bool isDone = false;
-    animator.OnEvent.Subscribe(this, [&isUnlocked] { isUnlocked = true; });
-    animator.OnIntEvent.Subscribe(this, [&isDone](int) { isDone = true; });
     animator.Play("WeeklyChallengeUnlock");
-    co_await WaitUntil([&isUnlocked] { return isUnlocked; });
+    co_await animator.UntilEvent();
     m_unlockedContainer->setActive(true);
     m_progress->ShowReward();
-    co_await WaitUntil([&isDone, &animator] { return isDone || animator.isDone(); });
+    co_await animator.UntilEvent();
     animator.Play("WeeklyChallengeIdle");
-    object().SetParent(place, true);
+    EndFTUE();
+    OnClicked();
+}
+
+void WeeklyChallengeHomePanel::EndFTUE()
+{
+    if (m_placeBeforeFTUE)
+        object().SetParent(*m_placeBeforeFTUE, true);
+    m_placeBeforeFTUE = nullptr;
     m_lockedContainer->setActive(false);
     *s_showingFTUEStarted = false;
-    OnClicked();
+}
+
+void WeeklyChallengeHomePanel::OnDisable()
+{
+    // Leaving the home screen stops the showing; the player has yet to see it through, so it is due again.
+    if (m_placeBeforeFTUE)
+        EndFTUE();
 }
 
 } // namespace rummage

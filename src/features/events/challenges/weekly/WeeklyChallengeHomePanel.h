@@ -34,6 +34,7 @@ public:
 
 private:
     void Update() override;
+    void OnDisable() override;
     bool IsFeatureActive() const;
     bool HasAnimation() const;
     void OnClicked();
@@ -42,6 +43,8 @@ private:
     Coroutine FillBar();
     Coroutine ClaimTier();
     Coroutine PlayFTUE();
+    /// Puts the panel back in its place and ends the showing, whether it played through or was stopped.
+    void EndFTUE();
     /// The home panel's layer for the first unlock, made on its first use.
     Object& FrontPanel() const;
 
@@ -51,6 +54,8 @@ private:
     Ref<Object> m_offlineContainer;
     Ref<Object> m_label;
     Ref<RewardReceiveFeedback> m_rewardFeedback;
+    /// Where the panel stood before its first unlock lifted it over the buttons; empty outside the showing.
+    Ref<Object> m_placeBeforeFTUE;
     float m_rewardDuration = 0;
     bool m_animating = false;
     bool m_isSwapping = false;

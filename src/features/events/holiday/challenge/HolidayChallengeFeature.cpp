@@ -83,12 +83,15 @@ void AskForItems(Manager& challenge, BoardItemRequest& request)
     request.Add(items[size_t(std::min<int>(step, int(items.size())) - 1)]->id, count);
 }
 
-/// Back from a challenge level to its screen, which pays or ends the step.
+/// Back from a challenge level to its screen, which pays or ends the step, or home once the challenge has ended.
 bool ReturnToScreen(Manager& challenge, bool won)
 {
     if (!challenge.isInChallengeLevel())
         return false;
     challenge.setInChallengeLevel(false);
+    // A challenge that ended during the level has no screen to come back to; its end plays out at home.
+    if (challenge.hasEnded())
+        return false;
     Manager::saved().didWinChallengeLevel = won;
     Profile::Save();
     ScreenManager::instance().SetScreen(Manager::SCREEN, {}, true);

@@ -99,6 +99,11 @@ TimeSpan HolidayChallengeManager::timeRemaining() const
     return std::max(TimeSpan::ZERO, saved().endTime - Clock::utcNow());
 }
 
+bool HolidayChallengeManager::hasEnded() const
+{
+    return saved().currentChallengeID.empty() || m_status == Status::OVER;
+}
+
 TimeSpan HolidayChallengeManager::timeRemainingSavedChallenge() const
 {
     return std::max(TimeSpan::ZERO, saved().savedExpirationTime - Clock::utcNow());
@@ -126,8 +131,8 @@ void HolidayChallengeManager::Update()
         return;
     switch (m_status) {
     case Status::LOCKED:
-        m_checkEventTimer += Time::deltaTime();
-        if (m_checkEventTimer >= CHECK_EVENT_DURATION)
+        m_eventCheck.Count(Time::deltaTime());
+        if (m_eventCheck.hasIntervalPassed())
             CheckEvent();
         break;
     case Status::OFFLINE:
@@ -137,7 +142,7 @@ void HolidayChallengeManager::Update()
     case Status::ACTIVE:
     case Status::DONE:
     case Status::OVER:
-        m_checkEventTimer += Time::deltaTime();
+        m_eventCheck.Count(Time::deltaTime());
         RefreshStatus();
         break;
     }
@@ -153,10 +158,8 @@ void HolidayChallengeManager::RefreshStatus()
         m_status = Status::OFFLINE;
         return;
     }
-    if (!m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
-        m_didFirstLoad = true;
+    if (m_eventCheck.TakeRefreshDue())
         CheckEvent();
-    }
     const DateTime now = Clock::utcNow();
     const ProfileHolidayChallenge& entry = saved();
     if (entry.startTime <= now && now <= entry.endTime)
@@ -167,13 +170,9 @@ void HolidayChallengeManager::RefreshStatus()
 
 void HolidayChallengeManager::CheckEvent()
 {
-    if (!saved().isEventRunning) {
-        TryStartNewEvent();
-    } else if (Clock::isReady() && Clock::utcNow() > saved().endTime) {
-        EndCurrentEvent();
-        TryStartNewEvent();
-    }
-    m_checkEventTimer = 0;
+    EventCheck::LookAtSavedRun(
+        saved().isEventRunning, saved().endTime, true, [this] { EndCurrentEvent(); }, [this] { TryStartNewEvent(); });
+    m_eventCheck.Restart();
 }
 
 void HolidayChallengeManager::TryStartNewEvent()

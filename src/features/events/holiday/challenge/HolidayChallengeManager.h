@@ -4,6 +4,7 @@
 // hours. Playing it, won or lost, or putting it aside ends the step. After the tenth the challenge is done.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "backend/FeatureManagerBase.h"
 #include "engine/core/Event.h"
 #include "features/events/holiday/challenge/HolidayChallengeProperties.h"
@@ -28,8 +29,6 @@ public:
     static constexpr int DIFFICULTIES_AMOUNT = 3;
     /// Reward slots of a challenge level's prize that the lost-items page shows.
     static constexpr int MAX_CHALLENGE_LEVEL_REWARDS = 8;
-    /// Seconds between two looks at the schedule.
-    static constexpr float CHECK_EVENT_DURATION = 5;
     static constexpr int HOURS_FOR_SAVED_CHALLENGE_EXPIRE = 8;
     static constexpr std::string_view DETAILS_PATH = "JSON/HolidayChallengeDetails.json";
     /// {0} is the challenge's id.
@@ -56,6 +55,8 @@ public:
     Status status() const { return m_status; }
     /// Until the challenge's end while ACTIVE or DONE; zero otherwise.
     TimeSpan timeRemaining() const override;
+    /// The challenge is past its end, or already cleared away: its screen has nothing left to show.
+    bool hasEnded() const;
     /// Until the saved challenge level expires; never below zero.
     TimeSpan timeRemainingSavedChallenge() const;
     /// Locked, but a challenge of the schedule runs by the server's clock.
@@ -170,9 +171,8 @@ private:
 
     std::unique_ptr<HolidayChallengeProperties> m_properties;
     Status m_status = Status::LOCKED;
-    float m_checkEventTimer = 0;
+    EventCheck m_eventCheck;
     bool m_isCurrentEventLoad = false;
-    bool m_didFirstLoad = false;
     bool m_isInChallengeLevel = false;
     int m_currencyCollectCount = 0;
     int m_currencyGeneratedCount = 0;

@@ -109,7 +109,7 @@ void CommunityCollectionManager::Update()
     if (m_status == Status::OFFLINE && !Clock::isReady())
         return;
     const float dt = Time::deltaTime();
-    m_checkEventTimer += dt;
+    m_eventCheck.Count(dt);
     if (m_status != Status::LOCKED) {
         m_checkSumTimer += dt;
         m_checkMoveToScreenTimer += dt;
@@ -127,10 +127,8 @@ void CommunityCollectionManager::RefreshStatus(bool forceCheckEvent)
         m_status = Status::OFFLINE;
         return;
     }
-    if (forceCheckEvent || !m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
-        m_didFirstLoad = true;
+    if (m_eventCheck.TakeRefreshDue(forceCheckEvent))
         CheckEvent();
-    }
     m_status = DeriveStatus();
 }
 
@@ -154,13 +152,9 @@ bool CommunityCollectionManager::IsEventScreenOpen() const
 
 void CommunityCollectionManager::CheckEvent()
 {
-    if (!saved().isEventRunning) {
-        TryStartNewEvent();
-    } else if (Clock::isReady() && Clock::utcNow() > saved().endTime) {
-        EndCurrentEvent();
-        TryStartNewEvent();
-    }
-    m_checkEventTimer = 0;
+    EventCheck::LookAtSavedRun(
+        saved().isEventRunning, saved().endTime, true, [this] { EndCurrentEvent(); }, [this] { TryStartNewEvent(); });
+    m_eventCheck.Restart();
 }
 
 void CommunityCollectionManager::TryStartNewEvent()

@@ -3,6 +3,7 @@
 // the personal chest that the player's own count in it earned. The last week before the end only shows the result.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "backend/FeatureManagerBase.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
@@ -39,8 +40,6 @@ public:
     static constexpr float CHECK_SUM_DURATION = 61;
     /// Seconds between two comparisons of the move to the screen.
     static constexpr float CHECK_MOVE_TO_SCREEN_DURATION = 3;
-    /// Seconds between two event checks.
-    static constexpr float CHECK_EVENT_DURATION = 5;
     static constexpr const char* REWARD_NAME = "communityCollectionPrizeTier{0}Chest{1}";
     /// The event screen's name, which its window takes as it opens: under it the status does not turn OVER.
     static constexpr const char* SCREEN_OBJECT = "communityCollectionScreen";
@@ -158,10 +157,9 @@ private:
     static ProfileCommunityCollection& saved();
 
     Status m_status = Status::LOCKED;
-    float m_checkEventTimer = 0;
+    EventCheck m_eventCheck;
     float m_checkSumTimer = 0;
     float m_checkMoveToScreenTimer = 0;
-    bool m_didFirstLoad = false;
     bool m_didGotDetailsFromServer = false;
     bool m_needRefreshForIncrementNum = false;
     int m_currencyCollectCount = 0;

@@ -150,7 +150,8 @@ void CommunityCollectionScreen::OnInit()
     m_tutorialOverlayB->Init();
     m_leaderboards = Bind<CommunityCollectionLeaderboardsPanel>("CommunityCollectionLeaderboards");
     m_leaderboards->Init();
-    Bind<Countdown>("TimerText")->Follow([] { return std::optional(collection().timeRemaining()); });
+    m_countdown = Bind<Countdown>("TimerText");
+    m_countdown->Follow([] { return std::optional(collection().timeRemaining()); });
     InitPresent();
     Random random = Bots::SeededFor(saved().startTime);
     m_shuffledNames = Bots::GetBotNames(random, CONTRIBUTOR_NAMES);
@@ -286,11 +287,19 @@ void CommunityCollectionScreen::EnterIdle()
 void CommunityCollectionScreen::Update()
 {
     EventScreen::Update();
+    FinishCountdownOnceDone();
     m_timer += Time::unscaledDeltaTime();
     UpdateLiveliness();
     if (collection().status() == Status::ACTIVE)
         collection().GameLeaderboardsSum();
     StepState();
+}
+
+void CommunityCollectionScreen::FinishCountdownOnceDone()
+{
+    const Status status = collection().status();
+    if (m_countdown->timeLeft() && (status == Status::DONE || status == Status::OVER))
+        m_countdown->Finish(StringManager::GetString("communityCollectionFinishedText"));
 }
 
 void CommunityCollectionScreen::StepState()

@@ -17,6 +17,7 @@ namespace rummage {
 
 class Animator;
 class CommunityCollectionLeaderboardsPanel;
+class Countdown;
 class Graphic;
 class Text;
 class TutorialOverlay;
@@ -121,6 +122,8 @@ private:
 
     void ShareImage();
     void EnterIdle();
+    /// In the last week and after, the top bar says that the collection is finished rather than showing nought.
+    void FinishCountdownOnceDone();
 
     State m_state = State::INITIAL;
     float m_timer = 0;
@@ -154,6 +157,7 @@ private:
     Ref<TutorialOverlay> m_tutorialOverlayA;
     Ref<TutorialOverlay> m_tutorialOverlayB;
     Ref<CommunityCollectionLeaderboardsPanel> m_leaderboards;
+    Ref<Countdown> m_countdown;
 };
 
 } // namespace rummage

@@ -101,16 +101,15 @@ bool JuiceBarManager::hasEvent() const
 void JuiceBarManager::Update()
 {
     if (m_initialized && status() != Status::OFFLINE)
-        m_checkEventTimer += Time::deltaTime();
+        m_eventCheck.Count(Time::deltaTime());
     TimedFeatureManager::Update();
 }
 
 void JuiceBarManager::RefreshOnline(bool force)
 {
-    if (force || !m_didFirstLoad || m_checkEventTimer >= CHECK_EVENT_DURATION) {
-        m_didFirstLoad = true;
+    if (m_eventCheck.TakeRefreshDue(force)) {
         CheckEvent();
-        m_checkEventTimer = 0;
+        m_eventCheck.Restart();
     }
     if (!hasEvent())
         return SetStatus(TryStartNewEvent() ? Status::ACTIVE : Status::NON_ACTIVE);

@@ -3,6 +3,7 @@
 // of an event's orders when the event starts, deals them into the slots, and decides their speed bonuses.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "backend/TimedFeatureManager.h"
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
@@ -32,8 +33,6 @@ public:
     using FruitCounts = ProfileJuiceBar::FruitCounts;
 
     static constexpr TimeSpan EVENT_DURATION = TimeSpan::FromDays(2);
-    /// Seconds between two looks at whether an event ends or starts.
-    static constexpr float CHECK_EVENT_DURATION = 5;
     static constexpr int ORDERS_AMOUNT = 3;
     /// The slot of the first event's tutorial order.
     static constexpr int TUTORIAL_ORDER_INDEX = 1;
@@ -148,8 +147,7 @@ private:
     void ReportWarning(std::string_view where, std::string_view what) const;
 
     std::unique_ptr<JuiceBarProperties> m_properties;
-    float m_checkEventTimer = 0;
-    bool m_didFirstLoad = false;
+    EventCheck m_eventCheck;
     bool m_didMoveToScreen = true;
     int m_levelsPlayed = 0;
     FruitCounts m_levelItemsGenerated;

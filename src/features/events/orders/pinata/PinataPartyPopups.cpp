@@ -41,12 +41,17 @@ std::optional<Reward> SaleCoins()
 
 void PinataPartyStartPopup::OnShow(const Params&)
 {
+    m_wasRunning = !party().isEventTimeOver();
     Bind<Countdown>("TimerText")->Follow([] { return std::optional(party().timeRemaining()); });
 }
 
 void PinataPartyStartPopup::OnUpdate()
 {
-    ClickOnBackKey("CloseBtn");
+    // An intro counting at nought would lead to a party that is over.
+    if (m_wasRunning && party().isEventTimeOver())
+        Close(true);
+    else
+        ClickOnBackKey("CloseBtn");
 }
 
 void PinataPartyStartPopup::OnButtonClicked(const std::string& name)

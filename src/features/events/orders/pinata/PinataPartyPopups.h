@@ -6,12 +6,15 @@
 
 namespace rummage {
 
-/// "pinataPartyStartPopup": closed not cancelled, the intro counts as seen and the screen opens.
+/// "pinataPartyStartPopup": closed not cancelled, the intro counts as seen and the screen opens. It closes cancelled by
+/// itself when the party ends under it.
 class PinataPartyStartPopup : public Popup {
 private:
     void OnShow(const Params& params) override;
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;
+
+    bool m_wasRunning = false;
 };
 
 /// "pinataPartyReminderPopup": closed not cancelled, the player gives the bats up and the event ends.

@@ -104,8 +104,8 @@ bool ColoringPageEventManager::NeedToGenerateMoreCurrency() const
 {
     if (!m_properties)
         return false;
-    const int left = m_properties->maxAmountOfColors() - unlockedCount() + 1;
-    return entry().currency < GetCurrencyPriceForColor() * left;
+    const int64_t left = int64_t{m_properties->maxAmountOfColors()} - unlockedCount() + 1;
+    return entry().currency < int64_t{GetCurrencyPriceForColor()} * left;
 }
 
 void ColoringPageEventManager::OnLevelVictory(Level& /*level*/)

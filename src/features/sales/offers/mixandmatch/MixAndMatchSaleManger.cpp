@@ -5,6 +5,7 @@
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "engine/core/Log.h"
+#include "engine/values/Checked.h"
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleSetGenrator.h"
 #include "features/sales/offers/steps/PurchaseHistory.h"
 #include "profile/Profile.h"
@@ -105,10 +106,10 @@ const std::vector<MixAndMatchSaleManger::SetItem>* MixAndMatchSaleManger::curren
     return canPurchase() ? &saved().sets[static_cast<size_t>(numOfPurchased())] : nullptr;
 }
 
-DateTime MixAndMatchSaleManger::GetNextStartTime(DateTime now, int day, TimeSpan duration)
+DateTime MixAndMatchSaleManger::GetNextStartTime(DateTime now, int64_t day, TimeSpan duration)
 {
     const int today = static_cast<int>(now.dayOfWeek());
-    const DateTime start = now.date().AddDays((day - today + 7) % 7).AddHours(START_HOUR);
+    const DateTime start = now.date().AddDays(Wrap(day - today, 7)).AddHours(START_HOUR);
     if (start > now || start + duration > now)
         return start;
     return start.AddDays(7);
@@ -122,7 +123,7 @@ MixAndMatchSaleManger::EventTiming MixAndMatchSaleManger::GetNextEventTiming() c
         if (!config.active)
             continue;
         const TimeSpan duration = TimeSpan::FromHours(config.durationHours);
-        const DateTime start = GetNextStartTime(now, config.dayOfWeek - 1, duration);
+        const DateTime start = GetNextStartTime(now, int64_t{config.dayOfWeek} - 1, duration);
         if (best.startTime == DateTime::MIN || start < best.startTime)
             best = {start, start + duration};
     }

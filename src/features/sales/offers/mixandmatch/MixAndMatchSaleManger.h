@@ -69,8 +69,9 @@ public:
     void GenerateNewSale();
     /// The window of the schedules that runs now or starts soonest; the smallest dates when none is active.
     EventTiming GetNextEventTiming() const;
-    /// The start of the window of weekday `day` (0 Sunday) that runs at `now` or starts after it this week.
-    static DateTime GetNextStartTime(DateTime now, int day, TimeSpan duration);
+    /// The start of the window of weekday `day` (0 Sunday, counted round the week) that runs at `now` or starts after
+    /// it this week.
+    static DateTime GetNextStartTime(DateTime now, int64_t day, TimeSpan duration);
     /// Counts this window's purchases from the store's history, and saves a change.
     void CheckLastPurchases();
 

@@ -140,13 +140,13 @@ void GeneralStoreSaleManager::OnPurchase()
 void GeneralStoreSaleManager::Update()
 {
     if (m_initialized && status() != Status::OFFLINE)
-        m_checkEventTimer += Time::deltaTime();
+        m_saleCheck.Count(Time::deltaTime());
     StoreSaleManager::Update();
 }
 
 void GeneralStoreSaleManager::RefreshOnline(bool force)
 {
-    if (force || m_checkEventTimer >= CHECK_EVENT_DURATION)
+    if (m_saleCheck.TakeRefreshDue(force))
         CheckSale();
     const DateTime now = Clock::utcNow();
     SetStatus(Saved().startTime <= now && now <= Saved().endTime ? Status::ACTIVE : Status::OVER);
@@ -154,7 +154,7 @@ void GeneralStoreSaleManager::RefreshOnline(bool force)
 
 void GeneralStoreSaleManager::CheckSale()
 {
-    m_checkEventTimer = 0;
+    m_saleCheck.Restart();
     ProfileGeneralStoreSale& saved = Saved();
     if (saved.isSaleRunning) {
         const DateTime now = Clock::utcNow();

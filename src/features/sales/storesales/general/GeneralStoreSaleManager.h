@@ -2,6 +2,7 @@
 // A sale is personal: it starts when the game first finds one open, and then lasts its whole duration.
 #pragma once
 
+#include "backend/EventCheck.h"
 #include "engine/values/Json.h"
 #include "features/sales/storesales/StoreSaleManager.h"
 #include "features/sales/storesales/general/GeneralStoreSalePreDefinedEntry.h"
@@ -30,8 +31,6 @@ public:
     };
 
     static constexpr std::string_view JSON_PATH = "JSON/GeneralStoreSaleDetails.json";
-    /// Seconds between two searches for a sale.
-    static constexpr float CHECK_EVENT_DURATION = 5;
 
     GeneralStoreSaleManager() : StoreSaleManager("generalStoreSale") { }
     void Init() override;
@@ -89,7 +88,7 @@ private:
     std::vector<GeneralStoreSalePreDefinedEntry> m_preDefinedEvents;
     int m_levelsPlayed = 0;
     /// Starts run out, so that the first refresh searches.
-    float m_checkEventTimer = CHECK_EVENT_DURATION;
+    EventCheck m_saleCheck;
 };
 
 } // namespace rummage

@@ -203,7 +203,7 @@ TEST_F(JuiceBarManagerTest, PrizesAreTakenInOrderEachOnceAndTheLastEndsTheEventF
     RunFor(0.1f);
     EXPECT_EQ(juiceBar().status(), Status::DONE);
     saved().endPopupShown = true;
-    RunFor(JuiceBarManager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_EQ(juiceBar().status(), Status::NON_ACTIVE);
     EXPECT_EQ(saved().lastEventStartTime, DateTime(2026, 12, 14, 11));
 }
@@ -214,7 +214,7 @@ TEST_F(JuiceBarManagerTest, AnEventOverByTimeEndsAtTheNextCheckAndItsFruitsLapse
     m_now = DateTime(2026, 12, 16, 11);
     RunFor(0.1f);
     EXPECT_EQ(juiceBar().status(), Status::OVER);
-    RunFor(JuiceBarManager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_EQ(juiceBar().status(), Status::NON_ACTIVE);
     EXPECT_EQ(saved().fruitsHeld(JuiceBarFruit::FRUIT_2), 0);
     EXPECT_EQ(saved().startTime, DateTime::MIN);

@@ -27,7 +27,7 @@ TEST_F(ColoringFixture, APageStartsWithItsWhiteAndEndsAtTheCheckAfterItsWindow)
     saved().currentTier = 4;
     saved().showedTutorialOverlay = true;
     m_now = DateTime(2026, 12, 22, 0, 0, 1);
-    RunFor(Manager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_THAT(TakeActions(), ElementsAre("ended", "started"));
     EXPECT_EQ(saved().currency, 0);
     EXPECT_EQ(saved().currentTier, 0);
@@ -110,6 +110,10 @@ TEST_F(ColoringFixture, BucketsComeOnceThePopupIsSeenUntilTheyPayForEveryColourL
     for (int board = 0; board < 20; ++board)
         EXPECT_EQ(coloring().BucketsForNextBoard(), 0);
     EXPECT_EQ(coloring().currencyGeneratedCount(), 0);
+
+    // A remote price that twelve colours would overflow.
+    Configure("coloringEvent.targetItemsCountMultiplier", 1e9);
+    EXPECT_TRUE(coloring().NeedToGenerateMoreCurrency());
 }
 
 TEST_F(ColoringFixture, AWonLevelAddsItsBucketsAndALostOneNone)
@@ -147,7 +151,7 @@ TEST_F(ColoringFixture, TheScreenOpensByItselfOnlyWhileAPageRunsAndAColourIsAffo
     Start();
     level->Clear();
     m_now = DateTime(2029, 1, 1);
-    RunFor(Manager::CHECK_EVENT_DURATION + 0.5f);
+    RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_EQ(coloring().status(), Status::OVER);
     EXPECT_FALSE(coloring().IsGoingToMoveToScreen());
     Configure("coloringEvent.enabled", false);

@@ -1,0 +1,227 @@
+#include "tests/scenarios/soak/FriendsDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/values/Random.h"
+#include "features/events/holiday/community/CommunityCollectionManager.h"
+#include "features/teamchest/TeamChestManager.h"
+#include "features/teams/TeamsManager.h"
+#include "level/Level.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/Player.h"
+
+#include <fmt/core.h>
+
+#include <unistd.h>
+
+#include <optional>
+
+namespace rummage {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Where device 0 writes the id of its team for the others to join.
+fs::path TeamFile(const FriendsWorld& world)
+{
+    return world.folder / "team";
+}
+
+Json WorldConfig()
+{
+    Json config = Json::Object();
+    for (const auto& [key, value] : {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
+             {"teamChest.keysCountWeight1", 1}, {"communityCollection.enabled", true},
+             {"communityCollection.minimumLevel", 20}, {"communityCollection.itemsInLevelWeights", Json::Array({0, 1})},
+             {"dailyBonus.enabled", false}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
+             {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false},
+             {"endlessSale.enabled", false}, {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
+             {"teams.teamRecommendationEnabled", false}})
+        config.Set(key, value);
+    return config;
+}
+
+class Device : public Tracked {
+public:
+    Device(const FriendsWorld& world, int device, uint64_t seed)
+        : m_world(world), m_device(device), m_random(int(seed)), m_game(Options(world, device, seed))
+    {
+        m_game.WaitFor("the team service", [] {
+            const TeamsManager* teams = TeamsManager::existing();
+            return teams && teams->status() == TeamsStatus::ACTIVE && TeamsManager::userLightId() != 0;
+        });
+    }
+
+    [[noreturn]] void Play()
+    {
+        constexpr void (Device::*ACTS[])() = {&Device::Chat, &Device::AskForLives, &Device::GiveAndClaim,
+            &Device::GiveAndClaim, &Device::WinALevel, &Device::WinALevel, &Device::GoHome, &Device::LeaveForAWhile};
+        for (;;) {
+            Attempt(&Device::JoinTheTeam);
+            Attempt(ACTS[m_random.Next(int(std::size(ACTS)))]);
+        }
+    }
+
+    /// Takes what waits: the inbox and the chat are read, medals sent, chests claimed on the way home.
+    void Settle()
+    {
+        Attempt(&Device::JoinTheTeam);
+        Attempt(&Device::OpenTheChat);
+        Attempt(&Device::GoHome);
+        m_game.Wait(5);
+        Attempt(&Device::GoHome);
+    }
+
+private:
+    static DriverOptions Options(const FriendsWorld& world, int device, uint64_t seed)
+    {
+        DriverOptions options;
+        options.dataDir = DeviceFolder(world, device);
+        options.serverUrl = world.url;
+        options.seed = seed;
+        options.now = DateTime::Parse(world.now).value();
+        options.config = WorldConfig();
+        options.dataOverlay = world.folder / "overlay";
+        if (!fs::exists(options.dataDir / "profile.dat"))
+            options.profile = PlayerAtLevel(30);
+        return options;
+    }
+
+    /// A step that may honestly fail, as a level may be lost or a mate's ask gone.
+    void Attempt(void (Device::*act)())
+    {
+        try {
+            (this->*act)();
+        } catch (const DriverError& failure) {
+            Log::Warning("device {}: {}", m_device, failure.what());
+        }
+    }
+
+    /// Runs a request and waits for its answer.
+    template <class... Values>
+    void Ask(const std::type_identity_t<std::function<void(Callback<Values...>)>>& request)
+    {
+        bool answered = false;
+        request({*this, [&](Values...) { answered = true; }});
+        m_game.WaitFor("the answer", [&] { return answered; });
+    }
+
+    static TeamsManager& Teams() { return TeamsManager::instance(); }
+
+    void JoinTheTeam()
+    {
+        const fs::path file = TeamFile(m_world);
+        if (TeamsManager::teamId() == 0 && m_device == 0)
+            Ask<int>([](auto done) { Teams().CreateTeam(TEAM_NAME, "One server", 3, 0, false, done); });
+        if (TeamsManager::teamId() != 0 && m_device == 0 && !fs::exists(file)) {
+            Files::WriteAt(file.string() + ".new", std::to_string(TeamsManager::teamId()));
+            fs::rename(file.string() + ".new", file);
+        }
+        const auto team = Files::ReadAt(file);
+        if (TeamsManager::teamId() == 0 && team)
+            Ask<bool, int>([&](auto done) { Teams().JoinTeam(done, std::stoi(*team), false); });
+    }
+
+    /// A mate leaves and is back at the next turn; the founder stays, so that the team lives on.
+    void LeaveForAWhile()
+    {
+        if (m_device != 0 && TeamsManager::teamId() != 0)
+            Ask<bool>([](auto done) { Teams().LeaveTeam(done); });
+    }
+
+    void Chat()
+    {
+        Ask<int>([&](auto done) { Teams().TeamChatPost(done, fmt::format("Hi from device {}", m_device)); });
+    }
+
+    void AskForLives()
+    {
+        if (Teams().CanAskForLives())
+            Ask<bool>([](auto done) { Teams().TeamChatAskFor(done, 5); });
+    }
+
+    void OpenTheChat()
+    {
+        m_game.Home();
+        m_game.Tap("TeamsButton");
+        m_game.Wait(3);
+    }
+
+    /// Whether the chat as last read holds an entry of that type that the player may still answer.
+    static bool IsOpen(std::string_view type)
+    {
+        return std::ranges::any_of(Teams().cachedTeamChatData(), [&](const TeamChatReadEntryResponse& entry) {
+            return entry.msg_type == type && entry.msg_content.can_response;
+        });
+    }
+
+    /// Gives a life to each mate's ask and claims a mate's chest note, by taps in the chat.
+    void GiveAndClaim()
+    {
+        OpenTheChat();
+        for (int taps = 0; taps < 3 && m_game.CanTap("HelpButton"); ++taps) {
+            m_game.Tap("HelpButton");
+            m_game.Wait(m_random.Value() * 2);
+        }
+        constexpr const char* NOTE = "TeamChatTeamsChestKeyNotificationElement/ClaimButton";
+        if (IsOpen("claimed_object")) {
+            m_game.WaitFor(
+                "the chest note", [&] { return m_game.CanTap(NOTE); }, 10);
+            m_game.Tap(NOTE);
+        }
+        m_game.Wait(m_random.Value() * 3);
+    }
+
+    /// Wins a level by taps, picking up the keys and community items on its board first.
+    void WinALevel()
+    {
+        m_game.Home();
+        m_game.Play();
+        m_game.WaitFor(
+            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+        TeamChestManager& chest = TeamChestManager::instance();
+        CommunityCollectionManager& collection = CommunityCollectionManager::instance();
+        Player player(m_game);
+        player.PickAll(
+            ItemType::TEAM_CHEST_KEY, chest.generatedKeysCount, [&chest] { return chest.teamChestKeyCollectCount(); });
+        player.PickAll(ItemType::COMMUNITY_COLLECTION_ITEM, collection.currencyGeneratedCount(),
+            [&collection] { return collection.currencyCollectCount(); });
+        m_game.Win();
+        m_game.WaitFor("the way home", [&] {
+            if (m_game.CanTap("ContinueButton"))
+                m_game.Tap("ContinueButton");
+            return m_game.top() != "game";
+        });
+    }
+
+    void GoHome() { m_game.Home(); }
+
+    const FriendsWorld& m_world;
+    const int m_device;
+    Random m_random;
+    Driver m_game;
+};
+
+} // namespace
+
+fs::path DeviceFolder(const FriendsWorld& world, int device)
+{
+    return world.folder / fmt::format("device{}", device);
+}
+
+void PlayAsDevice(const FriendsWorld& world, int device, uint64_t seed, bool isSettling)
+{
+    try {
+        std::optional<Device> phone(std::in_place, world, device, seed);
+        if (!isSettling)
+            phone->Play();
+        phone->Settle();
+        phone.reset();
+        _exit(Log::errorCount() > 0 ? 1 : 0);
+    } catch (const std::exception& failure) {
+        Log::Error("device {}: {}", device, failure.what());
+        _exit(2);
+    }
+}
+
+} // namespace rummage
