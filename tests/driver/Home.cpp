@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace rummage {
 namespace {
@@ -30,6 +31,9 @@ constexpr std::string_view WAYS_OUT[]
         "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton",
         // An event's intro that cannot be closed leads on to its screen; any other way out is taken first.
         "StartButton"};
+
+/// Tried first by a player who takes rewards.
+constexpr std::string_view WAYS_TO_TAKE_REWARDS[] = {"ClaimAllButton", "ClaimButton", "CollectButton"};
 
 /// A question that comes back each time it is closed, as one that asks whether to give up an event's last prizes,
 /// is answered by giving up from its third showing on.
@@ -58,21 +62,29 @@ bool IsHomeIdle()
         && std::abs(playButton.position().x) < 0.5f && Input::ReachablePoint(playButton);
 }
 
-/// The frontmost button within reach that is no part of the main screen's own furniture, and of the top popup if
-/// one is open: a banner in front of it leads nowhere.
-std::optional<Vec2> AnyWayOn()
+/// The buttons within reach that are no part of the main screen's own furniture, and of the top popup if one is open
+/// (a banner in front of it leads nowhere), frontmost first; guess `n` takes the nth of them, round again, since the
+/// frontmost may only show a tooltip while the way out lies behind it.
+std::optional<Vec2> AnyWayOn(int guess)
 {
     const PopupManager& popups = PopupManager::instance();
     const Object* popup = popups.showing() ? &popups.GetCurrentPopup()->object() : nullptr;
     const auto items = Canvas::Collect();
+    std::vector<const Button*> buttons;
+    std::vector<Vec2> points;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        Button* button = item->object->GetInParents<Button>();
-        if (!button || (IsOnMainScreen() && item->sortOrder == 0) || (popup && !button->object().IsUnder(*popup)))
+        const Button* button = item->object->GetInParents<Button>();
+        if (!button || std::ranges::find(buttons, button) != buttons.end() || (IsOnMainScreen() && item->sortOrder == 0)
+            || (popup && !button->object().IsUnder(*popup)))
             continue;
-        if (const auto point = Input::ReachablePoint(button->object()))
-            return point;
+        if (const auto point = Input::ReachablePoint(button->object())) {
+            buttons.push_back(button);
+            points.push_back(*point);
+        }
     }
-    return std::nullopt;
+    if (points.empty())
+        return std::nullopt;
+    return points[static_cast<size_t>(guess) % points.size()];
 }
 
 /// The names of the buttons within reach, frontmost first, for a report of a dead end.
@@ -110,12 +122,16 @@ struct Wear {
 /// ignores, gives way to the next one in reach.
 constexpr int TAPS_BEFORE_ANOTHER_WAY = 6;
 
-bool TapWayOut(Driver& driver, Wear& wear)
+bool TapWayOut(Driver& driver, Wear& wear, bool takesRewards)
 {
     if (wear.top != driver.top())
         wear = {driver.top(), {}};
+    std::vector<std::string_view> ways;
+    if (takesRewards)
+        ways.assign(std::begin(WAYS_TO_TAKE_REWARDS), std::end(WAYS_TO_TAKE_REWARDS));
+    ways.insert(ways.end(), std::begin(WAYS_OUT), std::end(WAYS_OUT));
     std::optional<std::string_view> chosen;
-    for (std::string_view name : WAYS_OUT) {
+    for (std::string_view name : ways) {
         if (!driver.CanTap(name))
             continue;
         if (!chosen || wear.taps[name] < TAPS_BEFORE_ANOTHER_WAY)
@@ -172,7 +188,7 @@ bool FollowTheHand(Driver& driver)
     return false;
 }
 
-bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear)
+bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear, bool takesRewards)
 {
     constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
     constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
@@ -192,7 +208,7 @@ bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear)
     if (showingsOfTop >= SHOWINGS_BEFORE_GIVING_UP && TapFirstOf(driver, GIVING_UP))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapWayOut(driver, wear)
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapWayOut(driver, wear, takesRewards)
         || FollowTheHand(driver);
 }
 
@@ -234,12 +250,12 @@ void Driver::Home(const std::function<bool()>& stop)
             // A tutorial may bar the way out until its level is played.
             Win();
             triesInLevel = 0;
-        } else if (mustWait || TapKnownButton(*this, showings[lastTop], wear)) {
+        } else if (mustWait || TapKnownButton(*this, showings[lastTop], wear, m_options.takesRewards)) {
             fruitlessTries = 0;
         } else if (top() == MainScreen::NAME && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));
         } else if (++fruitlessTries > TRIES_BEFORE_GUESSING) {
-            TapAt(Display::CanvasToPixel(AnyWayOn().value_or(Vec2(0))));
+            TapAt(Display::CanvasToPixel(AnyWayOn(fruitlessTries - TRIES_BEFORE_GUESSING - 1).value_or(Vec2(0))));
         }
         Wait(SECONDS_BETWEEN_TAPS);
         idleSeconds = wasIdle && IsHomeIdle() ? idleSeconds + SECONDS_BETWEEN_TAPS : 0;

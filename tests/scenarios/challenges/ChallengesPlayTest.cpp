@@ -97,6 +97,23 @@ TEST_F(ChallengesPlay, ThePearlBoardFromItsUnlockToTheFinalChestWithNothingPaidT
     EXPECT_FALSE(game().IsVisible("PearlChallengeButton"));
 }
 
+// The event waits for an open board to close before it ends, so that its pearls can still be spent.
+TEST_F(ChallengesPlay, ABoardLeftOpenPastItsEndSaysItIsFinished)
+{
+    Launch(
+        SATURDAY, Json::Object({{"pearlChallengeRedesign.enabled", true}, {"pearlChallengeRedesign.minimumLevel", 8}}));
+    WinALevel();
+    WaitForPopup("pearlChallengeRedesignStart");
+    PearlChallengeRedesignManager::entry().isScrollTutorialShown = true;
+    PearlChallengeRedesignManager::entry().isTutorialShown = true;
+    TapWhenThere("ButtonPlay");
+    WaitForPopup("pearlChallengeRedesign");
+    game().Skip((DateTime(2026, 12, 21, 11, 1) - Clock::utcNow()).totalSeconds());
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "pearlChallengeRedesign");
+    EXPECT_EQ(game().TextOf("TimerContainer/CountdownPill/TimerText"), "Finished");
+}
+
 TEST_F(ChallengesPlay, TheInLevelPearlCounterShowsEachPearlOnceItHasLanded)
 {
     Launch(

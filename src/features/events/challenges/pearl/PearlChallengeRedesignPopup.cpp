@@ -141,6 +141,7 @@ void PearlChallengeRedesignPopup::OnUpdate()
     }
     if (m_extendedTooltip->isActive() && !Input::touches().empty())
         m_extendedTooltip->setActive(false);
+    FinishTimerOnceOut();
     const bool isAdShowing = AdvertisingManager::existing() && AdvertisingManager::existing()->fullScreenAdShowing();
     if (!isAdShowing && !isBusy() && Input::TakeBack())
         OnButtonClicked("ExitButton");
@@ -352,13 +353,20 @@ void PearlChallengeRedesignPopup::RefreshLockedTexts()
 
 void PearlChallengeRedesignPopup::RefreshTimer()
 {
-    const Ref<Countdown> timer = Bind<Countdown>("TimerText");
+    m_timer = Bind<Countdown>("TimerText");
     if (pearls().status() == Status::EXTENDED)
-        timer->Finish(StringManager::GetString("pearlChallengePopupTimerFinished"));
+        m_timer->Finish(StringManager::GetString("pearlChallengePopupTimerFinished"));
     else
-        timer->Follow([] {
+        m_timer->Follow([] {
             return pearls().status() == Status::OFFLINE ? std::nullopt : std::optional(pearls().timeRemaining());
         });
+}
+
+void PearlChallengeRedesignPopup::FinishTimerOnceOut()
+{
+    // The event waits for the open board to close before it ends, but its time may run out meanwhile.
+    if (const auto left = m_timer ? m_timer->timeLeft() : std::nullopt; left && *left <= TimeSpan())
+        m_timer->Finish(StringManager::GetString("pearlChallengePopupTimerFinished"));
 }
 
 } // namespace rummage

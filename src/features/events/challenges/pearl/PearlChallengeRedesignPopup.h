@@ -10,6 +10,7 @@
 namespace rummage {
 
 class Animator;
+class Countdown;
 class Graphic;
 class PearlChallengeRedesignElement;
 class ScrollView;
@@ -58,6 +59,8 @@ private:
     void RefreshProgressRows();
     void RefreshLockedTexts();
     void RefreshTimer();
+    /// The timer says "Finished" rather than nought once the time is up.
+    void FinishTimerOnceOut();
     bool isBusy() const;
 
     std::array<Ref<PearlChallengeRedesignElement>, 18> m_elements;
@@ -68,6 +71,7 @@ private:
     Ref<TutorialOverlay> m_tutorialOverlay;
     Ref<Object> m_extendedTooltip;
     Ref<Object> m_chestTooltip;
+    Ref<Countdown> m_timer;
     bool m_isAnimating = false;
     enum class PendingTutorial { NONE, OVERLAY, SCROLL } m_pendingTutorial = PendingTutorial::NONE;
 };

@@ -667,8 +667,8 @@ void PictureEventScreen::StartReachGoal()
 void PictureEventScreen::ResolveReachGoalProgressBar()
 {
     m_progressAnimator->Stop();
-    if (saved().currentProgressTier + 1
-        >= pictures().MAX_PROGRESS_GOALS_CURERRENT() + saved().additionalTimesRepeatLastReward) {
+    if (int64_t{saved().currentProgressTier} + 1
+        >= int64_t{pictures().MAX_PROGRESS_GOALS_CURERRENT()} + saved().additionalTimesRepeatLastReward) {
         m_progressFill->setFillAmount(1);
         m_progressText->object().setActive(false);
         pictures().ProceedToNextProgressTier();
