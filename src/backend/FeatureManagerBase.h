@@ -51,8 +51,6 @@ public:
     virtual bool hasRewardsPending() const { return false; }
     /// It will act in the home screen's chain of automatic popups.
     virtual bool isGoingToShowPopup() const { return false; }
-    /// Its rank among automatic popups where a host ranks them; 0 unless its rule gives one.
-    virtual int popupPriority() const { return 0; }
     /// True when it has taken its turn to show its automatic popup, marking that in the profile.
     virtual bool HandlePopup() { return false; }
     /// The parameters that it adds to "levelStarted"; null for none.

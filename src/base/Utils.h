@@ -53,12 +53,6 @@ auto GetRandomKeyByWeight(const Map& map)
     return GetRandomElementByWeight(map, [](const auto& entry) { return entry.second; }).first;
 }
 
-template <class Map>
-auto GetRandomKey(const Map& map)
-{
-    return GetRandomElement(map).first;
-}
-
 template <class List>
 void Shuffle(List& list)
 {

@@ -164,8 +164,6 @@ public:
 
     // Victory and the win streak (LevelVictory.cpp)
 
-    /// The wins in a row before this level, and with it once it is won. The profile's count is 0 during play.
-    int currentWinInARow() const { return m_currentWinInARow; }
     void HandleLevelLostWinInRow();
     static bool IsCurrentLevelInLoop();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "features/events/common/Countdown.h"
+#include "level/tutorials/DismissibleOverlay.h"
 #include "tests/driver/Driver.h"
 
 namespace rummage {
@@ -11,6 +12,12 @@ std::vector<std::string> CountdownsOnEndedEvents(const Driver& game)
 {
     const std::string top = "/" + game.top() + "/";
     std::vector<std::string> ended;
+    // A window that explains itself waits for the player to put the explanation away.
+    for (const DismissibleOverlay* overlay : Scene::instance().root().GetAllInChildren<DismissibleOverlay>()) {
+        if (overlay->object().isActiveInHierarchy() && overlay->IsShowing()
+            && overlay->object().path().find(top) != std::string::npos)
+            return ended;
+    }
     for (const Countdown* countdown : Scene::instance().root().GetAllInChildren<Countdown>()) {
         const auto left = countdown->timeLeft();
         const std::string path = countdown->object().path();

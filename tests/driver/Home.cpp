@@ -58,21 +58,29 @@ bool IsHomeIdle()
         && std::abs(playButton.position().x) < 0.5f && Input::ReachablePoint(playButton);
 }
 
-/// The frontmost button within reach that is no part of the main screen's own furniture, and of the top popup if
-/// one is open: a banner in front of it leads nowhere.
-std::optional<Vec2> AnyWayOn()
+/// The buttons within reach that are no part of the main screen's own furniture, and of the top popup if one is open
+/// (a banner in front of it leads nowhere), frontmost first; guess `n` takes the nth of them, round again, since the
+/// frontmost may only show a tooltip while the way out lies behind it.
+std::optional<Vec2> AnyWayOn(int guess)
 {
     const PopupManager& popups = PopupManager::instance();
     const Object* popup = popups.showing() ? &popups.GetCurrentPopup()->object() : nullptr;
     const auto items = Canvas::Collect();
+    std::vector<const Button*> buttons;
+    std::vector<Vec2> points;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        Button* button = item->object->GetInParents<Button>();
-        if (!button || (IsOnMainScreen() && item->sortOrder == 0) || (popup && !button->object().IsUnder(*popup)))
+        const Button* button = item->object->GetInParents<Button>();
+        if (!button || std::ranges::find(buttons, button) != buttons.end() || (IsOnMainScreen() && item->sortOrder == 0)
+            || (popup && !button->object().IsUnder(*popup)))
             continue;
-        if (const auto point = Input::ReachablePoint(button->object()))
-            return point;
+        if (const auto point = Input::ReachablePoint(button->object())) {
+            buttons.push_back(button);
+            points.push_back(*point);
+        }
     }
-    return std::nullopt;
+    if (points.empty())
+        return std::nullopt;
+    return points[static_cast<size_t>(guess) % points.size()];
 }
 
 /// The names of the buttons within reach, frontmost first, for a report of a dead end.
@@ -239,7 +247,7 @@ void Driver::Home(const std::function<bool()>& stop)
         } else if (top() == MainScreen::NAME && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));
         } else if (++fruitlessTries > TRIES_BEFORE_GUESSING) {
-            TapAt(Display::CanvasToPixel(AnyWayOn().value_or(Vec2(0))));
+            TapAt(Display::CanvasToPixel(AnyWayOn(fruitlessTries - TRIES_BEFORE_GUESSING - 1).value_or(Vec2(0))));
         }
         Wait(SECONDS_BETWEEN_TAPS);
         idleSeconds = wasIdle && IsHomeIdle() ? idleSeconds + SECONDS_BETWEEN_TAPS : 0;

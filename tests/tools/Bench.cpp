@@ -138,6 +138,13 @@ public:
             m_properties.board.items[i % m_properties.board.items.size()].count += 3;
             Start();
         }
+        // The items that features add to a board need not come in threes, and their number is drawn anew at each
+        // start, so the count is tried until it comes out right.
+        for (int tries = 0; tries < 100 && level().board().count() != items; ++tries) {
+            int& count = m_properties.board.items.front().count;
+            count = std::max(0, count + items - level().board().count());
+            Start();
+        }
         const int loose = static_cast<int>(level().board().items().size());
         if (level().board().count() != items || (source.loose && loose != items))
             throw DriverError(

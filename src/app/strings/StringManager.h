@@ -62,7 +62,6 @@ public:
     /// In the order of the index.
     const std::vector<std::string>& languageIDs() const { return m_languageIDs; }
     const std::map<std::string, Language>& languages() const { return m_languages; }
-    const std::string& defaultLanguageID() const { return m_defaultLanguageID; }
     const std::string& currentLanguageID() const { return m_currentLanguageID; }
 
 private:

@@ -12,7 +12,6 @@ class Text;
 
 class TextLocalization : public Component {
 public:
-    const std::string& stringID() const { return m_stringID; }
     /// Shows the text at once. The empty id leaves the label to its caller.
     void setStringID(std::string id);
 

@@ -28,11 +28,6 @@ void SlicedProgressBar::setFillAmount(float fill)
     rectTransform().setSize(axis, std::max(m_minimumSize, (*m_originalSize)[axis] * m_fill));
 }
 
-void SlicedProgressBar::SetAlpha(float alpha)
-{
-    Ref(object().Get<Graphic>())->setAlpha(alpha);
-}
-
 void SlicedProgressBar::ReadProperties(Properties& properties)
 {
     properties.ReadChoice(

@@ -17,7 +17,6 @@ public:
     void Init();
     float fillAmount() const { return m_fill; }
     void setFillAmount(float fill);
-    void SetAlpha(float alpha);
 
 private:
     void ReadProperties(Properties& properties) override;

@@ -21,12 +21,6 @@ bool IsFingerDownOutside(const RectTransform& rect)
 
 } // namespace
 
-void ToggleDropdown::SetToggle(std::string_view name, bool value)
-{
-    if (const auto toggle = Find<Toggle>(name))
-        toggle->SetWithoutNotify(value);
-}
-
 void ToggleDropdown::OnCreate()
 {
     m_arrow = Bind("Arrow");

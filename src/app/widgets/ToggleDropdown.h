@@ -12,9 +12,6 @@ public:
     static inline Event<ToggleDropdown&> OnOpened;
     static inline Event<ToggleDropdown&> OnClosed;
 
-    /// Sets the toggle of that name, if there is one, without OnToggleChanged.
-    void SetToggle(std::string_view name, bool value);
-
 protected:
     void OnCreate() override;
     /// At the start, and each time it opens.

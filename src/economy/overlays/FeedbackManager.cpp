@@ -67,11 +67,6 @@ bool FeedbackManager::isThereAnyLivesTypeInFeedbackList() const
     return std::ranges::any_of(m_feedbackList, IsLives);
 }
 
-bool FeedbackManager::isThereAnyBoostersTypeInFeedbackList() const
-{
-    return std::ranges::any_of(m_feedbackList, IsBooster);
-}
-
 std::optional<Reward> FeedbackManager::getCoinsTypeInFeedbackList()
 {
     return FirstOf(TakeAll(m_feedbackList, IsCoins));

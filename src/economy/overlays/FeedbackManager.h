@@ -26,7 +26,6 @@ public:
     bool isThereAnyItemsInFeedbackList() const { return !m_feedbackList.empty(); }
     bool isThereAnyCoinsInFeedbackList() const;
     bool isThereAnyLivesTypeInFeedbackList() const;
-    bool isThereAnyBoostersTypeInFeedbackList() const;
 
     // Each takes its whole group off the list.
     std::optional<Reward> getCoinsTypeInFeedbackList();

@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/graphics/text/Font.h"
+#include "engine/scene/Time.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 
 namespace rummage::Pictures {
@@ -20,25 +22,59 @@ constexpr int LARGEST_SIDE = 2048;
 
 /// Bilinear filtering shrinks a picture this much before it starts to sparkle.
 constexpr float LARGEST_REDUCTION = 1.75f;
+/// Bytes of loaded pixels kept for pictures that can be loaded again; past it, those drawn longest ago are let go.
+constexpr size_t KEPT_PIXEL_BYTES = 8 << 20;
 
 /// A drawing, which is sharp at any size, or pixels, which are loaded when first drawn.
 struct Picture {
     Vec2 size;
     std::string svg;
+    /// None for a picture made at run time, whose pixels are kept for good.
     std::function<std::optional<Bitmap>()> load;
     std::optional<Bitmap> premultiplied;
+    /// In pixels, once loaded; 0 before.
+    int longerSide = 0;
     int id = 0;
+    int64_t lastDrawn = 0;
 };
+
+size_t BytesOf(const Picture& picture)
+{
+    return picture.load && picture.premultiplied ? picture.premultiplied->pixels.size() * sizeof(Pixel) : 0;
+}
 
 struct Library {
     std::map<std::string, Provider> providers;
     std::unordered_map<std::string, Picture> pictures;
     int nextId = 0;
+    size_t keptBytes = 0;
 
     Picture& Keep(const std::string& name, Picture picture)
     {
         picture.id = nextId++;
-        return pictures[name] = std::move(picture);
+        keptBytes += BytesOf(picture);
+        Picture& kept = pictures[name];
+        keptBytes -= BytesOf(kept);
+        return kept = std::move(picture);
+    }
+
+    /// Lets go of the pixels drawn longest ago, but never of those drawn in this frame.
+    void KeepWithinBudget()
+    {
+        if (keptBytes <= KEPT_PIXEL_BYTES)
+            return;
+        std::vector<Picture*> loaded;
+        for (auto& [name, picture] : pictures) {
+            if (BytesOf(picture) > 0 && picture.lastDrawn < Time::frameCount())
+                loaded.push_back(&picture);
+        }
+        std::ranges::sort(loaded, {}, &Picture::lastDrawn);
+        for (Picture* picture : loaded) {
+            if (keptBytes <= KEPT_PIXEL_BYTES)
+                break;
+            keptBytes -= BytesOf(*picture);
+            picture->premultiplied.reset();
+        }
     }
 };
 PerRun<Library> s_library;
@@ -59,13 +95,18 @@ std::optional<Picture> OpenSvg(const std::string& file)
 Picture FromBitmap(Bitmap bitmap)
 {
     bitmap.Premultiply();
-    return {.size = bitmap.size, .premultiplied = std::move(bitmap)};
+    const int longerSide = std::max(bitmap.size.x, bitmap.size.y);
+    return {.size = bitmap.size, .premultiplied = std::move(bitmap), .longerSide = longerSide};
 }
 
 std::optional<Picture> OpenPng(const std::string& file)
 {
-    if (std::optional<Bitmap> bitmap = Bitmap::Decode(Assets::Read(file).value_or("")))
-        return FromBitmap(std::move(*bitmap));
+    const auto decode = [file] { return Bitmap::Decode(Assets::Read(file).value_or("")); };
+    if (std::optional<Bitmap> bitmap = decode()) {
+        Picture picture = FromBitmap(std::move(*bitmap));
+        picture.load = decode;
+        return picture;
+    }
     Log::Error("[Pictures] {} is not a picture", file);
     return std::nullopt;
 }
@@ -126,6 +167,14 @@ int LongerSide(const Bitmap& bitmap)
     return std::max(bitmap.size.x, bitmap.size.y);
 }
 
+void Load(Picture& picture, const std::string& name)
+{
+    picture.premultiplied = Prepare(picture.load(), name);
+    picture.longerSide = LongerSide(*picture.premultiplied);
+    s_library->keptBytes += BytesOf(picture);
+    s_library->KeepWithinBudget();
+}
+
 } // namespace
 
 void AddProvider(std::string prefix, Provider provider)
@@ -163,13 +212,16 @@ Sprite Get(const std::string& name, float pixels)
     if (!picture)
         return {};
     const bool isDrawing = !picture->svg.empty();
-    if (!isDrawing && !picture->premultiplied)
-        picture->premultiplied = Prepare(picture->load(), name);
+    picture->lastDrawn = Time::frameCount();
+    if (!isDrawing && picture->longerSide == 0)
+        Load(*picture, name);
 
-    const int side = SideFor(isDrawing ? LARGEST_SIDE : LongerSide(*picture->premultiplied), pixels);
+    const int side = SideFor(isDrawing ? LARGEST_SIDE : picture->longerSide, pixels);
     const std::string key = fmt::format("p{}/{}", picture->id, side);
     if (const Sprite* sprite = Atlas::instance().Find(key))
         return *sprite;
+    if (!isDrawing && !picture->premultiplied)
+        Load(*picture, name);
     Bitmap bitmap = isDrawing ? Prepare(Bitmap::DrawSvg(picture->svg, Size(side)), name) : *picture->premultiplied;
     while (!isDrawing && LongerSide(bitmap) > side)
         bitmap = bitmap.Halved();

@@ -52,6 +52,15 @@ public:
     /// Stops it, with the brake full on.
     void Rest();
 
+    /// By number, the bodies that it touched in the world's last step and in its current one. Of two that touch, the
+    /// lower-numbered keeps the pair.
+    struct Touches {
+        std::vector<int> before, now;
+        /// The world's step that `now` belongs to.
+        int64_t step = -1;
+    };
+    Touches& touches() { return m_touches; }
+
 private:
     void TakeObjectPose();
     void MoveObject();
@@ -76,6 +85,7 @@ private:
     Mat4 m_knownPose{0};
     Vec3 m_constantForce{0};
     Vec3 m_velocityBeforeStep{0};
+    Touches m_touches;
     float m_creepTime = 0;
     bool m_usesGravity = true;
     bool m_dynamic = false;

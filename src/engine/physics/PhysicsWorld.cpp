@@ -130,7 +130,8 @@ void PhysicsWorld::Remove(PhysicsBody& body)
 void PhysicsWorld::FollowObjects()
 {
     // A body that changes size leaves the list and joins it again.
-    for (PhysicsBody* body : std::vector(m_bodies))
+    m_following.assign(m_bodies.begin(), m_bodies.end());
+    for (PhysicsBody* body : m_following)
         body->FollowObject();
 }
 
@@ -180,33 +181,39 @@ void PhysicsWorld::Settle()
 
 void PhysicsWorld::ReportContacts()
 {
-    struct Touch {
-        Pair pair;
-        PhysicsBody *a, *b;
-    };
-    std::vector<Touch> touches;
-    touches.reserve(m_touching.size() + 16);
+    ++m_step;
+    m_touches.clear();
     for (int i = 0; i < m_simulation->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *m_simulation->dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
-        if (IsTouching(manifold)) {
-            touches.push_back({std::minmax({a.getUserIndex(), b.getUserIndex()}),
-                static_cast<PhysicsBody*>(a.getUserPointer()), static_cast<PhysicsBody*>(b.getUserPointer())});
-        }
-    }
-    std::ranges::sort(touches, {}, &Touch::pair);
-
-    // Handlers may destroy objects, whose bodies last until the end of the frame.
-    const std::vector<Pair> before = std::exchange(m_touching, {});
-    m_touching.reserve(touches.size());
-    // Both lists are sorted, so one walk along the old list finds which pairs are new.
-    auto earlier = before.begin();
-    for (const auto& [pair, a, b] : touches) {
-        if (!m_touching.empty() && m_touching.back() == pair)
+        if (!IsTouching(manifold))
             continue;
-        m_touching.push_back(pair);
-        earlier = std::lower_bound(earlier, before.end(), pair);
-        const bool isNew = earlier == before.end() || *earlier != pair;
+        auto* a = static_cast<PhysicsBody*>(manifold.getBody0()->getUserPointer());
+        auto* b = static_cast<PhysicsBody*>(manifold.getBody1()->getUserPointer());
+        if (a->rigid().getUserIndex() > b->rigid().getUserIndex())
+            std::swap(a, b);
+        PhysicsBody::Touches& touches = a->touches();
+        if (touches.step != m_step) {
+            // A body that touched nothing in the last step, or was out of the world, starts with no contacts.
+            std::swap(touches.before, touches.now);
+            if (touches.step != m_step - 1)
+                touches.before.clear();
+            touches.now.clear();
+            touches.step = m_step;
+        }
+        // Parts of a compound body make a pair meet more than once.
+        const int other = b->rigid().getUserIndex();
+        if (std::ranges::find(touches.now, other) != touches.now.end())
+            continue;
+        touches.now.push_back(other);
+        m_touches.push_back({{a->rigid().getUserIndex(), other}, a, b,
+            std::ranges::find(touches.before, other) == touches.before.end()});
+    }
+    // By the pair's numbers, so that the handlers run in an order that the simulation's own does not change.
+    std::ranges::sort(m_touches, {}, &Touch::pair);
+
+    // Handlers may take bodies out of the world, which changes its list of contacts, and may destroy objects, whose
+    // bodies last until the end of the frame.
+    for (const auto& [pair, a, b, isNew] : m_touches) {
         for (const auto& [self, other] : {std::pair(a, b), std::pair(b, a)}) {
             const Contact contact{other->owner(), other->velocityBeforeStep() - self->velocityBeforeStep()};
             if (isNew)

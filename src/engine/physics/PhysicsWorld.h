@@ -39,15 +39,23 @@ public:
 
 private:
     struct Simulation;
-    /// The numbers of two bodies.
-    using Pair = std::pair<int, int>;
+    /// Two bodies that touch in this step.
+    struct Touch {
+        /// The bodies' numbers, the lower first.
+        std::pair<int, int> pair;
+        PhysicsBody *a, *b;
+        bool isNew;
+    };
 
     void Settle();
     void ReportContacts();
 
     std::unique_ptr<Simulation> m_simulation;
     std::vector<PhysicsBody*> m_bodies;
-    std::vector<Pair> m_touching;
+    /// A copy of the list for walking it, kept to save allocating one for every step.
+    std::vector<PhysicsBody*> m_following;
+    std::vector<Touch> m_touches;
+    int64_t m_step = 0;
     int m_lastNumber = 0;
     float m_sinceDisturbed = 0;
     float m_stillFor = 0;

@@ -5,10 +5,13 @@
 namespace rummage {
 namespace {
 
-// Not a power of two: with such a stride the rows of a software texture fight over the same cache lines.
-constexpr int PAGE_SIDE = 3000;
+// Not a power of two: with such a stride the rows of a software texture fight over the same cache lines. A screen
+// fills less than a third of it, so it starts afresh about once in a few screens.
+constexpr int PAGE_SIDE = 2000;
 constexpr int LARGEST_PACKED = 512;
 constexpr size_t SEPARATE_PIXEL_BUDGET = 24'000'000;
+/// A picture with a texture of its own that goes undrawn for so many frames gives its memory back.
+constexpr int64_t SEPARATE_UNUSED_FRAMES = 30;
 
 PerRun<Atlas> s_atlas;
 
@@ -39,8 +42,16 @@ Atlas::Atlas() : m_page(Size(PAGE_SIDE))
 
 void Atlas::BeginFrame()
 {
+    ++m_frame;
     if (m_isFull || m_separatePixels > SEPARATE_PIXEL_BUDGET)
-        Empty();
+        return Empty();
+    std::erase_if(m_separate, [this](const Separate& separate) {
+        if (m_frame - separate.lastUsed <= SEPARATE_UNUSED_FRAMES)
+            return false;
+        m_sprites.erase(separate.key);
+        m_separatePixels -= separate.pixels;
+        return true;
+    });
 }
 
 void Atlas::Empty()
@@ -53,10 +64,18 @@ void Atlas::Empty()
     m_white = Add("", Bitmap({2, 2}, Pixel(255)));
 }
 
-const Sprite* Atlas::Find(const std::string& key) const
+const Sprite* Atlas::Find(const std::string& key)
 {
     auto found = m_sprites.find(key);
-    return found == m_sprites.end() ? nullptr : &found->second;
+    if (found == m_sprites.end())
+        return nullptr;
+    if (found->second.texture == &m_page)
+        return &found->second;
+    for (Separate& separate : m_separate) {
+        if (separate.texture.get() == found->second.texture)
+            separate.lastUsed = m_frame;
+    }
+    return &found->second;
 }
 
 const Sprite& Atlas::Add(const std::string& key, const Bitmap& premultiplied)
@@ -72,8 +91,8 @@ const Sprite& Atlas::Add(const std::string& key, const Bitmap& premultiplied)
         m_isFull = true;
     }
     m_separatePixels += premultiplied.pixels.size();
-    m_separate.push_back(std::make_unique<Gl::Texture>(premultiplied));
-    return m_sprites[key] = {m_separate.back().get(), {{0, 1}, {1, 0}}};
+    m_separate.push_back({std::make_unique<Gl::Texture>(premultiplied), key, premultiplied.pixels.size(), m_frame});
+    return m_sprites[key] = {m_separate.back().texture.get(), {{0, 1}, {1, 0}}};
 }
 
 std::optional<Size> Atlas::Reserve(Size size)

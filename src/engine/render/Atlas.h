@@ -1,5 +1,6 @@
 // The one texture that holds every glyph and small picture in use, so that a whole screen is a few draw calls.
-// What does not fit gets a texture of its own, and a full atlas starts afresh at the next frame.
+// What does not fit gets a texture of its own, kept while it is drawn, and a full atlas starts afresh at the next
+// frame.
 #pragma once
 
 #include "engine/core/Rect.h"
@@ -29,7 +30,8 @@ public:
     /// Call between frames only: it may drop every sprite.
     void BeginFrame();
 
-    const Sprite* Find(const std::string& key) const;
+    /// Also marks the sprite as drawn in this frame.
+    const Sprite* Find(const std::string& key);
     const Sprite& Add(const std::string& key, const Bitmap& premultiplied);
 
     /// Opaque white, for shapes with no picture.
@@ -41,15 +43,24 @@ private:
         int top, height, used;
     };
 
+    /// A picture too large for the page.
+    struct Separate {
+        std::unique_ptr<Gl::Texture> texture;
+        std::string key;
+        size_t pixels;
+        int64_t lastUsed;
+    };
+
     void Empty();
     std::optional<Size> Reserve(Size size);
 
     Gl::Texture m_page;
     std::vector<Shelf> m_shelves;
-    std::vector<std::unique_ptr<Gl::Texture>> m_separate;
+    std::vector<Separate> m_separate;
     std::unordered_map<std::string, Sprite> m_sprites;
     Sprite m_white;
     size_t m_separatePixels = 0;
+    int64_t m_frame = 0;
     bool m_isFull = false;
 };
 

@@ -272,6 +272,8 @@ TemplateNode Expand(const std::string& name)
     if (const XmlFile* file = Open(fileName)) {
         std::vector<TemplateNode> roots;
         ExpandInto(roots, file->root(), Scope{file});
+        // The expansion is kept, and no other file uses a template, so its document is not needed again.
+        s_files->erase(fileName);
         if (roots.size() != 1)
             throw BrokenTemplate(fileName, "a template makes exactly one object");
         return std::move(roots[0]);

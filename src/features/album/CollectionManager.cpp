@@ -362,12 +362,6 @@ void CollectionManager::HardResetCurrentEvent()
     Profile::Save();
 }
 
-int CollectionManager::GetNewCardsCount() const
-{
-    return static_cast<int>(
-        std::ranges::count_if(entry().cards, [](const ProfileCard& card) { return !card.isViewed; }));
-}
-
 bool CollectionManager::HasUnclaimedDuplicateShopReward() const
 {
     return !entry().unclaimedDuplicateShopeReward.empty();

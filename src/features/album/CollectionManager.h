@@ -92,11 +92,6 @@ public:
     const Card* FindCard(int cardId) const;
     /// White for an index outside the lists.
     Color GetColor(AlbumColor which, const CardsSet& set) const;
-    Color GetAlbumBaseColor(const CardsSet& set) const { return GetColor(AlbumColor::BASE, set); }
-    Color GetAlbumShadowColor(const CardsSet& set) const { return GetColor(AlbumColor::SHADOW, set); }
-    Color GetAlbumHighlightColor(const CardsSet& set) const { return GetColor(AlbumColor::HIGHLIGHT, set); }
-    Color GetStitchBaseColor(const CardsSet& set) const { return GetColor(AlbumColor::STITCH_BASE, set); }
-    Color GetStitchShadowColor(const CardsSet& set) const { return GetColor(AlbumColor::STITCH_SHADOW, set); }
 
     // The player's album
 
@@ -126,8 +121,6 @@ public:
     void MarkIntroPopupShown();
     /// Empties the album entry, tutorials too.
     void HardResetCurrentEvent();
-    /// Held and not yet seen.
-    int GetNewCardsCount() const;
     bool HasUnclaimedDuplicateShopReward() const;
     /// "collectibles" with the action.
     void ReportCollectiblesActionEvent(std::string_view action) const;

@@ -82,18 +82,6 @@ public:
             finished += DidFinishedMission(slot);
         return finished;
     }
-    bool DoesMissionMadeAnyProgress(int slot) const
-    {
-        return slot >= 0 && slot < SLOTS && !isEmpty(slot) && progress(slot) > 0;
-    }
-    bool IsAnyMissionMadeProgress() const
-    {
-        for (int slot = 0; slot < SLOTS; ++slot) {
-            if (!isEmpty(slot) && board().lastAmountProgress[slot] < progress(slot))
-                return true;
-        }
-        return false;
-    }
     int GetTotalKeysForCurrentMissions() const
     {
         int keys = 0;

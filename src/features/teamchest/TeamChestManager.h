@@ -75,7 +75,6 @@ public:
     /// Asks for the status of the team's chest, while it is unlocked. Without `forceWaitForData` the data counts as
     /// arrived at once.
     void TeamChestStatus(Callback<bool> callback, bool forceWaitForData);
-    bool isWaitingForData() const { return m_waitingForData; }
 
     // Rewards
     /// Chests of `chest` that its keys have reached, 0 to 3.

@@ -19,6 +19,8 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSettings.h"
 
+#include <fmt/core.h>
+
 namespace rummage {
 namespace {
 
@@ -104,13 +106,15 @@ void BoosterButton::SetState(State state)
     Bind("LockIcon")->setActive(state == State::LOCKED);
     Bind<Text>("LevelText")
         ->setText(StringManager::FormatString("gameScreenLockedLevelFormat", booster().unlockLevel()));
+    m_shownStock.reset();
     UpdateCounter();
 }
 
 void BoosterButton::UpdateCounter()
 {
     const int stock = booster().balance();
-    m_boostAmountText->setText(Format("{0}", stock));
+    if (std::exchange(m_shownStock, stock) != stock)
+        m_boostAmountText->setText(Format("{0}", stock));
     m_boostAmount->setActive(m_state == State::READY && stock > 0);
     m_plusButton->setActive(m_state == State::READY && stock < 1);
 }
@@ -168,7 +172,7 @@ bool BoosterButton::TickHighlight(float interval)
 
 float BoosterButton::HighlightSetting(std::string_view name) const
 {
-    return Config::instance().GetValue(booster().KeyOf(Format("highlight.{0}", name)), 0.f);
+    return Config::instance().GetValue(booster().KeyOf(fmt::format("highlight.{}", name)), 0.f);
 }
 
 } // namespace rummage

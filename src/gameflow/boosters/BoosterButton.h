@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "level/boosters/Boost.h"
 
+#include <optional>
+
 namespace rummage {
 
 class Animator;
@@ -60,6 +62,8 @@ private:
     Ref<Object> m_plusButton;
     /// Scaled seconds until the next highlight.
     float m_highlightTimer = 0;
+    /// What the counter says, so that it is written only when the stock changes.
+    std::optional<int> m_shownStock;
     /// Undo only: the tray is nearly full.
     bool m_collectorThreshold = false;
 };

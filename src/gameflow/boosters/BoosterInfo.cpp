@@ -8,7 +8,10 @@
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 
 namespace rummage {
 namespace {
@@ -39,7 +42,14 @@ const BoosterInfo* BoosterInfo::Find(std::string_view key)
 
 const BoosterInfo& BoosterInfo::Of(BoostType type)
 {
-    return *Find(JSONUtils::EnumToKey(type));
+    // The bar asks for its boosters every frame, so the names are matched once.
+    static const auto byType = [] {
+        std::map<BoostType, const BoosterInfo*> found;
+        for (BoostType each : EnumValues<BoostType>())
+            found[each] = Find(JSONUtils::EnumToKey(each));
+        return found;
+    }();
+    return *byType.at(type);
 }
 
 PreGameBoost* BoosterInfo::preGameBoost() const
@@ -64,7 +74,7 @@ Balance& BoosterInfo::balance() const
 
 std::string BoosterInfo::KeyOf(std::string_view setting) const
 {
-    return Format("game.{0}.{1}.{2}", preGameBoost() ? "preGameBoosts" : "boosts", key, setting);
+    return fmt::format("game.{}.{}.{}", preGameBoost() ? "preGameBoosts" : "boosts", key, setting);
 }
 
 int BoosterInfo::unlockLevel() const

@@ -81,7 +81,6 @@ public:
     void setInteractable(bool interactable) { m_interactable = interactable; }
     /// Whether boosters may destroy it.
     bool destructible() const { return m_destructible; }
-    void SetDestructible(bool destructible) { m_destructible = destructible; }
 
     /// A factor on the size that it was made with.
     float scale() const { return m_scale; }

@@ -47,7 +47,6 @@ public:
     const std::vector<std::string>& GetTagsKeys() const { return m_tags; }
     /// Sorted by id.
     const Records& properties() const { return m_properties; }
-    const ByName<ItemProperties>& propertiesById() const { return m_propertiesById; }
     /// Each list is in file order.
     const ByName<Records>& propertiesByTags() const { return m_propertiesByTags; }
 

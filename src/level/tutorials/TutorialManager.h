@@ -23,11 +23,9 @@ public:
     /// Null for an unknown id.
     const TutorialProperties* GetProperties(std::string_view id) const;
 
-    bool HasInGameTutorial(int levelIndex) const { return FindInGame(levelIndex) != nullptr; }
     /// Empty when the level has none.
     Ref<Tutorial> LoadInGameTutorial(int levelIndex, Level& level, Object& parent) const;
 
-    bool HasMetagameTutorial(int levelIndex) const { return FindMetagame(levelIndex) != nullptr; }
     Ref<Tutorial> LoadMetagameTutorial(int levelIndex, Object& parent) const;
     /// An entry with a trigger comes at its level or any later one, but only while the trigger is set.
     void SetTrigger(std::string trigger) { m_activeTriggers.insert(std::move(trigger)); }

@@ -32,7 +32,7 @@ std::optional<PublicPlayerProfile> PublicPlayerProfile::FromReply(int userLightI
     profile.nickname = data["nickname"].asString();
     profile.trophies = std::max(0, data["trophies"].asInt());
     // The server counts the levels won, as the save does.
-    profile.level = std::max(0, data["level"].asInt()) + 1;
+    profile.level = std::clamp(data["level"].asInt(), 0, INT32_MAX - 1) + 1;
     profile.avatarId = data["avatar_id"].asInt();
     profile.frameId = data["frame"].asInt();
     profile.avatarUrl = data["avatar_url"].asString();

@@ -14,7 +14,6 @@ public:
     /// Asks the server for that player's profile behind the busy overlay and shows it in the popup; a failed request
     /// shows the oops popup. Ignored while another is on its way.
     void GetPlayerProfile(int userLightId);
-    bool isFetching() const { return m_isFetching; }
 
     /// Whether that light id is the player's own.
     static bool IsOwn(int userLightId);

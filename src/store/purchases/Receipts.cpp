@@ -14,11 +14,6 @@ std::string Member(std::string_view jsonText, std::string_view key)
 
 } // namespace
 
-std::string GetAppleRawReceipt(std::string_view receipt)
-{
-    return Member(receipt, "Payload");
-}
-
 std::string GetGoogleRawReceipt(std::string_view receipt)
 {
     return Member(Member(receipt, "Payload"), "json");

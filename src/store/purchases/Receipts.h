@@ -6,7 +6,6 @@
 
 namespace rummage::Receipts {
 
-std::string GetAppleRawReceipt(std::string_view receipt);
 std::string GetGoogleRawReceipt(std::string_view receipt);
 std::string GetGoogleReceiptSignature(std::string_view receipt);
 /// Whether Google Play is still waiting for the payment.

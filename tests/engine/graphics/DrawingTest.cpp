@@ -136,6 +136,50 @@ TEST_F(DrawingTest, PicturesStillShowWhenTheAtlasOverflows)
     }
 }
 
+// Two hundred portraits are far more than the pixels kept for pictures that can be made again, so the first is made
+// afresh when it comes back; one drawn frame after frame is made once.
+TEST_F(DrawingTest, PicturesThatCanBeMadeAgainAreLetGoAndMadeAgain)
+{
+    static int made;
+    made = 0;
+    Pictures::AddProvider("shade:",
+        {[](std::string_view) { return true; },
+            [](std::string_view name) {
+                ++made;
+                const auto shade = static_cast<uint8_t>(std::stoi(std::string(name)));
+                return Bitmap({256, 256}, {shade, 9, 9, 255});
+            }});
+    Image& image = *Show("<Image size='1000'/>").GetInChildren<Image>();
+    for (int shade = 0; shade < 200; ++shade) {
+        image.setPicture(fmt::format("shade:{}", shade));
+        Step();
+        ASSERT_EQ(At({0, 0}), Pixel(static_cast<uint8_t>(shade), 9, 9, 255));
+    }
+    ASSERT_EQ(made, 200);
+    image.setPicture("shade:0");
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(At({0, 0}), Pixel(0, 9, 9, 255));
+    }
+    EXPECT_EQ(made, 201);
+}
+
+// A picture too large for the atlas has a texture of its own, which goes while the picture is not drawn.
+TEST_F(DrawingTest, ALargePictureShowsAgainAfterItsTextureHasGone)
+{
+    Pictures::Add("large", Bitmap({1024, 1024}, RED));
+    Pictures::Add("small", Bitmap({8, 8}, BLUE));
+    Image& image = *Show("<Image size='2000'/>").GetInChildren<Image>();
+    for (const char* picture : {"large", "small", "large"}) {
+        image.setPicture(picture);
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            At({0, 0});
+        }
+        EXPECT_EQ(At({0, 0}), std::string_view(picture) == "large" ? RED : BLUE) << picture;
+    }
+}
+
 TEST_F(DrawingTest, PicturesAreCheckedWithoutBeingDrawn)
 {
     Pictures::AddProvider("toy:", {[](std::string_view name) { return name == "duck"; }, nullptr});

@@ -1,8 +1,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace rummage {
 namespace {
@@ -64,6 +67,35 @@ TEST_F(PhysicsTest, ALandingIsReportedWithItsSpeedAndMayDestroyTheBody)
     });
     RunFor(2);
     EXPECT_THAT(speeds, testing::ElementsAre(testing::FloatNear(10, 0.6f)));
+}
+
+// A body of two feet meets the floor with both; the pair still begins once and stays once a step. A change of layer in
+// place goes on touching, but a step out of touch makes the next touch a new one.
+TEST_F(PhysicsTest, AContactBeginsOnceAndStaysOnceAStepHoweverManyPartsMeet)
+{
+    const auto foot = [](float x) {
+        return ModelCollider{
+            .shape = ModelCollider::Shape::BOX, .center = {x, 0, 0}, .halfExtents = {0.4f, 0.5f, 0.5f}};
+    };
+    RigidBody& feet = Add<RigidBody>(ColliderShape{.primitives = {foot(-0.5f), foot(0.5f)}}, {0, 1, 0});
+    int begun = 0;
+    std::vector<int64_t> stays;
+    feet.OnContact.Subscribe(feet, [&] { ++begun; });
+    feet.OnContactStay.Subscribe(feet, [&] { stays.push_back(Time::frameCount()); });
+    RunFor(1);
+    EXPECT_EQ(begun, 1);
+    EXPECT_GT(stays.size(), 10u);
+    EXPECT_EQ(std::set(stays.begin(), stays.end()).size(), stays.size());
+
+    feet.setLayer({4, ALL_LAYERS});
+    RunFor(0.5f);
+    EXPECT_EQ(begun, 1);
+
+    feet.setLayer({2, 0});
+    Step();
+    feet.setLayer({});
+    RunFor(0.5f);
+    EXPECT_EQ(begun, 2);
 }
 
 TEST_F(PhysicsTest, KinematicBodiesStandStillAndForcesMoveTheOthers)

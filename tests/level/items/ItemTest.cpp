@@ -65,6 +65,14 @@ TEST_F(ItemTest, FliesToTheTrayWhereItBobsWithoutWakingTheHeapAndShrinksAway)
     EXPECT_EQ(events.back(), "destroyed");
 }
 
+TEST_F(ItemTest, ARemoteSizeMakesAnItemAtMostTwiceItsModel)
+{
+    for (const char* key : {"game.itemScaleSmall", "game.itemScaleMedium", "game.itemScaleLarge"})
+        Configure(key, 1e9);
+    const Ref<Item> item = Lay("new_apple", 0, 2);
+    EXPECT_LE(item->object().localScale().x, 2);
+}
+
 TEST_F(ItemTest, AnEjectedItemEndsOnTheBoardAtItsOldSizeEvenAgainstADeepHeap)
 {
     LoadHeap(210);

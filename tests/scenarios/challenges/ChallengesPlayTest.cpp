@@ -138,6 +138,24 @@ TEST_F(ChallengesPlay, ThePearlBoardLeftOpenPastTheEndWithPearlsLeftStaysForThem
     WaitForPopup("pearlChallengeRedesignReminder");
 }
 
+// The event waits for an open board to close before it ends, so that its pearls can still be spent.
+TEST_F(ChallengesPlay, ABoardLeftOpenPastItsEndSaysItIsFinished)
+{
+    Launch(
+        SATURDAY, Json::Object({{"pearlChallengeRedesign.enabled", true}, {"pearlChallengeRedesign.minimumLevel", 8}}));
+    WinALevel();
+    WaitForPopup("pearlChallengeRedesignStart");
+    PearlChallengeRedesignManager::entry().isScrollTutorialShown = true;
+    PearlChallengeRedesignManager::entry().isTutorialShown = true;
+    PearlChallengeRedesignManager::entry().pearlsCollected = 40;
+    TapWhenThere("ButtonPlay");
+    WaitForPopup("pearlChallengeRedesign");
+    game().Skip((DateTime(2026, 12, 21, 11, 1) - Clock::utcNow()).totalSeconds());
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "pearlChallengeRedesign");
+    EXPECT_EQ(game().TextOf("TimerContainer/CountdownPill/TimerText"), "Finished");
+}
+
 TEST_F(ChallengesPlay, TheInLevelPearlCounterShowsEachPearlOnceItHasLanded)
 {
     Launch(

@@ -110,7 +110,8 @@ bool IsTool(const std::string& window)
 }
 
 /// Windows whose pictures come only with what runs, which cannot run on the driver's date: the calendar weeks have
-/// their own weeks of the year, and the cross promotion shows a campaign that only the remote values send.
+/// their own weeks of the year, where OCCASIONS opens them, and the cross promotion shows a campaign that only the
+/// remote values send.
 bool FillsOnlyWhenItRuns(const std::string& window)
 {
     return window == "birthdayWeekPopup" || window == "countdownEventWeekPopup" || window == "crossPromotion";
@@ -131,7 +132,7 @@ void ExpectTextsToFit(Object& window)
 
 /// Of what is drawn: a text that runs off the screen, unless a list or a mask clips it on purpose, and an image with
 /// room for a picture and none in it, an empty box where one was meant to be.
-void ExpectDrawnWhole(Object& window)
+void ExpectDrawnWhole(Object& window, bool itRuns = false)
 {
     const Rect canvas = Display::canvas();
     for (const CanvasItem& item : Canvas::Collect(window)) {
@@ -140,7 +141,7 @@ void ExpectDrawnWhole(Object& window)
             continue;
         const std::string where = item.object->path();
         const auto* image = dynamic_cast<const Image*>(item.graphic);
-        if (image && !FillsOnlyWhenItRuns(window.name())) {
+        if (image && (itRuns || !FillsOnlyWhenItRuns(window.name()))) {
             EXPECT_FALSE(image->picture().empty()) << "no picture, " << where;
         }
         const auto* label = dynamic_cast<const Text*>(item.graphic);
@@ -152,10 +153,10 @@ void ExpectDrawnWhole(Object& window)
     }
 }
 
-void ExpectWhole(Object& window)
+void ExpectWhole(Object& window, bool itRuns = false)
 {
     ExpectTextsToFit(window);
-    ExpectDrawnWhole(window);
+    ExpectDrawnWhole(window, itRuns);
 }
 
 /// While the banner ad shows. Buttons in a scrolled list may pass under it, and so may the foot of one that takes a tap
@@ -340,6 +341,9 @@ const Occasion OCCASIONS[] = {
         {{"teamsSale.dayOfWeek", 3}, {"teamsSale.durationHours", 48}}},
     // The popups that the home screen opens most, at their tallest, over its banner ad.
     {"AtHome", DateTime(2026, 12, 19, 12, 0, 0), {{"preGame", "PlayButton"}, {"settings", "PlayerIDButton"}}},
+    // The calendar's weeks: the countdown to the new year and the game's birthday.
+    {"CountdownWeek", DateTime(2026, 12, 27, 12, 0, 0), {{"countdownEventWeekPopup"}}},
+    {"BirthdayWeek", DateTime(2027, 3, 15, 12, 0, 0), {{"birthdayWeekPopup"}}},
     // The calendar's seasonal sales, each from the first day of its season.
     {"NewYear", DateTime(2026, 12, 30, 12, 0, 0), {{"seasonalSaleParty"}}},
     {"Halloween", DateTime(2027, 10, 26, 12, 0, 0), {{"seasonalSaleSpooky"}}},
@@ -393,7 +397,7 @@ TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
         ASSERT_EQ(game.top(), id);
         Object& window = isScreen ? ScreenManager::instance().GetCurrentScreen()->object()
                                   : PopupManager::instance().GetPopup(id)->object();
-        ExpectWhole(window);
+        ExpectWhole(window, true);
         ExpectFilled(window);
         ExpectButtonsAboveTheBanner(window);
         if (*filledWith) {

@@ -1,6 +1,5 @@
 // A late player comes back after days away: what ended meanwhile is settled once at home, the return gift follows
 // its bands, the login streak counts or restarts, the lives have come back, and kills and restarts change nothing.
-#include "tests/driver/EndedEvents.h"
 #include "tests/scenarios/returning/ReturningTest.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +66,7 @@ TEST_P(ComingBack, WhatEndedIsSettledOnceAndARestartChangesNothing)
     const Return away = GetParam();
     Launch();
     PlayASitting();
+    LeadTheStarTournament();
     LeaveWithNoLives();
     const Json before = game().SavedProfile();
     TakeLog();
@@ -78,10 +78,12 @@ TEST_P(ComingBack, WhatEndedIsSettledOnceAndARestartChangesNothing)
         "after {} days: {}\n  paid {}\n", away.days, fmt::join(back.steps, ", "), fmt::join(back.claims, ", "));
     const Json after = game().SavedProfile();
     ExpectEachStepOnce(back);
+    EXPECT_THAT(back.endedEvents, IsEmpty());
     ExpectHomeShowsNoEndedEvent();
 
-    // Welcome back: one gift by the bands of days away.
+    // Welcome back: one gift by the bands of days away. The tournament that ended meanwhile pays its first place.
     EXPECT_EQ(std::ranges::count(back.claims, away.gift), away.gift.empty() ? 0 : 1);
+    EXPECT_EQ(std::ranges::count(back.claims, "starTournament1stPlace"), 1);
     // The login streak goes on a day later, and starts again after two days or more.
     const Json& player = after["player"];
     const int streak = before["player"]["daysStreakLogin"].asInt();
@@ -111,6 +113,7 @@ protected:
     {
         Launch();
         PlayASitting();
+        LeadTheStarTournament();
         TakeLog();
         StayAway(days);
         if (killedAtEachStep)
@@ -127,6 +130,7 @@ TEST_P(KilledOnTheWay, NothingIsLostOrPaidTwice)
     const Log killed = ReturnAfter(GetParam(), true);
     std::cout << fmt::format("straight: {}\n  paid {}\nkilled: {}\n  paid {}\n", fmt::join(straight.steps, ", "),
         fmt::join(straight.claims, ", "), fmt::join(killed.steps, ", "), fmt::join(killed.claims, ", "));
+    EXPECT_THAT(straight.claims, testing::Contains("starTournament1stPlace"));
     EXPECT_EQ(Sorted(killed.claims), Sorted(straight.claims));
     EXPECT_EQ(game().top(), "mainScreen");
 }

@@ -4,12 +4,14 @@
 
 #include "app/windows/ScreenManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "features/events/tournaments/star/StarTournamentManager.h"
 #include "game/Loader.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/economy/ProfileLives.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/EndedEvents.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/driver/HomeChainWatch.h"
 
@@ -35,9 +37,11 @@ protected:
         /// Each step of the home chain that acted, in order: a popup, an overlay or a move to a feature's screen.
         std::vector<std::string> steps;
         /// The source of each payment made on the home screen, in order: what ended while away, gifts, and the
-        /// claims of the popups there. A feature's own screen, where the way home may lead, pays the steps that the
-        /// player takes there.
+        /// claims of the popups there; and the prizes of a place on an event's board, which its screen pays. Any other
+        /// payment of a feature's screen, where the way home may lead, is for a step that the player takes there.
         std::vector<std::string> claims;
+        /// The countdowns seen run out in the top window on the way home by ComeHome, each once.
+        std::set<std::string> endedEvents;
     };
 
     void SetUp() override
@@ -49,16 +53,16 @@ protected:
         });
         RewardManager::OnRewardReceived.Subscribe(
             m_owner, [this](const std::string& source, const std::vector<Reward>&) {
-                if (ScreenManager::instance().currentScreenName() == MainScreen::NAME)
+                if (ScreenManager::instance().currentScreenName() == MainScreen::NAME || source.ends_with("Place"))
                     m_log.claims.push_back(source);
             });
     }
 
-    /// The player starts on the idle home screen, rich enough for any offer and with no life left to play.
-    void Launch(uint64_t seed = 1)
+    /// The player starts on the idle home screen, rich enough for any offer.
+    void Launch()
     {
         m_game.reset();
-        DriverOptions options{.profile = PlayerAtLevel(LATE_LEVEL), .seed = seed, .now = FIRST_SITTING};
+        DriverOptions options{.profile = PlayerAtLevel(LATE_LEVEL), .now = FIRST_SITTING};
         options.profile.Edit("player").Set("coins", 3000);
         options.config = EveryFeatureOn();
         m_game.emplace(std::move(options));
@@ -75,6 +79,13 @@ protected:
         }
     }
 
+    /// The player's stars lead the star tournament's board, whose first prize is then owed when it ends.
+    static void LeadTheStarTournament()
+    {
+        StarTournamentManager::instance().entry().score = 10000;
+        Profile::Save();
+    }
+
     /// Every life spent, as a player who stops for want of them.
     static void LeaveWithNoLives()
     {
@@ -89,18 +100,21 @@ protected:
         game().Restart(days * DAY);
     }
 
-    /// By taps to the idle home screen, claiming the daily bonus on the way as a player would.
+    /// By taps to the idle home screen, claiming the daily bonus on the way as a player would, and noting any window
+    /// that shows an ended event.
     void ComeHome()
     {
         game().Home([this] {
+            for (std::string& path : CountdownsOnEndedEvents(game()))
+                m_log.endedEvents.insert(std::move(path));
             if (game().top() == "dailyBonus")
                 ClaimTheDay();
             return false;
         });
     }
 
-    /// As ComeHome, but the game is killed and started again at once after each step of the chain that acts and each
-    /// payment, the first time that each is met.
+    /// By taps to the idle home screen, with the game killed and started again at once after each step of the chain
+    /// that acts and each payment that Log keeps, the first time that each is met.
     void ComeHomeKilledAtEachStep()
     {
         std::set<std::string> killedAfter;

@@ -55,7 +55,7 @@ public:
     [[noreturn]] void Play()
     {
         constexpr void (Device::*ACTS[])() = {&Device::Chat, &Device::AskForLives, &Device::GiveAndClaim,
-            &Device::GiveAndClaim, &Device::WinALevel, &Device::WinALevel, &Device::GoHome};
+            &Device::GiveAndClaim, &Device::WinALevel, &Device::WinALevel, &Device::GoHome, &Device::LeaveForAWhile};
         for (;;) {
             Attempt(&Device::JoinTheTeam);
             Attempt(ACTS[m_random.Next(int(std::size(ACTS)))]);
@@ -120,6 +120,13 @@ private:
         const auto team = Files::ReadAt(file);
         if (TeamsManager::teamId() == 0 && team)
             Ask<bool, int>([&](auto done) { Teams().JoinTeam(done, std::stoi(*team), false); });
+    }
+
+    /// A mate leaves and is back at the next turn; the founder stays, so that the team lives on.
+    void LeaveForAWhile()
+    {
+        if (m_device != 0 && TeamsManager::teamId() != 0)
+            Ask<bool>([](auto done) { Teams().LeaveTeam(done); });
     }
 
     void Chat()

@@ -1,6 +1,6 @@
 // One friend's phone in a world of devices that share a rummage-server: the game in a process of its own, which
 // joins the one team, chats, asks for and gives lives, picks up keys and community items, claims what the chat and
-// the team chest hand out and wins levels, at random, until it is killed.
+// the team chest hand out, wins levels and leaves the team for a while, at random, until it is killed.
 #pragma once
 
 #include <cstdint>

@@ -287,16 +287,18 @@ private:
 class Friends : public SeededTest {
 protected:
     int devices() const { return IsLongSoak() && seed() % 2 == 1 ? 4 : 2; }
-    int kills() const { return IsLongSoak() ? 8 * devices() : 4 * devices(); }
+    int kills() const { return IsLongSoak() ? 8 * devices() : 3 * devices(); }
 
     /// Half the kills fall just after one of the device's saves, where a claim and its payment are written, and the
-    /// others at any time.
+    /// others at any time. Each device lives some ten seconds on average, long enough to win a level now and then.
     void AwaitTheMoment(const fs::path& data, const DeviceProcess& device)
     {
+        const int spanMs = 20'000 / devices();
         if (OneIn(2)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500 + random.Next(4000)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500 + random.Next(spanMs)));
             return;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Next(spanMs / 2)));
         const WriteWatch watch(data);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
         for (int writes = random.Next(30); writes >= 0; --writes)

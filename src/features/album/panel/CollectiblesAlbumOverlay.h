@@ -28,7 +28,6 @@ public:
     bool CanFlipToTheNextPage() const { return m_currentPage < m_maxPage - 1; }
     bool CanFlipToThePrevPage() const { return m_currentPage > 0; }
     int currentPage() const { return m_currentPage; }
-    int maxPage() const { return m_maxPage; }
 
 private:
     int m_maxPage = 0;

@@ -177,19 +177,7 @@ void CardsShuffleScreen::EnterState(State state)
         StartSlide(PlaceOf(CardsShuffleManager::MAX_STEPS), 0, CARDS_SLIDE_TO_START_DURATION, State::MARK_CURRENT_CARD);
         break;
     case State::MARK_CURRENT_CARD: MarkCurrentCard(); break;
-    case State::GAMEPLAY_CARDS_ENTER:
-        Show("GameplayCardsContainer", true);
-        RefreshCardsTypeImage();
-        for (GameplayCard& card : m_gameplayCards) {
-            card.object->setActive(true);
-            card.animator->Play("In");
-        }
-        Show("MyRewardsText01", true);
-        Show("MyRewardsText02", true);
-        Show("LoseRewardsText01", false);
-        Show("LoseRewardsText02", false);
-        PlayEventSound("cardsShuffle{0}CardIn");
-        break;
+    case State::GAMEPLAY_CARDS_ENTER: DealGameplayCards(); break;
     case State::IDLE_GAMEPLAY_CARDS_READY:
         if (saved().isInTutorial() && visualStep() == 1)
             Show("Tutorial02Container", true);
@@ -198,32 +186,9 @@ void CardsShuffleScreen::EnterState(State state)
             PlayBottomBar("In");
         }
         break;
-    case State::CARD_CHOSEN:
-        Show("Tutorial02Container", false);
-        for (int card = 1; card <= GAMEPLAY_CARDS_AMOUNT; ++card) {
-            if (card != m_visualRemovedCard)
-                PlayEventSound(m_gotPoison ? "cardsShuffle{0}FlipCardPoison" : "cardsShuffle{0}FlipCardPrize");
-        }
-        PlayOnGameplayCards("ActiveFlip", m_gotPoison ? "InactiveDarken" : "InactiveFlip");
-        break;
-    case State::IDLE_POISON:
-        Show("LoseDescriptionText", true);
-        Show("CollectButton", false);
-        RefreshContinueButton();
-        RefreshRewards(true);
-        m_rewardsContainer->Play(REWARDS_INACTIVE);
-        m_rewardsContainer->setSpeed(1);
-        break;
-    case State::REMOVE_POISON_CARD:
-        PlayBottomBar("Out");
-        HideAfterBarOut("ContinueButton");
-        Show("LoseDescriptionText", false);
-        RefreshRewards(false);
-        PlayOnGameplayCards("ActiveOut", "DarkToActive");
-        m_visualRemovedCard = m_visualCardChoice;
-        m_rewardsContainer->Play(REWARDS_ACTIVE);
-        m_rewardsContainer->setSpeed(0);
-        break;
+    case State::CARD_CHOSEN: FlipGameplayCards(); break;
+    case State::IDLE_POISON: ShowPoison(); break;
+    case State::REMOVE_POISON_CARD: RemovePoisonCard(); break;
     case State::GAIN_REWARD:
         RefreshRewards(false);
         m_rewardsContainer->Play(REWARDS_ACTIVE);
@@ -250,12 +215,7 @@ void CardsShuffleScreen::EnterState(State state)
         Show("CollectButton", true);
         PlayBottomBar("In");
         break;
-    case State::FADING_OUT:
-        if (FeedbackManager::instance().getCoinsTypeInFeedbackList())
-            LivesCoinsCounterBridge::SetCoinCounterAutoUpdate(true);
-        Fader::instance().FadeOut(FADE_DURATION);
-        MusicManager::CrossFade("loop", MUSIC_BACK_DURATION);
-        break;
+    case State::FADING_OUT: FadeOut(); break;
     case State::DONE:
         ScreenManager::instance().Close();
         ScreenManager::instance().SetScreen(MainScreen::NAME, {}, true);
@@ -311,21 +271,7 @@ void CardsShuffleScreen::RunState()
         if (IsDone(*picked().animator))
             AfterGameplayCardsOut();
         break;
-    case State::NEW_STAGE: {
-        constexpr float HOLD_END = NEW_STAGE_IN_DURATION + NEW_STAGE_IDLE_DURATION;
-        constexpr float END = HOLD_END + NEW_STAGE_OUT_DURATION;
-        float opacity = 1;
-        if (m_timer < NEW_STAGE_IN_DURATION)
-            opacity = Easing::Apply(0, 1, m_timer, NEW_STAGE_IN_DURATION, Easing::IN_OUT_SINE);
-        else if (m_timer >= HOLD_END)
-            opacity = Easing::Apply(1, 0, m_timer - HOLD_END, NEW_STAGE_OUT_DURATION, Easing::IN_OUT_SINE);
-        m_newStageToast->setOpacity(opacity);
-        if (m_timer >= END) {
-            m_newStageToast->setOpacity(0);
-            SetState(State::GAMEPLAY_CARDS_ENTER);
-        }
-        break;
-    }
+    case State::NEW_STAGE: RunNewStageToast(); break;
     case State::SHOW_GRAND_PRIZE:
         if (IsDone(*m_grandPrizeAnimator))
             SetState(State::IDLE_GRAND_PRIZE);
@@ -612,6 +558,53 @@ void CardsShuffleScreen::PlayOnGameplayCards(std::string_view picked, std::strin
     }
 }
 
+void CardsShuffleScreen::DealGameplayCards()
+{
+    Show("GameplayCardsContainer", true);
+    RefreshCardsTypeImage();
+    for (GameplayCard& card : m_gameplayCards) {
+        card.object->setActive(true);
+        card.animator->Play("In");
+    }
+    Show("MyRewardsText01", true);
+    Show("MyRewardsText02", true);
+    Show("LoseRewardsText01", false);
+    Show("LoseRewardsText02", false);
+    PlayEventSound("cardsShuffle{0}CardIn");
+}
+
+void CardsShuffleScreen::FlipGameplayCards()
+{
+    Show("Tutorial02Container", false);
+    for (int card = 1; card <= GAMEPLAY_CARDS_AMOUNT; ++card) {
+        if (card != m_visualRemovedCard)
+            PlayEventSound(m_gotPoison ? "cardsShuffle{0}FlipCardPoison" : "cardsShuffle{0}FlipCardPrize");
+    }
+    PlayOnGameplayCards("ActiveFlip", m_gotPoison ? "InactiveDarken" : "InactiveFlip");
+}
+
+void CardsShuffleScreen::ShowPoison()
+{
+    Show("LoseDescriptionText", true);
+    Show("CollectButton", false);
+    RefreshContinueButton();
+    RefreshRewards(true);
+    m_rewardsContainer->Play(REWARDS_INACTIVE);
+    m_rewardsContainer->setSpeed(1);
+}
+
+void CardsShuffleScreen::RemovePoisonCard()
+{
+    PlayBottomBar("Out");
+    HideAfterBarOut("ContinueButton");
+    Show("LoseDescriptionText", false);
+    RefreshRewards(false);
+    PlayOnGameplayCards("ActiveOut", "DarkToActive");
+    m_visualRemovedCard = m_visualCardChoice;
+    m_rewardsContainer->Play(REWARDS_ACTIVE);
+    m_rewardsContainer->setSpeed(0);
+}
+
 void CardsShuffleScreen::RefreshCardsTypeImage()
 {
     const int type = shuffle().GetCardTypeByStep(std::min(visualStep(), CardsShuffleManager::MAX_STEPS));
@@ -675,6 +668,14 @@ void CardsShuffleScreen::OnQuitButtonClicked()
                                                        }});
 }
 
+void CardsShuffleScreen::FadeOut()
+{
+    if (FeedbackManager::instance().getCoinsTypeInFeedbackList())
+        LivesCoinsCounterBridge::SetCoinCounterAutoUpdate(true);
+    Fader::instance().FadeOut(FADE_DURATION);
+    MusicManager::CrossFade("loop", MUSIC_BACK_DURATION);
+}
+
 void CardsShuffleScreen::AfterGameplayCardsOut()
 {
     m_visualCardChoice = m_visualRemovedCard = 0;
@@ -684,6 +685,22 @@ void CardsShuffleScreen::AfterGameplayCardsOut()
         return SetState(State::SHOW_GRAND_PRIZE);
     }
     SetState(visualStep() < CARDS_SLIDE_TO_NEXT_STARTING_STEP ? State::MARK_CURRENT_CARD : State::CARDS_SLIDE_TO_NEXT);
+}
+
+void CardsShuffleScreen::RunNewStageToast()
+{
+    constexpr float HOLD_END = NEW_STAGE_IN_DURATION + NEW_STAGE_IDLE_DURATION;
+    constexpr float END = HOLD_END + NEW_STAGE_OUT_DURATION;
+    float opacity = 1;
+    if (m_timer < NEW_STAGE_IN_DURATION)
+        opacity = Easing::Apply(0, 1, m_timer, NEW_STAGE_IN_DURATION, Easing::IN_OUT_SINE);
+    else if (m_timer >= HOLD_END)
+        opacity = Easing::Apply(1, 0, m_timer - HOLD_END, NEW_STAGE_OUT_DURATION, Easing::IN_OUT_SINE);
+    m_newStageToast->setOpacity(opacity);
+    if (m_timer >= END) {
+        m_newStageToast->setOpacity(0);
+        SetState(State::GAMEPLAY_CARDS_ENTER);
+    }
 }
 
 // The bar

@@ -101,13 +101,24 @@ private:
     void ShowOtherCards(std::vector<Reward>& shown);
     void UpdateRewardAndPoison(int card, bool isPoison, const Reward* reward);
     void PlayOnGameplayCards(std::string_view picked, std::string_view others);
+    void DealGameplayCards();
+    /// Turns the picked card and the others over, a poison darkening the rest.
+    void FlipGameplayCards();
+    /// The lost prizes and the offer to continue.
+    void ShowPoison();
+    /// After a paid continue: the poison card leaves, and the prizes are back.
+    void RemovePoisonCard();
     void RefreshCardsTypeImage();
     void RefreshRewards(bool isPoisoned);
     void RefreshContinueButton();
     void OnContinueButtonClicked();
     void OnQuitButtonClicked();
+    /// Back to the home screen's music, with the coins counter following again.
+    void FadeOut();
     void OpenStore();
     void AfterGameplayCardsOut();
+    /// The new stage toast fades in, holds and fades out; the next cards follow.
+    void RunNewStageToast();
 
     // The bar
     void PlayBottomBar(std::string_view state, bool atEnd = false);

@@ -525,11 +525,6 @@ bool LevelPassManager::IsPlayerCanWatchTutorial() const
     return status() == Status::ACTIVE && !entry().showedTutorial && isUnlocked();
 }
 
-bool LevelPassManager::IsPlayerBeforeFirstTier() const
-{
-    return CurrentTierIndex() == 1 && LevelsOpenedInCurrentTier() == 0 && entry().levelPassesAlreadyFinished == 0;
-}
-
 void LevelPassManager::SetTutorialShown()
 {
     entry().showedTutorial = true;

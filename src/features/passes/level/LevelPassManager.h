@@ -121,7 +121,6 @@ public:
     bool isGoingToShowPopup() const override { return IsGoingToMoveToScreen(); }
     bool HandleMoveToScreen();
     bool IsPlayerCanWatchTutorial() const;
-    bool IsPlayerBeforeFirstTier() const;
     void SetTutorialShown();
     void OnPassCompletionScreenClosed();
     bool IsPassEndRewardFlowActive() const;

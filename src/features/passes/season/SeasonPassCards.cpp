@@ -39,12 +39,6 @@ void SeasonPassRewardCard::HideTutorial(Ref<Object> tooltip)
         tooltip->setActive(false);
 }
 
-bool SeasonPassRewardCard::IsTutorialShown(std::string_view path) const
-{
-    const Ref<Object> tooltip = Find(path);
-    return tooltip && tooltip->isActive();
-}
-
 void SeasonPassSecretBonusCard::Init(ClaimHandler onClaim, std::function<void()> onPremiumPurchase)
 {
     m_onClaim = std::move(onClaim);

@@ -15,11 +15,6 @@ public:
     void ShowTutorialFirstRewardTooltip() { ShowTutorial("PremiumRewardContainer/TutorialFirstRewardTooltip"); }
     void HideTutorialFreeReward() { HideTutorial("FreeRewardContainer/TutorialFreeReward"); }
     void HideTutorialFirstReward() { HideTutorial("PremiumRewardContainer/TutorialFirstRewardTooltip"); }
-    bool IsTutorialFreeRewardPlaying() const { return IsTutorialShown("FreeRewardContainer/TutorialFreeReward"); }
-    bool IsTutorialFirstRewardPlaying() const
-    {
-        return IsTutorialShown("PremiumRewardContainer/TutorialFirstRewardTooltip");
-    }
 
     /// Pops a tooltip in and holds it until it is hidden; a missing one shows nothing.
     static void ShowTutorial(Ref<Object> tooltip);
@@ -34,7 +29,6 @@ protected:
 private:
     void ShowTutorial(std::string_view path) { ShowTutorial(Find(path)); }
     void HideTutorial(std::string_view path) { HideTutorial(Find(path)); }
-    bool IsTutorialShown(std::string_view path) const;
 };
 
 class SeasonPassSecretBonusCard : public Component {

@@ -116,7 +116,6 @@ public:
     bool CanClaimCurrentSecretBonus() const;
     int GetSecretBonusTokensInCurrentStep() const;
     float GetSecretBonusProgressInCurrentStep() const;
-    int GetCurrentSecretBonusThreshold() const;
     /// One roll of the chest's table.
     std::vector<Reward> GetSecretBonusRewards() const;
     /// A roll of the chest's table with every amount times the unclaimed chests, which `unclaimedCount` receives.

@@ -31,7 +31,6 @@ public:
     void ResetCallback() { m_clickCallback = nullptr; }
     /// Where its life starts flying from.
     RectTransform& heartIcon() const;
-    int voucherIdx() const { return m_voucherIdx; }
 
     /// Whether a claim may start now: lives below the cap and none unlimited.
     static bool CanClaim();

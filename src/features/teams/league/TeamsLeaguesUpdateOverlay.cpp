@@ -116,13 +116,6 @@ void TeamsLeaguesUpdateOverlay::OnAnimatorEvent(const std::string& event)
         m_readyToClaim = true;
 }
 
-void TeamsLeaguesUpdateOverlay::StartEndFlow(bool forceNoAnimation)
-{
-    if (forceNoAnimation)
-        return End();
-    SetState(State::ANIMATING_OUT);
-}
-
 void TeamsLeaguesUpdateOverlay::End()
 {
     SetState(State::HIDDEN);

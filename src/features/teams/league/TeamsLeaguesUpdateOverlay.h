@@ -20,7 +20,6 @@ public:
     void Init();
     void Animate(int fromLeague, int toLeague, Callback<> endCallback = {});
     bool IsShowing() const { return m_state != State::HIDDEN; }
-    void StartEndFlow(bool forceNoAnimation);
     State state() const { return m_state; }
 
 private:

@@ -24,8 +24,6 @@ public:
     int GetItemCount() const { return static_cast<int>(m_dataList.size()); }
     const SearchTeamEntryResponse& GetItem(int index) const;
     void SetCell(Object& cell, int index) const;
-    /// Run when a row's popup closes with its edit button.
-    void SetClickCallBack(Callback<> callback) { m_clickCallback = std::move(callback); }
 
 private:
     std::vector<SearchTeamEntryResponse> m_dataList;

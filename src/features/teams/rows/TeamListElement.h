@@ -24,7 +24,6 @@ public:
     /// Points the row at a team; a recycled row follows it whole.
     void ConfigureCell(const SearchTeamEntryResponse& info, Callback<> clickCallback, const Params& params);
     void SetSuggestedTeam(bool isSuggested);
-    const SearchTeamEntryResponse& teamDetails() const { return m_teamDetails; }
 
 private:
     void OnCreate() override;

@@ -70,7 +70,7 @@ void TeamMemberListElement::RefreshElement(Shown shown)
     FitName();
     Bind<Text>("HelpsAmountText")->setText(std::to_string(m_memberDetails.helps));
     Bind<Text>("WinsCountText")->setText(std::to_string(m_memberDetails.user_current_weekly_levels));
-    Bind<Text>("LevelsCountText")->setText(std::to_string(m_memberDetails.lvl + 1));
+    Bind<Text>("LevelsCountText")->setText(std::to_string(int64_t{m_memberDetails.lvl} + 1));
     m_playerAvatar->ChangeProfilePicture(AvatarManager::instance().GetProfilePictureInfo(
         m_memberDetails.avatar, m_memberDetails.frame, m_memberDetails.avatar_url));
 

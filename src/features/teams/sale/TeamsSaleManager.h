@@ -70,7 +70,6 @@ public:
     bool isAnyOfferAvailable() const;
     /// The home button never shows this sale locked.
     bool shouldShowButtonLocked() const { return false; }
-    int GetTotalRewardsAmount() const { return MAX_SALES; }
 
     /// Computes the period around now, clearing the purchases, and saves; nothing when the period stays the same.
     void CalculatesNewEvent();

@@ -13,7 +13,6 @@ public:
     static Color GetColor(int number);
 
     const Collider& collider() const { return *m_collider; }
-    const std::vector<Vec3>& generationPoints() const { return m_generationPoints; }
 
     /// Finds, on a grid, where an item of that radius would fall into the area clear of the walls.
     void CalculateGenerationPoints(const Bounds& bounds, float itemRadius);

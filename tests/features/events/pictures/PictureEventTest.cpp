@@ -160,6 +160,9 @@ TEST_F(PictureFixture, TiersCarryTheSurplusAndTheFinalChestRepeats)
     EXPECT_EQ(pictures().GetCalculatedClaimableAmountLastProgressReward(), 3);
     EXPECT_FALSE(pictures().CanContinueProgresRewards());
     EXPECT_FALSE(pictures().CanCollectItems());
+    saved().additionalTimesRepeatLastReward = INT32_MAX;
+    EXPECT_TRUE(pictures().CanContinueProgresRewards()) << "repeats without end";
+    saved().additionalTimesRepeatLastReward = 2;
     EXPECT_EQ(pictures().ClaimableRewardsCount(), 3 + 19);
     EXPECT_EQ(pictures().GetProgressGoalForTier(25), 40);
     EXPECT_FALSE(pictures().GetProgressRewards("20").empty());

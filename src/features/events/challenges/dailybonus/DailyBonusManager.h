@@ -43,8 +43,6 @@ public:
     /// The rewards of cycle index `day`, 0 to 6. In weekday mode the one-time reward is drawn anew where it applies.
     std::vector<Reward> GetRewardForDay(int day) const;
     std::vector<Reward> GetRewardsFromLastDayThatWasClaimed() const { return GetRewardForDay(m_dayThatWasClaimed); }
-    /// A new draw, then today's weekday list (in both modes).
-    std::vector<Reward> GetUpdatedCurrentRewards();
     /// Records a claim of today for cycle index `day`. Ignored until the lists have been drawn. Grants nothing.
     void Claim(int day);
     /// Records a claim of today. Ignored until the lists have been drawn. Grants nothing.
@@ -53,7 +51,6 @@ public:
     bool IsTheFirstEverReward(int day) const;
     /// The popup has shown in this run.
     void ShownInCurrentSession(bool value) { m_shownInCurrentSession = value; }
-    bool shownInCurrentSession() const { return m_shownInCurrentSession; }
 
     /// Monday 0 … Sunday 6.
     static int ShiftDayOfWeekToMonSun(int dayOfWeek) { return (dayOfWeek + 6) % 7; }

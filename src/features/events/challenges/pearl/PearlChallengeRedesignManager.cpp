@@ -160,13 +160,6 @@ void PearlChallengeRedesignManager::ResetChallengeValues()
     Profile::Save();
 }
 
-void PearlChallengeRedesignManager::DebugRestart()
-{
-    ResetChallengeValues();
-    CalculatesNewEvent();
-    RefreshStatus();
-}
-
 // The board
 
 bool PearlChallengeRedesignManager::atLeastOneItemIsAvailableToPurchase() const
@@ -212,13 +205,6 @@ int PearlChallengeRedesignManager::NumberOfItemsPurchasedInRow(int visualRowNum)
     const int first = (std::clamp(visualRowNum, 1, NUMBER_OF_ROWS) - 1) * NUMBER_OF_PURCHASES_EACH_ROW;
     return static_cast<int>(std::count(entry().itemsPurchased.begin() + first,
         entry().itemsPurchased.begin() + first + NUMBER_OF_PURCHASES_EACH_ROW, true));
-}
-
-std::array<int, PearlChallengeRedesignManager::NUMBER_OF_PURCHASES_EACH_ROW>
-PearlChallengeRedesignManager::GetAllRowItemsForItemNumber(int visualNum)
-{
-    const int first = (visualNum - 1) / NUMBER_OF_PURCHASES_EACH_ROW * NUMBER_OF_PURCHASES_EACH_ROW;
-    return {first + 1, first + 2, first + 3};
 }
 
 bool PearlChallengeRedesignManager::isSlotLocked(int saleNum) const

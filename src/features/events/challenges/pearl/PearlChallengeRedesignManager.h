@@ -82,8 +82,6 @@ public:
     static int GetSalePrice(int saleNum);
     /// Of the row numbered 1 to 6.
     int NumberOfItemsPurchasedInRow(int visualRowNum) const;
-    /// The three visual numbers (1 to 18) of the row that holds `visualNum`.
-    static std::array<int, NUMBER_OF_PURCHASES_EACH_ROW> GetAllRowItemsForItemNumber(int visualNum);
     /// Whether slot `saleNum` (0 to 17) lies on a progress card that is still closed.
     bool isSlotLocked(int saleNum) const;
     /// The card of a slot, 1 to 3.
@@ -102,8 +100,6 @@ public:
     /// A tester's switch: every level that draws its pearls gets a golden one.
     bool forceGeneratedGoldenPearl = false;
     void CollectPearls(int count);
-    /// The count drawn for the level in play.
-    int generatedPearlsCount() const { return m_generatedPearlsCount; }
 
     // Buying
 
@@ -111,8 +107,6 @@ public:
     bool TryToPurchase(int saleNum);
     /// Grants the slot's prize and marks it bought, in one save.
     void Claim(int saleNum, const std::string& transactionName, const Json& addedParameters);
-    /// Grants the prize of a row that its third purchase completed.
-    void ClaimRowReward(int visualRowNum);
     void MarkClaimed(int saleNum);
 
     // The home screen's chain
@@ -127,8 +121,6 @@ public:
     /// While the board's popup is open the event neither ends nor loses its balance.
     bool isPopupCurrentlyActive = false;
 
-    /// Restarts the event, for testers.
-    void DebugRestart();
     /// Empties the board: pearls, purchases and the running flags; saves.
     void ResetChallengeValues();
     /// Stores the dates of the event running now or else the next, and makes its start popup due; saves. False,

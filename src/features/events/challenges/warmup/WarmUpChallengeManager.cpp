@@ -6,6 +6,7 @@
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
 #include "features/events/challenges/ChallengeReport.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
@@ -211,13 +212,14 @@ int WarmUpChallengeManager::GetTierTarget(int tierIdx) const
 
 int WarmUpChallengeManager::GetNumOfItemsDividedByTier(int tierIdx) const
 {
-    return GetTierTarget(tierIdx) - (tierIdx > 0 ? GetTierTarget(tierIdx - 1) : 0);
+    return ClampToInt(int64_t{GetTierTarget(tierIdx)} - (tierIdx > 0 ? GetTierTarget(tierIdx - 1) : 0));
 }
 
 int WarmUpChallengeManager::GetItemsCollectedOnTier(int tierIdx) const
 {
     const int before = tierIdx > 0 ? GetTierTarget(tierIdx - 1) : 0;
-    return std::clamp(entry().itemsCollected - before, 0, std::max(GetNumOfItemsDividedByTier(tierIdx), 0));
+    return ClampToInt(std::clamp<int64_t>(
+        int64_t{entry().itemsCollected} - before, 0, std::max(GetNumOfItemsDividedByTier(tierIdx), 0)));
 }
 
 bool WarmUpChallengeManager::atLeastOneChestAvailable() const

@@ -110,7 +110,6 @@ public:
 
     /// The items of the next board, at most what the last tier lacks.
     int GetItemsForLevel();
-    int itemsGenerated() const { return m_itemsGenerated; }
     int currencyLevelCollectCount = 0;
     void OnItemCollected() { ++currencyLevelCollectCount; }
     void CollectItems(int count);

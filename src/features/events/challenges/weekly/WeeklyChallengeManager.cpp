@@ -143,12 +143,6 @@ bool WeeklyChallengeManager::IsTierFull() const
     return IsChallengeActive() && tier && entry().tierItemsCollected >= tier->goalSize;
 }
 
-bool WeeklyChallengeManager::IsGoalItem(std::string_view id) const
-{
-    const WeeklyChallengeProperties* challenge = GetCurrentChallengeProperties();
-    return IsChallengeActive() && challenge && challenge->goalItem == id;
-}
-
 bool WeeklyChallengeManager::IsDoubleItems() const
 {
     return IsChallengeActive() && (m_isLevelDoubleItems || Clock::now() < entry().doubleItemsEndDate);
@@ -369,22 +363,6 @@ void WeeklyChallengeManager::OnLevelComplete()
     if (!m_isWon)
         levelItemsCollected = 0;
     m_isWon = false;
-}
-
-void WeeklyChallengeManager::DebugAddItems(int amount)
-{
-    levelItemsCollected = IsDoubleItems() ? amount * 2 : amount;
-    entry().tierItemsCollected += levelItemsCollected;
-    Profile::Save();
-}
-
-void WeeklyChallengeManager::DebugBackProgress()
-{
-    levelItemsCollected = 0;
-    if (entry().tierItemsCollected < 1 && entry().currentTier > 0)
-        --entry().currentTier;
-    entry().tierItemsCollected = 0;
-    Profile::Save();
 }
 
 void WeeklyChallengeManager::AddLevelAnalytics(Json& parameters) const

@@ -79,7 +79,6 @@ public:
     /// The last tier once all are done; none without tiers.
     const WeeklyChallengeTierProperties* GetCurrentTierProperties() const;
     bool IsTierFull() const;
-    bool IsGoalItem(std::string_view id) const;
     bool IsDoubleItems() const;
     /// Every tier below the current one, and this one's items.
     int CalcTotalTierItemsCollected() const;
@@ -115,8 +114,6 @@ public:
     void GiveDoubleItemsReward(int minutes);
     int levelItemsCollected = 0;
     int levelGeneretedItems = 0;
-    void DebugAddItems(int amount);
-    void DebugBackProgress();
 
     /// Its members of the level reports.
     void AddLevelAnalytics(Json& parameters) const;

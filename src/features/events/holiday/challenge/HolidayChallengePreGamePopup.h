@@ -10,9 +10,6 @@ class PreGameBoosters;
 
 class HolidayChallengePreGamePopup : public Popup {
 public:
-    /// 0 until one is picked, then 1 to 3.
-    int difficultyOption() const { return m_difficultyOption; }
-
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;

@@ -279,7 +279,6 @@ void HolidayChallengeScreen::StartFlow(std::string_view name, Flow flow)
 {
     Log::Info("[HolidayChallenge] started flow:{}", name);
     m_scrollView->setInteractable(false);
-    m_flowName = name;
     m_currentFlow = flow;
     m_currentStepInFlow = 0;
     ActiveNextStepInFlow();
@@ -293,10 +292,8 @@ void HolidayChallengeScreen::ActiveNextStepInFlow()
         return;
     }
     const State next = m_currentFlow[m_currentStepInFlow++];
-    if (m_currentStepInFlow >= m_currentFlow.size()) {
+    if (m_currentStepInFlow >= m_currentFlow.size())
         m_currentFlow = {};
-        m_flowName = {};
-    }
     SetState(next);
 }
 
@@ -323,18 +320,7 @@ void HolidayChallengeScreen::SetState(State state)
             SoundEffectManager::Play(WithId("buttonLock{0}"));
         }
         break;
-    case State::FINISH_STEP: {
-        const int finished = step;
-        Run(StepAnimator(finished), "Transition");
-        SoundEffectManager::Play(WithId("stepFinished{0}"));
-        challenge().ProceedToNextStep();
-        Animator& bubble = BubbleAnimator(std::min(finished, Manager::MAX_STEPS));
-        if (bubble.isDone())
-            Run(bubble, "Out");
-        else
-            Pose(bubble, "Out", 1);
-        break;
-    }
+    case State::FINISH_STEP: FinishStep(step); break;
     case State::KEY_HANDLER_FLY_TO_BUTTON:
         ShowKeyHolder(true);
         Run(*m_keyHolderAnimator, "In");
@@ -345,36 +331,14 @@ void HolidayChallengeScreen::SetState(State state)
         Run(*m_keyHolderAnimator, "Out");
         break;
     case State::SLIDE_TO_NEW_STEP: StartSnapTo(fmt::format("Fog{:02}", std::clamp(step, 0, LAST_FOG)), false); break;
-    case State::OBJECTIVE_BUBBLE_IN_WITH_BAR:
-        Bind("TopBarPanel")->setActive(true);
-        Run(*m_topBarAnimator, "In");
-        Run(BubbleAnimator(std::min(step, Manager::MAX_STEPS)), "In");
-        RefreshPresentRewards();
-        Bind<Image>("TopBarPanel/ObjectiveIcon")->setPicture(HolidayChallengeIcons::CurrentStepIcon());
-        UpdateProgressFill(false);
-        break;
-    case State::BAR_FILLS:
-        m_startFillAmount = m_progressFill->fillAmount();
-        m_currentCurrencyTarget = challenge().currentStepTarget();
-        m_endFillAmount = m_currentCurrencyTarget > 0
-            ? static_cast<float>(saved().currency.value()) / static_cast<float>(m_currentCurrencyTarget)
-            : 1.f;
-        break;
+    case State::OBJECTIVE_BUBBLE_IN_WITH_BAR: ShowBarWithBubble(step); break;
+    case State::BAR_FILLS: StartBarFill(); break;
     case State::SHOW_REWARD_OVERLAY_WITH_KEY: PayObjective(); break;
     case State::CHALLENGE_BUTTON_UNLOCKED:
         Run(*m_playButtonAnimator, "Unlock");
         SoundEffectManager::Play(WithId("buttonUnlock{0}"));
         break;
-    case State::IDLE:
-        m_scrollView->setInteractable(true);
-        BecomeIdle();
-        if (std::exchange(m_shouldShowCompleteSequence, false)) {
-            Bind("HolidayChallengeCompleteSequence")->setActive(true);
-            SoundEffectManager::Play(WithId("eventComplete{0}"));
-        }
-        if (std::exchange(m_needToFinishSavedLevel, false))
-            challenge().FinishedSaveChallengeLevel();
-        break;
+    case State::IDLE: EndFlow(); break;
     case State::FOG_CLEAR_COMING_SOON:
         Run(FogAnimator(11), "Transition");
         Run(FogAnimator(12), "Transition");
@@ -384,17 +348,7 @@ void HolidayChallengeScreen::SetState(State state)
         if (m_destination != Destination::HOME)
             Fader::instance().FadeOut(FADE_DURATION);
         break;
-    case State::DONE:
-        if (m_destination == Destination::GAME) {
-            challenge().setInChallengeLevel(true);
-            PopupManager::instance().Close();
-            ScreenManager::instance().Close();
-            ScreenManager::instance().SetScreen("game", {}, true);
-        } else if (m_destination == Destination::COMMUNITY_COLLECTION) {
-            ScreenManager::instance().Close();
-            ScreenManager::instance().SetScreen(std::string(CommunityCollectionScreen::NAME), {}, true);
-        }
-        break;
+    case State::DONE: MoveToDestination(); break;
     case State::INITIAL:
     case State::FADING_IN:
     case State::DELAY_1_SEC:
@@ -456,25 +410,7 @@ void HolidayChallengeScreen::UpdateState()
         if (m_timer >= SNAP_ANIMATION_DURATION)
             ActiveNextStepInFlow();
         break;
-    case State::BAR_FILLS: {
-        const float share = std::min(m_timer / BAR_FILLS_DURATION, 1.f);
-        const float fill = std::lerp(m_startFillAmount, m_endFillAmount, share);
-        m_progressFill->setFillAmount(fill);
-        const float span = m_endFillAmount - m_startFillAmount;
-        const int last = saved().lastCurrency;
-        const float shown = span != 0
-            ? (fill - m_startFillAmount) / span * float(saved().currency.value() - last) + float(last)
-            : float(saved().currency.value());
-        m_progressText->setText(fmt::format(
-            "{}/{}", std::min(int(std::nearbyint(shown)), m_currentCurrencyTarget), m_currentCurrencyTarget));
-        if (share >= 1) {
-            UpdateProgressFill(false);
-            saved().lastCurrency = saved().currency.value();
-            Profile::Save();
-            ActiveNextStepInFlow();
-        }
-        break;
-    }
+    case State::BAR_FILLS: RunBarFill(); break;
     case State::CHALLENGE_BUTTON_UNLOCKED:
         if (HasPlayed(*m_playButtonAnimator, "Unlock")) {
             Bind("PlayButton/TutorialHand")->setActive(true);
@@ -495,6 +431,82 @@ void HolidayChallengeScreen::UpdateState()
             SetState(State::DONE);
         break;
     default: break;
+    }
+}
+
+void HolidayChallengeScreen::FinishStep(int finished)
+{
+    Run(StepAnimator(finished), "Transition");
+    SoundEffectManager::Play(WithId("stepFinished{0}"));
+    challenge().ProceedToNextStep();
+    Animator& bubble = BubbleAnimator(std::min(finished, Manager::MAX_STEPS));
+    if (bubble.isDone())
+        Run(bubble, "Out");
+    else
+        Pose(bubble, "Out", 1);
+}
+
+void HolidayChallengeScreen::ShowBarWithBubble(int step)
+{
+    Bind("TopBarPanel")->setActive(true);
+    Run(*m_topBarAnimator, "In");
+    Run(BubbleAnimator(std::min(step, Manager::MAX_STEPS)), "In");
+    RefreshPresentRewards();
+    Bind<Image>("TopBarPanel/ObjectiveIcon")->setPicture(HolidayChallengeIcons::CurrentStepIcon());
+    UpdateProgressFill(false);
+}
+
+void HolidayChallengeScreen::StartBarFill()
+{
+    m_startFillAmount = m_progressFill->fillAmount();
+    m_currentCurrencyTarget = challenge().currentStepTarget();
+    m_endFillAmount = m_currentCurrencyTarget > 0
+        ? static_cast<float>(saved().currency.value()) / static_cast<float>(m_currentCurrencyTarget)
+        : 1.f;
+}
+
+void HolidayChallengeScreen::RunBarFill()
+{
+    const float share = std::min(m_timer / BAR_FILLS_DURATION, 1.f);
+    const float fill = std::lerp(m_startFillAmount, m_endFillAmount, share);
+    m_progressFill->setFillAmount(fill);
+    const float span = m_endFillAmount - m_startFillAmount;
+    const int last = saved().lastCurrency;
+    const float shown = span != 0
+        ? (fill - m_startFillAmount) / span * float(saved().currency.value() - last) + float(last)
+        : float(saved().currency.value());
+    m_progressText->setText(
+        fmt::format("{}/{}", std::min(int(std::nearbyint(shown)), m_currentCurrencyTarget), m_currentCurrencyTarget));
+    if (share >= 1) {
+        UpdateProgressFill(false);
+        saved().lastCurrency = saved().currency.value();
+        Profile::Save();
+        ActiveNextStepInFlow();
+    }
+}
+
+void HolidayChallengeScreen::EndFlow()
+{
+    m_scrollView->setInteractable(true);
+    BecomeIdle();
+    if (std::exchange(m_shouldShowCompleteSequence, false)) {
+        Bind("HolidayChallengeCompleteSequence")->setActive(true);
+        SoundEffectManager::Play(WithId("eventComplete{0}"));
+    }
+    if (std::exchange(m_needToFinishSavedLevel, false))
+        challenge().FinishedSaveChallengeLevel();
+}
+
+void HolidayChallengeScreen::MoveToDestination()
+{
+    if (m_destination == Destination::GAME) {
+        challenge().setInChallengeLevel(true);
+        PopupManager::instance().Close();
+        ScreenManager::instance().Close();
+        ScreenManager::instance().SetScreen("game", {}, true);
+    } else if (m_destination == Destination::COMMUNITY_COLLECTION) {
+        ScreenManager::instance().Close();
+        ScreenManager::instance().SetScreen(std::string(CommunityCollectionScreen::NAME), {}, true);
     }
 }
 

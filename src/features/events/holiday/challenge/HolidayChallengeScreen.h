@@ -50,8 +50,6 @@ public:
     static constexpr std::string_view REWARD_OVERLAY_AFTER_LEVEL = "RewardOverlayHolidayChallengeAfterLevel";
 
     State state() const { return m_state; }
-    /// The name of the running flow, for the log and for tests; empty while none runs.
-    std::string_view flowName() const { return m_flowName; }
 
 private:
     enum class Destination { HOME, GAME, COMMUNITY_COLLECTION };
@@ -72,6 +70,17 @@ private:
     void ActiveNextStepInFlow();
     void SetState(State state);
     void UpdateState();
+    /// The finished step's house turns, its bubble leaves, and the save moves to the next step.
+    void FinishStep(int finished);
+    /// The top bar comes in with the step's bubble, prizes and icon.
+    void ShowBarWithBubble(int step);
+    /// The bar fills from where it stands to the saved currency, and the count follows it.
+    void StartBarFill();
+    void RunBarFill();
+    /// The flow is over: the map takes taps again, and what waited for the end of the flow follows.
+    void EndFlow();
+    /// After the fade out: the level, or the community collection's screen.
+    void MoveToDestination();
     /// The animator's state `state` has played to its end.
     static bool HasPlayed(const Animator& animator, std::string_view state);
 
@@ -102,7 +111,6 @@ private:
     State m_state = State::INITIAL;
     float m_timer = 0;
     Flow m_currentFlow;
-    std::string_view m_flowName;
     size_t m_currentStepInFlow = 0;
     float m_startFillAmount = 0;
     float m_endFillAmount = 0;

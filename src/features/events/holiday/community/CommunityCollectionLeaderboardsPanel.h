@@ -30,7 +30,6 @@ public:
     void Refresh();
 
     Ranking ranking() const { return m_ranking; }
-    bool isExpanded() const { return m_showFullLeaderboards; }
 
 private:
     /// The last replies and their ages, shared by every panel of the run.

@@ -259,11 +259,6 @@ void PinataPartyManager::OnProfileRestored(bool success)
 
 // Pinatas and wallets
 
-std::vector<int> PinataPartyManager::GetBreakCosts() const
-{
-    return entry().cachedBatsCost;
-}
-
 int PinataPartyManager::cheapestPinata() const
 {
     const std::vector<int>& costs = entry().cachedBatsCost;

@@ -100,8 +100,6 @@ public:
 
     // Pinatas and wallets
 
-    /// The bats of each pinata in the running event.
-    std::vector<int> GetBreakCosts() const;
     /// The first break cost; the largest integer when there is none.
     int cheapestPinata() const;
     bool canHitPinata() const;
@@ -149,7 +147,6 @@ public:
     void LoadRemote(const std::optional<std::string>& candyTarget, const std::optional<std::string>& rewardsMin,
         const std::optional<std::string>& rewardsMax, const std::optional<std::string>& batsCost,
         const std::optional<std::string>& candiesPercent);
-    const PinataPartyTables& remoteTables() const { return m_remote; }
 
     // Analytics
 

@@ -96,7 +96,6 @@ public:
     bool IsOnLastTier() const;
     bool ReachedFinalTier() const;
     int tierItemsCollected() const;
-    int tierItemsCollectedThisLevel() const { return m_colorsBought; }
     /// Where the bar starts its fill from.
     int tierItemsCollectedBeforeLevel() const;
     int GetProgressAmount() const { return tierItemsCollectedBeforeLevel(); }

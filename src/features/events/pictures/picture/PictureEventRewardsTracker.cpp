@@ -240,8 +240,8 @@ void PictureEventScreen::OnProgressRewardOverlayEnded()
 void PictureEventScreen::TryShowCompleteOverlay()
 {
     const int tiers = pictures().MAX_PROGRESS_GOALS_CURERRENT();
-    if (saved().currentProgressTier < tiers + saved().additionalTimesRepeatLastReward
-        || pictures().GetCalculatedClaimableAmountLastProgressReward() >= 1 || saved().showedCompleteOverlay)
+    if (pictures().CanContinueProgresRewards() || pictures().GetCalculatedClaimableAmountLastProgressReward() >= 1
+        || saved().showedCompleteOverlay)
         return;
     for (int number = 1; number <= tiers; ++number) {
         if (ClaimsOf(number) < 1)

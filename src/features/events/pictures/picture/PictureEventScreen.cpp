@@ -238,8 +238,7 @@ void PictureEventScreen::StepState()
         break;
     case State::TRANSITION_IDLE_TO_REWARDS:
         if (m_rewardsTrackerAnimator->normalizedTime() >= 1) {
-            const bool teaches
-                = m_wasOnTutorialStep && (!saved().showedFTUE || pictures().ShouldShowSeasonalFrameRewardFTUE());
+            const bool teaches = m_wasOnTutorialStep && hasRewardsToTeach();
             SetState(teaches ? State::DELAY_BEFORE_SCROLL_TO_TOP : State::REWARDS_IDLE);
         }
         break;
@@ -261,7 +260,7 @@ void PictureEventScreen::StepState()
     case State::BUTTONS_IN_ANIMATION:
         if (m_timer < m_currentIntroDuration)
             break;
-        if (m_wasOnTutorialStep && (!saved().showedFTUE || pictures().ShouldShowSeasonalFrameRewardFTUE())) {
+        if (m_wasOnTutorialStep && hasRewardsToTeach()) {
             m_scrollView->setNormalizedPosition(VERTICAL, 0);
             SetState(State::TRANSITION_IDLE_TO_REWARDS);
         } else {
@@ -272,19 +271,7 @@ void PictureEventScreen::StepState()
         if (m_timer >= DELAY_BEFORE_SCROLL_TO_TOP_DURATION)
             SetState(State::FTUE_SCROLL_TO_TOP);
         break;
-    case State::FTUE_SCROLL_TO_TOP:
-        m_scrollView->setNormalizedPosition(
-            VERTICAL, Easing::Apply(0.f, 1.f, m_timer, SCROLL_TO_TOP_DURATION, Easing::Type::IN_OUT_CUBIC));
-        if (m_timer >= SCROLL_TO_TOP_DURATION) {
-            if (std::exchange(m_needToShowTutorialOverlay, false))
-                ShowTutorialOverlayDelayed();
-            if (pictures().ShouldShowSeasonalFrameRewardFTUE())
-                saved().showedSeasonalFrameRewardFTUE = true;
-            saved().showedFTUE = true;
-            Profile::Save();
-            SetState(State::REWARDS_IDLE);
-        }
-        break;
+    case State::FTUE_SCROLL_TO_TOP: RunScrollToTop(); break;
     case State::BAR_FILLS: StepBarFill(); break;
     case State::REACH_GOAL_PROGRESS_BAR:
         if (!m_progressAnimator || m_progressAnimator->IsIn("Pause")
@@ -307,6 +294,26 @@ void PictureEventScreen::StepState()
         break;
     default: break;
     }
+}
+
+bool PictureEventScreen::hasRewardsToTeach() const
+{
+    return !saved().showedFTUE || pictures().ShouldShowSeasonalFrameRewardFTUE();
+}
+
+void PictureEventScreen::RunScrollToTop()
+{
+    m_scrollView->setNormalizedPosition(
+        VERTICAL, Easing::Apply(0.f, 1.f, m_timer, SCROLL_TO_TOP_DURATION, Easing::Type::IN_OUT_CUBIC));
+    if (m_timer < SCROLL_TO_TOP_DURATION)
+        return;
+    if (std::exchange(m_needToShowTutorialOverlay, false))
+        ShowTutorialOverlayDelayed();
+    if (pictures().ShouldShowSeasonalFrameRewardFTUE())
+        saved().showedSeasonalFrameRewardFTUE = true;
+    saved().showedFTUE = true;
+    Profile::Save();
+    SetState(State::REWARDS_IDLE);
 }
 
 // Buttons
@@ -388,8 +395,7 @@ void PictureEventScreen::TryToStartBuildAnimation(int stepNum)
     const int mainStep = saved().currentMainStep;
     if (!pictures().TryToBuyStep(stepNum))
         return;
-    m_needToShowTutorialOverlay = mainStep == 1 && saved().currentMainStep != mainStep
-        && (!saved().showedFTUE || pictures().ShouldShowSeasonalFrameRewardFTUE());
+    m_needToShowTutorialOverlay = mainStep == 1 && saved().currentMainStep != mainStep && hasRewardsToTeach();
     StartBuildAnimation(stepNum);
 }
 
@@ -661,8 +667,8 @@ void PictureEventScreen::StartReachGoal()
 void PictureEventScreen::ResolveReachGoalProgressBar()
 {
     m_progressAnimator->Stop();
-    if (saved().currentProgressTier + 1
-        >= pictures().MAX_PROGRESS_GOALS_CURERRENT() + saved().additionalTimesRepeatLastReward) {
+    if (int64_t{saved().currentProgressTier} + 1
+        >= int64_t{pictures().MAX_PROGRESS_GOALS_CURERRENT()} + saved().additionalTimesRepeatLastReward) {
         m_progressFill->setFillAmount(1);
         m_progressText->object().setActive(false);
         pictures().ProceedToNextProgressTier();

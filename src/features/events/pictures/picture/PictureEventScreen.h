@@ -80,6 +80,10 @@ private:
 
     void SetState(State state);
     void StepState();
+    /// The first rewards of the picture, or a seasonal frame among them, have not been shown to the player yet.
+    bool hasRewardsToTeach() const;
+    /// After the first build: the view scrolls up to the rewards, which the save then counts as shown.
+    void RunScrollToTop();
     bool acceptsClicks() const;
     /// The picture that the screen opened on has ended, or another has taken its place in the same look at the
     /// schedule: what is claimed or built here would reach an entry that is not its own.

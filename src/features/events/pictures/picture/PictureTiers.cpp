@@ -69,7 +69,8 @@ void PictureEventManager::ProceedToNextProgressTier()
 
 bool PictureEventManager::CanContinueProgresRewards() const
 {
-    return entry().currentProgressTier < MAX_PROGRESS_GOALS_CURERRENT() + entry().additionalTimesRepeatLastReward;
+    return entry().currentProgressTier
+        < int64_t{MAX_PROGRESS_GOALS_CURERRENT()} + entry().additionalTimesRepeatLastReward;
 }
 
 bool PictureEventManager::IsInLastProgressReward() const

@@ -71,12 +71,12 @@ void FirstTryChallengeManager::Init()
 
 int FirstTryChallengeManager::startingDayOnWeek() const
 {
-    return Config::instance().GetValue(Key("startingDayOnWeek"), 0) - 1;
+    return ClampToInt(int64_t{Config::instance().GetValue(Key("startingDayOnWeek"), 0)} - 1);
 }
 
 int FirstTryChallengeManager::endingDayOnWeek() const
 {
-    return Config::instance().GetValue(Key("endingDayOnWeek"), 0) - 1;
+    return ClampToInt(int64_t{Config::instance().GetValue(Key("endingDayOnWeek"), 0)} - 1);
 }
 
 DateTime FirstTryChallengeManager::GetNextEventStartTime() const

@@ -111,7 +111,6 @@ public:
     float hardeningAssist() const;
     /// Makes the run's harder level so.
     void ModifyLevelStart(const Level& level, LevelStartModifiers& modifiers) const;
-    static constexpr int GetMaxTarget() { return TIER_TARGET; }
 
     // The result, which the screen shows
 

@@ -37,7 +37,6 @@ public:
     void PlayTooltip(bool isFtue);
     /// The icon's local position for a score.
     Vec3 GetPositionByProgress(int progress) const;
-    bool isTravelling() const { return m_isTravelling; }
 
 private:
     void Update() override;

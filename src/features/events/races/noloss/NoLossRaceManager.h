@@ -79,7 +79,6 @@ public:
     // Status
 
     bool CanCollect() const { return status() == Status::ACTIVE; }
-    bool IsRaceActive() const { return CanCollect(); }
     /// OVER, and won.
     bool isUserWin() const;
     /// The target is reached, a bot has finished or the race's time is up. False without the clock.

@@ -14,7 +14,6 @@ class TextGraphic;
 class LevelEditorValidatorPopup : public LevelEditorPopup {
 public:
     bool isScanning() const { return m_scanning; }
-    int issueCount() const { return m_issueCount; }
 
 private:
     void OnBind() override;

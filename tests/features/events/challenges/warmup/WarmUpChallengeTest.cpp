@@ -70,6 +70,9 @@ TEST_F(WarmUpChallengeTest, EachChestIsPaidOnceAndTheSixthCompletesTheEventForGo
     warmUp().CollectItems(30);
     EXPECT_EQ(warmUp().GetItemsCollectedOnTier(2), 5);
     EXPECT_EQ(warmUp().GetNumOfItemsDividedByTier(2), 20);
+    Set("warmUpChallenge.targetTier1", INT32_MIN);
+    EXPECT_EQ(warmUp().GetNumOfItemsDividedByTier(1), INT32_MAX) << "a remote target at the end of the range";
+    Set("warmUpChallenge.targetTier1", 10);
     const int before = coins();
     EXPECT_EQ(warmUp().ClaimChest().size(), 1u); // 50 coins
     Relaunch();

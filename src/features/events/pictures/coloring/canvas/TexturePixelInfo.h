@@ -69,9 +69,6 @@ public:
     /// id is no number, stays an empty area, as does one whose seeds reach nothing. Seeds outside the page are skipped.
     TexturePixelInfo(const Bitmap& picture, const Json& groupFile, float alphaThreshold);
 
-    int canvasWidth() const { return m_canvasWidth; }
-    int canvasHeight() const { return m_canvasHeight; }
-    int totalPixels() const { return m_totalPixels; }
     /// Valid area ids are 1 to this.
     int areaCount() const { return static_cast<int>(m_areas.size()) - 1; }
     /// Entry 0 stands for no area.
