@@ -28,6 +28,10 @@ CREATE TABLE IF NOT EXISTS level_results (
     stars INTEGER NOT NULL,
     first_try INTEGER NOT NULL,
     PRIMARY KEY (account, level));
+CREATE TABLE IF NOT EXISTS taken_results (
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    id TEXT NOT NULL,
+    PRIMARY KEY (account, id));
 )";
 
 constexpr size_t MAX_NICKNAME_BYTES = 96;
@@ -41,6 +45,16 @@ std::string Nickname(const Call& call)
     if (nick.empty() || std::ranges::any_of(nick, [](unsigned char c) { return c < ' '; }))
         throw Refusal{Status::BAD_REQUEST, "nick must be one line of text"};
     return nick;
+}
+
+/// Whether the result is new: a game retries a result until it hears it was taken, naming it by an id of its own
+/// making, and a repeat of a taken one is answered as taken. A result without an id is always new.
+bool IsNewResult(Call& call)
+{
+    if (call.body["result_id"].isNull())
+        return true;
+    call.db.Run("INSERT OR IGNORE INTO taken_results VALUES (?, ?)", {call.account, call.Text("result_id")});
+    return call.db.Number("SELECT changes()") == 1;
 }
 
 int64_t FirstTryWins(Database& db, int64_t account)
@@ -63,6 +77,8 @@ Json SendData(Call& call)
     // A result of the chest's game mode carries keys in its stars, and one of the community collection's carries
     // community items; the other modes' are points of events that this server does not run.
     const int64_t mode = call.Int("gamemode");
+    if (!IsNewResult(call))
+        return Json::Object();
     for (const auto& [savedLevel, result] : levels.members()) {
         if (mode == TEAM_CHEST_GAME_MODE)
             CountTeamChestKeys(call, Call::IntOf(result["stars"], "stars"));

@@ -3,6 +3,7 @@
 #include "profile/account/ProfileDeepLinkRewards.h"
 #include "profile/account/ProfileSaveProgress.h"
 #include "profile/account/ProfileServer.h"
+#include "profile/account/ProfileTeamResults.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/album/ProfileCollection.h"
 #include "profile/core/ProfileHomeButtons.h"

@@ -27,6 +27,7 @@
     ENTRY(ProfileStarTournament, starTournament, "starTournament") \
     ENTRY(ProfileWinStreak, winStreak, "winStreak") \
     ENTRY(ProfileServer, server, "server") \
+    ENTRY(ProfileTeamResults, teamResults, "teamResults") \
     ENTRY(ProfileTeams, teams, "teams") \
     ENTRY(ProfileWeeklyChallenge, weeklyChallenge, "weeklyChallenge") \
     ENTRY(ProfileEndlessSale, endlessSale, "endlessSale") \

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
+#include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/social/ProfileTeams.h"
@@ -20,6 +21,16 @@ using testing::IsEmpty;
 struct ServerManagerTest : BackendTest {
     static ProfileServer& account() { return Profile::instance().server(); }
     static ServerManager& client() { return ServerManager::instance(); }
+
+    /// The holiday sum as the server counts it, with no base under it.
+    int64_t CommunityItems()
+    {
+        int64_t sum = -1;
+        client().AddRequest("game/leaderboards_holiday_sum", Json::Object(), *this,
+            [&sum](const ServerReply& reply) { sum = reply.data["holiday_items_sum"].asLong(); });
+        Settle();
+        return sum;
+    }
 };
 
 TEST_F(ServerManagerTest, TheFirstRunMakesAnAccountAndTheSecondOpensIt)
@@ -161,11 +172,53 @@ TEST_F(ServerManagerTest, ALevelResultIsKeyedByTheSavedLevel)
 {
     Launch();
     Profile::instance().progress().savedLevel = 41;
-    client().SendData(40, 7, 2, true, ServerManager::GameMode::TEAM_CHEST);
+    client().SendData(40, 7, 2, true);
     EXPECT_EQ(network->log().back().request.body,
         R"({"token":")" + account().token
-            + R"(","lastsync":"Z","totallevel":1,"gamemode":900,"is_chest":1,)"
+            + R"(","lastsync":"Z","totallevel":1,"gamemode":0,"is_chest":0,)"
               R"("levels":{"41":{"level":40,"score":7,"stars":2,"highest_lvl":1,"first_try":1}}})");
+}
+
+TEST_F(ServerManagerTest, ATeamResultLostToAKillOrTheNetworkCountsOnceLater)
+{
+    network->server().SetValue("holidayItemsBase", "0");
+    Launch();
+    const auto pending = [] { return Profile::instance().teamResults().pending.size(); };
+    const auto win = [](int items) {
+        client().SendData(41, 1, items, false, ServerManager::GameMode::COMMUNITY_COLLECTION);
+        Profile::Save();
+    };
+
+    // Offline: tried and kept, then taken on reconnecting.
+    network->setOnline(false);
+    Device::current().isInternetReachable = false;
+    win(3);
+    Settle();
+    EXPECT_EQ(pending(), 1u);
+    network->setOnline(true);
+    Device::current().isInternetReachable = true;
+    Settle();
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_EQ(CommunityItems(), 3);
+
+    // Killed before the reply came: the server took it, and the device sends it again at start.
+    network->setLatency(60);
+    win(4);
+    Step(2);
+    network->setLatency(0);
+    EXPECT_EQ(CommunityItems(), 7);
+    EXPECT_EQ(pending(), 1u);
+    Relaunch();
+    EXPECT_EQ(network->Sent("user/senddata_v6").size(), 1u);
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_EQ(CommunityItems(), 7);
+
+    // Killed before the save that would have kept it: the result is sent from the frame after that save only.
+    client().SendData(41, 1, 6, false, ServerManager::GameMode::COMMUNITY_COLLECTION);
+    Relaunch();
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_EQ(CommunityItems(), 7);
+    EXPECT_THAT(Events("warning"), IsEmpty());
 }
 
 TEST_F(ServerManagerTest, OnlyThisMachineIsSpokenToInTheClear)

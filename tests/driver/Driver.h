@@ -71,6 +71,9 @@ struct DriverOptions {
     std::optional<Notification> notification;
     /// A screen opened over the first one at each start, as the game's start option opens the level editor.
     std::string screenOverFirst;
+    /// On the way home, a button that claims a reward is taken before any way out, as by a player who takes what is
+    /// offered; otherwise a window is left by its first way out, and a reward only where that is the way.
+    bool takesRewards = false;
     /// Of the frames that a window would show, one in this many is drawn offscreen at `size`; 0 draws none.
     int drawnEvery = 0;
 };
@@ -123,7 +126,7 @@ public:
     /// Seeded random inputs, mostly on live controls and items.
     void Monkey(int inputs);
     /// Taps its way through whatever is open, and out of a level, until the home tab is idle, or until `stop` holds,
-    /// which is asked before each tap.
+    /// which is asked before each tap. See takesRewards.
     void Home(const std::function<bool()>& stop = {});
 
     // The running level, played by taps; see Player.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace rummage {
 namespace {
@@ -30,6 +31,9 @@ constexpr std::string_view WAYS_OUT[]
         "SkipButton", "BackButton", "ContinueButton", "ClaimButton", "OkButton", "ConfirmButton", "PauseButton",
         // An event's intro that cannot be closed leads on to its screen; any other way out is taken first.
         "StartButton"};
+
+/// Tried first by a player who takes rewards.
+constexpr std::string_view WAYS_TO_TAKE_REWARDS[] = {"ClaimAllButton", "ClaimButton", "CollectButton"};
 
 /// A question that comes back each time it is closed, as one that asks whether to give up an event's last prizes,
 /// is answered by giving up from its third showing on.
@@ -118,12 +122,16 @@ struct Wear {
 /// ignores, gives way to the next one in reach.
 constexpr int TAPS_BEFORE_ANOTHER_WAY = 6;
 
-bool TapWayOut(Driver& driver, Wear& wear)
+bool TapWayOut(Driver& driver, Wear& wear, bool takesRewards)
 {
     if (wear.top != driver.top())
         wear = {driver.top(), {}};
+    std::vector<std::string_view> ways;
+    if (takesRewards)
+        ways.assign(std::begin(WAYS_TO_TAKE_REWARDS), std::end(WAYS_TO_TAKE_REWARDS));
+    ways.insert(ways.end(), std::begin(WAYS_OUT), std::end(WAYS_OUT));
     std::optional<std::string_view> chosen;
-    for (std::string_view name : WAYS_OUT) {
+    for (std::string_view name : ways) {
         if (!driver.CanTap(name))
             continue;
         if (!chosen || wear.taps[name] < TAPS_BEFORE_ANOTHER_WAY)
@@ -180,7 +188,7 @@ bool FollowTheHand(Driver& driver)
     return false;
 }
 
-bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear)
+bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear, bool takesRewards)
 {
     constexpr std::string_view HOME_TAB[] = {"NavBar/HomeButton"};
     constexpr std::string_view CONFIRM[] = {"ConfirmButton"};
@@ -200,7 +208,7 @@ bool TapKnownButton(Driver& driver, int showingsOfTop, Wear& wear)
     if (showingsOfTop >= SHOWINGS_BEFORE_GIVING_UP && TapFirstOf(driver, GIVING_UP))
         return true;
     const bool isOnOtherTab = IsOnMainScreen() && MainScreen::instance().currentPanel() != MainScreen::PanelType::HOME;
-    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapWayOut(driver, wear)
+    return (isOnOtherTab && TapFirstOf(driver, HOME_TAB)) || GiveAName(driver) || TapWayOut(driver, wear, takesRewards)
         || FollowTheHand(driver);
 }
 
@@ -242,7 +250,7 @@ void Driver::Home(const std::function<bool()>& stop)
             // A tutorial may bar the way out until its level is played.
             Win();
             triesInLevel = 0;
-        } else if (mustWait || TapKnownButton(*this, showings[lastTop], wear)) {
+        } else if (mustWait || TapKnownButton(*this, showings[lastTop], wear, m_options.takesRewards)) {
             fruitlessTries = 0;
         } else if (top() == MainScreen::NAME && MainScreen::instance().homePanel().IsOverlayActive()) {
             TapAt(Display::CanvasToPixel(Vec2(0)));

@@ -98,6 +98,8 @@ inline constexpr const char* FULL_PROFILE = R"({
         "affiliateId": "t226", "affiliatedBy": "t227", "medals": 228, "totalAffiliated": 229,
         "totalNicknameChanges": 230, "avatarId": 231, "frameId": 232, "helpSent": 233, "helpReceived": 234,
         "firstTimeWins": 235, "joinedDate": "20260913205607", "isNameSetManual": true},
+    "teamResults": {"pending": [{"id": "r236", "gameMode": 900, "level": 236, "score": 237, "amount": 3},
+        {"id": "r237", "gameMode": 901, "level": 237, "score": 1, "amount": 2}]},
     "teams": {"blockedUsers": [238, 239], "removedMessages": [239, 240], "storageLivesRespId": [240, 241],
         "showedPopupForFirstUnlocked": true, "showedPopupForThisTeamChestEvent": true, "showedFTUEHelp": true,
         "didShowedFarewellPopup": true, "showedTeamChestTutorial": true, "lastAskedForLivesTime": "20260723060607",

@@ -40,7 +40,7 @@ TEST_F(SaveFileTest, EveryMemberSurvivesARestart)
 
     const Json actual = Profile::Serialize();
     expected.Edit("meta").Set("modifiedTimestamp", actual["meta"]["modifiedTimestamp"]);
-    ASSERT_EQ(actual.size(), 71u);
+    ASSERT_EQ(actual.size(), 72u);
     for (size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(actual.members()[i].key, expected.members()[i].key);
         EXPECT_EQ(actual.members()[i].value.Dump(), expected.members()[i].value.Dump());

@@ -19,10 +19,18 @@ struct HolidayEventsTest : testing::Test {
         return client;
     }
 
-    static int Result(const Client& player, int mode, int stars)
+    static int Result(const Client& player, int mode, int stars, const char* id = nullptr)
     {
         const Json result = Json::Object({{"level", 7}, {"score", 1}, {"stars", stars}, {"first_try", 0}});
-        return player.Post("user/senddata_v6", {{"gamemode", mode}, {"levels", Json::Object({{"7", result}})}}).status;
+        const Json levels = Json::Object({{"7", result}});
+        if (!id)
+            return player.Post("user/senddata_v6", {{"gamemode", mode}, {"levels", levels}}).status;
+        return player.Post("user/senddata_v6", {{"gamemode", mode}, {"levels", levels}, {"result_id", id}}).status;
+    }
+
+    int64_t Sum(const Client& player) const
+    {
+        return player.Post("game/leaderboards_holiday_sum").data["holiday_items_sum"].asLong();
     }
 
     static std::vector<std::pair<std::string, int64_t>> Board(const Json& rows, const char* name, const char* score)
@@ -67,6 +75,27 @@ TEST_F(HolidayEventsTest, CountsTheCommunityItemsOfEachResultIntoTheRankingsAndT
     EXPECT_EQ(bob.Post("game/leaderboards_holiday", {{"geo", 2}}).status, 400);
     EXPECT_THAT(Board(bob.Post("game/leaderboards_holiday_teams").data, "team_name", "team_score"),
         testing::ElementsAre(testing::Pair("Elves", 9)));
+}
+
+TEST_F(HolidayEventsTest, AResultRetriedUnderItsIdIsCountedOnceForItsAccount)
+{
+    const Client ann = Player("Ann");
+    const Client bob = Player("Bob");
+    const struct {
+        const Client& player;
+        int stars;
+        const char* id;
+        int64_t sum;
+    } cases[] = {{ann, 3, "a1", 1003}, {ann, 3, "a1", 1003}, {ann, 2, "a2", 1005}, {bob, 4, "a1", 1009},
+        {bob, 4, "a1", 1009}, {ann, 1, nullptr, 1010}, {ann, 1, nullptr, 1011}};
+    for (const auto& [player, stars, id, sum] : cases) {
+        SCOPED_TRACE(id ? id : "no id");
+        EXPECT_EQ(Result(player, 901, stars, id), 200);
+        EXPECT_EQ(Sum(ann), sum);
+    }
+    EXPECT_EQ(Result(ann, 901, -1, "a3"), 400);
+    EXPECT_EQ(Result(ann, 901, 6, "a3"), 200) << "a refused result takes no id";
+    EXPECT_EQ(Sum(ann), 1017);
 }
 
 TEST_F(HolidayEventsTest, OnlyAPlayerWithATokenMayReportOrRead)

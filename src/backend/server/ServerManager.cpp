@@ -339,14 +339,19 @@ void ServerManager::UpdateFrame(int frameId, const Owner& owner, CodeCallback ca
 
 void ServerManager::SendData(int level, int score, int stars, bool isFirstTry, GameMode mode)
 {
-    if (!hasToken())
-        return;
+    if (mode != GameMode::LEVELS)
+        return QueueTeamResult(level, score, stars, mode);
+    if (hasToken())
+        AddRequest(ServerPath::SEND_DATA, LevelResult(level, score, stars, isFirstTry, mode));
+}
+
+Json ServerManager::LevelResult(int level, int score, int stars, bool isFirstTry, GameMode mode)
+{
     const Json result = Json::Object(
         {{"level", level}, {"score", score}, {"stars", stars}, {"highest_lvl", 1}, {"first_try", isFirstTry ? 1 : 0}});
-    AddRequest(ServerPath::SEND_DATA,
-        Json::Object({{"lastsync", "Z"}, {"totallevel", 1}, {"gamemode", static_cast<int>(mode)},
-            {"is_chest", mode == GameMode::LEVELS ? 0 : 1},
-            {"levels", Json::Object({{std::to_string(SavedLevel()), result}})}}));
+    return Json::Object({{"lastsync", "Z"}, {"totallevel", 1}, {"gamemode", static_cast<int>(mode)},
+        {"is_chest", mode == GameMode::LEVELS ? 0 : 1},
+        {"levels", Json::Object({{std::to_string(SavedLevel()), result}})}});
 }
 
 void ServerManager::UpdateStreak(int days)

@@ -1,5 +1,6 @@
 // The one client of the game server: the token, the request that every feature sends through, and the operations on
-// the player's account. Nothing is retried or queued for later; each caller decides what a failure means.
+// the player's account. Only the won levels' results for the team are kept and retried until the server takes them;
+// elsewhere each caller decides what a failure means.
 #pragma once
 
 #include "backend/server/ServerReply.h"
@@ -8,6 +9,7 @@
 #include "engine/values/Json.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -54,7 +56,9 @@ public:
     void UpdateAvatar(int avatarId, const Owner& owner, CodeCallback callback);
     void UpdateFrame(int frameId, const Owner& owner, CodeCallback callback);
 
-    /// Reports a won level. Does nothing without a token, and so does UpdateStreak.
+    /// Reports a won level. Does nothing without a token, and so does UpdateStreak. A result for the team chest or the
+    /// community collection, whose `stars` are its keys or items, joins the saved team results instead: the caller's
+    /// save keeps it, and it is sent from a later frame on until the server has taken it.
     void SendData(int level, int score, int stars, bool isFirstTry, GameMode mode = GameMode::LEVELS);
     void UpdateStreak(int days);
     void UpdateBadges(const Json& badges);
@@ -69,6 +73,7 @@ public:
     void RequestUserProfile(int userLightId, const Owner& owner, Callback callback);
 
 private:
+    void Update() override;
     void Post(std::string_view path, const Json& body, const Owner& owner, Callback callback, int timeout);
     void UpdatePlayer(std::string_view path, const Json& body, const Owner& owner, CodeCallback callback);
 
@@ -81,7 +86,19 @@ private:
     void InitWebShop();
     void AuthWebShop();
 
+    static Json LevelResult(int level, int score, int stars, bool isFirstTry, GameMode mode);
+    void QueueTeamResult(int level, int score, int amount, GameMode mode);
+    void SendTeamResults();
+    void OnTeamResultReply(const std::string& id, const ServerReply& reply);
+
     int m_activeRequests = 0;
+    /// Team results on their way, by id.
+    std::set<std::string> m_sendingResults;
+    /// Whether the team results are to be sent on the next frame: at start, after one was added, on reconnecting.
+    bool m_areResultsDue = true;
+    bool m_wasOnline = true;
+    /// In seconds, since the team results were last sent.
+    float m_sinceResultsSent = 0;
 };
 
 } // namespace rummage

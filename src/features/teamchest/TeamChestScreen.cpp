@@ -6,6 +6,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
+#include "engine/values/Checked.h"
 #include "features/events/common/Countdown.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestManager.h"
@@ -34,7 +35,8 @@ float Fraction(int value, int total)
 
 int Between(int from, int to, float progress)
 {
-    return from + static_cast<int>(static_cast<float>(to - from) * std::clamp(progress, 0.f, 1.f));
+    const double span = static_cast<double>(int64_t{to} - from);
+    return ClampToInt(from + TruncateToLong(span * std::clamp(progress, 0.f, 1.f)));
 }
 
 } // namespace

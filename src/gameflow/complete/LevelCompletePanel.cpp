@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/Input.h"
+#include "engine/values/Checked.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "gameflow/hud/TimeCounter.h"
@@ -136,7 +137,8 @@ void LevelCompletePanel::RefundLife()
 {
     Balance& count = Profile::instance().lives().count;
     if (PreGamePopup::hasTakenLife())
-        count = std::min(LivesManager::instance().maxLivesRechargeCap() - 1, count.value()) + 1;
+        count = ClampToInt(
+            std::min<int64_t>(int64_t{LivesManager::instance().maxLivesRechargeCap()} - 1, count.value()) + 1);
 }
 
 void LevelCompletePanel::SetState(State state)

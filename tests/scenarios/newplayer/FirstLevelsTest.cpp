@@ -1,13 +1,20 @@
 // A new player's first levels with every feature switched on, a few levels a day, all by taps: after each level the
 // home screen shows at most two automatic popups before the play button takes a tap, and the features come in turn.
+#include "base/Clock.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Files.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "game/Loader.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "home/buttons/HomePanelButtonBase.h"
+#include "platform/analytics/RemoteConfigService.h"
+#include "profile/events/ProfileChallenges.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/driver/HomeChainWatch.h"
+#include "tests/scenarios/newplayer/ClaimWatch.h"
+#include "tests/scenarios/newplayer/Spending.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +91,34 @@ constexpr Meeting MEETINGS[] = {
     {"foodTruckSale button", 49},
 };
 
+/// Each event's first prize, by the source that the claim names, or the start of that name where it names a place
+/// or a day: each is paid by a tap on a claim, or by going home when it is waiting there.
+constexpr Meeting CLAIMS[] = {
+    {"levelMilestone", 9},
+    {"levelChest", 9},
+    {"starChest", 11},
+    {"weeklyChallenge", 15},
+    {"holidaytier", 18},
+    {"PictureEvent", 19},
+    {"holidayWarmUp", 21},
+    {"levelPass", 21},
+    {"seasonPass", 25},
+    {"PinataPartyRewardCard", 32},
+    {"starTournamentTier", 33},
+    {"DecorationEvent", 36},
+    {"coloringPage", 45},
+    {"starRise", 43},
+    {"countdownEvent", 44},
+    {"winStreak", 48},
+    {"CommunityCollection", 60},
+};
+/// What the returns after the levels pay, whichever the last level was.
+constexpr std::string_view CLAIMED_ON_RETURNING[] = {"countdownEventWeek", "welcomeBack", "birthdayWeek"};
+
+/// What the returns after the levels bring, whichever the last level was.
+constexpr std::string_view MET_ON_RETURNING[]
+    = {"countdownEvent", "welcomeBack", "birthdayWeek", "vip", "realWorldGift"};
+
 class FirstLevels : public testing::Test {
 protected:
     void SetUp() override
@@ -95,8 +130,9 @@ protected:
                 if (std::ranges::find(shown, name) == shown.end())
                     shown.emplace_back(name);
             });
+            m_claims.Start();
         });
-        m_game.emplace(DriverOptions{.config = EveryFeatureOn()});
+        m_game.emplace(DriverOptions{.config = EveryFeatureOn(), .takesRewards = true});
     }
 
     /// Plays the next level to a win and comes home by taps; answers the steps of the chain that showed something on
@@ -109,6 +145,7 @@ protected:
         m_moves.clear();
         m_game->Home();
         std::cout << fmt::format("  moves {}\n", fmt::join(m_moves, ", "));
+        std::cout << fmt::format("  claims {}\n", fmt::join(m_claims.TakeClaims(), ", "));
         return m_shown;
     }
 
@@ -118,6 +155,27 @@ protected:
         m_game->Skip(HOURS_TO_THE_NEXT_DAY * 3600);
         m_game->Resume();
         m_game->Home();
+    }
+
+    /// Away until that time, then home again by taps; answers what the chain showed on the way. A campaign of
+    /// remote values, when given, has reached the player meanwhile: the game was closed while they were away, and
+    /// fetches it as it starts.
+    std::vector<std::string> ComeBackOn(DateTime when, const Json& campaign = {})
+    {
+        m_game->Pause();
+        const double away = (when - Clock::utcNow()).totalSeconds();
+        m_shown.clear();
+        if (campaign.isNull()) {
+            m_game->Skip(away);
+            m_game->Resume();
+        } else {
+            Json answers = RemoteConfigService::ReadCache();
+            answers.SetAll(campaign);
+            Files::WriteAt(m_game->dataDir() / RemoteConfigService::ANSWERS_FILE, answers.Dump());
+            m_game->Restart(away);
+        }
+        m_game->Home();
+        return m_shown;
     }
 
     /// Notes the level on which each side button and each step of the chain is first met.
@@ -132,6 +190,33 @@ protected:
             m_firstMet.try_emplace(step, level);
     }
 
+    /// Takes what the event screens can buy with what the levels brought, as a player moved there would.
+    void Spend(int level)
+    {
+        std::vector<std::string_view> spent;
+        if (Spending::SpendDecorationBuckets(*m_game))
+            spent.push_back("decorationEvent colours");
+        if (Spending::SpendColouringBuckets(*m_game))
+            spent.push_back("coloringPageEvent colours");
+        for (const std::string_view what : spent)
+            m_firstMet.try_emplace(std::string(what), level);
+        if (!spent.empty()) {
+            std::cout << fmt::format(
+                "  spent on {}, and claimed {}\n", fmt::join(spent, ", "), fmt::join(m_claims.TakeClaims(), ", "));
+        }
+    }
+
+    /// The first level on which a source of that name, or beginning so, paid.
+    std::optional<int> FirstClaim(std::string_view source) const
+    {
+        std::optional<int> first;
+        for (const auto& [name, level] : m_claims.firstClaims()) {
+            if (name.starts_with(source) && (!first || level < *first))
+                first = level;
+        }
+        return first;
+    }
+
     void Report() const
     {
         std::map<int, std::vector<std::string>> byLevel;
@@ -139,9 +224,15 @@ protected:
             byLevel[level].push_back(what);
         for (const auto& [level, what] : byLevel)
             std::cout << fmt::format("first met on level {}: {}\n", level, fmt::join(what, ", "));
+        std::map<int, std::vector<std::string>> claimsByLevel;
+        for (const auto& [source, level] : m_claims.firstClaims())
+            claimsByLevel[level].push_back(source);
+        for (const auto& [level, sources] : claimsByLevel)
+            std::cout << fmt::format("first claimed on level {}: {}\n", level, fmt::join(sources, ", "));
     }
 
     std::map<std::string, int> m_firstMet;
+    ClaimWatch m_claims;
 
 private:
     Tracked m_owner;
@@ -154,14 +245,41 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
 {
     const int levels = LevelsToPlay();
     for (int level = 1; level <= levels; ++level) {
+        m_claims.setLevel(level);
         const std::vector<std::string> shown = PlayLevel();
         std::cout << fmt::format("level {}: {} popups {}\n", level, shown.size(), fmt::join(shown, ", "));
         EXPECT_LE(shown.size(), MOST_POPUPS_AFTER_A_LEVEL) << "after level " << level;
         NoteWhatIsMet(level, shown);
+        Spend(level);
         if (level % LEVELS_A_DAY == 0)
             SleepTillTomorrow();
     }
+    // The player comes back for the countdown's last day, then after a winter away in the birthday week, which is
+    // also the absence that the return gifts are for; by then the remote values have put them in the VIP campaign
+    // and offered them a gift of the real world.
+    const Json vipCampaign = Json::Object({{"config_vip_showPopup", true}, {"config_realWorldGift_enabled", true},
+        {"config_realWorldGift_id", "springHamper"}});
+    for (const auto& [day, campaign] :
+        {std::pair{DateTime(2026, 12, 31, 10), Json()}, std::pair{DateTime(2027, 3, 14, 10), vipCampaign}}) {
+        const std::vector<std::string> shown = ComeBackOn(day, campaign);
+        std::cout << fmt::format("back on {}: {}\n", day.ToString("yyyy-MM-dd"), fmt::join(shown, ", "));
+        NoteWhatIsMet(levels, shown);
+        // The first win of a run also opens what waits for one, each once, so its popups are only shown.
+        const std::vector<std::string> afterLevel = PlayLevel();
+        std::cout << fmt::format("and a level: {} popups {}\n", afterLevel.size(), fmt::join(afterLevel, ", "));
+        NoteWhatIsMet(levels, afterLevel);
+    }
     Report();
+    for (const std::string_view what : MET_ON_RETURNING)
+        EXPECT_TRUE(m_firstMet.contains(std::string(what))) << what;
+    for (const std::string_view source : CLAIMED_ON_RETURNING)
+        EXPECT_TRUE(FirstClaim(source).has_value()) << source;
+    for (const Meeting& claim : CLAIMS) {
+        if (claim.by > levels)
+            continue;
+        EXPECT_LE(FirstClaim(claim.what).value_or(levels + 1), claim.by) << claim.what << " paid by level " << claim.by;
+    }
+    EXPECT_TRUE(WeeklyChallengeManager::entry().showedFTUE) << "the weekly challenge's introduction";
     for (const Meeting& meeting : MEETINGS) {
         if (meeting.by > levels)
             continue;

@@ -263,19 +263,22 @@ private:
             Fault("medals: more board entries than players");
     }
 
-    /// The holiday sum holds each item that a device collected at most once, and no device has seen a sum beyond
-    /// the world's. A contribution whose request a kill cut off is lost to the sum, but never sent twice.
+    /// The holiday sum holds each item that a device collected exactly once, even when a kill or the network cut
+    /// off its first request, no device has seen a sum beyond the world's, and no team result waits unsent.
     void CommunityItemsAreCountedOnce()
     {
         const int64_t sum = Number("SELECT coalesce(sum(items), 0) FROM holiday_items");
         for (const DeviceSave& device : m_devices) {
             const Json& collection = device.saved["communityCollection"];
             const int64_t counted = Number("SELECT items FROM holiday_items WHERE account = ?", {device.account});
-            if (counted > collection["personalCurrency"].asLong() || collection["globalCurrency"].asLong() > sum)
+            if (counted != collection["personalCurrency"].asLong() || collection["globalCurrency"].asLong() > sum)
                 Fault("holiday: account {} (device {}) collected {} items and saw a sum of {}; the world counts {} of "
                       "its {}",
                     device.account, device.device, collection["personalCurrency"].asLong(),
                     collection["globalCurrency"].asLong(), counted, sum);
+            if (const size_t waiting = device.saved["teamResults"]["pending"].size(); waiting > 0)
+                Fault("results: device {} still holds {} team results that the server never took", device.device,
+                    waiting);
         }
     }
 

@@ -229,7 +229,6 @@ void CollectiblesPanel::OpenInfo()
 
 void CollectiblesPanel::UserScrolledToPanel(bool isCurrentPanel)
 {
-    m_isCurrent = isCurrentPanel;
     if (!isCurrentPanel) {
         CollectionManager::OnEventStarted.Unsubscribe(Owner(this));
         CollectionManager::OnEventEnded.Unsubscribe(Owner(this));

@@ -48,7 +48,6 @@ private:
     Ref<TutorialOverlay> m_tutorial;
     int m_lastCardsCollectionId = -1;
     int m_lastCardsCollectionTier = -1;
-    bool m_isCurrent = false;
 };
 
 } // namespace rummage

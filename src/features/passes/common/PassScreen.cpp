@@ -61,13 +61,7 @@ void PassScreen::BuildCards()
     for (int tier = 0; tier < pass().tierCount(); ++tier) {
         const Ref<PassRewardCard> card = Templates::Instantiate<PassRewardCard>(cardTemplate(tier), column);
         card->object().setName(fmt::format("RewardCard{}", tier + 1));
-        card->Attach(pass(),
-            {this,
-                [this] {
-                    UpdateButtons();
-                    OnTierClaimed();
-                }},
-            &m_scrollView->viewport());
+        card->Attach(pass(), {this, [this] { UpdateButtons(); }}, &m_scrollView->viewport());
         m_cards.push_back(card);
     }
     BuildExtras(column);

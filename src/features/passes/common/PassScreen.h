@@ -38,8 +38,6 @@ protected:
     virtual bool ShowBarOfExtraTier(int /*tier*/, float /*fill*/) { return false; }
     /// The bar's goal past the track.
     virtual int goalOfExtraTier() const { return 0; }
-    /// A claim on a card has been made.
-    virtual void OnTierClaimed() { }
     /// Redraws everything from the pass, as after its offer has closed.
     void RefreshUI();
     void OpenOffer();

@@ -174,7 +174,7 @@ void LevelPassManager::SetPassRewards()
 
 void LevelPassManager::EndPass()
 {
-    ++entry().levelPassesAlreadyFinished;
+    CountOne(entry().levelPassesAlreadyFinished);
     Profile::Save();
     SendChallenge("ended");
     CleanupExpiredPassData();

@@ -218,7 +218,6 @@ private:
     bool m_wasPassCompleted = true;
     EventCheck m_eventCheck;
     int m_tokensCollectedNow = 0;
-    bool m_isRewardsReady = false;
 };
 
 } // namespace rummage

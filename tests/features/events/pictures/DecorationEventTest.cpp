@@ -165,6 +165,8 @@ TEST_F(DecorationFixture, TiersCountTheColoursBought)
         {{4, 3, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 2},
         {{5, 5, 5, 5, 5, 5, 5, 5, 5, 4}, 10, 9},
         {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 10, 10},
+        // A damaged save.
+        {{INT32_MAX, INT32_MAX, 0, 0, 0, 0, 0, 0, 0, 0}, 10, 10},
     };
     for (const auto& [done, current, reached] : cases) {
         Buy(done);

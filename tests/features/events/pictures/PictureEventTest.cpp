@@ -189,6 +189,14 @@ TEST_F(PictureFixture, AnEndedEventsUnclaimedRewardsOutliveARestartUntilGranted)
     EXPECT_EQ(Profile::instance().player().coins, coinsBefore + 65);
 }
 
+TEST_F(PictureFixture, ADamagedTierLeavesNoMoreFinalChestsThanTheEventRepeats)
+{
+    Begin();
+    saved().currentProgressTier = INT32_MAX;
+    pictures().EndCurrentEvent();
+    EXPECT_TRUE(pictures().IsGoingToGiveRemainingRewards());
+}
+
 TEST_F(PictureFixture, ACloudRestoreReadsTheRestoredEventsPicture)
 {
     saved().currentEventId = 1; // as a restored profile would hold it

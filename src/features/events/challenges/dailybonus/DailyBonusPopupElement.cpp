@@ -50,7 +50,7 @@ void DailyBonusPopupElement::Init(int day, Callback<DailyBonusPopupElement&> cal
     m_rewardFeedback = RewardReceiveFeedback::Create(*Bind("RewardsFeedbackContainer"));
     const std::string title = DailyBonusManager::isWeekdayBased()
         ? StringManager::GetString("dateAbbreviated" + std::string(DailyBonusManager::WeekdayName(day % 7)))
-        : StringManager::FormatString("dailyBonusPopupDayFormat", day + 1);
+        : StringManager::FormatString("dailyBonusPopupDayFormat", int64_t{day} + 1);
     for (std::string_view path : {"TitleText", "ActiveBackground/TitleText"})
         Bind<Text>(path)->setText(title);
     object().Get<Button>()->OnClick.Clear();

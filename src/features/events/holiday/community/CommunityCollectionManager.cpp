@@ -230,10 +230,11 @@ void CommunityCollectionManager::OnVictory(Level& /*level*/)
 void CommunityCollectionManager::OnAddingPersonalCurrency(int amount)
 {
     saved().personalCurrency += amount;
-    Profile::Save();
-    if (ServerManager::hasToken())
-        ServerManager::instance().SendData(
+    // Joins the team results that this save keeps, so that the sum counts the items once the server is reached.
+    if (ServerManager* server = ServerManager::existing())
+        server->SendData(
             Profile::instance().progress().savedLevel, 1, amount, false, ServerManager::GameMode::COMMUNITY_COLLECTION);
+    Profile::Save();
 }
 
 void CommunityCollectionManager::setCurrentGlobalCurrency(int sum)

@@ -78,6 +78,7 @@ void JuiceBarManager::Init()
         m_properties.reset();
         return RefreshStatus();
     }
+    RestoreKnownLooks();
     RefreshStatus();
     Level::OnVictory.Subscribe(this, &JuiceBarManager::OnVictory);
     Level::OnStarted.Subscribe(this, [this](Level&) { m_didMoveToScreen = false; });
@@ -114,6 +115,21 @@ void JuiceBarManager::RefreshOnline(bool force)
     if (!hasEvent())
         return SetStatus(TryStartNewEvent() ? Status::ACTIVE : Status::NON_ACTIVE);
     SetStatus(AllPrizesClaimed() ? Status::DONE : IsOverByTime() ? Status::OVER : Status::ACTIVE);
+}
+
+void JuiceBarManager::RestoreKnownLooks()
+{
+    // A damaged save may name pictures that no set has; a fruit takes the look that the sets give its id.
+    for (VisualItemProperties& fruit : entry().currentItemSet) {
+        for (const JuiceBarFruitSet& set : m_properties->sets) {
+            const auto known = std::ranges::find(set.fruits, fruit.itemId, &VisualItemProperties::itemId);
+            if (known != set.fruits.end()) {
+                fruit.screenIconPath = known->screenIconPath;
+                fruit.tumbleIconPath = known->tumbleIconPath;
+                break;
+            }
+        }
+    }
 }
 
 void JuiceBarManager::OnProfileRestored(bool success)

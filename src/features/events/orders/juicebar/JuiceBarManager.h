@@ -141,6 +141,7 @@ private:
     void Update() override;
 
     bool hasEvent() const;
+    void RestoreKnownLooks();
     void MakeOrders(DateTime start);
     bool GetIsSpeedBonus(const OrderProperties& order, int index, DateTime now) const;
     void OnVictory();

@@ -64,7 +64,6 @@ void ColoringPageEventScreen::OnInit()
     EventScreen::OnInit();
     m_state = State::INITIAL;
     m_timer = 0;
-    m_didPressPlay = false;
     // Without the event's manager or a page there is nothing to show beyond the frame, which leads home.
     const Manager* manager = Manager::existing();
     m_live = manager && manager->properties() && manager->isCurrentEventLoad();
@@ -358,7 +357,6 @@ void ColoringPageEventScreen::OnEventButtonClicked(const std::string& name)
     } else if (name == "ShareButton") {
         OnClickedShareButton();
     } else if (name == "ClaimButton") {
-        m_didPressPlay = true;
         LeaveHome(true);
     }
 }

@@ -93,7 +93,6 @@ private:
 
     State m_state = State::INITIAL;
     float m_timer = 0;
-    bool m_didPressPlay = false;
     bool m_showedFinishedTooltip = false;
     /// The event's manager and its page are there.
     bool m_live = false;

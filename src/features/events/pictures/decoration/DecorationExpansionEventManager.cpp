@@ -193,7 +193,7 @@ int DecorationExpansionEventManager::GetBoughtDecorationsCount() const
 {
     int count = 0;
     for (const int done : entry().stepsDone)
-        count += done;
+        count = ClampToInt(int64_t{count} + done);
     return count;
 }
 

@@ -142,7 +142,11 @@ void PictureEventManager::FillRemainingProgressRewards()
     const int tiers = MAX_PROGRESS_GOALS_CURERRENT();
     for (int tier = 1; tier <= tiers && tier <= event.currentProgressTier; ++tier) {
         const int claimed = ClaimsOf(event, tier);
-        const int times = tier < tiers ? (claimed <= 0 ? 1 : 0) : GetCalculatedClaimableAmountLastProgressReward();
+        // The final chest repeats as often as the event allows, whatever tier a damaged save names.
+        const int times = tier < tiers
+            ? (claimed <= 0 ? 1 : 0)
+            : static_cast<int>(std::min<int64_t>(
+                GetCalculatedClaimableAmountLastProgressReward(), int64_t{event.additionalTimesRepeatLastReward} + 1));
         for (int time = 0; time < times; ++time) {
             for (Reward reward : GetProgressRewards(fmt::format("{:02}", tier))) {
                 auto same = std::ranges::find(event.remainingRewards, reward.type, &Reward::type);

@@ -45,6 +45,18 @@ TEST_F(JuiceBarManagerTest, AnEventStartsInItsWindowWithOrdersThatPayEveryTierEx
     EXPECT_EQ(saved().finalGoal(), 1000);
 }
 
+TEST_F(JuiceBarManagerTest, AFruitWhoseSavedPicturesAreDamagedGetsItsLookBack)
+{
+    const VisualItemProperties first = saved().currentItemSet.at(0);
+    saved().currentItemSet[0].tumbleIconPath = "<b><color=";
+    saved().currentItemSet[0].screenIconPath.clear();
+    Profile::Save();
+    Relaunch();
+    EXPECT_EQ(saved().currentItemSet.at(0).tumbleIconPath, first.tumbleIconPath);
+    EXPECT_EQ(saved().currentItemSet.at(0).screenIconPath, first.screenIconPath);
+    EXPECT_EQ(saved().currentItemSet.at(0).itemId, first.itemId);
+}
+
 TEST_F(JuiceBarManagerTest, TheFirstEventGivesTheFruitsOfItsTutorialOrderAndNoSpeedBonus)
 {
     const OrderData& tutorial = *juiceBar().GetOrder(JuiceBarManager::TUTORIAL_ORDER_INDEX);
