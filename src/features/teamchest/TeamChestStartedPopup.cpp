@@ -13,7 +13,8 @@ void TeamChestStartedPopup::OnShow(const Params& params)
     Bind("JoinText")->setActive(isCallToAction);
     Bind("JoinButton")->setActive(isCallToAction);
     Bind("Countdown")->setActive(!isCallToAction);
-    Bind<Countdown>("TimerText")->Follow([] { return std::optional(TeamChestManager::instance().timeRemaining()); });
+    Bind<Countdown>("TimerText")
+        ->Follow([] { return std::optional(TeamChestManager::instance().timeRemaining()); }, [this] { Close(true); });
 }
 
 void TeamChestStartedPopup::OnButtonClicked(const std::string& name)

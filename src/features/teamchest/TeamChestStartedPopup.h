@@ -1,5 +1,5 @@
 // The popup "teamChestStarted", which announces the week's team chest. Shown with "isCallToAction", to a player
-// without a team, it asks the player to join one instead.
+// without a team, it asks the player to join one instead. A chest that ends under it closes it cancelled.
 #pragma once
 
 #include "app/windows/Popup.h"

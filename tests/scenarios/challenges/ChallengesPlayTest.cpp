@@ -1,3 +1,4 @@
+#include "app/strings/StringManager.h"
 #include "base/Clock.h"
 #include "features/events/challenges/pearl/PearlChallengeRedesignManager.h"
 #include "features/events/challenges/warmup/WarmUpChallengeManager.h"
@@ -7,8 +8,11 @@
 #include "level/board/Board.h"
 #include "level/items/Item.h"
 #include "profile/events/ProfileChallenges.h"
+#include "tests/driver/EndedEvents.h"
 #include "tests/driver/Player.h"
 #include "tests/scenarios/challenges/ChallengeTest.h"
+
+#include <gmock/gmock.h>
 
 namespace rummage {
 namespace {
@@ -30,6 +34,24 @@ protected:
     }
 
     static int coins() { return player().coins; }
+
+    /// Opens the board of the Saturday's event with `balance` pearls, and leaves it open till a second past the end.
+    void OpenThePearlBoardTillPastItsEnd(int balance)
+    {
+        Launch(SATURDAY,
+            Json::Object({{"pearlChallengeRedesign.enabled", true}, {"pearlChallengeRedesign.minimumLevel", 8}}));
+        WinALevel();
+        WaitForPopup("pearlChallengeRedesignStart");
+        ProfilePearlChallengeRedesign& saved = PearlChallengeRedesignManager::entry();
+        saved.isTutorialShown = saved.isScrollTutorialShown = true;
+        saved.pearlsCollected = balance;
+        TapWhenThere("ButtonPlay");
+        WaitForPopup("pearlChallengeRedesign");
+        ASSERT_EQ(PearlChallengeRedesignManager::instance().status(), PearlChallengeStatus::ACTIVE);
+        game().Skip((DateTime(2026, 12, 21, 11, 0, 1) - Clock::utcNow()).totalSeconds());
+        game().Wait(2);
+        EXPECT_THAT(CountdownsOnEndedEvents(game()), testing::IsEmpty());
+    }
 
     void WaitForPopup(std::string_view popup)
     {
@@ -97,6 +119,25 @@ TEST_F(ChallengesPlay, ThePearlBoardFromItsUnlockToTheFinalChestWithNothingPaidT
     EXPECT_FALSE(game().IsVisible("PearlChallengeButton"));
 }
 
+TEST_F(ChallengesPlay, ThePearlBoardLeftOpenPastTheEndWithNoPearlsClosesAndTheEventEnds)
+{
+    OpenThePearlBoardTillPastItsEnd(0);
+    EXPECT_NE(game().top(), "pearlChallengeRedesign");
+    EXPECT_EQ(PearlChallengeRedesignManager::instance().status(), PearlChallengeStatus::NON_ACTIVE);
+    EXPECT_EQ(PearlChallengeRedesignManager::entry().startTime, DateTime(2026, 12, 25, 11));
+}
+
+TEST_F(ChallengesPlay, ThePearlBoardLeftOpenPastTheEndWithPearlsLeftStaysForThemAndSaysItEnded)
+{
+    OpenThePearlBoardTillPastItsEnd(120);
+    ASSERT_EQ(game().top(), "pearlChallengeRedesign");
+    EXPECT_EQ(PearlChallengeRedesignManager::instance().status(), PearlChallengeStatus::EXTENDED);
+    EXPECT_EQ(game().TextOf("TimerContainer/TimerText"), StringManager::GetString("pearlChallengePopupTimerFinished"));
+    EXPECT_EQ(game().TextOf("InfoText01"), StringManager::GetString("pearlChallengeRedesignEndedTooltipNotEnough"));
+    game().Tap("ExitButton");
+    WaitForPopup("pearlChallengeRedesignReminder");
+}
+
 // The event waits for an open board to close before it ends, so that its pearls can still be spent.
 TEST_F(ChallengesPlay, ABoardLeftOpenPastItsEndSaysItIsFinished)
 {
@@ -106,6 +147,7 @@ TEST_F(ChallengesPlay, ABoardLeftOpenPastItsEndSaysItIsFinished)
     WaitForPopup("pearlChallengeRedesignStart");
     PearlChallengeRedesignManager::entry().isScrollTutorialShown = true;
     PearlChallengeRedesignManager::entry().isTutorialShown = true;
+    PearlChallengeRedesignManager::entry().pearlsCollected = 40;
     TapWhenThere("ButtonPlay");
     WaitForPopup("pearlChallengeRedesign");
     game().Skip((DateTime(2026, 12, 21, 11, 1) - Clock::utcNow()).totalSeconds());

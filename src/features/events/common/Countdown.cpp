@@ -1,13 +1,16 @@
 #include "features/events/common/Countdown.h"
 
 #include "app/TimeUtils.h"
+#include "base/Clock.h"
 #include "engine/graphics/Text.h"
 
 namespace rummage {
 
-void Countdown::Follow(std::function<std::optional<TimeSpan>()> timeLeft)
+void Countdown::Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::function<void()> onRunOut)
 {
     m_timeLeft = std::move(timeLeft);
+    m_onRunOut = std::move(onRunOut);
+    m_wasRunning = false;
     Update();
 }
 
@@ -19,8 +22,14 @@ void Countdown::Finish(const std::string& text)
 
 void Countdown::Update()
 {
-    if (const auto left = m_timeLeft ? m_timeLeft() : std::nullopt)
-        object().Get<Text>()->setText(TimeUtils::FormatTimeSpanMedium(*left));
+    const auto left = m_timeLeft ? m_timeLeft() : std::nullopt;
+    if (!left)
+        return;
+    object().Get<Text>()->setText(TimeUtils::FormatTimeSpanMedium(std::max(*left, TimeSpan::ZERO)));
+    if (*left > TimeSpan::ZERO)
+        m_wasRunning = true;
+    else if (m_wasRunning && Clock::isReady() && m_onRunOut)
+        std::exchange(m_onRunOut, nullptr)();
 }
 
 } // namespace rummage

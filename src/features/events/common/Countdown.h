@@ -12,8 +12,9 @@ namespace rummage {
 
 class Countdown : public Component {
 public:
-    /// Asks now and in every frame. While the answer is none, the text stays as it is.
-    void Follow(std::function<std::optional<TimeSpan>()> timeLeft);
+    /// Asks now and in every frame. While the answer is none, the text stays as it is. `onRunOut` runs once, when a
+    /// count that was seen running reaches nought by the server's clock: the window that shows it has ended under it.
+    void Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::function<void()> onRunOut = {});
     /// Stops counting and shows these words.
     void Finish(const std::string& text);
     /// What it counts down from now; none once finished, or while it is told none.
@@ -23,6 +24,8 @@ private:
     void Update() override;
 
     std::function<std::optional<TimeSpan>()> m_timeLeft;
+    std::function<void()> m_onRunOut;
+    bool m_wasRunning = false;
 };
 
 } // namespace rummage

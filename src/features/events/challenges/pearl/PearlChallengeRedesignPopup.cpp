@@ -87,7 +87,6 @@ void PearlChallengeRedesignPopup::OnShow(const Params&)
     SoundEffectManager::Play("pearlChallengeIdle", {.loop = true});
     AnalyticsManager::ReportEvent("uiInteraction", Json::Object({{"uiType", "popup"}, {"uiName", name()}}));
     ShowLocks();
-    RefreshTimer();
     const int bought = pearls().purchasedCount();
     for (int slot = 0; slot < Manager::MAX_PURCHASES; ++slot) {
         m_elements[slot]->Init(
@@ -97,6 +96,8 @@ void PearlChallengeRedesignPopup::OnShow(const Params&)
     RefreshWallet();
     RefreshProgressRows();
     RefreshLockedTexts();
+    RefreshPhase();
+    m_extendedTooltip->setActive(m_shownStatus == Status::EXTENDED && pearls().canPurchaseAtLeastOneItem());
     m_chestTooltip->Get<TooltipRewards>()->Init(pearls().GetFinalRewards());
     Bind("ChestTopOpen")->setActive(bought == Manager::MAX_PURCHASES);
     Bind("ChestTop")->setActive(bought < Manager::MAX_PURCHASES);
@@ -109,13 +110,6 @@ void PearlChallengeRedesignPopup::OnShow(const Params&)
     } else if (!saved.isScrollTutorialShown) {
         m_pendingTutorial = PendingTutorial::SCROLL;
     }
-    const bool isExtended = pearls().status() == Status::EXTENDED;
-    m_extendedTooltip->setActive(isExtended && pearls().canPurchaseAtLeastOneItem());
-    const bool isOver = isExtended || pearls().status() == Status::NON_ACTIVE;
-    const std::string info = StringManager::GetString(
-        isOver ? "pearlChallengeRedesignEndedTooltipNotEnough" : "pearlChallengeRedesignPopupBody");
-    Bind<Text>("InfoText01")->setText(info);
-    Bind<Text>("InfoText02")->setText(info);
 }
 
 void PearlChallengeRedesignPopup::OnHide()
@@ -141,7 +135,7 @@ void PearlChallengeRedesignPopup::OnUpdate()
     }
     if (m_extendedTooltip->isActive() && !Input::touches().empty())
         m_extendedTooltip->setActive(false);
-    FinishTimerOnceOut();
+    FollowTheEnd();
     const bool isAdShowing = AdvertisingManager::existing() && AdvertisingManager::existing()->fullScreenAdShowing();
     if (!isAdShowing && !isBusy() && Input::TakeBack())
         OnButtonClicked("ExitButton");
@@ -312,6 +306,20 @@ Coroutine PearlChallengeRedesignPopup::ShowScrollTutorial()
     m_scrollView->setOffset({0, 0});
 }
 
+// The event's end
+
+void PearlChallengeRedesignPopup::FollowTheEnd()
+{
+    if (pearls().status() == Status::EXTENDED && m_shownStatus != Status::EXTENDED) {
+        RefreshPhase();
+        m_extendedTooltip->setActive(pearls().canPurchaseAtLeastOneItem());
+    }
+    // With nothing left to spend, the end waits only for this board to close.
+    const bool hasEndedUnder = pearls().status() == Status::ACTIVE && pearls().timeRemaining() <= TimeSpan::ZERO;
+    if (hasEndedUnder && m_wasRunning && !isBusy())
+        TryClosePopup(true);
+}
+
 // Refreshing
 
 void PearlChallengeRedesignPopup::ShowLocks()
@@ -351,22 +359,23 @@ void PearlChallengeRedesignPopup::RefreshLockedTexts()
         Bind<Text>(texts[lock])->setText(fmt::format("{}/{}", bought, LOCK_OPENS_AT[lock]));
 }
 
-void PearlChallengeRedesignPopup::RefreshTimer()
+void PearlChallengeRedesignPopup::RefreshPhase()
 {
-    m_timer = Bind<Countdown>("TimerText");
-    if (pearls().status() == Status::EXTENDED)
-        m_timer->Finish(StringManager::GetString("pearlChallengePopupTimerFinished"));
+    m_shownStatus = pearls().status();
+    m_wasRunning = m_shownStatus == Status::ACTIVE && pearls().timeRemaining() > TimeSpan::ZERO;
+    const bool isExtended = m_shownStatus == Status::EXTENDED;
+    const Ref<Countdown> timer = Bind<Countdown>("TimerText");
+    if (isExtended)
+        timer->Finish(StringManager::GetString("pearlChallengePopupTimerFinished"));
     else
-        m_timer->Follow([] {
+        timer->Follow([] {
             return pearls().status() == Status::OFFLINE ? std::nullopt : std::optional(pearls().timeRemaining());
         });
-}
-
-void PearlChallengeRedesignPopup::FinishTimerOnceOut()
-{
-    // The event waits for the open board to close before it ends, but its time may run out meanwhile.
-    if (const auto left = m_timer ? m_timer->timeLeft() : std::nullopt; left && *left <= TimeSpan())
-        m_timer->Finish(StringManager::GetString("pearlChallengePopupTimerFinished"));
+    const bool isOver = isExtended || m_shownStatus == Status::NON_ACTIVE;
+    const std::string info = StringManager::GetString(
+        isOver ? "pearlChallengeRedesignEndedTooltipNotEnough" : "pearlChallengeRedesignPopupBody");
+    Bind<Text>("InfoText01")->setText(info);
+    Bind<Text>("InfoText02")->setText(info);
 }
 
 } // namespace rummage

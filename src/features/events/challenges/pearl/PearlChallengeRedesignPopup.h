@@ -1,16 +1,17 @@
 // The pearl board, "pearlChallengeRedesign": eighteen slots in three cards that open as purchases add up, a bar and a
 // present for each row of three, and the final chest at the top. A purchase plays through before the next tap counts,
-// and the board cannot be left while the final chest is on its way. After the end it offers the reminder once.
+// and the board cannot be left while the final chest is on its way. After the end it offers the reminder once. When
+// the time runs out while it shows, it turns to its extended look if pearls are left to spend, and otherwise closes.
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "features/events/challenges/pearl/PearlChallengeRedesignManager.h"
 
 #include <array>
 
 namespace rummage {
 
 class Animator;
-class Countdown;
 class Graphic;
 class PearlChallengeRedesignElement;
 class ScrollView;
@@ -58,9 +59,8 @@ private:
     void RefreshWallet();
     void RefreshProgressRows();
     void RefreshLockedTexts();
-    void RefreshTimer();
-    /// The timer says "Finished" rather than nought once the time is up.
-    void FinishTimerOnceOut();
+    void RefreshPhase();
+    void FollowTheEnd();
     bool isBusy() const;
 
     std::array<Ref<PearlChallengeRedesignElement>, 18> m_elements;
@@ -71,8 +71,11 @@ private:
     Ref<TutorialOverlay> m_tutorialOverlay;
     Ref<Object> m_extendedTooltip;
     Ref<Object> m_chestTooltip;
-    Ref<Countdown> m_timer;
     bool m_isAnimating = false;
+    /// The status that the timer and the texts show.
+    PearlChallengeStatus m_shownStatus = PearlChallengeStatus::LOCKED;
+    /// The event's time ran when that was shown; a board opened after it, to be looked at, stays.
+    bool m_wasRunning = false;
     enum class PendingTutorial { NONE, OVERLAY, SCROLL } m_pendingTutorial = PendingTutorial::NONE;
 };
 

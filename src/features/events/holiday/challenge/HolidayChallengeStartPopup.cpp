@@ -20,9 +20,10 @@ void HolidayChallengeStartPopup::OnShow(const Params&)
     if (Animator* animator = object().Get<Animator>())
         animator->setSpeed(1);
     MusicManager::CrossFade(Format("{0}Loop", HolidayChallengeManager::saved().currentChallengeID), 0);
-    Bind<Countdown>("TimerText")->Follow([] {
-        return std::optional(HolidayChallengeManager::instance().timeRemaining());
-    });
+    // An intro that counts out leads to nothing: it closes, and the end plays out at home.
+    Bind<Countdown>("TimerText")
+        ->Follow(
+            [] { return std::optional(HolidayChallengeManager::instance().timeRemaining()); }, [this] { Close(true); });
 }
 
 void HolidayChallengeStartPopup::OnButtonClicked(const std::string& name)

@@ -1,4 +1,5 @@
-// The intro of a challenge, shown once by the home screen under the window id that the challenge's data names.
+// The intro of a challenge, shown once by the home screen under the window id that the challenge's data names. It
+// closes cancelled by itself when the challenge ends under it.
 #pragma once
 
 #include "app/windows/Popup.h"

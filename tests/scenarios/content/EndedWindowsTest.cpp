@@ -1,0 +1,134 @@
+// Every window that counts an event's or a sale's time down, left open till past the end of what it counts: it leads
+// away or says that its event has ended, and never shows a count at nought or below. Add a row for a new one.
+#include "app/windows/PopupManager.h"
+#include "app/windows/ScreenManager.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Object.h"
+#include "features/events/common/Countdown.h"
+#include "features/teamchest/TeamChestManager.h"
+#include "features/teams/TeamsManager.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/EndedEvents.h"
+#include "tests/driver/EveryFeature.h"
+
+#include <gmock/gmock.h>
+
+namespace rummage {
+namespace {
+
+/// Every feature has unlocked by then.
+constexpr int LEVEL = 45;
+/// Beyond two answers of the server, for a window to notice that its event has ended and to leave.
+constexpr float SECONDS_TO_NOTICE = 8;
+
+/// The weekend: the sales and events from Friday to Monday, the passes from Friday, the holiday season's events.
+const DateTime SATURDAY(2026, 12, 19, 12, 0, 0);
+/// Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
+const DateTime THURSDAY(2026, 12, 17, 12, 0, 0);
+const DateTime TUESDAY(2026, 12, 15, 12, 0, 0);
+
+/// Founds a team of the player's own, for the team chest and the team's sale.
+void FoundATeam(Driver& game)
+{
+    game.WaitFor("the team service", [] {
+        const TeamsManager* teams = TeamsManager::existing();
+        return teams && teams->status() == TeamsStatus::ACTIVE && TeamsManager::userLightId() != 0;
+    });
+    Tracked owner;
+    bool answered = false;
+    TeamsManager::instance().CreateTeam(
+        "Diggers", "We dig", 3, 0, false, {owner, [&answered](int) { answered = true; }});
+    game.WaitFor("the new team", [&answered] { return answered; });
+    game.WaitFor("the team chest", [] { return TeamChestManager::instance().IsTeamChestActive(); });
+}
+
+/// A window, the moment at which what it counts runs, and what that needs besides.
+struct Row {
+    const char* id;
+    DateTime now = SATURDAY;
+    void (*prepare)(Driver&) = nullptr;
+
+    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.id; }
+};
+
+/// The windows that count with a Countdown, on a day on which what they count runs.
+const Row ROWS[] = {
+    {"pearlChallengeRedesign"},
+    {"pearlChallengeRedesignStart"},
+    {"starRiseStartedPopup"},
+    {"starRiseScreen"},
+    {"communityCollectionStart"},
+    {"communityCollectionScreen"},
+    {"holidayChallengeChristmasStart"},
+    {"pinataPartyStartPopup"},
+    {"pictureEventStart"},
+    {"pictureEventScreen"},
+    {"coloringPageStartPopup"},
+    {"decorationEventStart"},
+    {"winStreakStarted", THURSDAY},
+    {"winStreakScreen", THURSDAY},
+    {"seasonPassScreen"},
+    {"teamChestStarted", TUESDAY, FoundATeam},
+};
+
+/// The open window of that id, or none once it has gone.
+Object* OpenWindow(const std::string& id)
+{
+    if (Popup* popup = PopupManager::instance().GetPopup(id); popup && popup->object().isActiveInHierarchy())
+        return &popup->object();
+    Screen* screen = ScreenManager::instance().GetCurrentScreen();
+    return screen && ScreenManager::instance().currentScreenName() == id ? &screen->object() : nullptr;
+}
+
+/// The longest that a countdown shown in the window has to run.
+TimeSpan LongestCountdown(Object& window)
+{
+    TimeSpan longest;
+    for (const Countdown* countdown : window.GetAllInChildren<Countdown>()) {
+        const auto left = countdown->timeLeft();
+        if (countdown->object().isActiveInHierarchy() && left)
+            longest = std::max(longest, *left);
+    }
+    return longest;
+}
+
+class AWindowLeftOpen : public testing::TestWithParam<Row> {
+protected:
+    const Row& row() const { return GetParam(); }
+
+    Driver game{{.profile = PlayerAtLevel(LEVEL), .now = row().now, .config = EveryFeatureOn()}};
+};
+
+TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
+{
+    // A won level unlocks the sales; the features that ask the server have their answers a few seconds on.
+    game.Home();
+    game.Play();
+    game.Win();
+    game.Home();
+    game.Wait(5);
+    if (row().prepare)
+        row().prepare(game);
+    const std::string id = row().id;
+    if (game.top() != id)
+        game.Show(id);
+    game.Wait(2);
+    ASSERT_EQ(game.top(), id);
+    const TimeSpan longest = LongestCountdown(*OpenWindow(id));
+    ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
+
+    game.Skip(longest.totalSeconds() + 1);
+    game.Wait(SECONDS_TO_NOTICE);
+    EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
+    if (Object* window = OpenWindow(id)) {
+        for (const Countdown* countdown : window->GetAllInChildren<Countdown>()) {
+            const std::string& shown = countdown->object().Get<Text>()->text();
+            EXPECT_FALSE(shown.starts_with("-")) << countdown->object().path() << ": " << shown;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.id; });
+
+} // namespace
+} // namespace rummage
