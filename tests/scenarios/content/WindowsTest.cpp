@@ -117,6 +117,17 @@ bool FillsOnlyWhenItRuns(const std::string& window)
     return window == "birthdayWeekPopup" || window == "countdownEventWeekPopup" || window == "crossPromotion";
 }
 
+/// A picture-less image that frames a picture of its own children, as a sale's button frames the sale's icon.
+bool HoldsAPicture(const Object& image)
+{
+    for (const Object* child : image.children()) {
+        const auto* inner = child->Get<Image>();
+        if (child->isActiveInHierarchy() && inner && !inner->picture().empty())
+            return true;
+    }
+    return false;
+}
+
 /// Pages that are scrolled out of sight count too.
 void ExpectTextsToFit(Object& window)
 {
@@ -141,7 +152,7 @@ void ExpectDrawnWhole(Object& window, bool itRuns = false)
             continue;
         const std::string where = item.object->path();
         const auto* image = dynamic_cast<const Image*>(item.graphic);
-        if (image && (itRuns || !FillsOnlyWhenItRuns(window.name()))) {
+        if (image && !HoldsAPicture(*item.object) && (itRuns || !FillsOnlyWhenItRuns(window.name()))) {
             EXPECT_FALSE(image->picture().empty()) << "no picture, " << where;
         }
         const auto* label = dynamic_cast<const Text*>(item.graphic);
@@ -254,6 +265,10 @@ TEST_P(EveryWindow, OfTheScreensOpensWithItsTextsInTheirBoxesAndButtonsAboveTheB
                     ExpectDrawnWhole(screens.GetCurrentScreen()->object());
                 ExpectButtonsAboveTheBanner(screens.GetCurrentScreen()->object());
             }
+        }
+        // Nothing opens over the home by itself once the level's popups are done, so it is looked at whole.
+        if (id == MainScreen::NAME) {
+            EXPECT_EQ(screens.currentScreenName(), id);
         }
         PopupManager::instance().Close();
     }

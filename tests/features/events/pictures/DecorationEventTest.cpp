@@ -240,9 +240,12 @@ TEST_F(DecorationFixture, TheStartPopupWaitsForALevelAndShowsOnce)
     EXPECT_TRUE(saved().showedStartPopup);
     EXPECT_FALSE(decoration().IsGoingToShowPopup());
 
-    // The screen opens by itself once a level has started, while a colour can be bought, and not twice.
+    // Only where the configuration asks for it does the screen open by itself, once a level has started, while a
+    // colour can be bought, and not twice.
     EXPECT_FALSE(decoration().IsGoingToMoveToScreen());
     Start();
+    EXPECT_FALSE(decoration().HandleMoveToScreen()) << "off as shipped";
+    Set("decorationExpansionEvent.autoOpenScreen", true);
     ASSERT_TRUE(decoration().HandleMoveToScreen());
     EXPECT_FALSE(decoration().HandleMoveToScreen());
 }
