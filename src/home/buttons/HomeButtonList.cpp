@@ -118,14 +118,13 @@ int HomeButtonList::SideLayout::Capacity(SideHeights heights)
 
 HomeButtonList::SideLayout HomeButtonList::SideLayout::For(int count, SideHeights heights)
 {
-    const int outerRows = std::max(1, RowsIn(heights.outer, 1));
-    if (count <= outerRows)
-        return {outerRows, 0, 1};
     constexpr float SHRINK_STEP = 0.02f;
     float scale = 1;
-    while (scale - SHRINK_STEP >= SMALLEST_SCALE && RowsIn(heights.outer, scale) + RowsIn(heights.inner, scale) < count)
+    while (scale - SHRINK_STEP >= SMALLEST_SCALE && RowsIn(heights.outer, scale) < count)
         scale -= SHRINK_STEP;
-    return {std::max(1, RowsIn(heights.outer, scale)), RowsIn(heights.inner, scale), scale};
+    if (RowsIn(heights.outer, scale) >= count || count <= 1)
+        return {std::max(1, RowsIn(heights.outer, scale)), 0, scale};
+    return {std::max(1, RowsIn(heights.outer, SMALLEST_SCALE)), RowsIn(heights.inner, SMALLEST_SCALE), SMALLEST_SCALE};
 }
 
 void HomeButtonList::PlaceSides(Object& panel, SideHeights heights)

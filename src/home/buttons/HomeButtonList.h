@@ -18,8 +18,9 @@ public:
     /// The canvas units of a side button and of the gap between two.
     static constexpr float BUTTON_HEIGHT = 210;
     static constexpr float SPACING = 8;
-    /// How far a crowded side shrinks its buttons: a finger still takes one 114 units wide.
-    static constexpr float SMALLEST_SCALE = 0.6f;
+    /// How far a crowded side shrinks its buttons: its tags still read at a glance and a finger takes one 152 units
+    /// wide. What does not fit then waits, by priority, for room.
+    static constexpr float SMALLEST_SCALE = 0.8f;
 
     /// The canvas units that a side's columns may take downwards: the inner one stops above what the middle shows.
     struct SideHeights {
@@ -27,8 +28,8 @@ public:
         float inner;
     };
 
-    /// How a side's buttons fit: in the edge's column at full size while they can, else also in the inner one, both
-    /// shrunk by `scale` as little as holds them all.
+    /// How a side's buttons fit: in the edge's column, shrunk by `scale` as little as holds them all, while it can;
+    /// else also in the inner one, both at the smallest scale, where two columns keep clear of the shop front.
     struct SideLayout {
         int outerRows;
         int innerRows;

@@ -14,20 +14,22 @@ using HomeButtons = HomeTest;
 
 TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
 {
-    // As tall as 16:9, where five buttons fill the edge's column.
+    // As tall as 16:9, where six buttons fill the edge's column at the smallest scale.
     DriverOptions options;
     options.profile = PlayerAtLevel(3);
     options.size = {540, 960};
     options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false}});
     LaunchWith(options);
-    const std::vector<const char*> byPriority{
-        "decorationEvent", "dailyBonus", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"};
+    const std::vector<const char*> byPriority{"decorationEvent", "dailyBonus", "inviteFriends", "communityCollection",
+        "webShop", "holidayChallenge", "pinataParty", "noLossRace"};
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
     AddButton("inviteFriends", "PINATA_PARTY");
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("dailyBonus", "COLORING_PAGE_EVENT");
+    AddButton("pinataParty", "SEASON_PASS");
+    AddButton("noLossRace", "PICTURE_EVENT");
     game().Home();
     EXPECT_EQ(game().TextOf("dailyBonus/Tag"), "1d 4h");
     const auto stats = TakeEvents("mainScreenStats");
@@ -63,11 +65,11 @@ TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
     button("dailyBonus").RaiseOnChanged();
     game().Step();
     EXPECT_TRUE(button("dailyBonus").isLocked());
-    expectInOrder(
-        {"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge", "dailyBonus"});
+    expectInOrder({"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge",
+        "pinataParty", "noLossRace", "dailyBonus"});
 }
 
-TEST(HomeSideLayout, ASideShrinksOnlyAsFarAsItMustAndNeverBelowAFingersWidth)
+TEST(HomeSideLayout, OneColumnShrinksAsLittleAsItMustAndTwoStandAtTheSizeThatReadsAtAGlance)
 {
     using Layout = HomeButtonList::SideLayout;
     const HomeButtonList::SideHeights heights{1100, 700};
@@ -75,16 +77,17 @@ TEST(HomeSideLayout, ASideShrinksOnlyAsFarAsItMustAndNeverBelowAFingersWidth)
     EXPECT_EQ(one.outerRows, 5);
     EXPECT_EQ(one.innerRows, 0) << "one column while it holds them";
     EXPECT_EQ(one.scale, 1);
+    const Layout shrunk = Layout::For(6, heights);
+    EXPECT_EQ(shrunk.innerRows, 0) << "one column while it holds them shrunk";
+    EXPECT_GE(shrunk.outerRows, 6);
+    EXPECT_GT(shrunk.scale, 0.82f) << "no smaller than holding six needs";
+    EXPECT_LT(shrunk.scale, 0.86f);
     const Layout two = Layout::For(7, heights);
-    EXPECT_EQ(two.outerRows + two.innerRows, 8) << "the inner column at full size";
-    EXPECT_EQ(two.scale, 1);
-    const Layout packed = Layout::For(12, heights);
-    EXPECT_GE(packed.outerRows + packed.innerRows, 12);
-    EXPECT_LT(Layout::For(11, heights).outerRows + Layout::For(11, heights).innerRows, 13);
-    EXPECT_GT(packed.scale, 0.62f) << "no smaller than holding twelve needs";
-    EXPECT_LT(packed.scale, 0.7f);
+    EXPECT_GT(two.innerRows, 0);
+    EXPECT_GE(two.outerRows + two.innerRows, 7);
+    EXPECT_NEAR(two.scale, HomeButtonList::SMALLEST_SCALE, 1e-4f) << "two columns keep clear of the shop front";
     const Layout crowded = Layout::For(30, heights);
-    EXPECT_GE(crowded.scale, HomeButtonList::SMALLEST_SCALE - 1e-4f);
+    EXPECT_NEAR(crowded.scale, HomeButtonList::SMALLEST_SCALE, 1e-4f);
     EXPECT_EQ(crowded.outerRows + crowded.innerRows, Layout::Capacity(heights));
     EXPECT_LT(Layout::Capacity(heights), 30);
 }
