@@ -25,7 +25,7 @@ struct TeamResult {
 /// One answer to a chat entry, which the player gives once: the server answers a repeat of it as taken.
 struct TeamAnswer {
     enum class Kind {
-        GIVE, ///< A life for a mate's ask.
+        GIVE,      ///< A life for a mate's ask.
         CLAIM_KEY, ///< A key from a mate's chest note, for the team's chest.
     };
 

@@ -264,8 +264,8 @@ private:
                 Fault("keys: account {} (device {}) handed {} chest keys to its team, the server counts {}",
                     device.account, device.device, owed["chestKeys"].asLong(), keys);
             if (given != owed["livesGiven"].asLong())
-                Fault("helps: account {} (device {}) was paid for {} lives given, the server counts {}",
-                    device.account, device.device, owed["livesGiven"].asLong(), given);
+                Fault("helps: account {} (device {}) was paid for {} lives given, the server counts {}", device.account,
+                    device.device, owed["livesGiven"].asLong(), given);
             if (const size_t waiting = owed["answers"].size(); waiting > 0)
                 Fault("answers: device {} still holds {} chat answers that the server never took", device.device,
                     waiting);
