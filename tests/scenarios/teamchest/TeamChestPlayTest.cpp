@@ -192,7 +192,7 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
     game().Tap("TeamsButton");
     game().Wait(9);
     EXPECT_FALSE(game().CanTap(CLAIM));
-    TeamsManager::OnTeamRefreshWanted.Raise(true);
+    TeamsManager::OnTeamRefreshWanted.Raise();
     game().WaitFor("the claimed key", [] { return TeamKeys() == 37; });
     EXPECT_EQ(Profile::instance().teamResults().chestKeys, 1);
     game().Wait(3);
