@@ -42,6 +42,10 @@ void TeamsManager::Init()
     Censorship::instance().Load();
     StartStatus();
     ListenForRestores();
+    ServerManager::OnTeamAnswerTaken.Subscribe(this, [](const TeamAnswer& answer) {
+        if (answer.kind == TeamAnswer::Kind::GIVE)
+            OnHelpSent.Raise();
+    });
     if (teamId() != 0) {
         Profile::instance().server().isNameSetManual = true;
         Profile::Save();
