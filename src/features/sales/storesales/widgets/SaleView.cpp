@@ -17,7 +17,10 @@ void SaleView::Show(std::shared_ptr<SaleOffer> offer, SalePlace place, Ref<Text>
     m_place = place;
     m_priceText = std::move(priceText);
     m_timerContainer = Bind("TimerContainer");
-    Bind<Countdown>("TimerText")->Follow([offer = m_offer] { return offer->timeLeft(); });
+    // An offer that is over shows no time, though its page may stay until the carousel is dealt again.
+    Bind<Countdown>("TimerText")->Follow([offer = m_offer] {
+        return offer->isOver() ? std::nullopt : offer->timeLeft();
+    });
     UpdateContent();
 }
 
@@ -79,7 +82,7 @@ void SaleView::Update()
 
 void SaleView::UpdateTimer()
 {
-    m_timerContainer->setActive(m_offer->timeLeft().has_value());
+    m_timerContainer->setActive(!m_offer->isOver() && m_offer->timeLeft().has_value());
 }
 
 } // namespace rummage
