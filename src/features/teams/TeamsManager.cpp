@@ -78,7 +78,7 @@ void TeamsManager::RefreshData()
     }
     ReadTeam({}, 0, false);
     forceChatReadCall = true;
-    OnTeamRefreshWanted.Raise(true);
+    OnTeamRefreshWanted.Raise();
 }
 
 bool TeamsManager::isTeamRecommendationEnabled() const

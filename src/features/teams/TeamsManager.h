@@ -67,9 +67,8 @@ public:
     static inline Event<int> OnUpdateHelpsAmountAvailable;
     /// The chat cache has been emptied; the rows go with it.
     static inline Event<> OnForceCleanChat;
-    /// Features that keep state for the whole team should ask the server again. With `waitForData` they wait for the
-    /// answer before showing anything.
-    static inline Event<bool> OnTeamRefreshWanted;
+    /// Features that keep state for the whole team should ask the server again.
+    static inline Event<> OnTeamRefreshWanted;
 
     TeamsManager() : TimedFeatureManager("teams") { }
 

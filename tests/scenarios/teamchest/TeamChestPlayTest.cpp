@@ -181,7 +181,7 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
     game().Tap("HomeButton");
     game().Wait(1);
     EXPECT_EQ(Chest().keysClaimedInChat, 0) << "counted onto the button at the swipe home";
-    TeamsManager::OnTeamRefreshWanted.Raise(true);
+    TeamsManager::OnTeamRefreshWanted.Raise();
     game().WaitFor("the claimed key", [] { return TeamKeys() == 37; });
 
     // The next day brings new missions.
