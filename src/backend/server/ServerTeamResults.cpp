@@ -153,12 +153,12 @@ void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
     const auto answer = std::ranges::find(Owed().answers, reqId, &TeamAnswer::reqId);
     if (answer == Owed().answers.end())
         return;
-    const TeamAnswer taken = *answer;
+    const TeamAnswer answered = *answer;
     Owed().answers.erase(answer);
-    if (reply.isSuccess())
-        OnTeamAnswerTaken.Raise(taken);
-    else
-        Owed().chestKeys -= KeysOf(taken);
+    // Only 202 says that the answer was taken; any other reply that is final took nothing.
+    if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT)
+        Owed().chestKeys -= KeysOf(answered);
+    OnTeamAnswered.Raise(answered, reply.code);
     Profile::Save();
 }
 

@@ -42,8 +42,9 @@ void TeamsManager::Init()
     Censorship::instance().Load();
     StartStatus();
     ListenForRestores();
-    ServerManager::OnTeamAnswerTaken.Subscribe(this, [](const TeamAnswer& answer) {
-        if (answer.kind == TeamAnswer::Kind::GIVE)
+    ServerManager::OnTeamAnswered.Subscribe(this, [this](const TeamAnswer& answer, int code) {
+        if (answer.kind == TeamAnswer::Kind::GIVE && !CheckIfNotInTeamCode(code)
+            && code == ResultCode::ACCEPTED_RESPONSE_CLIENT)
             OnHelpSent.Raise();
     });
     if (teamId() != 0) {
