@@ -43,9 +43,12 @@ void TeamsManager::Init()
     StartStatus();
     ListenForRestores();
     ServerManager::OnTeamAnswered.Subscribe(this, [this](const TeamAnswer& answer, int code) {
-        if (answer.kind == TeamAnswer::Kind::GIVE && !CheckIfNotInTeamCode(code)
-            && code == ResultCode::ACCEPTED_RESPONSE_CLIENT)
+        if (answer.kind != TeamAnswer::Kind::GIVE)
+            return;
+        if (code == ResultCode::ACCEPTED_RESPONSE_CLIENT)
             OnHelpSent.Raise();
+        else
+            CheckIfNotInTeamCode(code);
     });
     if (teamId() != 0) {
         Profile::instance().server().isNameSetManual = true;
