@@ -78,8 +78,8 @@ TEST_F(TeamChestTest, KeysOfChestResultsAndOfClaimedNotesAddUpInTheWeeksWindow)
     ASSERT_FALSE(note.isNull());
     EXPECT_EQ(ann.Post("team/chat/claim_action", {{"req_id", note}}).status, 403) << "not the owner's own key";
     EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 202);
-    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 403);
-    EXPECT_EQ(KeysOf(bob.Post("team/chest/status_v6").data, "Bob"), 1);
+    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 202) << "a repeat is taken";
+    EXPECT_EQ(KeysOf(bob.Post("team/chest/status_v6").data, "Bob"), 1) << "and counted once";
     // Each note gives every mate a key, so a member announces the day's missions once, and a note lives a day at most.
     const auto postNote = [&](const char* ttl) {
         return ann.Post("team/chat/post_action_v6", {{"desired", 1}, {"ttl", ttl}, {"metadata", Json::Object()}})

@@ -42,6 +42,10 @@ void TeamsManager::Init()
     Censorship::instance().Load();
     StartStatus();
     ListenForRestores();
+    ServerManager::OnTeamAnswerTaken.Subscribe(this, [](const TeamAnswer& answer) {
+        if (answer.kind == TeamAnswer::Kind::GIVE)
+            OnHelpSent.Raise();
+    });
     if (teamId() != 0) {
         Profile::instance().server().isNameSetManual = true;
         Profile::Save();
@@ -78,7 +82,7 @@ void TeamsManager::RefreshData()
     }
     ReadTeam({}, 0, false);
     forceChatReadCall = true;
-    OnTeamRefreshWanted.Raise(true);
+    OnTeamRefreshWanted.Raise();
 }
 
 bool TeamsManager::isTeamRecommendationEnabled() const
