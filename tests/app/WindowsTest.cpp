@@ -24,16 +24,6 @@ struct StubbornScreen : Screen {
     bool staysOnce = false;
 };
 
-/// Finds nothing to show, while `isEmpty`, and then closes as it is shown.
-struct EmptyNotice : Popup {
-    void OnShow(const Params&) override
-    {
-        if (isEmpty)
-            Close(true);
-    }
-    static inline bool isEmpty = true;
-};
-
 class WindowsTest : public EngineTest {
 protected:
     WindowsTest()
@@ -44,12 +34,10 @@ protected:
             <Object name="ConfirmButton" with="Button" size="120" pos="0 -140"><Text/></Object></Object></GenericPopup>)");
         AddAsset("JSON/UI/Screens.json", R"({"screens": {"a": {"prefab": "TestScreen", "create": "On_Show"},
             "b": {"prefab": "TestScreen", "create": "show", "destroy": "ON HIDE"}, "broken": {"prefab": "None", "create": "show"}}})");
-        AddAsset("Templates/EmptyNotice.xml", R"(<EmptyNotice><Object size="400"/></EmptyNotice>)");
         AddAsset("JSON/UI/Popups.json", R"({"popups": {"lower": {"prefab": "TestNotice"},
-            "upper": {"prefab": "TestNotice", "create": "onShow", "destroy": "onHide"}, "empty": {"prefab": "EmptyNotice"}}})");
+            "upper": {"prefab": "TestNotice", "create": "onShow", "destroy": "onHide"}}})");
         Config::instance().Load();
         Components::Register<StubbornScreen>();
-        Components::Register<EmptyNotice>();
         InstallApp(scene());
         scene().AddManager<InitializationManager>().Init();
         Step(10);
@@ -208,32 +196,6 @@ TEST_F(WindowsTest, APopupClosesOnlyItselfAndAnswersOnce)
     EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
     EXPECT_TRUE(popups.Back());
     EXPECT_FALSE(popups.showing());
-}
-
-// Over another popup, alone, or shown again as the one above it closes.
-TEST_F(WindowsTest, APopupThatHasNothingToShowClosesAsItIsShownAndAnswersOnce)
-{
-    PopupManager& popups = PopupManager::instance();
-    ScreenManager::instance().SetScreen("a");
-    popups.Show("lower", Note("lower"));
-    popups.Show("empty", Note("over lower"));
-    EXPECT_EQ(popups.currentPopupName(), "lower");
-    EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
-    popups.GetCurrentPopup()->Close(false);
-    popups.Show("empty", Note("alone"));
-    EXPECT_FALSE(popups.showing());
-    Step(3);
-    EXPECT_TRUE(ScreenManager::instance().GetCurrentScreen()->IsInputEnabled());
-
-    EmptyNotice::isEmpty = false;
-    popups.Show("empty", Note("beneath"));
-    popups.Show("upper", Note("upper"));
-    EmptyNotice::isEmpty = true;
-    TapAt({500, 800});
-    EXPECT_FALSE(popups.showing());
-    EXPECT_THAT(m_closed,
-        testing::UnorderedElementsAre(
-            "over lower canceled", "lower confirmed", "alone canceled", "upper canceled", "beneath canceled"));
 }
 
 TEST_F(WindowsTest, TheBackKeyClosesOnePopupOnceItHasAppeared)

@@ -20,10 +20,7 @@ void Popup::Show(const ClosedCallback& callback, const Params& params, bool imme
     if (callback)
         m_callback = callback;
     setActive(true);
-    m_closeAskedWhileShown.reset();
-    m_isBeingShown = true;
     ShowWith(params);
-    m_isBeingShown = false;
     OnPopupShown.Raise(*this);
     SetDisplayState(immediate ? DisplayState::SHOWING : DisplayState::APPEARING);
 }
@@ -38,23 +35,12 @@ void Popup::Hide()
 
 void Popup::Close(bool canceled, const Params& result)
 {
-    // The popup may not stand on the stack yet, which a close needs.
-    if (m_isBeingShown) {
-        m_closeAskedWhileShown = CloseRequest{canceled, result};
-        return;
-    }
     // Going back may show this popup again, with another callback and other parameters.
     const ClosedCallback callback = m_callback;
     const Params kept = result;
     // A second close, as by two taps in one frame, must neither close the popup beneath nor answer twice.
     if (PopupManager::instance().Close(*this))
         callback(canceled, kept);
-}
-
-void Popup::CloseIfAskedWhileShown()
-{
-    if (const std::optional<CloseRequest> request = std::exchange(m_closeAskedWhileShown, std::nullopt))
-        Close(request->canceled, request->result);
 }
 
 void Popup::SetDisplayState(DisplayState state)

@@ -5,9 +5,6 @@
 #include "app/windows/Window.h"
 #include "engine/core/Callback.h"
 
-#include <optional>
-#include <utility>
-
 namespace rummage {
 
 class Popup : public Window {
@@ -24,11 +21,8 @@ public:
     /// OnShow runs after the object becomes active. With no callback, the one of the last showing stays.
     virtual void Show(const ClosedCallback& callback, const Params& params, bool immediate);
     virtual void Hide();
-    /// Goes back to the popup beneath, then tells the callback. Nothing happens once it is closed. Asked for while
-    /// the popup is being shown, as when it finds nothing to show, it happens once the showing is over.
+    /// Goes back to the popup beneath, then tells the callback. Nothing happens once it is closed.
     void Close(bool canceled, const Params& result = {});
-    /// For PopupManager, once the popup stands on the stack: the close that it asked for while being shown.
-    void CloseIfAskedWhileShown();
 
     DisplayState displayState() const { return m_displayState; }
     virtual std::string showSoundID() const { return "popupAppear"; }
@@ -52,15 +46,8 @@ protected:
 private:
     void SetDisplayState(DisplayState state);
 
-    struct CloseRequest {
-        bool canceled;
-        Params result;
-    };
-
     DisplayState m_displayState = DisplayState::HIDDEN;
     float m_displayTimer = 0;
-    bool m_isBeingShown = false;
-    std::optional<CloseRequest> m_closeAskedWhileShown;
 };
 
 } // namespace rummage

@@ -53,7 +53,6 @@ void PopupManager::Show(std::string_view name, const Popup::ClosedCallback& call
     m_stack.Push(name, resetNavigation, true);
     m_background->setActive(true);
     m_background->object().Get<Button>()->setComponentEnabled(true);
-    popup->CloseIfAskedWhileShown();
 }
 
 bool PopupManager::Back()
@@ -67,10 +66,8 @@ bool PopupManager::Back()
 
     if (!showing())
         SoundEffectManager::Play(hideSound);
-    else if (auto* beneath = static_cast<Popup*>(m_stack.GetOrCreate(currentPopupName()))) {
+    else if (auto* beneath = static_cast<Popup*>(m_stack.GetOrCreate(currentPopupName())))
         beneath->Show({}, {}, false);
-        beneath->CloseIfAskedWhileShown();
-    }
     return true;
 }
 
