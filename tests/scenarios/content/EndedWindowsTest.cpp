@@ -7,6 +7,7 @@
 #include "features/events/common/Countdown.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
+#include "level/tutorials/DismissibleOverlay.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
 #include "tests/driver/EveryFeature.h"
@@ -68,7 +69,9 @@ const Row ROWS[] = {
     {"winStreakStarted", THURSDAY},
     {"winStreakScreen", THURSDAY},
     {"seasonPassScreen"},
+    {"levelPassScreen"},
     {"teamChestStarted", TUESDAY, FoundATeam},
+    {"teamsChest", TUESDAY, FoundATeam},
 };
 
 /// The open window of that id, or none once it has gone.
@@ -92,6 +95,26 @@ TimeSpan LongestCountdown(Object& window)
     return longest;
 }
 
+/// Whether an explanation stands over the window.
+bool IsExplaining(Object& window)
+{
+    for (const DismissibleOverlay* overlay : window.GetAllInChildren<DismissibleOverlay>()) {
+        if (overlay->object().isActiveInHierarchy() && overlay->IsShowing())
+            return true;
+    }
+    return false;
+}
+
+/// Puts away the explanation that a first visit shows, which the window would otherwise wait for.
+void PutExplanationAway(Driver& game, Object& window)
+{
+    for (int tries = 0; tries < 10 && IsExplaining(window); ++tries) {
+        game.Back();
+        game.Wait(1);
+    }
+    ASSERT_FALSE(IsExplaining(window)) << "the explanation stays";
+}
+
 class AWindowLeftOpen : public testing::TestWithParam<Row> {
 protected:
     const Row& row() const { return GetParam(); }
@@ -113,6 +136,8 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     if (game.top() != id)
         game.Show(id);
     game.Wait(2);
+    ASSERT_EQ(game.top(), id);
+    PutExplanationAway(game, *OpenWindow(id));
     ASSERT_EQ(game.top(), id);
     const TimeSpan longest = LongestCountdown(*OpenWindow(id));
     ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
