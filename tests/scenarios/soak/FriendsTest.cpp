@@ -39,6 +39,8 @@ constexpr const char* MISSIONS = R"({
 /// Small, so that the chests along it are reached within a run.
 constexpr int CHEST_GOAL = 40;
 constexpr int MEMBERS_MAX = 50;
+/// The most rounds of settling after the kills; each round lets every device take what its mates' last round left.
+constexpr int SETTLING_ROUNDS = 4;
 
 /// A device's process, killed outright when this goes unless it has ended by itself.
 class DeviceProcess {
@@ -318,6 +320,21 @@ protected:
         return DateTime::FromUnixSeconds(seconds.count()).ToIso8601();
     }
 
+    /// Each device's saved keys handed to its team and chests claimed, read from its file (none before its first save).
+    std::vector<int64_t> TeamTallies() const
+    {
+        std::vector<int64_t> tallies;
+        for (int device = 0; device < devices(); ++device) {
+            const auto file = Files::ReadAt(DeviceFolder(m_world, device) / Profile::ENCRYPTED_FILE_NAME);
+            if (!file)
+                continue;
+            const Json saved = Json::Parse(Profile::DecryptData(*file));
+            tallies.push_back(saved["teamResults"]["chestKeys"].asLong());
+            tallies.push_back(saved["teams"]["chestsCollected"].asLong());
+        }
+        return tallies;
+    }
+
     std::vector<DeviceSave> ReadSaves()
     {
         Database db(m_world.folder / "server.db");
@@ -370,9 +387,15 @@ TEST_P(Friends, KeepOneWorldThroughKills)
             running[size_t(device)].emplace(m_world, device, NextSeed(), false);
         }
     }
-    for (int device = 0; device < devices(); ++device)
-        EXPECT_EQ(DeviceProcess(m_world, device, NextSeed(), true).Wait(), 0)
-            << "device " << device << " logged an error: " << m_world.folder.string();
+    // A device settling late may hand the team keys that reach a chest its mates settled before: the devices settle
+    // in turn again until a whole round changes no save's keys or chests.
+    for (int round = 0, changed = 1; changed && round < SETTLING_ROUNDS; ++round) {
+        const std::vector<int64_t> before = TeamTallies();
+        for (int device = 0; device < devices(); ++device)
+            EXPECT_EQ(DeviceProcess(m_world, device, NextSeed(), true).Wait(), 0)
+                << "device " << device << " logged an error: " << m_world.folder.string();
+        changed = TeamTallies() != before;
+    }
     EXPECT_TRUE(server.Stop());
 
     WorldCheck check(m_world.folder / "server.db", ReadSaves());
