@@ -30,8 +30,9 @@ public:
 
     /// The web shop knows the player by this customer id.
     static inline Event<const std::string&> OnWebshopAuthenticated;
-    /// The server has taken a chat answer, for the first time or again; raised before the save that forgets it.
-    static inline Event<const TeamAnswer&> OnTeamAnswerTaken;
+    /// The server's final reply to a chat answer, by its code: 202 when it took it, for the first time or again, and
+    /// a refusal otherwise. Raised before the save that forgets the answer.
+    static inline Event<const TeamAnswer&, int> OnTeamAnswered;
 
     ServerManager();
     void Init() override;

@@ -9,6 +9,7 @@
 #include "engine/values/Strings.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
+#include "profile/social/ProfileTeams.h"
 
 #include <algorithm>
 #include <random>
@@ -69,7 +70,8 @@ void ServerManager::QueueTeamResult(int level, int score, int amount, GameMode m
 {
     if (amount <= 0)
         return;
-    Owed().pending.push_back({NewResultId(), static_cast<int>(mode), level, score, amount});
+    Owed().pending.push_back(
+        {NewResultId(), static_cast<int>(mode), level, score, amount, Profile::instance().teams().teamId});
     Owed().chestKeys += KeysOf(Owed().pending.back());
     m_areResultsDue = true;
 }
@@ -110,6 +112,9 @@ void ServerManager::SendTeamResults()
             continue;
         Json body = LevelResult(result.level, result.score, result.amount, false, GameMode(result.gameMode));
         body.Set("result_id", result.id);
+        // Named, so that a result that arrives after the player left its team still counts for that team.
+        if (result.team != 0)
+            body.Set("team_id", result.team);
         AddRequest(
             ServerPath::SEND_DATA, body, this,
             [this, id = result.id](const ServerReply& reply) { OnTeamResultReply(id, reply); }, RESULT_TIMEOUT);
@@ -153,12 +158,12 @@ void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
     const auto answer = std::ranges::find(Owed().answers, reqId, &TeamAnswer::reqId);
     if (answer == Owed().answers.end())
         return;
-    const TeamAnswer taken = *answer;
+    const TeamAnswer answered = *answer;
     Owed().answers.erase(answer);
-    if (reply.isSuccess())
-        OnTeamAnswerTaken.Raise(taken);
-    else
-        Owed().chestKeys -= KeysOf(taken);
+    // Only 202 says that the answer was taken; any other reply that is final took nothing.
+    if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT)
+        Owed().chestKeys -= KeysOf(answered);
+    OnTeamAnswered.Raise(answered, reply.code);
     Profile::Save();
 }
 

@@ -11,6 +11,7 @@ void TeamResult::List(Fields& fields)
     fields.Add("level", level);
     fields.Add("score", score);
     fields.Add("amount", amount);
+    fields.Add("team", team);
 }
 
 void TeamAnswer::List(Fields& fields)

@@ -18,6 +18,7 @@ struct TeamResult {
     int level = 0;
     int score = 0;
     int amount = 0; ///< Keys or community items.
+    int team = 0;   ///< The team that the player was in when it was won; 0 for none.
 
     void List(Fields& fields);
 };
