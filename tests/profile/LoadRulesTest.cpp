@@ -53,6 +53,11 @@ constexpr Case CASES[] = {
     {"levelPass", R"({"tierRewardClaimStatus": [null, {"free": true}]})",
         R"({"tierRewardClaimStatus": [{"free": false, "premium": false}, {"free": true, "premium": false}]})"},
     {"progress", R"({"level": -5})", R"({"level": 0})"},
+    // An event's look is numbered from its index, which must leave room for the number.
+    {"pictureEvent", R"({"currentEventId": 2147483647})", R"({"currentEventId": 2147483646})"},
+    {"coloringPage", R"({"currentEventId": -3})", R"({"currentEventId": 0})"},
+    {"seasonPass", R"({"currentEventId": 2147483647, "claimedSecretBonusesCount": -2147483648})",
+        R"({"currentEventId": 2147483646, "claimedSecretBonusesCount": 0})"},
 
     // A wrong shape resets the entry.
     {"starTournament", "7", R"({"league": 2, "finalRank": -1})"},

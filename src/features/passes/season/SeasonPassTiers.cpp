@@ -34,7 +34,7 @@ void SeasonPassManager::AddTokens(int amount)
     m_wasPassCompleted = IsRegularTiersCompleted();
     isProgressChanged = true;
     const int tierBefore = CurrentTierIndex();
-    saved.tokensReceived += amount;
+    saved.tokensReceived = ClampToInt(int64_t{saved.tokensReceived} + amount);
     if (HasPremiumPass() && IsRegularTiersCompleted() && SecretBonusTokens() > 0)
         saved.currentSecretBonusNumber = std::max(saved.currentSecretBonusNumber, GetCompletedSecretBonusesCount() + 1);
     Profile::Save();
