@@ -25,13 +25,13 @@ struct TeamChestTest : testing::Test {
         return client;
     }
 
-    static void SendKeys(const Client& member, int keys, int mode = TEAM_CHEST_MODE)
+    static void SendKeys(const Client& member, int keys, int mode = TEAM_CHEST_MODE, const Json& team = {})
     {
         const Json result
             = Json::Object({{"level", 31}, {"score", 0}, {"stars", keys}, {"highest_lvl", 1}, {"first_try", 0}});
         member.Post("user/senddata_v6",
             {{"lastsync", "Z"}, {"totallevel", 1}, {"gamemode", mode}, {"is_chest", mode != 0},
-                {"levels", Json::Object({{"30", result}})}});
+                {"levels", Json::Object({{"30", result}})}, {"team_id", team}});
     }
 
     static int KeysOf(const Json& chest, std::string_view nick)
@@ -78,8 +78,8 @@ TEST_F(TeamChestTest, KeysOfChestResultsAndOfClaimedNotesAddUpInTheWeeksWindow)
     ASSERT_FALSE(note.isNull());
     EXPECT_EQ(ann.Post("team/chat/claim_action", {{"req_id", note}}).status, 403) << "not the owner's own key";
     EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 202);
-    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 403);
-    EXPECT_EQ(KeysOf(bob.Post("team/chest/status_v6").data, "Bob"), 1);
+    EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note}}).status, 202) << "a repeat is taken";
+    EXPECT_EQ(KeysOf(bob.Post("team/chest/status_v6").data, "Bob"), 1) << "and counted once";
     // Each note gives every mate a key, so a member announces the day's missions once, and a note lives a day at most.
     const auto postNote = [&](const char* ttl) {
         return ann.Post("team/chat/post_action_v6", {{"desired", 1}, {"ttl", ttl}, {"metadata", Json::Object()}})
@@ -121,6 +121,27 @@ TEST_F(TeamChestTest, ANotesKeysAreForTheMatesOfItsDay)
     EXPECT_EQ(cara.Post("team/chat/claim_action", {{"req_id", note["req_id"]}}).status, 403);
     EXPECT_EQ(bob.Post("team/chat/claim_action", {{"req_id", note["req_id"]}}).status, 202);
     EXPECT_EQ(KeysOf(ann.Post("team/chest/status_v6").data, "Cara"), 0);
+}
+
+// A game sends a result until it is taken, so one that arrives after its player left still counts for the team that
+// it names, when the player left that team this week; nobody else adds to a team by naming it.
+TEST_F(TeamChestTest, AResultThatArrivesAfterItsPlayerLeftCountsForItsTeam)
+{
+    Client ann = Member("Ann");
+    const Json team = ann.AppOpen()["teams"]["team_id"];
+    Client bob = Member("Bob", team);
+    Client zed = Member("Zed");
+    EXPECT_EQ(bob.Post("team/leave_team").status, 200);
+
+    SendKeys(bob, 4, TEAM_CHEST_MODE, team);
+    SendKeys(zed, 5, TEAM_CHEST_MODE, team);
+    const Json chest = ann.Post("team/chest/status_v6").data;
+    EXPECT_EQ(chest["chest_collected"].asInt(), 4);
+    EXPECT_EQ(KeysOf(chest, "Bob"), 4);
+
+    now = DateTime(2026, 12, 22, 10);
+    SendKeys(bob, 6, TEAM_CHEST_MODE, team);
+    EXPECT_EQ(ann.Post("team/chest/status_v6").data["chest_collected"].asInt(), 0) << "left before this week";
 }
 
 TEST_F(TeamChestTest, OnlyMembersReadAChestAndOnlyOfAWindowThatHasEnded)

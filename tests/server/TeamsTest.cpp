@@ -153,10 +153,11 @@ TEST_F(TeamsTest, AnAskTakesOneLifeFromEachMateUpToItsDesireAndTheLivesWaitUntil
     Json ask = Newest(ann, "askfor");
     EXPECT_TRUE(Chat(mates[0])[0]["msg_content"]["can_response"].asBool());
     EXPECT_EQ(mates[0].Post("team/chat/give", {{"req_id", ask}}).status, 202);
-    EXPECT_EQ(mates[0].Post("team/chat/give", {{"req_id", ask}}).status, 403) << "once a mate";
     EXPECT_FALSE(Chat(mates[0])[0]["msg_content"]["can_response"].asBool());
     EXPECT_EQ(mates[1].Post("team/chat/give", {{"req_id", ask}}).status, 202);
     EXPECT_EQ(mates[2].Post("team/chat/give", {{"req_id", ask}}).status, 403) << "the ask is full";
+    // A give whose answer was lost is sent again, and taken without giving a second life, even from a full ask.
+    EXPECT_EQ(mates[0].Post("team/chat/give", {{"req_id", ask}}).status, 202);
     EXPECT_TRUE(Newest(ann, "askfor").isNull()) << "a full ask is no longer read";
 
     Json lives = ann.Post("user/storage_read_only_corv").data;

@@ -1,8 +1,8 @@
 // A team's chat: messages, the notes of joins and leaves, asks for lives with their gifts, the sale gifts and the
 // chest notes, and the storage in which the lives given to a player wait until the game acknowledges them. Only
 // members read and post; an ask takes at most its desired lives, one from each mate and none from the asker; a gift
-// or key is claimed once a player; a member posts each sale offer's gift once in a sale period, and of one period a
-// week.
+// or key is claimed once a player, and a repeated give or key claim is answered as taken; a member posts each sale
+// offer's gift once in a sale period, and of one period a week.
 #include "engine/values/Strings.h"
 #include "server/areas/teams/TeamArea.h"
 
@@ -160,8 +160,20 @@ Database::Row EntryInMyTeam(Call& call, const Membership& membership, std::strin
     return *row;
 }
 
+/// Whether the caller has answered the entry that the body's req_id names, of that type. A game sends each answer
+/// until it hears that it was taken, so a repeat is answered as taken, whatever became of the entry or the team since.
+bool IsRepeat(Call& call, std::string_view type)
+{
+    return call.db.Number(R"(SELECT count(*) FROM team_chat_answers JOIN team_chat USING (req_id)
+            WHERE req_id = ? AND member = ? AND msg_type = ?)",
+               {call.Int("req_id", 1), call.account, std::string(type)})
+        > 0;
+}
+
 Json Give(Call& call)
 {
+    if (IsRepeat(call, "askfor"))
+        return Json::Object();
     Membership membership = RequireTeam(call);
     int64_t reqId = EntryInMyTeam(call, membership, "askfor").Int(0);
     if (!GiveToAsk(call.db, reqId, call.account, call.now))
@@ -177,6 +189,8 @@ Json ClaimSale(Call& call)
 /// A mate's chest note gives the claimer one key, for the claimer's own team.
 Json ClaimAction(Call& call)
 {
+    if (IsRepeat(call, "claimed_object"))
+        return Json::Object();
     Json claimed = Claim(call, "claimed_object");
     AddChestKeys(call.db, TeamOf(call.db, call.account), call.account, 1, call.now);
     return claimed;

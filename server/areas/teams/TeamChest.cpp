@@ -1,6 +1,8 @@
 // The team chest: each team gathers keys in weekly windows from Monday, midnight UTC. A member's level results of the
-// chest's game mode add their stars, which are keys, and so does a key claimed from a mate's note in the chat. The
-// goal grows with the size of the team; only members read their team's chest.
+// chest's game mode add their stars, which are keys, and so does a key claimed from a mate's note in the chat. A
+// result that names the team that it was won for counts there even when it arrives after its player left that team
+// this week, as a game sends a result until it is taken. The goal grows with the size of the team; only members read
+// their team's chest.
 #include "server/areas/teams/TeamArea.h"
 
 namespace rummage::server::teams {
@@ -107,6 +109,19 @@ Json History(Call& call)
 
 } // namespace
 
+int64_t TeamOfKeys(Call& call)
+{
+    const int64_t current = TeamOf(call.db, call.account);
+    const Json& named = call.body["team_id"];
+    if (!named.isNumber() || named.asLong() == current)
+        return current;
+    const bool leftThisWeek
+        = call.db.Number("SELECT count(*) FROM team_leavers WHERE team = ? AND member = ? AND left_at >= ?",
+              {named.asLong(), call.account, WindowStart(call.now)})
+        > 0;
+    return leftThisWeek ? named.asLong() : current;
+}
+
 void AddChestKeys(Database& db, int64_t team, int64_t member, int64_t keys, DateTime now)
 {
     if (team == 0 || keys <= 0)
@@ -132,7 +147,7 @@ namespace rummage::server {
 
 void CountTeamChestKeys(Call& call, int64_t keys)
 {
-    teams::AddChestKeys(call.db, teams::TeamOf(call.db, call.account), call.account, keys, call.now);
+    teams::AddChestKeys(call.db, teams::TeamOfKeys(call), call.account, keys, call.now);
 }
 
 } // namespace rummage::server

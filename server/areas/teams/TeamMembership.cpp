@@ -51,6 +51,11 @@ CREATE TABLE IF NOT EXISTS team_join_requests (
     status TEXT NOT NULL,
     created INTEGER NOT NULL,
     last_updated INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS team_leavers (
+    team INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+    member INTEGER NOT NULL,
+    left_at INTEGER NOT NULL,
+    PRIMARY KEY (team, member));
 CREATE TRIGGER IF NOT EXISTS team_members_of_deleted_accounts AFTER DELETE ON accounts BEGIN
     DELETE FROM team_members WHERE member = old.id;
     DELETE FROM team_join_requests WHERE member = old.id;
@@ -377,6 +382,7 @@ void RemoveMember(Database& db, int64_t member, DateTime now)
         return;
     }
     db.Run("UPDATE teams SET owner = ? WHERE id = ? AND owner = ?", {successor, team, member});
+    db.Run("INSERT OR REPLACE INTO team_leavers VALUES (?, ?, ?)", {team, member, Millis(now)});
     PostNote(db, team, NickOf(db, member), "left", now);
 }
 

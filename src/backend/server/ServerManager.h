@@ -1,12 +1,13 @@
 // The one client of the game server: the token, the request that every feature sends through, and the operations on
-// the player's account. Only the won levels' results for the team are kept and retried until the server takes them;
-// elsewhere each caller decides what a failure means.
+// the player's account. Only what the team is owed (the won levels' results, the chat's answers) is kept and retried
+// until the server takes it; elsewhere each caller decides what a failure means.
 #pragma once
 
 #include "backend/server/ServerReply.h"
 #include "base/managers/ManagerBase.h"
 #include "engine/core/Event.h"
 #include "engine/values/Json.h"
+#include "profile/account/ProfileTeamResults.h"
 
 #include <functional>
 #include <set>
@@ -29,6 +30,9 @@ public:
 
     /// The web shop knows the player by this customer id.
     static inline Event<const std::string&> OnWebshopAuthenticated;
+    /// The server's final reply to a chat answer, by its code: 202 when it took it, for the first time or again, and
+    /// a refusal otherwise. Raised before the save that forgets the answer.
+    static inline Event<const TeamAnswer&, int> OnTeamAnswered;
 
     ServerManager();
     void Init() override;
@@ -62,6 +66,11 @@ public:
     void SendData(int level, int score, int stars, bool isFirstTry, GameMode mode = GameMode::LEVELS);
     void UpdateStreak(int days);
     void UpdateBadges(const Json& badges);
+    /// Answers a chat entry: the answer joins the saved team results, which the caller's save keeps, and is sent from
+    /// a later frame on until the server has taken it. False, and nothing changes, when one to that entry waits.
+    bool QueueTeamAnswer(int reqId, TeamAnswer::Kind kind);
+    /// Whether an answer to the chat entry waits for the server, so that it may not be answered again.
+    static bool isAnswerWaiting(int reqId);
 
     /// The tester's cheats of the team league: both return at once, and no request is sent for them.
     void SendDataCheat(int /*levels*/) { }
@@ -89,11 +98,14 @@ private:
     static Json LevelResult(int level, int score, int stars, bool isFirstTry, GameMode mode);
     void QueueTeamResult(int level, int score, int amount, GameMode mode);
     void SendTeamResults();
+    void SendTeamAnswers();
     void OnTeamResultReply(const std::string& id, const ServerReply& reply);
+    void OnTeamAnswerReply(int reqId, const ServerReply& reply);
 
     int m_activeRequests = 0;
-    /// Team results on their way, by id.
+    /// Team results on their way, by id, and chat answers, by the entry answered.
     std::set<std::string> m_sendingResults;
+    std::set<int> m_sendingAnswers;
     /// Whether the team results are to be sent on the next frame: at start, after one was added, on reconnecting.
     bool m_areResultsDue = true;
     bool m_wasOnline = true;

@@ -1,6 +1,7 @@
-// The won levels' results for the team: chest keys and community items. A kill or a lost network must not lose them,
-// so each waits in the profile under an id of its own until the server answers that it took it, and the server
-// counts a repeated id once.
+// What the team is owed: the won levels' results (chest keys, community items) and the chat's answers (a life given,
+// a key claimed from a note). A kill or a lost network must neither lose nor repeat them, so each waits in the profile
+// until the server answers that it took it, and the server counts a repeat once: a result by an id of its own, an
+// answer by the entry that it answers.
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerPaths.h"
 #include "engine/core/Log.h"
@@ -8,8 +9,9 @@
 #include "engine/values/Strings.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
-#include "profile/account/ProfileTeamResults.h"
+#include "profile/social/ProfileTeams.h"
 
+#include <algorithm>
 #include <random>
 
 namespace rummage {
@@ -18,12 +20,17 @@ namespace {
 /// In seconds, between tries while the server has taken none of those sent.
 constexpr float RETRY_INTERVAL = 30;
 constexpr int RESULT_TIMEOUT = 8;
-/// The server's answer to a result that it will never take.
-constexpr int REFUSED = 400;
 
-std::vector<TeamResult>& Pending()
+ProfileTeamResults& Owed()
 {
-    return Profile::instance().teamResults().pending;
+    return Profile::instance().teamResults();
+}
+
+/// The server's answers to what it will never take: a malformed request, an entry that the player may no longer
+/// answer or that is gone, a player who is in no team.
+bool IsRefusal(int code)
+{
+    return code == 400 || code == 403 || code == 404 || code == 466;
 }
 
 /// 128 random bits, so that no two devices or restarts of one, whatever their seeds, make the same id.
@@ -38,14 +45,50 @@ std::string NewResultId()
     return ToHex(bytes);
 }
 
+int KeysOf(const TeamResult& result)
+{
+    return result.gameMode == static_cast<int>(ServerManager::GameMode::TEAM_CHEST) ? result.amount : 0;
+}
+
+int KeysOf(const TeamAnswer& answer)
+{
+    return answer.kind == TeamAnswer::Kind::CLAIM_KEY ? 1 : 0;
+}
+
+const char* PathOf(TeamAnswer::Kind kind)
+{
+    switch (kind) {
+    case TeamAnswer::Kind::GIVE: return ServerPath::TEAM_CHAT_GIVE;
+    case TeamAnswer::Kind::CLAIM_KEY: return ServerPath::TEAM_CHAT_CLAIM_ACTION;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ServerManager::QueueTeamResult(int level, int score, int amount, GameMode mode)
 {
     if (amount <= 0)
         return;
-    Pending().push_back({NewResultId(), static_cast<int>(mode), level, score, amount});
+    Owed().pending.push_back(
+        {NewResultId(), static_cast<int>(mode), level, score, amount, Profile::instance().teams().teamId});
+    Owed().chestKeys += KeysOf(Owed().pending.back());
     m_areResultsDue = true;
+}
+
+bool ServerManager::QueueTeamAnswer(int reqId, TeamAnswer::Kind kind)
+{
+    if (isAnswerWaiting(reqId))
+        return false;
+    Owed().answers.push_back({reqId, kind});
+    Owed().chestKeys += KeysOf(Owed().answers.back());
+    m_areResultsDue = true;
+    return true;
+}
+
+bool ServerManager::isAnswerWaiting(int reqId)
+{
+    return std::ranges::find(Owed().answers, reqId, &TeamAnswer::reqId) != Owed().answers.end();
 }
 
 void ServerManager::Update()
@@ -54,33 +97,73 @@ void ServerManager::Update()
     m_areResultsDue = m_areResultsDue || (isOnline && !m_wasOnline);
     m_wasOnline = isOnline;
     m_sinceResultsSent += Time::unscaledDeltaTime();
-    if (m_initialized && hasToken() && (m_areResultsDue || m_sinceResultsSent >= RETRY_INTERVAL))
+    if (m_initialized && hasToken() && (m_areResultsDue || m_sinceResultsSent >= RETRY_INTERVAL)) {
+        m_areResultsDue = false;
+        m_sinceResultsSent = 0;
         SendTeamResults();
+        SendTeamAnswers();
+    }
 }
 
 void ServerManager::SendTeamResults()
 {
-    m_areResultsDue = false;
-    m_sinceResultsSent = 0;
-    for (const TeamResult& result : Pending()) {
+    for (const TeamResult& result : Owed().pending) {
         if (!m_sendingResults.insert(result.id).second)
             continue;
         Json body = LevelResult(result.level, result.score, result.amount, false, GameMode(result.gameMode));
         body.Set("result_id", result.id);
+        // Named, so that a result that arrives after the player left its team still counts for that team.
+        if (result.team != 0)
+            body.Set("team_id", result.team);
         AddRequest(
             ServerPath::SEND_DATA, body, this,
             [this, id = result.id](const ServerReply& reply) { OnTeamResultReply(id, reply); }, RESULT_TIMEOUT);
     }
 }
 
+void ServerManager::SendTeamAnswers()
+{
+    for (const TeamAnswer& answer : Owed().answers) {
+        const char* path = PathOf(answer.kind);
+        if (!path || !m_sendingAnswers.insert(answer.reqId).second)
+            continue;
+        AddRequest(
+            path, Json::Object({{"req_id", answer.reqId}}), this,
+            [this, reqId = answer.reqId](const ServerReply& reply) { OnTeamAnswerReply(reqId, reply); },
+            RESULT_TIMEOUT);
+    }
+}
+
 void ServerManager::OnTeamResultReply(const std::string& id, const ServerReply& reply)
 {
     m_sendingResults.erase(id);
-    if (!reply.isSuccess() && reply.code != REFUSED)
+    if (!reply.isSuccess() && !IsRefusal(reply.code))
         return;
-    if (!reply.isSuccess())
+    const auto result = std::ranges::find(Owed().pending, id, &TeamResult::id);
+    if (result == Owed().pending.end())
+        return;
+    if (!reply.isSuccess()) {
         Log::Warning("The server refused team result {}: {}", id, reply.text);
-    std::erase_if(Pending(), [&id](const TeamResult& result) { return result.id == id; });
+        Owed().chestKeys -= KeysOf(*result);
+    }
+    Owed().pending.erase(result);
+    Profile::Save();
+}
+
+void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
+{
+    m_sendingAnswers.erase(reqId);
+    if (!reply.isSuccess() && !IsRefusal(reply.code))
+        return;
+    const auto answer = std::ranges::find(Owed().answers, reqId, &TeamAnswer::reqId);
+    if (answer == Owed().answers.end())
+        return;
+    const TeamAnswer answered = *answer;
+    Owed().answers.erase(answer);
+    // Only 202 says that the answer was taken; any other reply that is final took nothing.
+    if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT)
+        Owed().chestKeys -= KeysOf(answered);
+    OnTeamAnswered.Raise(answered, reply.code);
     Profile::Save();
 }
 

@@ -91,9 +91,8 @@ Ref<TeamChatTeamsChestKeyNotificationElement> TeamChatTeamsChestKeyNotificationE
 
 void TeamChatTeamsChestKeyNotificationElement::Claim()
 {
-    if (std::exchange(m_claimed, true))
+    if (std::exchange(m_claimed, true) || !TeamsManager::instance().TeamChatClaimAction(m_requestId))
         return;
-    TeamsManager::instance().TeamChatClaimAction(m_requestId);
     TeamsManager::instance().ReduceChatRequestsFromTeamValue();
     TeamActivity::OfMyTeam("teamChestKeyClaim").WithRequest(m_requestId).Report();
     Bind("ClaimButton")->setActive(false);

@@ -23,7 +23,7 @@ public:
 /// A mate's note with its claim button.
 class TeamChatTeamsChestKeyNotificationElement : public Component {
 public:
-    /// A key has been claimed from a note; the server is told, and its answer is not awaited.
+    /// A key has been claimed from a note. The claim waits for the server in the save that a handler makes.
     static inline Event<> OnClaimed;
 
     static Ref<TeamChatTeamsChestKeyNotificationElement> Create(

@@ -53,10 +53,7 @@ void TeamChestManager::Init()
 {
     StartStatus();
     ListenForChanges();
-    TeamsManager::OnTeamRefreshWanted.Subscribe(this, [this](bool waitForData) {
-        needToGetFirstData = false;
-        TeamChestStatus({}, waitForData);
-    });
+    TeamsManager::OnTeamRefreshWanted.Subscribe(this, [this] { TeamChestStatus({}); });
     TeamsManager::OnJoined.Subscribe(this, &TeamChestManager::OnJoined);
     TeamsManager::OnLeaved.Subscribe(this, &TeamChestManager::OnLeaved);
     m_initialized = true;
@@ -69,7 +66,7 @@ void TeamChestManager::OnJoined()
     m_current.reset();
     Profile::Save();
     RefreshStatus();
-    TeamChestStatus({}, false);
+    TeamChestStatus({});
 }
 
 void TeamChestManager::OnLeaved()
@@ -119,7 +116,7 @@ void TeamChestManager::RefreshOnline(bool)
     const bool mayAsk = m_lastAskTime < 0 || Time::unscaledTime() - m_lastAskTime >= ASK_AGAIN_SECONDS;
     if (needsData() && !m_isAsking && mayAsk) {
         m_lastAskTime = Time::unscaledTime();
-        TeamChestStatus({}, true);
+        TeamChestStatus({});
     }
     SetStatus(DeriveStatus());
     RefreshMissionsIfDue();
@@ -205,14 +202,13 @@ void TeamChestManager::AddLevelAnalytics(Json& parameters) const
 
 // The server
 
-void TeamChestManager::TeamChestStatus(Callback<bool> callback, bool forceWaitForData)
+void TeamChestManager::TeamChestStatus(Callback<bool> callback)
 {
     if (!isUnlocked() || TeamsManager::teamId() == 0 || !ServerManager::existing()) {
         if (callback)
             callback(false);
         return;
     }
-    m_waitingForData = forceWaitForData;
     m_isAsking = true;
     ServerManager::instance().AddRequest(STATUS_PATH, Json::Object(), this, [this, callback](const ServerReply& reply) {
         OnStatusReply(reply);
@@ -224,7 +220,6 @@ void TeamChestManager::TeamChestStatus(Callback<bool> callback, bool forceWaitFo
 void TeamChestManager::OnStatusReply(const ServerReply& reply)
 {
     m_isAsking = false;
-    m_waitingForData = false;
     if (TeamsManager* teams = TeamsManager::existing(); teams && teams->CheckIfNotInTeamCode(reply.code))
         return;
     if (reply.code == NO_AVAILABLE_CHEST) {

@@ -54,8 +54,6 @@ public:
     /// Until the end of the window that runs; zero without one.
     TimeSpan timeRemaining() const override;
     bool initialized() const { return m_initialized; }
-    /// The first status has yet to be asked for.
-    bool needToGetFirstData = true;
 
     // The level
     /// Draws a key count by the weights "teamChest.keysCountWeight0" to "6"; 0 when none is above 0. Kept as
@@ -72,9 +70,8 @@ public:
     void AddLevelAnalytics(Json& parameters) const;
 
     // The server
-    /// Asks for the status of the team's chest, while it is unlocked. Without `forceWaitForData` the data counts as
-    /// arrived at once.
-    void TeamChestStatus(Callback<bool> callback, bool forceWaitForData);
+    /// Asks for the status of the team's chest, while it is unlocked.
+    void TeamChestStatus(Callback<bool> callback);
 
     // Rewards
     /// Chests of `chest` that its keys have reached, 0 to 3.
@@ -129,7 +126,6 @@ private:
 
     std::optional<TeamChestResponse> m_current;
     std::optional<TeamChestResponse> m_ended;
-    bool m_waitingForData = false;
     bool m_isAsking = false;
     bool m_joinedThisRun = false;
     int m_teamChestKeyCollectCount = 0;

@@ -50,7 +50,8 @@ void TeamChestScreen::Show(const Params& params)
 void TeamChestScreen::OnInit()
 {
     EventScreen::OnInit();
-    Bind<Countdown>("TimerText")->Follow([] { return std::optional(chest().timeRemaining()); });
+    Bind<Countdown>("TimerText")
+        ->Follow([] { return std::optional(chest().timeRemaining()); }, [this] { m_hasRunOut = true; });
 }
 
 bool& TeamChestScreen::showedTutorial()
@@ -63,6 +64,7 @@ void TeamChestScreen::RefreshVisual()
     const TeamChestResponse* shown = chest().chestToShow();
     m_fromKeys = shown ? std::min(TeamChestManager::saved().lastKeysCollected, shown->chest_collected) : 0;
     Bind("EndedText")->setActive(chest().status() == TeamChestEventStatus::COLLECTABLE);
+    Bind("CountdownPill")->setActive(chest().IsTeamChestActive());
     if (shown) {
         for (int number = 1; number <= TeamChestManager::CHESTS; ++number) {
             Bind<Text>(fmt::format("Chests/Chest0{}/ThresholdText", number))

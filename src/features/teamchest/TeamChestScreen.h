@@ -1,6 +1,7 @@
 // The screen "teamsChest": the week's countdown, the team's keys against its goal with the three chests along it, the
 // members by keys, and the player's three missions. On arrival it counts up from what it showed last, pays each chest
-// reached and, once the chest has ended, the gift by rank, and then records what it showed.
+// reached and, once the chest has ended, the gift by rank, and then records what it showed. A week that ends under it
+// sends it home, where the end plays out.
 #pragma once
 
 #include "features/events/common/EventScreen.h"
@@ -28,6 +29,7 @@ private:
     void RefreshVisual() override;
     void OnArrived() override;
     bool& showedTutorial() override;
+    bool hasEnded() const override { return m_hasRunOut; }
 
     void RefreshMembers(const TeamChestResponse& chest);
     void ShowKeys(float progress);
@@ -38,6 +40,8 @@ private:
     void Finish();
 
     bool m_needToCloseOnFinish = false;
+    /// The week ran out under the screen: it leads home, which brings the ended chest's rewards.
+    bool m_hasRunOut = false;
     bool m_isCounting = false;
     /// Seconds into the count-up.
     float m_countTime = 0;

@@ -2,6 +2,7 @@
 // the posting operations, which only send and report. The rows and the changes name entries by their ids, so that
 // nothing that shifts the cache moves a change onto another entry.
 #include "backend/OnlineTimeManager.h"
+#include "backend/server/ServerManager.h"
 #include "backend/server/ServerReply.h"
 #include "engine/core/Log.h"
 #include "features/teams/TeamChatKinds.h"
@@ -28,6 +29,15 @@ const Json& EntriesOf(const TeamReply& reply)
     if (!reply.data.isArray())
         throw std::invalid_argument("a chat read must answer an array");
     return reply.data;
+}
+
+/// An entry as read. One whose answer from the player still waits for the server cannot be answered again.
+TeamChatReadEntryResponse Read(const Json& element)
+{
+    TeamChatReadEntryResponse entry = TeamChatReadEntryResponse::From(element);
+    if (ServerManager::isAnswerWaiting(entry.msg_content.req_id))
+        entry.msg_content.can_response = false;
+    return entry;
 }
 
 } // namespace
@@ -65,7 +75,7 @@ void TeamsManager::OnChatRead(const TeamReply& reply, const ChatReadContext& rea
             OnForceCleanChat.Raise();
         }
         for (size_t i = 0; i < data.size(); ++i) {
-            entries.push_back(TeamChatReadEntryResponse::From(data[i]));
+            entries.push_back(Read(data[i]));
             count += Place(entries.back(), i, read);
         }
     } catch (const std::exception&) {
@@ -157,11 +167,11 @@ void TeamsManager::OnAsksRead(
                 entries.emplace_back();
                 continue;
             }
-            entries.push_back(TeamChatReadEntryResponse::From(element));
+            entries.push_back(Read(element));
             if (entries.back().msg_type == "askfor")
                 entries.back().created = entries.back().last_updated = 0;
             if (kind->count)
-                count += kind->count(TeamChatReadEntryResponse::From(element), read);
+                count += kind->count(Read(element), read);
         }
     } catch (const std::exception&) {
         return callback(false, {});
@@ -241,13 +251,12 @@ void TeamsManager::TeamChatAskFor(Callback<bool> callback, int desired)
         [callback](const TeamReply& reply) { callback(reply.isSuccess); });
 }
 
-void TeamsManager::TeamChatGive(int reqId, Callback<bool> callback)
+bool TeamsManager::TeamChatGive(int reqId)
 {
-    Send(CHAT_GIVE, {reqId}, [callback](const TeamReply& reply) {
-        if (reply.isSuccess)
-            OnHelpSent.Raise();
-        callback(reply.isSuccess);
-    });
+    if (!ServerManager::instance().QueueTeamAnswer(reqId, TeamAnswer::Kind::GIVE))
+        return false;
+    ++Profile::instance().teamResults().livesGiven;
+    return true;
 }
 
 void TeamsManager::TeamChatClaimSale(int reqId, Callback<bool> callback)
@@ -271,9 +280,9 @@ void TeamsManager::TeamChatPostAction()
         {});
 }
 
-void TeamsManager::TeamChatClaimAction(int reqId)
+bool TeamsManager::TeamChatClaimAction(int reqId)
 {
-    Send(CHAT_CLAIM_ACTION, {reqId}, {});
+    return ServerManager::instance().QueueTeamAnswer(reqId, TeamAnswer::Kind::CLAIM_KEY);
 }
 
 void TeamsManager::TeamChatReportAbuse(int reqId)

@@ -1,7 +1,8 @@
 // Every path of the team service: the body that it takes, its time-out, the codes that count as its success, and
 // whether its reply is tested for the not-in-team answer, which ends the membership before the caller hears of it.
 // A body is the request record that the row names, or one built key by key; either way its members follow the
-// player's token in the order of the row's keys.
+// player's token in the order of the row's keys. The chat's answers that must reach the server (a life given, a key
+// claimed) wait in the save and are sent by the server client instead.
 #pragma once
 
 #include "engine/values/Json.h"
@@ -62,8 +63,6 @@ inline constexpr TeamEndpoint CHAT_POST{"team/chat/post_text_v6", "TeamChatPostR
 inline constexpr TeamEndpoint CHAT_POST_SALE{"team/chat/post_sale_v6", "built", "metadata desired period_start"};
 inline constexpr TeamEndpoint CHAT_CLAIM_SALE{"team/chat/claim_sale", "TeamChatClaimSaleRequest", "req_id",
     4, Success::ACCEPTED_ONLY, true};
-inline constexpr TeamEndpoint CHAT_GIVE{"team/chat/give", "TeamChatGiveRequest", "req_id",
-    4, Success::ACCEPTED_ONLY, true};
 inline constexpr TeamEndpoint CHAT_REPORT_ABUSE{"team/chat/report_abuse", "TeamChatReportAbuseRequest", "req_id"};
 inline constexpr TeamEndpoint CHAT_ASK_FOR{"team/chat/askfor_v6", "built", "desired metadata",
     8, Success::ACCEPTED_ONLY, true};
@@ -71,7 +70,6 @@ inline constexpr TeamEndpoint CHAT_READ{"team/chat/read_v6", "TeamChatReadReques
     4, Success::OK_OR_ACCEPTED, true};
 inline constexpr TeamEndpoint CHAT_ADMIN_POST{"team/chat/admin_post", "built", "msg_content"};
 inline constexpr TeamEndpoint CHAT_POST_ACTION{"team/chat/post_action_v6", "built", "desired ttl metadata"};
-inline constexpr TeamEndpoint CHAT_CLAIM_ACTION{"team/chat/claim_action", "built", "req_id"};
 inline constexpr TeamEndpoint STORAGE_READ{"user/storage_read_only_corv", "StorageReadRequest", "",
     8, Success::OK_ONLY};
 inline constexpr TeamEndpoint STORAGE_ACCEPT{"user/storage_accept", "StorageAcceptRequest", "resp_id", 8};

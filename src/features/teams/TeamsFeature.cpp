@@ -36,7 +36,7 @@ void ReadOwnTeamAtOpen(TeamsManager& teams)
         return;
     teams.ReadTeam({}, 0, false);
     teams.forceChatReadCall = true;
-    TeamsManager::OnTeamRefreshWanted.Raise(true);
+    TeamsManager::OnTeamRefreshWanted.Raise();
 }
 
 /// What the next screen shows of the team is asked for while the game screen fades out.
@@ -44,7 +44,7 @@ void ReadOwnTeamAfterLevel(TeamsManager& teams)
 {
     if (TeamsManager::teamId() == 0)
         return;
-    TeamsManager::OnTeamRefreshWanted.Raise(false);
+    TeamsManager::OnTeamRefreshWanted.Raise();
     teams.ReadTeam({}, 0, true);
 }
 

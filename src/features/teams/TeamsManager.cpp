@@ -42,6 +42,14 @@ void TeamsManager::Init()
     Censorship::instance().Load();
     StartStatus();
     ListenForRestores();
+    ServerManager::OnTeamAnswered.Subscribe(this, [this](const TeamAnswer& answer, int code) {
+        if (answer.kind != TeamAnswer::Kind::GIVE)
+            return;
+        if (code == ResultCode::ACCEPTED_RESPONSE_CLIENT)
+            OnHelpSent.Raise();
+        else
+            CheckIfNotInTeamCode(code);
+    });
     if (teamId() != 0) {
         Profile::instance().server().isNameSetManual = true;
         Profile::Save();
@@ -78,7 +86,7 @@ void TeamsManager::RefreshData()
     }
     ReadTeam({}, 0, false);
     forceChatReadCall = true;
-    OnTeamRefreshWanted.Raise(true);
+    OnTeamRefreshWanted.Raise();
 }
 
 bool TeamsManager::isTeamRecommendationEnabled() const

@@ -67,9 +67,8 @@ public:
     static inline Event<int> OnUpdateHelpsAmountAvailable;
     /// The chat cache has been emptied; the rows go with it.
     static inline Event<> OnForceCleanChat;
-    /// Features that keep state for the whole team should ask the server again. With `waitForData` they wait for the
-    /// answer before showing anything.
-    static inline Event<bool> OnTeamRefreshWanted;
+    /// Features that keep state for the whole team should ask the server again.
+    static inline Event<> OnTeamRefreshWanted;
 
     TeamsManager() : TimedFeatureManager("teams") { }
 
@@ -212,8 +211,9 @@ public:
     void TeamChatPost(Callback<int> callback, const std::string& message);
     /// Asks the team for `desired` lives; true only for 202.
     void TeamChatAskFor(Callback<bool> callback, int desired);
-    /// Gives one life to a mate's ask; true only for 202, which raises OnHelpSent.
-    void TeamChatGive(int reqId, Callback<bool> callback);
+    /// Gives one life to a mate's ask, which waits in the save that the caller makes with its coin until the server
+    /// takes it, and raises OnHelpSent then. False, and nothing is given, while a give to that ask waits.
+    bool TeamChatGive(int reqId);
     /// Claims the player's share of a sale gift; true only for 202.
     void TeamChatClaimSale(int reqId, Callback<bool> callback);
     /// Gifts every other member of the team unlimited lives, for a sale bought in the period that began at
@@ -221,8 +221,9 @@ public:
     void TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart);
     /// Tells the team that the player has done the day's team missions, until the missions reset (the profile's).
     void TeamChatPostAction();
-    /// Claims the key of a mate's note that it has done the day's team missions.
-    void TeamChatClaimAction(int reqId);
+    /// Claims the key of a mate's note that it has done the day's team missions; the claim waits in the caller's
+    /// save until the server takes it. False, and nothing is claimed, while a claim of that note waits.
+    bool TeamChatClaimAction(int reqId);
     /// Reports a mate's message; nothing is answered.
     void TeamChatReportAbuse(int reqId);
     /// An owner's note of keys, which no screen posts.

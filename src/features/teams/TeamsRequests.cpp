@@ -157,7 +157,7 @@ void TeamsManager::OnTeamRead(
     SyncTeamLeagueChange(m_myTeamDetails);
     if (m_myTeamDetails.team_id != TeamsManager::teamId()) {
         setTeamId(m_myTeamDetails.team_id);
-        OnTeamRefreshWanted.Raise(false);
+        OnTeamRefreshWanted.Raise();
     }
     callback(true, m_myTeamDetails);
 }

@@ -1,9 +1,11 @@
-// The results of won levels for the team (chest keys, community items) that the game server has not yet taken. Each
-// is written in the save that keeps the win and leaves only once the server has answered that it took it.
+// What the game server owes the team and has not yet taken: the results of won levels (chest keys, community items)
+// and the player's answers in the team chat (lives given, keys claimed from notes). Each is written in the save that
+// keeps what the player was shown or paid, and leaves only once the server has answered that it took it.
 #pragma once
 
 #include "profile/ProfileEntry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,20 @@ struct TeamResult {
     int level = 0;
     int score = 0;
     int amount = 0; ///< Keys or community items.
+    int team = 0;   ///< The team that the player was in when it was won; 0 for none.
+
+    void List(Fields& fields);
+};
+
+/// One answer to a chat entry, which the player gives once: the server answers a repeat of it as taken.
+struct TeamAnswer {
+    enum class Kind {
+        GIVE,      ///< A life for a mate's ask.
+        CLAIM_KEY, ///< A key from a mate's chest note, for the team's chest.
+    };
+
+    int reqId = 0; ///< The chat entry answered; names the answer, as no entry is answered twice.
+    Kind kind = Kind::GIVE;
 
     void List(Fields& fields);
 };
@@ -23,6 +39,11 @@ struct TeamResult {
 class ProfileTeamResults final : public ProfileEntry {
 public:
     std::vector<TeamResult> pending; ///< Oldest first.
+    std::vector<TeamAnswer> answers; ///< Oldest first.
+    /// Every team chest key that this device has handed to a team, in results and claims, less those refused.
+    int64_t chestKeys = 0;
+    /// Every life that the player has given a mate, each paid with a coin.
+    int64_t livesGiven = 0;
 
 private:
     void List(Fields& fields) override;

@@ -7,11 +7,14 @@
 #include "features/events/common/Countdown.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
+#include "level/tutorials/DismissibleOverlay.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
 #include "tests/driver/EveryFeature.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace rummage {
 namespace {
@@ -68,7 +71,24 @@ const Row ROWS[] = {
     {"winStreakStarted", THURSDAY},
     {"winStreakScreen", THURSDAY},
     {"seasonPassScreen"},
+    {"levelPassScreen"},
     {"teamChestStarted", TUESDAY, FoundATeam},
+    {"teamsChest", TUESDAY, FoundATeam},
+    {"teamsSale", TUESDAY, FoundATeam},
+    {"generalStoreSalePopup"},
+    {"flashSaleGeneralStoreSalePopup"},
+    {"endlessSale"},
+    {"customEndlessSale"},
+    {"chainSale"},
+    {"pickOneSale", THURSDAY},
+    {"foodTruckSalePopup"},
+    {"mixAndMatchSaleScreen"},
+    {"starTournamentStarted", TUESDAY},
+    {"starTournamentScreen", TUESDAY},
+    {"noLossRaceStart"},
+    {"noLossRace"},
+    {"collectiblesStartPopup"},
+    {"cardsShuffleStart"},
 };
 
 /// The open window of that id, or none once it has gone.
@@ -90,6 +110,33 @@ TimeSpan LongestCountdown(Object& window)
             longest = std::max(longest, *left);
     }
     return longest;
+}
+
+/// A time that has run out, as a timer of the window's own would show it: "00:00", "00:00:00" or below nought.
+bool IsNoughtOrLess(const std::string& shown)
+{
+    static const std::regex NOUGHT("-.*\\d.*|(00:)+00");
+    return std::regex_match(shown, NOUGHT);
+}
+
+/// Whether an explanation stands over the window.
+bool IsExplaining(Object& window)
+{
+    for (const DismissibleOverlay* overlay : window.GetAllInChildren<DismissibleOverlay>()) {
+        if (overlay->object().isActiveInHierarchy() && overlay->IsShowing())
+            return true;
+    }
+    return false;
+}
+
+/// Puts away the explanation that a first visit shows, which the window would otherwise wait for.
+void PutExplanationAway(Driver& game, Object& window)
+{
+    for (int tries = 0; tries < 10 && IsExplaining(window); ++tries) {
+        game.Back();
+        game.Wait(1);
+    }
+    ASSERT_FALSE(IsExplaining(window)) << "the explanation stays";
 }
 
 class AWindowLeftOpen : public testing::TestWithParam<Row> {
@@ -114,6 +161,8 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
         game.Show(id);
     game.Wait(2);
     ASSERT_EQ(game.top(), id);
+    PutExplanationAway(game, *OpenWindow(id));
+    ASSERT_EQ(game.top(), id);
     const TimeSpan longest = LongestCountdown(*OpenWindow(id));
     ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
 
@@ -121,9 +170,10 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     game.Wait(SECONDS_TO_NOTICE);
     EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
     if (Object* window = OpenWindow(id)) {
-        for (const Countdown* countdown : window->GetAllInChildren<Countdown>()) {
-            const std::string& shown = countdown->object().Get<Text>()->text();
-            EXPECT_FALSE(shown.starts_with("-")) << countdown->object().path() << ": " << shown;
+        for (const Text* text : window->GetAllInChildren<Text>()) {
+            if (text->object().isActiveInHierarchy()) {
+                EXPECT_FALSE(IsNoughtOrLess(text->text())) << text->object().path() << ": " << text->text();
+            }
         }
     }
 }

@@ -38,6 +38,8 @@ public:
     void setLevel(int level) { m_level = level; }
     /// By source, the level after which it first paid.
     const std::map<std::string, int>& firstClaims() const { return m_firstClaims; }
+    /// By source, what its first claim added to the wallet.
+    const std::map<std::string, Takings>& firstPayments() const { return m_firstPayments; }
     /// The sources that paid since the last call.
     std::vector<std::string> TakeClaims() { return std::exchange(m_claims, {}); }
 
@@ -48,7 +50,9 @@ private:
     /// the claim found. Claims inside one larger change share its save, and each begins where the last ended.
     void Check(const std::string& source, const std::vector<Reward>& rewards)
     {
-        EXPECT_EQ(m_beforeLastSave->gains(), Counted(rewards)) << source << " after level " << m_level;
+        const Takings counted = Counted(rewards);
+        EXPECT_EQ(m_beforeLastSave->gains(), counted) << source << " after level " << m_level;
+        m_firstPayments.try_emplace(source, counted);
         m_beforeLastSave.emplace();
         m_lastSave.emplace();
         m_firstClaims.try_emplace(source, m_level);
@@ -84,6 +88,7 @@ private:
     std::optional<Wallet> m_lastSave;
     int m_level = 0;
     std::map<std::string, int> m_firstClaims;
+    std::map<std::string, Takings> m_firstPayments;
     std::vector<std::string> m_claims;
 };
 

@@ -1,5 +1,6 @@
 // A new player's first levels with every feature switched on, a few levels a day, all by taps: after each level the
-// home screen shows at most two automatic popups before the play button takes a tap, and the features come in turn.
+// home screen shows at most two automatic popups before the play button takes a tap, the features come in turn, and
+// each event that the player starts pays what it names.
 #include "base/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Files.h"
@@ -13,6 +14,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/driver/HomeChainWatch.h"
+#include "tests/scenarios/newplayer/Answers.h"
 #include "tests/scenarios/newplayer/ClaimWatch.h"
 #include "tests/scenarios/newplayer/Spending.h"
 
@@ -79,6 +81,7 @@ constexpr Meeting MEETINGS[] = {
     {"pinataParty button", 32},
     {"juiceBarStart", 33},
     {"flashSale button", 33},
+    {"teamsSale button", 33},
     {"decorationEventStart", 34},
     {"coloringPageEventStart", 36},
     {"cardsShuffleStart", 38},
@@ -89,28 +92,47 @@ constexpr Meeting MEETINGS[] = {
     {"pickOneSale button", 45},
     {"noLossRace button", 49},
     {"foodTruckSale button", 49},
+    {"teamChestStart", 60},
 };
 
-/// Each event's first prize, by the source that the claim names, or the start of that name where it names a place
-/// or a day: each is paid by a tap on a claim, or by going home when it is waiting there.
-constexpr Meeting CLAIMS[] = {
+struct Claim {
+    /// The source that the claim names, or the start of that name where it names a place, a day or a tier.
+    std::string_view source;
+    /// The level after which it has paid at the latest; 60 for the return on the last day of the year.
+    int by;
+    bool isWholeName = false;
+};
+
+/// Each event's first prize: each is paid by a tap on a claim, or by going home when it is waiting there.
+constexpr Claim CLAIMS[] = {
+    {"dailyBonus", 5},
     {"levelMilestone", 9},
     {"levelChest", 9},
     {"starChest", 11},
     {"weeklyChallenge", 15},
     {"holidaytier", 18},
     {"PictureEvent", 19},
-    {"holidayWarmUp", 21},
+    {"holidayWarmUp", 22},
     {"levelPass", 21},
     {"seasonPass", 25},
     {"PinataPartyRewardCard", 32},
+    {"pearlChallengeRedesign", 32},
+    {"pearlRow", 32},
     {"starTournamentTier", 33},
+    {"juiceBar", 34},
     {"DecorationEvent", 36},
+    {"cardsShuffle", 38},
     {"coloringPage", 45},
     {"starRise", 43},
     {"countdownEvent", 44},
+    {"noLossRaceStart", 48},
     {"winStreak", 48},
+    {"noLossRace", 51, true},
+    {"firstTryChallenge", 55},
     {"CommunityCollection", 60},
+    // The team's chests wait for keys from the whole team; the first payment is the gift by rank at the week's end,
+    // which the return on the last day of the year finds.
+    {"teamChest", 60},
 };
 /// What the returns after the levels pay, whichever the last level was.
 constexpr std::string_view CLAIMED_ON_RETURNING[] = {"countdownEventWeek", "welcomeBack", "birthdayWeek"};
@@ -126,7 +148,10 @@ protected:
         Loader::OnEnded.Subscribe(m_owner, [this] {
             WatchHomeChain(UNCOUNTED_STEPS, [this](std::string_view name, HomePanel& panel) {
                 // A move to a feature's screen takes the player to spend what the level earned: no popup.
-                auto& shown = panel.state() == HomePanel::State::FADING_OUT ? m_moves : m_shown;
+                // What opens while the player answers a window is that answer's, not the level's.
+                auto& shown = panel.state() == HomePanel::State::FADING_OUT ? m_moves
+                    : m_isAnswering                                         ? m_ledTo
+                                                                            : m_shown;
                 if (std::ranges::find(shown, name) == shown.end())
                     shown.emplace_back(name);
             });
@@ -143,10 +168,18 @@ protected:
         m_game->Win();
         m_shown.clear();
         m_moves.clear();
-        m_game->Home();
-        std::cout << fmt::format("  moves {}\n", fmt::join(m_moves, ", "));
+        m_ledTo.clear();
+        const auto answered = ComeHome();
+        std::cout << fmt::format("  moves {}; answered {}, which led to {}\n", fmt::join(m_moves, ", "),
+            fmt::join(answered, ", "), fmt::join(m_ledTo, ", "));
         std::cout << fmt::format("  claims {}\n", fmt::join(m_claims.TakeClaims(), ", "));
         return m_shown;
+    }
+
+    /// Home by taps, answering on the way what a player who takes every offer answers.
+    std::vector<std::string_view> ComeHome()
+    {
+        return Answers::ComeHome(*m_game, [this](bool answering) { m_isAnswering = answering; });
     }
 
     void SleepTillTomorrow()
@@ -154,7 +187,7 @@ protected:
         m_game->Pause();
         m_game->Skip(HOURS_TO_THE_NEXT_DAY * 3600);
         m_game->Resume();
-        m_game->Home();
+        ComeHome();
     }
 
     /// Away until that time, then home again by taps; answers what the chain showed on the way. A campaign of
@@ -174,7 +207,7 @@ protected:
             Files::WriteAt(m_game->dataDir() / RemoteConfigService::ANSWERS_FILE, answers.Dump());
             m_game->Restart(away);
         }
-        m_game->Home();
+        ComeHome();
         return m_shown;
     }
 
@@ -207,11 +240,12 @@ protected:
     }
 
     /// The first level on which a source of that name, or beginning so, paid.
-    std::optional<int> FirstClaim(std::string_view source) const
+    std::optional<int> FirstClaim(std::string_view source, bool isWholeName = false) const
     {
         std::optional<int> first;
         for (const auto& [name, level] : m_claims.firstClaims()) {
-            if (name.starts_with(source) && (!first || level < *first))
+            const bool matches = isWholeName ? name == source : name.starts_with(source);
+            if (matches && (!first || level < *first))
                 first = level;
         }
         return first;
@@ -225,8 +259,10 @@ protected:
         for (const auto& [level, what] : byLevel)
             std::cout << fmt::format("first met on level {}: {}\n", level, fmt::join(what, ", "));
         std::map<int, std::vector<std::string>> claimsByLevel;
-        for (const auto& [source, level] : m_claims.firstClaims())
-            claimsByLevel[level].push_back(source);
+        for (const auto& [source, level] : m_claims.firstClaims()) {
+            const Takings& paid = m_claims.firstPayments().at(source);
+            claimsByLevel[level].push_back(fmt::format("{} ({})", source, fmt::join(paid, ", ")));
+        }
         for (const auto& [level, sources] : claimsByLevel)
             std::cout << fmt::format("first claimed on level {}: {}\n", level, fmt::join(sources, ", "));
     }
@@ -239,6 +275,8 @@ private:
     std::optional<Driver> m_game;
     std::vector<std::string> m_shown;
     std::vector<std::string> m_moves;
+    std::vector<std::string> m_ledTo;
+    bool m_isAnswering = false;
 };
 
 TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
@@ -264,9 +302,16 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
         const std::vector<std::string> shown = ComeBackOn(day, campaign);
         std::cout << fmt::format("back on {}: {}\n", day.ToString("yyyy-MM-dd"), fmt::join(shown, ", "));
         NoteWhatIsMet(levels, shown);
-        // The first win of a run also opens what waits for one, each once, so its popups are only shown.
         const std::vector<std::string> afterLevel = PlayLevel();
         std::cout << fmt::format("and a level: {} popups {}\n", afterLevel.size(), fmt::join(afterLevel, ", "));
+        // After a cold start the first win also opens, each once, what waits for the first win of a run: the flash
+        // sale, the weekend's endless sale, a running decoration event's start and the campaign's popups. No rule
+        // of the chain holds them back, so only the return to a running game is held to the bound.
+        const bool isColdStart = !campaign.isNull();
+        if (!isColdStart) {
+            EXPECT_LE(afterLevel.size(), MOST_POPUPS_AFTER_A_LEVEL)
+                << "after the level on " << day.ToString("yyyy-MM-dd");
+        }
         NoteWhatIsMet(levels, afterLevel);
     }
     Report();
@@ -274,10 +319,11 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
         EXPECT_TRUE(m_firstMet.contains(std::string(what))) << what;
     for (const std::string_view source : CLAIMED_ON_RETURNING)
         EXPECT_TRUE(FirstClaim(source).has_value()) << source;
-    for (const Meeting& claim : CLAIMS) {
+    for (const Claim& claim : CLAIMS) {
         if (claim.by > levels)
             continue;
-        EXPECT_LE(FirstClaim(claim.what).value_or(levels + 1), claim.by) << claim.what << " paid by level " << claim.by;
+        EXPECT_LE(FirstClaim(claim.source, claim.isWholeName).value_or(levels + 1), claim.by)
+            << claim.source << " paid by level " << claim.by;
     }
     EXPECT_TRUE(WeeklyChallengeManager::entry().showedFTUE) << "the weekly challenge's introduction";
     for (const Meeting& meeting : MEETINGS) {

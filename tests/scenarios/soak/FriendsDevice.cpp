@@ -1,5 +1,6 @@
 #include "tests/scenarios/soak/FriendsDevice.h"
 
+#include "backend/OnlineTimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/values/Random.h"
@@ -7,6 +8,8 @@
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "level/Level.h"
+#include "profile/Profile.h"
+#include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Player.h"
 
@@ -120,6 +123,18 @@ private:
         const auto team = Files::ReadAt(file);
         if (TeamsManager::teamId() == 0 && team)
             Ask<bool, int>([&](auto done) { Teams().JoinTeam(done, std::stoi(*team), false); });
+        BackdateTheJoin();
+    }
+
+    /// The friends have been a team since before the day's missions began, so that each may claim a key from a mate's
+    /// note, which the game offers only to those who were in the team then. The server still holds a note's keys for
+    /// the mates of its own time.
+    static void BackdateTheJoin()
+    {
+        ProfileTeams& mine = Profile::instance().teams();
+        const DateTime dayStart = OnlineTimeManager::instance().utcNow().date();
+        if (TeamsManager::teamId() != 0 && mine.joinTeamTime >= dayStart)
+            mine.joinTeamTime = dayStart.AddMinutes(-1);
     }
 
     /// A mate leaves and is back at the next turn; the founder stays, so that the team lives on.

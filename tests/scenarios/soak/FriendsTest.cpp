@@ -115,6 +115,7 @@ public:
         EachLifeGivenIsStoredAndReceivedOnce();
         EachClaimIsOneAMember();
         ChestsArePaidOnceEach();
+        KeysAndHelpsAreTheDevices();
         MedalsAreTheDevices();
         CommunityItemsAreCountedOnce();
         return m_faults;
@@ -244,6 +245,30 @@ private:
             if (claimed != reached)
                 Fault("chests: device {} claimed {} chests of the week ending {}, whose {} keys reach {}",
                     device.device, claimed, end, chest.chest_collected, reached);
+        }
+    }
+
+    /// The chest keys that the server counts for each player are those its device handed to the team, in won levels,
+    /// missions and claimed notes, and the lives that it counts as given are those whose coin the device paid: a kill
+    /// anywhere neither repeats nor loses one, and no answer in the chat waits unsent.
+    void KeysAndHelpsAreTheDevices()
+    {
+        for (const DeviceSave& device : m_devices) {
+            const Json& owed = device.saved["teamResults"];
+            const int64_t keys
+                = Number("SELECT coalesce(sum(keys), 0) FROM team_chest_keys WHERE member = ?", {device.account});
+            const int64_t given = Number(R"(SELECT count(*) FROM team_chat_answers JOIN team_chat USING (req_id)
+                WHERE msg_type = 'askfor' AND member = ?)",
+                {device.account});
+            if (keys != owed["chestKeys"].asLong())
+                Fault("keys: account {} (device {}) handed {} chest keys to its team, the server counts {}",
+                    device.account, device.device, owed["chestKeys"].asLong(), keys);
+            if (given != owed["livesGiven"].asLong())
+                Fault("helps: account {} (device {}) was paid for {} lives given, the server counts {}", device.account,
+                    device.device, owed["livesGiven"].asLong(), given);
+            if (const size_t waiting = owed["answers"].size(); waiting > 0)
+                Fault("answers: device {} still holds {} chat answers that the server never took", device.device,
+                    waiting);
         }
     }
 

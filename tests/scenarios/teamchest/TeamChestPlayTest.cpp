@@ -7,6 +7,7 @@
 #include "features/teamchest/TeamChestManager.h"
 #include "home/MainScreen.h"
 #include "level/Level.h"
+#include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/driver/Player.h"
@@ -174,15 +175,28 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
     MeetTheChest();
     EXPECT_EQ(Saved().chestsCollected, 1);
     EXPECT_GT(Coins(), mateCoins);
+    // Killed before the claim reached the server: it waits in the save, the note offers no second key after the
+    // restart, and the server counts the key once.
+    constexpr const char* CLAIM = "TeamChatTeamsChestKeyNotificationElement/ClaimButton";
+    game().ScriptReply("team/chat/claim_action", server::InProcessTransport::ScriptedReply{.isSilent = true});
     game().Tap("TeamsButton");
-    game().WaitFor("the note", [&] { return game().CanTap("TeamChatTeamsChestKeyNotificationElement/ClaimButton"); });
-    game().Tap("TeamChatTeamsChestKeyNotificationElement/ClaimButton");
+    game().WaitFor("the note", [&] { return game().CanTap(CLAIM); });
+    game().Tap(CLAIM);
     EXPECT_EQ(Chest().keysClaimedInChat, 1);
     game().Tap("HomeButton");
     game().Wait(1);
     EXPECT_EQ(Chest().keysClaimedInChat, 0) << "counted onto the button at the swipe home";
-    TeamsManager::OnTeamRefreshWanted.Raise(true);
+    game().ScriptReply("team/chat/claim_action", std::nullopt);
+    Restart();
+    game().Home();
+    game().Tap("TeamsButton");
+    game().Wait(9);
+    EXPECT_FALSE(game().CanTap(CLAIM));
+    TeamsManager::OnTeamRefreshWanted.Raise();
     game().WaitFor("the claimed key", [] { return TeamKeys() == 37; });
+    EXPECT_EQ(Profile::instance().teamResults().chestKeys, 1);
+    game().Wait(3);
+    EXPECT_EQ(TeamKeys(), 37);
 
     // The next day brings new missions.
     m_now = m_now.AddDays(1);

@@ -1,5 +1,6 @@
 // The teams manager against the local server: devices that take turns on one world, with no simulated players.
 #include "features/teams/TeamsManager.h"
+#include "backend/server/ServerManager.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Crypto.h"
 #include "features/teams/TeamActivity.h"
@@ -90,8 +91,9 @@ TEST_F(TeamsManagerTest, LivesFromAMateArriveOnceAsVouchersWhateverBecomesOfTheA
     EXPECT_TRUE(Cached("askfor")->msg_content.can_response);
     int helps = 0;
     TeamsManager::OnHelpSent.Subscribe(this, [&] { ++helps; });
-    EXPECT_TRUE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatGive(ask, done); })));
-    EXPECT_FALSE(std::get<0>(Ask<bool>([&](auto done) { Teams().TeamChatGive(ask, done); })));
+    EXPECT_TRUE(Teams().TeamChatGive(ask));
+    EXPECT_FALSE(Teams().TeamChatGive(ask)) << "while the first waits";
+    m_game->WaitFor("the give to be taken", [ask] { return !ServerManager::isAnswerWaiting(ask); });
     EXPECT_EQ(helps, 1) << "one help for one give";
 
     // The acknowledgement is lost, so the server hands the same life over again at each start. No save may hold the

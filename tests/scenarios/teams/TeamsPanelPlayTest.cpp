@@ -10,6 +10,7 @@
 #include "features/teams/chat/TeamChatMessageElement.h"
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
+#include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
 #include "server/Database.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
@@ -147,6 +148,27 @@ TEST_F(TeamsPanelPlay, EachLifeGivenToAMateIsPaidOneCoinOnce)
     OpenTeamsTab();
     game().Wait(3);
     EXPECT_EQ(Coins(), before + 1);
+}
+
+// Killed after the save that pays the coin and before the give reached the server: the give waits in that save, the
+// ask offers no second coin after the restart, and the server takes the life once.
+TEST_F(TeamsPanelPlay, ALifeGivenJustBeforeAKillIsGivenAndPaidOnce)
+{
+    JoinAMateWhoAsksForLives();
+    const int before = Coins();
+    game().ScriptReply("team/chat/give", server::InProcessTransport::ScriptedReply{.isSilent = true});
+    game().Tap("HelpButton");
+    game().Step();
+    game().ScriptReply("team/chat/give", std::nullopt);
+    game().Restart();
+    OpenTeamsTab();
+    game().WaitFor("the mate's ask", [&] { return Rows<TeamChatAskForElement>().size() == 1; });
+    EXPECT_FALSE(Rows<TeamChatAskForElement>()[0]->isHelpOffered());
+    game().WaitFor("the give to be taken", [] { return Profile::instance().teamResults().answers.empty(); });
+    EXPECT_EQ(Coins(), before + 1);
+    EXPECT_EQ(Profile::instance().teamResults().livesGiven, 1);
+    server::Database db(m_world.path() / "server.db");
+    EXPECT_EQ(db.Number("SELECT received FROM team_chat WHERE msg_type = 'askfor'"), 1);
 }
 
 TEST_F(TeamsPanelPlay, ACoinStillOnItsWayIsPaidWhenTheGameGoesToTheBackground)

@@ -212,16 +212,7 @@ void LevelPassManager::OnLevelVictory(Level& level)
 {
     if (!isUnlocked() || status() != Status::ACTIVE || level.mode() != Level::Mode::STANDARD)
         return;
-    m_wasPassCompleted = IsPassCompleted();
-    isProgressChanged = true;
-    const int tierBefore = CurrentTierIndex();
-    entry().levelsCompleted = std::min(entry().levelsCompleted + 1, TotalLevelsInPass());
-    Profile::Save();
-    isTierFinished = CurrentTierIndex() > tierBefore;
-    if (isTierFinished)
-        SendChallenge(ChallengeReport::tier(CurrentTierIndex()));
-    if (GetIfPassCompletedRightNow())
-        SendChallenge("completed");
+    Grant([] { entry().levelsCompleted = std::min(entry().levelsCompleted + 1, TotalLevelsInPass()); });
 }
 
 bool LevelPassManager::IsLevelPassAlreadyInProgress() const
@@ -257,11 +248,6 @@ float LevelPassManager::ProgressInCurrentTier() const
 int LevelPassManager::GetLevelsRemainingInPass() const
 {
     return std::clamp(TotalLevelsInPass() - entry().levelsCompleted, 0, TotalLevelsInPass());
-}
-
-bool LevelPassManager::GetIfPassCompletedRightNow() const
-{
-    return IsPassCompleted() && !m_wasPassCompleted;
 }
 
 bool LevelPassManager::HasPremiumPass() const

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/values/Enum.h"
+#include "features/passes/common/PassProgress.h"
 #include "profile/records/Reward.h"
 
 #include <functional>
@@ -24,7 +25,9 @@ struct StoreProduct;
 
 NAMED_ENUM(LevelPassStatus, LOCKED = 0, OFFLINE = 1, ACTIVE = 2, LAST_CHANCE = 3, SHOW_REWARD = 4, NON_ACTIVE = 5);
 
-class LevelPassManager : public TimedFeatureManager<LevelPassStatus>, public Singleton<LevelPassManager> {
+class LevelPassManager : public TimedFeatureManager<LevelPassStatus>,
+                         public Singleton<LevelPassManager>,
+                         public PassProgress {
 public:
     /// Days that a window lasts.
     static constexpr int NUM_OF_DAYS = 3;
@@ -57,7 +60,7 @@ public:
 
     bool IsLevelPassAlreadyInProgress() const;
     /// Completed tiers, 0 to 9, while unlocked; -1 otherwise.
-    int CurrentTierIndex() const;
+    int CurrentTierIndex() const override;
     int GetCompletedTierCount() const;
     /// Wins counted in the tier under way.
     int LevelsOpenedInCurrentTier() const;
@@ -65,12 +68,7 @@ public:
     /// 0 to 1.
     float ProgressInCurrentTier() const;
     int GetLevelsRemainingInPass() const;
-    /// The victory just counted completed the pass.
-    bool GetIfPassCompletedRightNow() const;
     bool HasPremiumPass() const;
-    /// Set by each counted victory.
-    bool isProgressChanged = false;
-    bool isTierFinished = false;
     std::vector<ProgressFillStep> GetProgressFillSteps() const;
     void UpdateLastLevelProgressShown();
 
@@ -165,11 +163,11 @@ private:
     void MarkUnclaimedRewardsAsClaimed();
     /// Marks one side claimed and grants it in the same save.
     void ClaimSide(int tier, bool& claimed, const std::vector<Reward>& rewards);
-    void SendChallenge(std::string_view action) const;
+    bool isCompleted() const override { return IsPassCompleted(); }
+    void SendChallenge(std::string_view action) const override;
 
     bool m_canShowRewardOverlay = false;
     bool m_shouldShowLastChanceStartedPopup = false;
-    bool m_wasPassCompleted = true;
 };
 
 } // namespace rummage

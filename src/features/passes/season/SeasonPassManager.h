@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/values/Enum.h"
+#include "features/passes/common/PassProgress.h"
 #include "features/passes/season/SeasonPassProperties.h"
 #include "profile/records/Reward.h"
 
@@ -27,7 +28,9 @@ struct StoreProduct;
 /// The numbers are compared directly by other modules.
 NAMED_ENUM(SeasonPassStatus, LOCKED = 0, ACTIVE = 1, SECRET_BONUS = 2, OVER = 3, OFFLINE = 4);
 
-class SeasonPassManager : public TimedFeatureManager<SeasonPassStatus>, public Singleton<SeasonPassManager> {
+class SeasonPassManager : public TimedFeatureManager<SeasonPassStatus>,
+                          public Singleton<SeasonPassManager>,
+                          public PassProgress {
 public:
     static constexpr int TIERS_AMOUNT = 31;
     /// Coins that a team mate takes from a season-pass gift in team chat.
@@ -86,8 +89,7 @@ public:
     void AddTokens(int amount);
     /// Tokens granted since the game screen last asked.
     int GetAndResetCollectedNowTokens();
-    /// The completed tier count while unlocked; -1 otherwise.
-    int CurrentTierIndex() const;
+    int CurrentTierIndex() const override;
     int GetCompletedTierCount() const;
     int TotalTokensInPass() const;
     bool IsRegularTiersCompleted() const;
@@ -102,11 +104,6 @@ public:
     /// The segments from the progress last shown to the tokens now received.
     std::vector<ProgressFillStep> GetProgressFillSteps() const;
     void UpdateLastProgressShown();
-    /// The latest grant completed the last tier.
-    bool GetIfPassCompletedRightNow() const;
-    /// Set by every grant.
-    bool isProgressChanged = false;
-    bool isTierFinished = false;
 
     // Secret bonus: chests beyond the last tier
 
@@ -208,14 +205,14 @@ private:
     void TryToStartLastChance();
     void OnPurchaseComplete(bool success, const StoreProduct& product, const Json& context);
     void OnLevelVictory(Level&);
-    void SendChallenge(std::string_view action) const;
+    bool isCompleted() const override { return IsRegularTiersCompleted(); }
+    void SendChallenge(std::string_view action) const override;
     std::vector<Reward> UnclaimedPremium(int fromTier, int toTier) const;
     void MarkEndOfSeasonClaimed();
 
     SeasonPassProperties m_properties;
     bool m_passEndFlowStarted = false;
     bool m_shouldShowLastChanceStartedPopup = false;
-    bool m_wasPassCompleted = true;
     EventCheck m_eventCheck;
     int m_tokensCollectedNow = 0;
 };

@@ -2,7 +2,6 @@
 // the last tier.
 #include "economy/rewards/RewardManager.h"
 #include "engine/values/Checked.h"
-#include "features/events/challenges/ChallengeReport.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
@@ -31,18 +30,12 @@ void SeasonPassManager::AddTokens(int amount)
         return;
     ProfileSeasonPass& saved = entry();
     m_tokensCollectedNow += amount;
-    m_wasPassCompleted = IsRegularTiersCompleted();
-    isProgressChanged = true;
-    const int tierBefore = CurrentTierIndex();
-    saved.tokensReceived = ClampToInt(int64_t{saved.tokensReceived} + amount);
-    if (HasPremiumPass() && IsRegularTiersCompleted() && SecretBonusTokens() > 0)
-        saved.currentSecretBonusNumber = std::max(saved.currentSecretBonusNumber, GetCompletedSecretBonusesCount() + 1);
-    Profile::Save();
-    isTierFinished = CurrentTierIndex() > tierBefore;
-    if (isTierFinished)
-        SendChallenge(ChallengeReport::tier(CurrentTierIndex()));
-    if (GetIfPassCompletedRightNow())
-        SendChallenge("completed");
+    Grant([&] {
+        saved.tokensReceived = ClampToInt(int64_t{saved.tokensReceived} + amount);
+        if (HasPremiumPass() && IsRegularTiersCompleted() && SecretBonusTokens() > 0)
+            saved.currentSecretBonusNumber
+                = std::max(saved.currentSecretBonusNumber, GetCompletedSecretBonusesCount() + 1);
+    });
 }
 
 int SeasonPassManager::GetAndResetCollectedNowTokens()
@@ -176,11 +169,6 @@ void SeasonPassManager::UpdateLastProgressShown()
 {
     entry().lastProgressShown = entry().tokensReceived;
     Profile::Save();
-}
-
-bool SeasonPassManager::GetIfPassCompletedRightNow() const
-{
-    return !m_wasPassCompleted && IsRegularTiersCompleted();
 }
 
 // Secret bonus

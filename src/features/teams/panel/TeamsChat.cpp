@@ -401,9 +401,8 @@ void TeamsPanel::ReportAskEvent(int reqId)
 
 void TeamsPanel::GiveHelp(int reqId, Object& row)
 {
-    if (!IsInputEnabled())
+    if (!IsInputEnabled() || !TeamsManager::instance().TeamChatGive(reqId))
         return;
-    TeamsManager::instance().TeamChatGive(reqId, {});
     if (m_setup.onReduceLivesRequestsNotification)
         m_setup.onReduceLivesRequestsNotification();
     TeamChatAskForElement& ask = *row.Get<TeamChatAskForElement>();

@@ -137,7 +137,8 @@ void PearlChallengeRedesignPopup::OnUpdate()
         m_extendedTooltip->setActive(false);
     FollowTheEnd();
     const bool isAdShowing = AdvertisingManager::existing() && AdvertisingManager::existing()->fullScreenAdShowing();
-    if (!isAdShowing && !isBusy() && Input::TakeBack())
+    // The back key puts an open explanation away first.
+    if (!isAdShowing && !isBusy() && !m_tutorialOverlay->isActive() && Input::TakeBack())
         OnButtonClicked("ExitButton");
 }
 
