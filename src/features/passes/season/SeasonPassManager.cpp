@@ -155,7 +155,7 @@ bool SeasonPassManager::IsReadyToRestart() const
 
 void SeasonPassManager::EndPass()
 {
-    ++entry().seasonPassesAlreadyFinished;
+    CountOne(entry().seasonPassesAlreadyFinished);
     Profile::Save();
     SendChallenge("ended");
     CleanupExpiredPassData();
