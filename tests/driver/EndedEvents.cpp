@@ -12,6 +12,9 @@ std::vector<std::string> CountdownsOnEndedEvents(const Driver& game)
 {
     const std::string top = "/" + game.top() + "/";
     std::vector<std::string> ended;
+    // The store's payment sheet lies in front of every window, which waits for the player to pay or turn it down.
+    if (game.IsVisible("TestStoreSheet"))
+        return ended;
     // A window that explains itself waits for the player to put the explanation away.
     for (const DismissibleOverlay* overlay : Scene::instance().root().GetAllInChildren<DismissibleOverlay>()) {
         if (overlay->object().isActiveInHierarchy() && overlay->IsShowing()

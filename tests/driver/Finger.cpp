@@ -73,8 +73,9 @@ std::vector<Object*> Driver::FindVisible(std::string_view name) const
 
 std::optional<Vec2> Driver::Reach(std::string_view name) const
 {
+    const auto items = Canvas::Collect();
     for (Object* object : FindVisible(name)) {
-        if (const auto point = Input::ReachablePoint(*object))
+        if (const auto point = Input::ReachablePoint(*object, items))
             return point;
     }
     return std::nullopt;
@@ -195,8 +196,9 @@ std::optional<Vec2> Driver::RandomControlPixel()
     std::vector<Object*> controls = VisibleObjects();
     std::erase_if(controls, [](const Object* object) { return !object->Get<Button>(); });
     m_random.Shuffle(controls);
+    const auto items = Canvas::Collect();
     for (Object* control : controls) {
-        if (const auto point = Input::ReachablePoint(*control))
+        if (const auto point = Input::ReachablePoint(*control, items))
             return Display::CanvasToPixel(*point);
     }
     return std::nullopt;

@@ -77,7 +77,7 @@ std::optional<Vec2> AnyWayOn(int guess)
         if (!button || std::ranges::find(buttons, button) != buttons.end() || (IsOnMainScreen() && item->sortOrder == 0)
             || (popup && !button->object().IsUnder(*popup)))
             continue;
-        if (const auto point = Input::ReachablePoint(button->object())) {
+        if (const auto point = Input::ReachablePoint(button->object(), items)) {
             buttons.push_back(button);
             points.push_back(*point);
         }
@@ -96,7 +96,7 @@ std::string ButtonsWithinReach()
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const Button* button = item->object->GetInParents<Button>();
         const bool isNew = button && std::ranges::find(paths, button->object().path()) == paths.end();
-        if (isNew && Input::ReachablePoint(button->object())) {
+        if (isNew && Input::ReachablePoint(button->object(), items)) {
             paths.push_back(button->object().path());
             names += (names.empty() ? "" : ", ") + paths.back();
         }

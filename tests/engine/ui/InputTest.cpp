@@ -113,6 +113,11 @@ TEST_F(InputTest, FindsAPointOfAPartlyCoveredButton)
     Tap(Input::ReachablePoint(At("A")).value());
     EXPECT_EQ(TakeClicks(), "A");
     EXPECT_FALSE(Input::ReachablePoint(At("B")));
+
+    // As one look at the canvas serves a search through many buttons.
+    const std::vector<CanvasItem> items = Canvas::Collect();
+    EXPECT_EQ(Input::ReachablePoint(At("A"), items), Input::ReachablePoint(At("A")));
+    EXPECT_FALSE(Input::ReachablePoint(At("B"), items));
 }
 
 TEST_F(InputTest, TogglesOfAGroupTakeTurns)

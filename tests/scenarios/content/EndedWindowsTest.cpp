@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace rummage {
 namespace {
 
@@ -72,6 +74,21 @@ const Row ROWS[] = {
     {"levelPassScreen"},
     {"teamChestStarted", TUESDAY, FoundATeam},
     {"teamsChest", TUESDAY, FoundATeam},
+    {"teamsSale", TUESDAY, FoundATeam},
+    {"generalStoreSalePopup"},
+    {"flashSaleGeneralStoreSalePopup"},
+    {"endlessSale"},
+    {"customEndlessSale"},
+    {"chainSale"},
+    {"pickOneSale", THURSDAY},
+    {"foodTruckSalePopup"},
+    {"mixAndMatchSaleScreen"},
+    {"starTournamentStarted", TUESDAY},
+    {"starTournamentScreen", TUESDAY},
+    {"noLossRaceStart"},
+    {"noLossRace"},
+    {"collectiblesStartPopup"},
+    {"cardsShuffleStart"},
 };
 
 /// The open window of that id, or none once it has gone.
@@ -93,6 +110,13 @@ TimeSpan LongestCountdown(Object& window)
             longest = std::max(longest, *left);
     }
     return longest;
+}
+
+/// A time that has run out, as a timer of the window's own would show it: "00:00", "00:00:00" or below nought.
+bool IsNoughtOrLess(const std::string& shown)
+{
+    static const std::regex NOUGHT("-.*\\d.*|(00:)+00");
+    return std::regex_match(shown, NOUGHT);
 }
 
 /// Whether an explanation stands over the window.
@@ -146,9 +170,10 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     game.Wait(SECONDS_TO_NOTICE);
     EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
     if (Object* window = OpenWindow(id)) {
-        for (const Countdown* countdown : window->GetAllInChildren<Countdown>()) {
-            const std::string& shown = countdown->object().Get<Text>()->text();
-            EXPECT_FALSE(shown.starts_with("-")) << countdown->object().path() << ": " << shown;
+        for (const Text* text : window->GetAllInChildren<Text>()) {
+            if (text->object().isActiveInHierarchy()) {
+                EXPECT_FALSE(IsNoughtOrLess(text->text())) << text->object().path() << ": " << text->text();
+            }
         }
     }
 }

@@ -360,7 +360,7 @@ TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
     EXPECT_FALSE(game().IsVisible("RewardIcon")) << "the tenth present was paid";
 }
 
-TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBackToIt)
+TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBackToItWhileItRuns)
 {
     Launch(16, Json::Object({{"communityCollection.enabled", true}, {"communityCollection.minimumLevel", 1}}));
     game().Home();
@@ -381,6 +381,15 @@ TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBack
     LeaveCommunityScreen();
     game().Until("holidayChallengeScreen");
     UntilIdle();
+
+    // Once the challenge has ended behind the community's screen, there is no village to go back to.
+    game().Tap("CommunityCollectionMainScreenButton");
+    game().Until("communityCollectionScreen");
+    game().Skip((saved().endTime - Clock::utcNow()).totalSeconds() + 1);
+    game().WaitFor("the challenge's end", [&] { return challenge().hasEnded(); });
+    LeaveCommunityScreen();
+    game().Until("mainScreen");
+    game().Home();
 }
 
 /// A tester's long press on a standard level's text picks a challenge level from the debug picker.

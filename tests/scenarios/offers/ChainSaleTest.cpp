@@ -160,20 +160,17 @@ TEST(ChainSale, ItsShareCarriesTheLinkAndThePicture)
     EXPECT_EQ(message.find("NOBR"), std::string::npos);
 }
 
-TEST(ChainSale, APopupLeftOpenPastItsSaleTakesNothing)
+TEST(ChainSale, APopupLeftOpenPastItsSaleClosesHavingTakenNothing)
 {
     Driver game(Player());
     game.Home();
     SkipTo(game, SALE_END.AddSeconds(-30));
     OpenPopup(game);
     SkipTo(game, SALE_END.AddSeconds(5));
-    EXPECT_EQ(Sale().status(), Status::NON_ACTIVE);
-    game.Tap(Step(1));
     game.Wait(2);
+    EXPECT_EQ(Sale().status(), Status::NON_ACTIVE);
+    EXPECT_FALSE(game.IsVisible("chainSale"));
     EXPECT_EQ(Sale().itemsCollected(), 0);
-    game.Tap("ShareButton");
-    game.Wait(1);
-    EXPECT_FALSE(Files::ReadAt(game.dataDir() / "services/share.jsonl"));
 }
 
 } // namespace

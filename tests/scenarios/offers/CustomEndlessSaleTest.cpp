@@ -132,16 +132,16 @@ TEST(CustomEndlessSale, AStepWhosePaymentClearsAtTheNextStartIsTakenThen)
         game, NEXT_STEP, [] { return Sale().itemsCollected(); }, 1300);
 }
 
-TEST(CustomEndlessSale, APopupLeftOpenPastItsEditionTakesNothingOfTheNext)
+TEST(CustomEndlessSale, APopupLeftOpenPastItsEditionClosesHavingTakenNothingOfTheNext)
 {
     Driver game(Player("snowdayPath", 1));
     game.Home();
     SkipTo(game, SNOWDAY_END.AddSeconds(-30));
     OpenPopup(game);
     SkipTo(game, SNOWDAY_END.AddSeconds(5));
-    ASSERT_EQ(Sale().currentSale()->id, "northernLights");
-    game.Tap(NEXT_STEP);
     game.Wait(3);
+    ASSERT_EQ(Sale().currentSale()->id, "northernLights");
+    EXPECT_FALSE(game.IsVisible("customEndlessSale"));
     EXPECT_EQ(Sale().itemsCollected(), 0);
     EXPECT_EQ(Profile::instance().customEndlessSale().currentSaleID, "northernLights");
 }

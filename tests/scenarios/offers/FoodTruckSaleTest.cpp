@@ -265,16 +265,15 @@ TEST(FoodTruckSale, ACardWhosePaymentClearsAtTheNextStartIsCreditedThen)
     EXPECT_EQ(Saved().cardAProduct, "foodTruckSale05");
 }
 
-TEST(FoodTruckSale, APopupLeftOpenPastItsSaleTakesAndBuysNothingOfTheNext)
+TEST(FoodTruckSale, APopupLeftOpenPastItsSaleClosesHavingTakenNothingOfTheNext)
 {
     Driver game(Player(1, "foodTruckSale01", "foodTruckSale02", SALE_END.AddSeconds(-40)));
     game.Home();
     OpenPopup(game);
     SkipTo(game, SALE_END.AddSeconds(5));
-    ASSERT_TRUE(game.IsVisible("foodTruckSalePopup"));
+    game.Wait(2);
+    EXPECT_FALSE(game.IsVisible("foodTruckSalePopup"));
     ASSERT_EQ(Saved().startTime, SALE_START.AddDays(7));
-    game.Tap(Buy(1));
-    game.Wait(1);
     EXPECT_FALSE(game.IsVisible("TestStoreSheet"));
     EXPECT_EQ(Sale().currentSaleNum(), 0) << "next week's sale is left alone";
 }

@@ -176,7 +176,7 @@ TEST(MixAndMatchSale, APickWhosePaymentClearsAtTheNextStartIsCountedThen)
         game, "BuyButton", [] { return Sale().numOfPurchased(); }, coins);
 }
 
-TEST(MixAndMatchSale, AScreenLeftOpenPastItsWindowBuysNothing)
+TEST(MixAndMatchSale, AScreenLeftOpenPastItsWindowLeadsHomeHavingSoldNothing)
 {
     Driver game(Player());
     game.Home();
@@ -184,11 +184,12 @@ TEST(MixAndMatchSale, AScreenLeftOpenPastItsWindowBuysNothing)
     game.Until("mixAndMatchSaleScreen"); // by itself, on a new UTC day
     game.Wait(2);
     Pick(game, FIRST_THREE);
+    const int purchased = Sale().numOfPurchased();
     SkipTo(game, WINDOW_END.AddSeconds(5));
-    ASSERT_TRUE(game.IsVisible("mixAndMatchSaleScreen"));
-    game.Tap("BuyButton");
-    game.Wait(1);
+    game.Wait(2);
+    EXPECT_FALSE(game.IsVisible("mixAndMatchSaleScreen"));
     EXPECT_FALSE(game.IsVisible("TestStoreSheet"));
+    EXPECT_EQ(Sale().numOfPurchased(), purchased);
 }
 
 TEST(MixAndMatchSale, MorePurchasesThanTheWindowDealtSetsForBuyNothingMore)

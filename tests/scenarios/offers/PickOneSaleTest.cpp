@@ -144,17 +144,14 @@ TEST(PickOneSale, BuyingAllThreePaysWhatThePlacesShowAlsoWhenThePaymentClearsAtT
     EXPECT_FALSE(game.IsVisible("PickOneSaleButton"));
 }
 
-TEST(PickOneSale, APopupLeftOpenPastItsWindowSellsNothing)
+TEST(PickOneSale, APopupLeftOpenPastItsWindowClosesHavingSoldNothing)
 {
     Driver game(Player());
     game.Home();
     OpenPopup(game);
     game.Skip((WINDOW_END - Clock::utcNow()).totalSeconds() + 60);
     game.Wait(2);
-    ASSERT_TRUE(game.IsVisible("pickOneSale"));
-    game.Tap(Card(1));
-    game.Tap(BUY_ALL);
-    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("pickOneSale"));
     EXPECT_FALSE(game.IsVisible("TestStoreSheet"));
     EXPECT_FALSE(Profile::instance().pickOneSale().userHasPurchased) << "next week's sale is left alone";
 }

@@ -9,9 +9,11 @@
 #include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
+#include "tests/driver/EndedEvents.h"
 #include "tests/scenarios/challenges/ChallengeTest.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -295,6 +297,31 @@ TEST_F(PassesPlay, AnEndedLevelPassPaysItsFreeRewardsAndSellsItsPremiumOnesOnce)
     game().Home();
     EXPECT_EQ(Wallet().Dump(), bought.Dump());
     EXPECT_NE(levelPass().status(), LevelPassStatus::LAST_CHANCE);
+}
+
+TEST_F(PassesPlay, ALastChanceThatEndsUnderTheStoresSheetWaitsForItsAnswerAndThenCloses)
+{
+    EnterLevelPass(Json::Object());
+    for (int win = 0; win < LevelPassManager::LEVELS_PER_TIER; ++win) {
+        WinALevel();
+        game().Home();
+    }
+    game().Skip(3 * 24 * HOUR - 0.5 * HOUR);
+    UntilPopup("levelPassSaleLastChancePopup");
+    TapWhenThere("Frame/BuyButton");
+    game().WaitFor("the store's sheet", [&] { return game().CanTap("TestStoreSheet/CloseButton"); });
+
+    // The sheet stands in front of the offer, which keeps the purchase's answer in hand until the player gives one.
+    game().Skip(2 * HOUR);
+    game().Wait(8);
+    EXPECT_EQ(game().top(), "levelPassSaleLastChancePopup");
+    EXPECT_THAT(CountdownsOnEndedEvents(game()), testing::IsEmpty());
+    game().Tap("TestStoreSheet/CloseButton");
+    game().Until("purchaseFailed");
+    game().Tap("ConfirmButton");
+    game().WaitFor("the ended offer to close", [&] { return game().top() != "levelPassSaleLastChancePopup"; });
+    EXPECT_NE(game().top(), "purchaseFailed");
+    EXPECT_FALSE(levelPass().HasPremiumPass());
 }
 
 TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)

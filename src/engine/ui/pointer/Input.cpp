@@ -161,6 +161,11 @@ Object* ControlAt(Vec2 point)
 
 std::optional<Vec2> ReachablePoint(Object& target)
 {
+    return ReachablePoint(target, Canvas::Collect());
+}
+
+std::optional<Vec2> ReachablePoint(Object& target, std::span<const CanvasItem> items)
+{
     const RectTransform* rect = target.GetInChildren<RectTransform>();
     if (!rect || !target.isActiveInHierarchy())
         return std::nullopt;
@@ -168,7 +173,6 @@ std::optional<Vec2> ReachablePoint(Object& target)
     Layout::Update();
     const Rect area = rect->worldRect().Intersection(Display::canvas());
     const Object* control = PointerRoute::PressTargetOf(&target);
-    const std::vector<CanvasItem> items = Canvas::Collect();
     for (const float y : {0.5f, 0.2f, 0.8f, 0.03f, 0.97f}) {
         for (const float x : {0.5f, 0.2f, 0.8f, 0.03f, 0.97f}) {
             const Vec2 point = area.PointAt({x, y});

@@ -12,6 +12,7 @@
 namespace rummage {
 
 class Object;
+struct CanvasItem;
 
 struct Touch {
     /// However quick a tap is, it is seen BEGAN in one frame and ENDED in a later one.
@@ -51,6 +52,8 @@ Object* ObjectAt(Vec2 point);
 Object* ControlAt(Vec2 point);
 /// A point at which a finger lands on `target`, on something under it, or on the control that it is part of.
 std::optional<Vec2> ReachablePoint(Object& target);
+/// As above, among `items` collected from the canvas as it stands, for a caller that tries many targets in turn.
+std::optional<Vec2> ReachablePoint(Object& target, std::span<const CanvasItem> items);
 
 // What the device sends
 

@@ -1,10 +1,10 @@
 #include "features/album/popups/CollectiblesStartPopup.h"
 
-#include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "features/album/CollectionManager.h"
+#include "features/events/common/Countdown.h"
 #include "profile/album/ProfileCollection.h"
 
 namespace rummage {
@@ -22,14 +22,19 @@ void CollectiblesStartPopup::OnShow(const Params&)
             saved.isMainTutorialShown ? "collectiblesStartPopupBodyB" : "collectiblesStartPopupBodyA"));
     Bind("TitleTier01")->setActive(saved.eventTier == 0);
     Bind("TitleTier02")->setActive(saved.eventTier > 0);
+    m_countdown = Bind<Countdown>("TimerText");
+    m_countdown->Follow([] {
+        const CollectionManager& album = CollectionManager::instance();
+        return album.currentCollection() ? std::optional(album.timeRemaining()) : std::nullopt;
+    });
 }
 
 void CollectiblesStartPopup::OnUpdate()
 {
+    // An album that ends under its intro closes it, the way out that every other is: with the free pack.
+    if (m_countdown->hasRunOut())
+        return GiveCardsAndClose();
     ClickOnBackKey("StartButton");
-    const CollectionManager& album = CollectionManager::instance();
-    if (const auto timer = Find<Text>("TimerText"); timer && album.currentCollection())
-        timer->setText(TimeUtils::FormatTimeSpanMedium(album.timeRemaining()));
 }
 
 void CollectiblesStartPopup::OnButtonClicked(const std::string& name)

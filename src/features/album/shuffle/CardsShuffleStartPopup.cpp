@@ -1,11 +1,11 @@
 #include "features/album/shuffle/CardsShuffleStartPopup.h"
 
-#include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/Text.h"
 #include "features/album/shuffle/CardsShuffleManager.h"
+#include "features/events/common/Countdown.h"
 #include "profile/album/ProfileCardsShuffle.h"
 
 #include <fmt/core.h>
@@ -22,12 +22,15 @@ void CardsShuffleStartPopup::OnShow(const Params&)
     Bind<Text>("InfoText")->setText(StringManager::GetString(fmt::format("cardsShuffle{}StartPopupInfo", event)));
     if (Pictures::Exists(saved.eventIllustrationPath))
         Bind<Image>("Illustration")->setPicture(saved.eventIllustrationPath);
-    // Read once: the time left of the event, not of a cooldown.
-    Bind<Text>("TimerText")->setText(TimeUtils::FormatTimeSpanMedium(CardsShuffleManager::instance().timeRemaining()));
+    // The time left of the event, not of a cooldown.
+    m_countdown = Bind<Countdown>("TimerText");
+    m_countdown->Follow([] { return std::optional(CardsShuffleManager::instance().timeRemaining()); });
 }
 
 void CardsShuffleStartPopup::OnUpdate()
 {
+    if (m_countdown->hasRunOut())
+        return OnClick("CloseButton");
     ClickOnBackKey("CloseButton");
 }
 

@@ -10,7 +10,7 @@ void Countdown::Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::f
 {
     m_timeLeft = std::move(timeLeft);
     m_onRunOut = std::move(onRunOut);
-    m_wasRunning = false;
+    m_wasRunning = m_hasRunOut = false;
     Update();
 }
 
@@ -26,10 +26,13 @@ void Countdown::Update()
     if (!left)
         return;
     object().Get<Text>()->setText(TimeUtils::FormatTimeSpanMedium(std::max(*left, TimeSpan::ZERO)));
-    if (*left > TimeSpan::ZERO)
+    if (*left > TimeSpan::ZERO) {
         m_wasRunning = true;
-    else if (m_wasRunning && Clock::isReady() && m_onRunOut)
-        std::exchange(m_onRunOut, nullptr)();
+    } else if (m_wasRunning && Clock::isReady() && !m_hasRunOut) {
+        m_hasRunOut = true;
+        if (m_onRunOut)
+            std::exchange(m_onRunOut, nullptr)();
+    }
 }
 
 } // namespace rummage

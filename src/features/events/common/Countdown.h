@@ -19,6 +19,9 @@ public:
     void Finish(const std::string& text);
     /// What it counts down from now; none once finished, or while it is told none.
     std::optional<TimeSpan> timeLeft() const { return m_timeLeft ? m_timeLeft() : std::nullopt; }
+    /// A count that was seen running has reached nought by the server's clock, as `onRunOut` is told. A window that
+    /// must wait before it can leave, as for a purchase under way, asks this when it may.
+    bool hasRunOut() const { return m_hasRunOut; }
 
 private:
     void Update() override;
@@ -26,6 +29,7 @@ private:
     std::function<std::optional<TimeSpan>()> m_timeLeft;
     std::function<void()> m_onRunOut;
     bool m_wasRunning = false;
+    bool m_hasRunOut = false;
 };
 
 } // namespace rummage

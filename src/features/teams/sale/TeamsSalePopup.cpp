@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/windows/ScreenManager.h"
 #include "economy/counters/IWalletScreen.h"
@@ -10,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
+#include "features/events/common/Countdown.h"
 #include "features/teams/sale/TeamsSaleElement.h"
 #include "features/teams/sale/TeamsSaleManager.h"
 #include "home/MainScreen.h"
@@ -36,7 +36,7 @@ TeamsSaleManager& Sale()
 void TeamsSalePopup::OnInit()
 {
     m_saleOffersContainer = Bind("SaleOffersContainer");
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_mainAnimator = object().Get<Animator>();
     if (m_mainAnimator)
         m_mainAnimator->setSpeed(0);
@@ -56,8 +56,9 @@ void TeamsSalePopup::OnShow(const Params& params)
             {{"uiType", "popup"}, {"uiName", name()}, {"uiLocation", ScreenManager::instance().currentScreenName()}}));
     StoreManager::OnProductsInitialized.Subscribe(
         this, [this](const StoreProductCollection&) { m_connectingOverlay->setActive(false); });
-    if (Sale().status() != TeamsSaleStatus::OFFLINE)
-        WriteTimer();
+    m_countdown->Follow([] {
+        return Sale().status() == TeamsSaleStatus::OFFLINE ? std::nullopt : std::optional(Sale().timeRemaining());
+    });
     const auto& group = TeamsSaleManager::GetSalesGroupForHabit(Profile::instance().teamsSale().currentHabitSegment);
     for (size_t i = 0; i < m_saleElementsArray.size(); ++i) {
         m_saleElementsArray[i]->Init(
@@ -81,20 +82,18 @@ void TeamsSalePopup::UpdateConnectivityPanels()
     m_saleOffersContainer->setActive(!offline);
 }
 
-void TeamsSalePopup::WriteTimer()
-{
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Sale().timeRemaining()));
-}
-
 void TeamsSalePopup::OnUpdate()
 {
     if (m_refreshOnOnline && Sale().status() == TeamsSaleStatus::ACTIVE) {
         UpdateConnectivityPanels();
         m_refreshOnOnline = false;
     }
-    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing())
+    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing()) {
         ClickOnBackKey();
-    WriteTimer();
+        // A sale that ends under the popup closes it, once no purchase is under way.
+        if (m_countdown->hasRunOut())
+            OnClick("CloseButton");
+    }
 }
 
 void TeamsSalePopup::OnButtonClicked(const std::string& name)

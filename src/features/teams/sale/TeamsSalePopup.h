@@ -10,7 +10,7 @@ namespace rummage {
 
 class Animator;
 class TeamsSaleElement;
-class Text;
+class Countdown;
 struct StoreProduct;
 
 class TeamsSalePopup : public Popup {
@@ -24,11 +24,10 @@ private:
     void OnElementClicked(const StoreProduct& product, int offerType);
     void OnPurchase(bool success);
     void UpdateConnectivityPanels();
-    void WriteTimer();
     void LockCards(bool locked) { m_lockedElementsButton = locked; }
 
     Ref<Object> m_saleOffersContainer;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Animator> m_mainAnimator;
     Ref<Object> m_connectingOverlay;
     std::array<Ref<TeamsSaleElement>, 3> m_saleElementsArray;

@@ -24,6 +24,7 @@
 #include "engine/values/Random.h"
 #include "features/events/common/Bots.h"
 #include "features/events/common/Countdown.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/holiday/community/CommunityCollectionLeaderboardsPanel.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
 #include "home/MainScreen.h"
@@ -258,7 +259,9 @@ void CommunityCollectionScreen::SetState(State state)
         break;
     case State::DONE:
         ScreenManager::instance().Close();
-        ScreenManager::instance().SetScreen(HOLIDAY_CHALLENGE_SCREEN, {}, true);
+        // The village that led here may have ended meanwhile; then the way back is home, where its end plays out.
+        ScreenManager::instance().SetScreen(
+            HolidayChallengeManager::instance().hasEnded() ? MainScreen::NAME : HOLIDAY_CHALLENGE_SCREEN, {}, true);
         break;
     default: break;
     }

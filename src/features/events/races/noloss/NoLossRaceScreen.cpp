@@ -1,6 +1,5 @@
 #include "features/events/races/noloss/NoLossRaceScreen.h"
 
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
@@ -12,6 +11,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/races/noloss/NoLossRaceElement.h"
 #include "profile/Profile.h"
 #include "profile/SaveAsOne.h"
@@ -52,6 +52,8 @@ ETooltipPosition TooltipSide(int lane)
 
 void NoLossRaceScreen::OnInit()
 {
+    m_countdown = Bind<Countdown>("TimerText");
+    Race().OnStatusChanged.Subscribe(this, &NoLossRaceScreen::OnRaceChanged);
     for (int lane = 0; lane < NUM_OF_BOTS; ++lane) {
         m_playersElement[lane] = Bind<NoLossRaceElement>(LaneName(lane));
         m_playersElement[lane]->Init(lane == 0, {this, &NoLossRaceScreen::CloseWithAction}, TooltipSide(lane));
@@ -118,12 +120,26 @@ void NoLossRaceScreen::hideRandomPlayers()
 
 void NoLossRaceScreen::UpdateTimer()
 {
+    // Without the clock the text stays as it is.
     const Status status = Race().status();
-    if (status == Status::OFFLINE)
-        return;
-    Bind<Text>("TimerText")
-        ->setText(status == Status::OVER ? StringManager::GetString("noLossRaceEventScreenFinish")
-                                         : TimeUtils::FormatTimeSpanMedium(Race().timeLeft()));
+    if (status == Status::OVER) {
+        m_countdown->Finish(StringManager::GetString("noLossRaceEventScreenFinish"));
+    } else if (status == Status::PENDING || status == Status::ACTIVE) {
+        m_countdown->Follow([] {
+            const Status now = Race().status();
+            return now == Status::PENDING || now == Status::ACTIVE ? std::optional(Race().timeLeft()) : std::nullopt;
+        });
+    }
+}
+
+void NoLossRaceScreen::OnRaceChanged()
+{
+    // An event that ends under the screen with no race of the player's in it leaves nothing to show.
+    const Status status = Race().status();
+    if (status == Status::NON_ACTIVE || status == Status::LOCKED)
+        Close();
+    else
+        UpdateTimer();
 }
 
 void NoLossRaceScreen::UpdateStrings()
@@ -141,7 +157,6 @@ void NoLossRaceScreen::Update()
 {
     if (Input::TakeBack())
         OnButtonClicked("CloseButton");
-    UpdateTimer();
 }
 
 void NoLossRaceScreen::OnButtonClicked(const std::string& name)

@@ -1,6 +1,7 @@
 // The race: five lanes side by side, the player's and the four opponents', whose boats sail up by each racer's
 // wins towards the tier's target. Closing a finished race pays the tier's prize after a win, or offers the race again
-// after a loss. List it with "destroy": "onHide": a lane places its boat once in its life.
+// after a loss. An event that ends under it with no race in it leads back. List it with "destroy": "onHide": a lane
+// places its boat once in its life.
 #pragma once
 
 #include "app/windows/Screen.h"
@@ -12,6 +13,7 @@
 namespace rummage {
 
 class NoLossRaceElement;
+class Countdown;
 class RewardOverlay;
 
 class NoLossRaceScreen : public Screen {
@@ -30,6 +32,7 @@ private:
     void SaveLastShownProgression();
     void hideRandomPlayers();
     void UpdateTimer();
+    void OnRaceChanged();
     void UpdateStrings();
     void SetTooltipsState(bool active);
     void CloseWithAction();
@@ -42,6 +45,7 @@ private:
 
     std::vector<NoLossRacePlayer> m_players;
     std::array<Ref<NoLossRaceElement>, NUM_OF_BOTS> m_playersElement;
+    Ref<Countdown> m_countdown;
     Ref<RewardOverlay> m_rewardOverlayNoLossRaceGift;
     bool m_isRaceOver = false;
     /// The race was won when the screen was shown, and the prize is yet to be offered in this visit.

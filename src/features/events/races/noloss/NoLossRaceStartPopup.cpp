@@ -1,8 +1,8 @@
 #include "features/events/races/noloss/NoLossRaceStartPopup.h"
 
-#include "app/TimeUtils.h"
 #include "economy/overlays/RewardOverlay.h"
 #include "engine/graphics/Text.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/events/races/windows/RaceEntry.h"
 #include "home/HomePanel.h"
@@ -39,21 +39,19 @@ void NoLossRaceStartPopup::OnShow(const Params& /*params*/)
         Bind<Text>("LivesText")
             ->setText(StringManager::FormatString("noLossRaceStartPopupLives", Race().unlimitedLivesForRace()));
     }
-    UpdateTimer();
-}
-
-void NoLossRaceStartPopup::UpdateTimer()
-{
-    if (Race().status() != Status::OFFLINE)
-        Bind<Text>("TimerText")->setText(TimeUtils::FormatTimeSpanMedium(Race().timeLeft()));
+    m_countdown = Bind<Countdown>("TimerText");
+    m_countdown->Follow(
+        [] { return Race().status() == Status::OFFLINE ? std::nullopt : std::optional(Race().timeLeft()); });
 }
 
 void NoLossRaceStartPopup::OnUpdate()
 {
     // Once the lives are on view the race has begun: they wait for the claim.
-    if (!m_rewardOverlay || !m_rewardOverlay->IsShowing())
-        ClickOnBackKey();
-    UpdateTimer();
+    if (m_rewardOverlay && m_rewardOverlay->IsShowing())
+        return;
+    ClickOnBackKey();
+    if (m_countdown->hasRunOut())
+        OnClick("CloseButton");
 }
 
 void NoLossRaceStartPopup::OnButtonClicked(const std::string& name)

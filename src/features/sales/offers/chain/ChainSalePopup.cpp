@@ -3,11 +3,11 @@
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "app/ShareManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
+#include "base/Clock.h"
 #include "base/Easing.h"
 #include "economy/overlays/RewardOverlay.h"
 #include "economy/overlays/RewardReceiveFeedback.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/offers/chain/ChainSaleElement.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
 #include "features/sales/offers/steps/RewardOverPopups.h"
@@ -66,7 +67,7 @@ void ChainSalePopup::OnInit()
     m_progressFill = Bind<Graphic>("ProgressFill");
     m_progressHighlight = Bind("ProgressFill/Highlight");
     m_particles = Bind("ChainSaleParticles");
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_completionDuration = m_frameAnimator->LengthOf("ChainSaleFinalIllustrationTransition");
     m_particlesFullDuration = m_particles->Get<Animator>()->LengthOf("ChainSaleParticlesFlying");
     m_keyReachedDuration = m_progressionKeys[0]->Get<Animator>()->LengthOf("ChainSaleKeyProgressBarOut");
@@ -81,7 +82,11 @@ void ChainSalePopup::OnShow(const Params& params)
             {{"uiType", "popup"}, {"uiName", name()}, {"uiLocation", ScreenManager::instance().currentScreenName()}}));
     Sale().RefreshTemplate(true);
     m_shownSale = Sale().currentSale() ? Sale().currentSale()->id : "";
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Sale().timeRemaining()));
+    // The edition on view counts down, also once its steps are all taken; its end closes the popup.
+    const CatalogueSale* shown = Sale().currentSale();
+    const std::optional<DateTime> end = shown ? std::optional(shown->endTime) : std::nullopt;
+    m_countdown->Follow(
+        [end] { return end && Clock::isReady() ? std::optional(*end - Clock::utcNow()) : std::nullopt; });
     for (int step = 1; step <= ChainSaleManager::MAX_UI_SLOTS; ++step)
         m_saleElements[step - 1]->Init({this, &ChainSalePopup::OnElementClicked}, step);
     Bind("ShareIconIOS")->setActive(false);
@@ -203,8 +208,12 @@ void ChainSalePopup::EnterFinalReward()
 
 void ChainSalePopup::OnUpdate()
 {
-    if (!isBlocked() && !AdvertisingManager::instance().fullScreenAdShowing())
+    if (!isBlocked() && !AdvertisingManager::instance().fullScreenAdShowing()) {
         ClickOnBackKey();
+        // A sale that ends under the popup closes it, once the popup may close.
+        if (m_countdown->hasRunOut())
+            OnClick("CloseButton");
+    }
     m_timer += Time::unscaledDeltaTime();
     UpdateBar();
     switch (m_state) {
@@ -231,7 +240,6 @@ void ChainSalePopup::OnUpdate()
         break;
     default: break;
     }
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Sale().timeRemaining()));
 }
 
 void ChainSalePopup::UpdateParticles()

@@ -15,6 +15,7 @@ class Animator;
 class ChainSaleElement;
 class Graphic;
 class RewardReceiveFeedback;
+class Countdown;
 class Text;
 
 class ChainSalePopup : public Popup {
@@ -68,7 +69,7 @@ private:
     Ref<Graphic> m_progressFill;
     Ref<Object> m_progressHighlight;
     Ref<Object> m_particles;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<RewardReceiveFeedback> m_rewardFeedback;
     State m_state = State::IDLE;
     float m_timer = 0;

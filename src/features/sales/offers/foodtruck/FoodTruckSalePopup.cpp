@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "economy/rewards/RewardElement.h"
@@ -10,6 +9,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/values/Random.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/offers/steps/RewardOverPopups.h"
 #include "home/MainScreen.h"
 #include "profile/Profile.h"
@@ -59,7 +59,7 @@ std::string TicketClip(int step)
 void FoodTruckSalePopup::OnInit()
 {
     m_frame = Bind("Frame");
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     BindCard(m_cards[0], ESet::SetA);
     BindCard(m_cards[1], ESet::SetB);
     m_saleCardsContainerAnimator = Bind<Animator>("SaleCardsContainer");
@@ -95,16 +95,19 @@ void FoodTruckSalePopup::OnShow(const Params& /*params*/)
     m_shownSale
         = Sale().status() == FoodTruckSaleStatus::ACTIVE ? Profile::instance().foodTruckSale().currentSaleId : "";
     m_isBusy = false;
+    m_countdown->Follow([] { return Sale().initialized() ? std::optional(Sale().timeRemaining()) : std::nullopt; });
     FillAnimationsList();
     Refresh();
 }
 
 void FoodTruckSalePopup::OnUpdate()
 {
-    if (!m_isBusy && !PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing())
+    if (!m_isBusy && !PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing()) {
         ClickOnBackKey();
-    if (Sale().initialized())
-        m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Sale().timeRemaining()));
+        // A sale that ends under the popup closes it, once no step is under way.
+        if (m_countdown->hasRunOut())
+            OnClick("CloseButton");
+    }
 }
 
 void FoodTruckSalePopup::OnButtonClicked(const std::string& name)

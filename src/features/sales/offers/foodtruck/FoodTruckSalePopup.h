@@ -17,6 +17,7 @@ namespace rummage {
 class Animator;
 class Button;
 class RewardElement;
+class Countdown;
 class Text;
 
 class FoodTruckSalePopup : public Popup {
@@ -67,7 +68,7 @@ private:
     float TicketLength(int ticket) const;
 
     Ref<Object> m_frame;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     std::array<Card, 2> m_cards;
     Ref<Animator> m_saleCardsContainerAnimator;
     Ref<Animator> m_progressAnimator;

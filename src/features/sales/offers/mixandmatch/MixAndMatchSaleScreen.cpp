@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
@@ -15,6 +14,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Input.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleCard.h"
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleManger.h"
 #include "home/MainScreen.h"
@@ -47,7 +47,7 @@ void MixAndMatchSaleScreen::OnInit()
     const auto content = std::ranges::find(children, std::string_view("Content"), &Object::name);
     m_content = content == children.end() ? Bind("Content") : Ref<Object>(*content);
     m_rewardOverlayGenericGift = RewardOverlay::Create(*m_content, RewardOverlay::GENERIC);
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_buyButton = Bind("BuyButton");
     m_buyButtonDisabled = Bind("BuyButtonDisabled");
     m_priceText = Bind<Text>("BuyButton/PriceText");
@@ -60,6 +60,7 @@ void MixAndMatchSaleScreen::OnShow(const Params& params)
     m_isFromMapIcon = params.Get<bool>("isFromMapIcon");
     ReportShown();
     m_canPurchase = false;
+    m_countdown->Follow([] { return std::optional(Sale().timeRemaining()); });
     for (int index = 0; index < static_cast<int>(m_mixAndMatchSaleCards.size()); ++index)
         m_mixAndMatchSaleCards[index] = Bind<MixAndMatchSaleCard>(CardName(index));
     // Each card's deal sets off the next one's.
@@ -122,7 +123,8 @@ void MixAndMatchSaleScreen::Update()
             SetState(State::IN_ANIMATION);
         break;
     case State::IDLE:
-        if (IsInputEnabled() && Input::TakeBack())
+        // A sale that ends under the screen leads home.
+        if (IsInputEnabled() && (Input::TakeBack() || m_countdown->hasRunOut()))
             OnButtonClicked("CloseButton");
         break;
     case State::FADING_OUT:
@@ -131,7 +133,6 @@ void MixAndMatchSaleScreen::Update()
         break;
     default: break;
     }
-    UpdateTimer();
 }
 
 void MixAndMatchSaleScreen::OnButtonClicked(const std::string& name)
@@ -208,11 +209,6 @@ void MixAndMatchSaleScreen::Refresh(bool withSounds)
     m_priceText->setText(Sale().GetPriceStringForCards(m_shownSet, m_selectedIdx));
     m_chooseTextContainer->setText(
         StringManager::FormatString("mixAndMatchSalePickMax", MixAndMatchSaleManger::NUM_OF_ITEMS_IN_SET));
-}
-
-void MixAndMatchSaleScreen::UpdateTimer()
-{
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Sale().timeRemaining()));
 }
 
 bool MixAndMatchSaleScreen::isShownSetSelling() const

@@ -16,6 +16,7 @@ namespace rummage {
 class Button;
 class MixAndMatchSaleCard;
 class RewardOverlay;
+class Countdown;
 class Text;
 
 class MixAndMatchSaleScreen : public Screen {
@@ -50,7 +51,6 @@ private:
     void CardClicked(int cardIdx);
     /// Swaps the buy button for its disabled twin below the least pick, and writes the texts and the price.
     void Refresh(bool withSounds);
-    void UpdateTimer();
     /// The set dealt is still the one on offer in a running window.
     bool isShownSetSelling() const;
     void TryPurchase();
@@ -62,7 +62,7 @@ private:
     float m_timer = 0;
     Ref<Object> m_content;
     Ref<RewardOverlay> m_rewardOverlayGenericGift;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Object> m_buyButton;
     Ref<Object> m_buyButtonDisabled;
     Ref<Text> m_priceText;

@@ -123,11 +123,6 @@ TimeSpan PickOneSaleManager::timeRemaining() const
     return status() == Status::ACTIVE ? TimeUtils::ClampTimeSpan(endTime() - Clock::utcNow()) : TimeSpan::ZERO;
 }
 
-std::string PickOneSaleManager::timeRemainingStr() const
-{
-    return TimeUtils::FormatTimeSpanMedium(timeRemaining());
-}
-
 std::string PickOneSaleManager::startDateID() const
 {
     return fmt::format("{:02}{}", FirstDayWeek(startTime()), startTime().year());

@@ -55,7 +55,6 @@ public:
     DateTime endTime() const;
     /// While ACTIVE, what is left of the window; zero otherwise.
     TimeSpan timeRemaining() const override;
-    std::string timeRemainingStr() const;
     /// The window's id in analytics: its week (weeks start on Monday, week 1 holds 1 January) on two digits, then
     /// the calendar year of its start ("062026").
     std::string startDateID() const;

@@ -7,6 +7,7 @@
 #include "app/windows/ScreenManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/offers/pickone/PickOneSaleElement.h"
 #include "features/sales/offers/pickone/PickOneSaleManager.h"
 #include "home/MainScreen.h"
@@ -29,7 +30,7 @@ PickOneSaleManager& Sale()
 void PickOneSalePopup::OnInit()
 {
     m_frame = Bind("Frame");
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_discountText = Bind<Text>("DiscountText");
     m_priceText = Bind<Text>("BottomBarPanel/BuyButton/TextContainer");
     for (size_t place = 0; place < m_saleElements.size(); ++place)
@@ -45,10 +46,12 @@ void PickOneSalePopup::OnShow(const Params& params)
         Json::Object(
             {{"uiType", "popup"}, {"uiName", name()}, {"uiLocation", ScreenManager::instance().currentScreenName()}}));
     m_shownSale.clear();
+    m_countdown->Follow([] {
+        return Sale().status() == PickOneSaleStatus::OFFLINE ? std::nullopt : std::optional(Sale().timeRemaining());
+    });
     if (Sale().status() == PickOneSaleStatus::OFFLINE)
         return;
     m_shownSale = Sale().startDateID();
-    m_timerText->setText(Sale().timeRemainingStr());
     for (size_t place = 0; place < m_saleElements.size(); ++place)
         m_saleElements[place]->Init({this, &PickOneSalePopup::OnElementClicked}, static_cast<int>(place));
     if (StoreManager::hasProducts()) {
@@ -61,9 +64,12 @@ void PickOneSalePopup::OnShow(const Params& params)
 
 void PickOneSalePopup::OnUpdate()
 {
-    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing())
+    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing()) {
         ClickOnBackKey();
-    m_timerText->setText(Sale().timeRemainingStr());
+        // A sale that ends under the popup closes it, once no purchase is under way.
+        if (m_countdown->hasRunOut())
+            OnClick("CloseButton");
+    }
 }
 
 void PickOneSalePopup::OnButtonClicked(const std::string& name)

@@ -11,6 +11,7 @@
 namespace rummage {
 
 class PickOneSaleElement;
+class Countdown;
 class Text;
 
 class PickOneSalePopup : public Popup {
@@ -35,7 +36,7 @@ private:
     bool isShownSaleSelling() const;
 
     Ref<Object> m_frame;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Text> m_discountText;
     Ref<Text> m_priceText;
     std::array<Ref<PickOneSaleElement>, 3> m_saleElements;

@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/windows/ScreenManager.h"
 #include "base/Easing.h"
@@ -11,6 +10,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Input.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/offers/steps/StepSale.h"
 #include "features/sales/offers/steps/StepSaleElement.h"
 #include "store/StoreManager.h"
@@ -37,7 +37,7 @@ void StepSalePopup::OnInit()
         m_saleElementsArray[i] = Bind(fmt::format("SaleElement{}", i + 1));
     for (int k = 0; k < SLOTS - 1; ++k)
         m_pathsArray[k] = Bind(fmt::format("Part{}", k + 1));
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_connectingOverlay = Bind("ConnectingOverlay");
     m_initialScale = m_saleElementsArray[0]->localScale();
     m_rewardFeedback = RewardReceiveFeedback::Create(*m_saleElementsArray[0]);
@@ -53,7 +53,7 @@ void StepSalePopup::OnShow(const Params& params)
     StoreManager::OnProductsInitialized.Subscribe(
         this, [this](const StoreProductCollection&) { UpdateConnectivityPanels(); });
     ShowSteps();
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(sale().timeRemaining()));
+    m_countdown->Follow([this] { return std::optional(sale().timeRemaining()); });
     m_refreshOnOnline = sale().isOffline();
     UpdateConnectivityPanels();
 }
@@ -117,9 +117,12 @@ void StepSalePopup::OnUpdate()
     m_animationTimer += Time::deltaTime();
     if (isFeedbackAnimating())
         return;
-    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing())
+    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing()) {
         ClickOnBackKey();
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(sale().timeRemaining()));
+        // A sale that ends under the popup closes it, once no purchase is under way.
+        if (m_countdown->hasRunOut())
+            return OnClick("CloseButton");
+    }
     if (m_isAnimating)
         Shift();
 }

@@ -16,6 +16,7 @@ class RewardReceiveFeedback;
 class StepSale;
 class StepSaleElement;
 struct StepSaleLook;
+class Countdown;
 class Text;
 
 class StepSalePopup : public Popup {
@@ -72,7 +73,7 @@ private:
     Ref<Object> m_frame;
     std::array<Ref<Object>, SLOTS> m_saleElementsArray;
     std::array<Ref<Object>, SLOTS - 1> m_pathsArray;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Object> m_connectingOverlay;
     Vec3 m_initialScale{1};
     Ref<RewardReceiveFeedback> m_rewardFeedback;

@@ -1,9 +1,9 @@
 #include "features/sales/storesales/general/GeneralStoreSalePopup.h"
 
-#include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
 #include "engine/graphics/Text.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/storesales/flash/FlashSaleManager.h"
 #include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 #include "home/MainScreen.h"
@@ -15,7 +15,7 @@ namespace rummage {
 
 void GeneralStoreSalePopup::OnInit()
 {
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
 }
 
 void GeneralStoreSalePopup::OnShow(const Params&)
@@ -25,18 +25,14 @@ void GeneralStoreSalePopup::OnShow(const Params&)
     const int percent
         = applying ? applying->percentMoreCoins() : GeneralStoreSaleManager::currentSalePercentMoreCoins();
     Bind<Text>("PercentText")->setText(fmt::format("+{}%", percent));
-    RefreshTimer();
+    m_countdown->Follow([] { return std::optional(GeneralStoreSaleManager::instance().timeRemaining()); });
 }
 
 void GeneralStoreSalePopup::OnUpdate()
 {
-    RefreshTimer();
+    if (m_countdown->hasRunOut())
+        return OnClick("CloseButton");
     ClickOnBackKey();
-}
-
-void GeneralStoreSalePopup::RefreshTimer()
-{
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(GeneralStoreSaleManager::instance().timeRemaining()));
 }
 
 bool GeneralStoreSalePopup::leadsToStore() const

@@ -1,11 +1,12 @@
-// Announces a general store sale, once, and leads to the store; alone, or together with a flash sale.
+// Announces a general store sale, once, and leads to the store; alone, or together with a flash sale. A sale that
+// ends under it closes it.
 #pragma once
 
 #include "app/windows/Popup.h"
 
 namespace rummage {
 
-class Text;
+class Countdown;
 
 class GeneralStoreSalePopup : public Popup {
 protected:
@@ -16,9 +17,7 @@ protected:
     virtual bool leadsToStore() const;
 
 private:
-    void RefreshTimer();
-
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
 };
 
 class FlashSaleGeneralStoreSalePopup : public GeneralStoreSalePopup {

@@ -1,9 +1,9 @@
 #include "features/sales/storesales/widgets/SaleView.h"
 
-#include "app/TimeUtils.h"
 #include "economy/rewards/RewardRow.h"
 #include "engine/graphics/Text.h"
 #include "engine/values/Checked.h"
+#include "features/events/common/Countdown.h"
 #include "store/StoreManager.h"
 #include "store/purchases/StorePurchaseHandler.h"
 
@@ -17,7 +17,10 @@ void SaleView::Show(std::shared_ptr<SaleOffer> offer, SalePlace place, Ref<Text>
     m_place = place;
     m_priceText = std::move(priceText);
     m_timerContainer = Bind("TimerContainer");
-    m_timerText = Bind<Text>("TimerText");
+    // An offer that is over shows no time, though its page may stay until the carousel is dealt again.
+    Bind<Countdown>("TimerText")->Follow([offer = m_offer] {
+        return offer->isOver() ? std::nullopt : offer->timeLeft();
+    });
     UpdateContent();
 }
 
@@ -79,10 +82,7 @@ void SaleView::Update()
 
 void SaleView::UpdateTimer()
 {
-    const std::optional<TimeSpan> left = m_offer->timeLeft();
-    m_timerContainer->setActive(left.has_value());
-    if (left)
-        m_timerText->setText(TimeUtils::FormatTimeSpanMedium(*left));
+    m_timerContainer->setActive(!m_offer->isOver() && m_offer->timeLeft().has_value());
 }
 
 } // namespace rummage

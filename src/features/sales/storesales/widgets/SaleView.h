@@ -36,7 +36,6 @@ private:
     std::shared_ptr<SaleOffer> m_offer;
     SalePlace m_place = SalePlace::OVERLAY;
     Ref<Object> m_timerContainer;
-    Ref<Text> m_timerText;
     Ref<Text> m_priceText;
 };
 
