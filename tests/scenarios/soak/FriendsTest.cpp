@@ -133,13 +133,15 @@ public:
             collected += device.saved["communityCollection"]["personalCurrency"].asLong();
         }
         return fmt::format(
-            "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} chest keys, "
-            "{} chests claimed, {} medals, {} community items of the {} collected",
+            "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} purchase gifts with {} "
+            "claims, {} chest keys, {} chests claimed, {} medals, {} community items of the {} collected",
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'askfor'"),
             Number("SELECT count(*) FROM team_storage"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'chat_text'"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'claimed_object'"),
             Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type = 'claimed_object'"),
+            Number("SELECT count(*) FROM team_chat WHERE msg_type IN ('team_sale', 'season_pass')"),
+            Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type IN ('team_sale', 'season_pass')"),
             Number("SELECT coalesce(sum(keys), 0) FROM team_chest_keys"), chests,
             Number("SELECT coalesce(sum(medals), 0) FROM season_medals"),
             Number("SELECT coalesce(sum(items), 0) FROM holiday_items"), collected);
@@ -251,8 +253,9 @@ private:
     }
 
     /// The chest keys that the server counts for each player are those its device handed to the team, in won levels,
-    /// missions and claimed notes, and the lives that it counts as given are those whose coin the device paid: a kill
-    /// anywhere neither repeats nor loses one, and no answer in the chat waits unsent.
+    /// missions and claimed notes, the lives that it counts as given are those whose coin the device paid, and the
+    /// gifts of mates' purchases that it counts as claimed are those the device paid: a kill anywhere neither repeats
+    /// nor loses one, and no answer in the chat waits unsent.
     void KeysAndHelpsAreTheDevices()
     {
         for (const DeviceSave& device : m_devices) {
@@ -268,6 +271,13 @@ private:
             if (given != owed["livesGiven"].asLong())
                 Fault("helps: account {} (device {}) was paid for {} lives given, the server counts {}", device.account,
                     device.device, owed["livesGiven"].asLong(), given);
+            const int64_t gifts = Number(R"(SELECT count(*) FROM team_chat_answers JOIN team_chat USING (req_id)
+                WHERE msg_type IN ('team_sale', 'season_pass') AND member = ?)",
+                {device.account});
+            if (gifts != owed["giftsClaimed"].asLong())
+                Fault("gifts: account {} (device {}) was paid {} gifts of its mates' purchases, the server counts {} "
+                      "claims",
+                    device.account, device.device, owed["giftsClaimed"].asLong(), gifts);
             if (const size_t waiting = owed["answers"].size(); waiting > 0)
                 Fault("answers: device {} still holds {} chat answers that the server never took", device.device,
                     waiting);
