@@ -11,7 +11,7 @@
 namespace rummage {
 
 FeatureManagerBase::FeatureManagerBase(std::string prefix, std::string_view unlockKey)
-    : m_prefix(std::move(prefix)), m_unlockKey(Key(unlockKey))
+    : m_prefix(std::move(prefix)), m_enabledKey(Key("enabled")), m_unlockKey(Key(unlockKey))
 {
 }
 
@@ -22,7 +22,7 @@ std::string FeatureManagerBase::Key(std::string_view name) const
 
 bool FeatureManagerBase::isEnabled() const
 {
-    return m_prefix.empty() || Config::instance().GetValue(Key("enabled"), false);
+    return m_prefix.empty() || Config::instance().GetValue(m_enabledKey, false);
 }
 
 bool FeatureManagerBase::isUnlocked() const

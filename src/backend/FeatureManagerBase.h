@@ -94,6 +94,8 @@ protected:
 
 private:
     std::string m_prefix;
+    /// Asked every frame, so formed once.
+    std::string m_enabledKey;
     std::string m_unlockKey;
     bool m_askedThisRun = false;
 };

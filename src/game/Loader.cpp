@@ -37,9 +37,7 @@ void LoadProfile()
 
 void Loader::OnCreate()
 {
-    // At half the frame rate, the managers' pace of a few a frame would alone hold the splash screen back for about a
-    // second, though most of those frames have work for only a few milliseconds.
-    Application::setTargetFrameRate(Utils::GetOptimizedTargetFrameRate());
+    Application::setTargetFrameRate(Utils::GetOptimizedTargetFrameRate() / 2);
     OnStarted.Raise();
 }
 
@@ -75,6 +73,7 @@ void Loader::SetState(State state)
     case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE: RemoteConfigManager::LoadAll(); break;
     case INITIALIZING_MANAGERS: InitializationManager::instance().Init(); break;
     case DONE:
+        Application::setTargetFrameRate(Utils::GetOptimizedTargetFrameRate());
         OnEnded.Raise();
         ScreenManager::instance().SetScreen("splash");
         object().Destroy();

@@ -73,7 +73,8 @@ void Level::HandleVictory()
     const Profile& profile = Profile::instance();
     ProfileProgress& progress = profile.progress();
     const bool isFirstTry = progress.attempts <= 1;
-    profile.server().firstTimeWins += isFirstTry;
+    if (isFirstTry)
+        CountOne(profile.server().firstTimeWins);
     ReportEndedAnalytics();
     OnVictory.Raise(*this);
 

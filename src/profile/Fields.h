@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -115,6 +116,14 @@ public:
     /// Texts for which JSON null is the empty text; elsewhere it reads as "null".
     void Nullable(std::string_view name, std::string& member);
     void Nullable(std::string_view name, std::vector<std::string>& member);
+
+    /// Holds loaded counts and indices at 0 or above, and below the largest int, so that the number after each exists.
+    template <class... Members>
+    void HoldCounts(Members&... members) const
+    {
+        if (isLoading())
+            ((members = std::clamp<int>(members, 0, std::numeric_limits<int>::max() - 1)), ...);
+    }
 
     /// Fails the load when the member is JSON null.
     void RejectNull(std::string_view name) const;

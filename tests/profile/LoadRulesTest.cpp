@@ -53,6 +53,15 @@ constexpr Case CASES[] = {
     {"levelPass", R"({"tierRewardClaimStatus": [null, {"free": true}]})",
         R"({"tierRewardClaimStatus": [{"free": false, "premium": false}, {"free": true, "premium": false}]})"},
     {"progress", R"({"level": -5})", R"({"level": 0})"},
+    // An event's look is numbered from its index, which must leave room for the number.
+    {"pictureEvent", R"({"currentEventId": 2147483647, "currentMainStep": -2147483648})",
+        R"({"currentEventId": 2147483646, "currentMainStep": 0})"},
+    {"coloringPage", R"({"currentEventId": -3})", R"({"currentEventId": 0})"},
+    // What the community screen last showed is no more than the player has.
+    {"communityCollection", R"({"lastPersonalCurrency": 50, "personalCurrency": 10})",
+        R"({"lastPersonalCurrency": 10, "personalCurrency": 10})"},
+    {"seasonPass", R"({"currentEventId": 2147483647, "claimedSecretBonusesCount": -2147483648})",
+        R"({"currentEventId": 2147483646, "claimedSecretBonusesCount": 0})"},
 
     // A wrong shape resets the entry.
     {"starTournament", "7", R"({"league": 2, "finalRank": -1})"},

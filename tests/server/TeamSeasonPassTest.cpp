@@ -61,7 +61,7 @@ TEST_F(TeamSeasonPassTest, APurchaseGildsTheOwnerAndLeavesOneGiftThatEachMateCla
         EXPECT_EQ(member["season_pass"].asBool(), member["nick"] == "Bob") << member["nick"].asString();
 
     EXPECT_EQ(ann.Post("update/season_pass_claim", {{"req_id", gift}}).status, 202);
-    EXPECT_EQ(ann.Post("update/season_pass_claim", {{"req_id", gift}}).status, 403);
+    EXPECT_EQ(ann.Post("update/season_pass_claim", {{"req_id", gift}}).status, 202) << "a repeat, taken once";
     EXPECT_EQ(bob.Post("update/season_pass_claim", {{"req_id", gift}}).status, 403) << "not its own gift";
     EXPECT_EQ(carl.Post("update/season_pass_claim", {{"req_id", gift}}).status, 202);
 }

@@ -200,8 +200,12 @@ TEST_F(TeamsTest, ASaleGiftHoldsItsOffersMinutesAndIsClaimedOnceByEachMateWithin
     };
     EXPECT_EQ(claim(ann), 403) << "never by its buyer";
     EXPECT_EQ(claim(bob), 202);
-    EXPECT_EQ(claim(bob), 403) << "once a player";
-    EXPECT_FALSE(Chat(bob)[0]["msg_content"]["can_response"].asBool());
+    EXPECT_EQ(claim(bob), 202) << "a repeat is taken";
+    const Json chat = Chat(bob);
+    const auto sale = std::ranges::find_if(chat.items(), [&](const Json& entry) { return entry["req_id"] == reqId; });
+    ASSERT_NE(sale, chat.items().end());
+    EXPECT_FALSE((*sale)["msg_content"]["can_response"].asBool());
+    EXPECT_EQ((*sale)["msg_content"]["received"], 1) << "and counted once";
 
     post(0, 15);
     reqId = Newest(carl, "team_sale");

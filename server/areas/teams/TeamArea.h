@@ -65,8 +65,8 @@ void PostNote(Database& db, int64_t team, std::string_view nick, std::string_vie
 int64_t PostEntry(Database& db, int64_t team, int64_t owner, std::string_view type, std::string_view text,
     int64_t desired, std::string_view metadata, DateTime now, std::optional<DateTime> closes = {});
 /// Claims an entry of the caller's team of that type once, as the body's req_id names it. What it pays is the
-/// game's.
-Json Claim(Call& call, std::string_view type);
+/// game's. A repeat of the caller's claim is taken without counting again, and answers false.
+bool Claim(Call& call, std::string_view type);
 
 /// Whether that light id owns the premium season pass.
 bool HasSeasonPass(Database& db, int64_t member);

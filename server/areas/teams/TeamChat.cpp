@@ -183,17 +183,16 @@ Json Give(Call& call)
 
 Json ClaimSale(Call& call)
 {
-    return Claim(call, "team_sale");
+    Claim(call, "team_sale");
+    return Json::Object();
 }
 
 /// A mate's chest note gives the claimer one key, for the claimer's own team.
 Json ClaimAction(Call& call)
 {
-    if (IsRepeat(call, "claimed_object"))
-        return Json::Object();
-    Json claimed = Claim(call, "claimed_object");
-    AddChestKeys(call.db, TeamOf(call.db, call.account), call.account, 1, call.now);
-    return claimed;
+    if (Claim(call, "claimed_object"))
+        AddChestKeys(call.db, TeamOf(call.db, call.account), call.account, 1, call.now);
+    return Json::Object();
 }
 
 int64_t OtherMembers(Database& db, int64_t team)
@@ -300,8 +299,10 @@ Json AcceptStorage(Call& call)
 
 } // namespace
 
-Json Claim(Call& call, std::string_view type)
+bool Claim(Call& call, std::string_view type)
 {
+    if (IsRepeat(call, type))
+        return false;
     Membership membership = RequireTeam(call);
     Database::Row row = EntryInMyTeam(call, membership, type);
     if (!CanRespond(call.db, row, call.account, Millis(call.now)))
@@ -309,7 +310,7 @@ Json Claim(Call& call, std::string_view type)
     call.db.Run("INSERT INTO team_chat_answers VALUES (?, ?)", {row.Int(0), call.account});
     call.db.Run("UPDATE team_chat SET received = received + 1, last_updated = ? WHERE req_id = ?",
         {Millis(call.now), row.Int(0)});
-    return Json::Object();
+    return true;
 }
 
 int64_t Millis(DateTime time)

@@ -30,7 +30,8 @@ Json MarkSeasonPass(Call& call)
 
 Json ClaimSeasonPassGift(Call& call)
 {
-    return Claim(call, "season_pass");
+    Claim(call, "season_pass");
+    return Json::Object();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // What the team is owed: the won levels' results (chest keys, community items) and the chat's answers (a life given,
-// a key claimed from a note). A kill or a lost network must neither lose nor repeat them, so each waits in the profile
-// until the server answers that it took it, and the server counts a repeat once: a result by an id of its own, an
-// answer by the entry that it answers.
+// a key claimed from a note, a mate's gift claimed). A kill or a lost network must neither lose nor repeat them, so
+// each waits in the profile until the server answers that it took it, and the server counts a repeat once: a result by
+// an id of its own, an answer by the entry that it answers.
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerPaths.h"
 #include "engine/core/Log.h"
@@ -55,11 +55,18 @@ int KeysOf(const TeamAnswer& answer)
     return answer.kind == TeamAnswer::Kind::CLAIM_KEY ? 1 : 0;
 }
 
+int GiftsOf(const TeamAnswer& answer)
+{
+    return answer.kind == TeamAnswer::Kind::CLAIM_SALE_GIFT || answer.kind == TeamAnswer::Kind::CLAIM_PASS_GIFT ? 1 : 0;
+}
+
 const char* PathOf(TeamAnswer::Kind kind)
 {
     switch (kind) {
     case TeamAnswer::Kind::GIVE: return ServerPath::TEAM_CHAT_GIVE;
     case TeamAnswer::Kind::CLAIM_KEY: return ServerPath::TEAM_CHAT_CLAIM_ACTION;
+    case TeamAnswer::Kind::CLAIM_SALE_GIFT: return ServerPath::TEAM_CHAT_CLAIM_SALE;
+    case TeamAnswer::Kind::CLAIM_PASS_GIFT: return ServerPath::SEASON_PASS_CLAIM;
     }
     return nullptr;
 }
@@ -82,6 +89,7 @@ bool ServerManager::QueueTeamAnswer(int reqId, TeamAnswer::Kind kind)
         return false;
     Owed().answers.push_back({reqId, kind});
     Owed().chestKeys += KeysOf(Owed().answers.back());
+    Owed().giftsClaimed += GiftsOf(Owed().answers.back());
     m_areResultsDue = true;
     return true;
 }
@@ -161,8 +169,10 @@ void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
     const TeamAnswer answered = *answer;
     Owed().answers.erase(answer);
     // Only 202 says that the answer was taken; any other reply that is final took nothing.
-    if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT)
+    if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT) {
         Owed().chestKeys -= KeysOf(answered);
+        Owed().giftsClaimed -= GiftsOf(answered);
+    }
     OnTeamAnswered.Raise(answered, reply.code);
     Profile::Save();
 }

@@ -259,9 +259,9 @@ bool TeamsManager::TeamChatGive(int reqId)
     return true;
 }
 
-void TeamsManager::TeamChatClaimSale(int reqId, Callback<bool> callback)
+bool TeamsManager::TeamChatClaimSale(int reqId)
 {
-    Send(CHAT_CLAIM_SALE, {reqId}, [callback](const TeamReply& reply) { callback(reply.isSuccess); });
+    return ServerManager::instance().QueueTeamAnswer(reqId, TeamAnswer::Kind::CLAIM_SALE_GIFT);
 }
 
 void TeamsManager::TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart)

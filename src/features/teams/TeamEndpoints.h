@@ -61,8 +61,6 @@ inline constexpr TeamEndpoint READ_TEAM{"team/team_read_v6", "ReadTeamRequest", 
 inline constexpr TeamEndpoint CHAT_POST{"team/chat/post_text_v6", "TeamChatPostRequest", "msg_content skip",
     4, Success::OK_OR_ACCEPTED, true};
 inline constexpr TeamEndpoint CHAT_POST_SALE{"team/chat/post_sale_v6", "built", "metadata desired period_start"};
-inline constexpr TeamEndpoint CHAT_CLAIM_SALE{"team/chat/claim_sale", "TeamChatClaimSaleRequest", "req_id",
-    4, Success::ACCEPTED_ONLY, true};
 inline constexpr TeamEndpoint CHAT_REPORT_ABUSE{"team/chat/report_abuse", "TeamChatReportAbuseRequest", "req_id"};
 inline constexpr TeamEndpoint CHAT_ASK_FOR{"team/chat/askfor_v6", "built", "desired metadata",
     8, Success::ACCEPTED_ONLY, true};

@@ -43,12 +43,13 @@ void TeamsManager::Init()
     StartStatus();
     ListenForRestores();
     ServerManager::OnTeamAnswered.Subscribe(this, [this](const TeamAnswer& answer, int code) {
-        if (answer.kind != TeamAnswer::Kind::GIVE)
+        // A chest note's claim is the team chest's to read.
+        if (answer.kind != TeamAnswer::Kind::GIVE && answer.kind != TeamAnswer::Kind::CLAIM_SALE_GIFT)
             return;
-        if (code == ResultCode::ACCEPTED_RESPONSE_CLIENT)
-            OnHelpSent.Raise();
-        else
+        if (code != ResultCode::ACCEPTED_RESPONSE_CLIENT)
             CheckIfNotInTeamCode(code);
+        else if (answer.kind == TeamAnswer::Kind::GIVE)
+            OnHelpSent.Raise();
     });
     if (teamId() != 0) {
         Profile::instance().server().isNameSetManual = true;

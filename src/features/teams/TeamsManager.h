@@ -214,8 +214,8 @@ public:
     /// Gives one life to a mate's ask, which waits in the save that the caller makes with its coin until the server
     /// takes it, and raises OnHelpSent then. False, and nothing is given, while a give to that ask waits.
     bool TeamChatGive(int reqId);
-    /// Claims the player's share of a sale gift; true only for 202.
-    void TeamChatClaimSale(int reqId, Callback<bool> callback);
+    /// Claims the player's share of a mate's sale gift, sent until the server takes it; false when it already waits.
+    bool TeamChatClaimSale(int reqId);
     /// Gifts every other member of the team unlimited lives, for a sale bought in the period that began at
     /// `periodStart` (UTC); the server takes one gift of each offer a period.
     void TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart);

@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsManager.h"
 #include "app/tweens/Tweener.h"
 #include "app/widgets/ScrollViewHelper.h"
-#include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/Fader.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/Input.h"
-#include "home/MainScreen.h"
 #include "home/itempacks/ItemsPackCardElement.h"
 #include "home/itempacks/ItemsPackCommingSoonCardElement.h"
 #include "level/packs/PacksManager.h"
@@ -21,7 +19,6 @@
 namespace rummage {
 namespace {
 
-constexpr float FADE_DURATION = 0.25f;
 constexpr float FADER_HOLD = 0.1f;
 constexpr float SCROLL_BUTTON_DURATION = 1;
 /// Below this speed, in units a second, the list counts as still.
@@ -72,12 +69,13 @@ void ItemsPacksScreen::OnInit()
     ItemsPackCardElement::OnTooltip.Subscribe(this, &ItemsPacksScreen::OnTooltip);
 }
 
-void ItemsPacksScreen::OnShow(const Params&)
+void ItemsPacksScreen::OnShow(const Params& params)
 {
     AnalyticsManager::ReportEvent("uiInteraction",
         Json::Object({{"uiType", "screen"}, {"uiLocation", object().name()}, {"uiName", "ItemPacksScreen"}}));
     BuildCards();
-    SetState(State::INITIAL);
+    FadingScreen::OnShow(params);
+    Fader::instance().Show();
 }
 
 void ItemsPacksScreen::BuildCards()
@@ -102,71 +100,28 @@ void ItemsPacksScreen::BuildCards()
         comingSoon->Init();
 }
 
-void ItemsPacksScreen::SetState(State state)
+float ItemsPacksScreen::holdSeconds() const
 {
-    m_state = state;
-    m_timer = 0;
-    switch (state) {
-    case State::INITIAL: Fader::instance().Show(); break;
-    case State::FADING_IN:
-        SnapTo();
-        Fader::instance().FadeIn(FADE_DURATION);
-        break;
-    case State::FADING_OUT: Fader::instance().FadeOut(FADE_DURATION); break;
-    case State::DONE:
-        ScreenManager::instance().Close();
-        ScreenManager::instance().SetScreen(MainScreen::NAME);
-        break;
-    case State::IDLE: break;
-    }
+    return FADER_HOLD;
 }
 
 void ItemsPacksScreen::Update()
 {
-    m_timer += Time::unscaledDeltaTime();
     // A tooltip stays until the next touch; one on a marker opens it again as the finger lifts.
     if (m_progressBarToolTip->isActive() && Input::hasTouchBegun())
         m_progressBarToolTip->setActive(false);
-    UpdateState();
-    if (m_state == State::INITIAL && m_timer < FADER_HOLD)
+    FadingScreen::Update();
+    if (isHolding())
         return;
     if (glm::length(m_scrollRect->velocity()) > SCROLLING_SPEED)
         PlayScrollButtonTweens();
 }
 
-void ItemsPacksScreen::UpdateState()
-{
-    switch (m_state) {
-    case State::INITIAL:
-        if (m_timer >= FADER_HOLD)
-            SetState(State::FADING_IN);
-        break;
-    case State::FADING_IN:
-        if (!Fader::instance().animating())
-            SetState(State::IDLE);
-        break;
-    case State::IDLE:
-        if (IsInputEnabled() && Input::TakeBack())
-            OnButtonClicked("CloseButton");
-        break;
-    case State::FADING_OUT:
-        if (!Fader::instance().animating())
-            SetState(State::DONE);
-        break;
-    case State::DONE: break;
-    }
-}
-
-bool ItemsPacksScreen::IsInputEnabled() const
-{
-    return m_state == State::IDLE && Screen::IsInputEnabled();
-}
-
 void ItemsPacksScreen::OnButtonClicked(const std::string& name)
 {
     if (name == "ExitButton" || name == "CloseButton") {
-        if (m_state == State::IDLE)
-            SetState(State::FADING_OUT);
+        if (isIdle())
+            FadeOutHome();
     } else if (name == "TopButton" || name == "BottomButton") {
         OnScrollButton(name == "TopButton");
     }

@@ -3,7 +3,7 @@
 // Listed with "destroy": "onHide", since it builds its cards each time it is shown.
 #pragma once
 
-#include "app/windows/Screen.h"
+#include "home/FadingScreen.h"
 
 #include <vector>
 
@@ -16,18 +16,14 @@ class Text;
 class Tweener;
 struct PackProperties;
 
-class ItemsPacksScreen : public Screen {
+class ItemsPacksScreen : public FadingScreen {
 public:
     static constexpr std::string_view NAME = "itemsPacksScreen";
     static constexpr std::string_view COMMING_SOON_PACK_PREFAB = "ItemPacksComingSoon";
 
-    enum class State { INITIAL, FADING_IN, IDLE, FADING_OUT, DONE };
     /// Where a card lies against the viewport.
     enum class ECardVisibility { Visible, Above, Below, Undefined };
 
-    State state() const { return m_state; }
-    /// Only while it is idle, with nothing over it.
-    bool IsInputEnabled() const override;
     static ECardVisibility GetCardVisibility(const RectTransform& card, const ScrollView& scroll);
 
 private:
@@ -37,18 +33,16 @@ private:
     void OnShow(const Params& params) override;
     void OnButtonClicked(const std::string& name) override;
     void Update() override;
-    void SetState(State state);
-    void UpdateState();
-    void BuildCards();
+    float holdSeconds() const override;
     /// Centres the newest pack that the player has.
+    void RefreshVisual() override { SnapTo(); }
+    void BuildCards();
     void SnapTo();
     void OnScrollButton(bool isTop);
     void SmoothScrollTo(const RectTransform& target, float duration);
     void PlayScrollButtonTweens();
     void OnTooltip(ItemsPackCardElement& card, const PackProperties& pack, bool isPlane);
 
-    State m_state = State::INITIAL;
-    float m_timer = 0;
     Ref<Object> m_content;
     Ref<ScrollView> m_scrollRect;
     std::vector<Ref<ItemsPackCardElement>> m_elements;

@@ -80,6 +80,11 @@ void Board::SetGameArea(const Rect& area)
     }
 }
 
+float Board::itemScale()
+{
+    return std::clamp(Config::instance().GetValue("game.itemScale", 1.f), 0.25f, LARGEST_ITEM_SCALE);
+}
+
 void Board::Load(const BoardRecipe& recipe, Shape* shape)
 {
     if (m_treasureChest) {
@@ -87,7 +92,7 @@ void Board::Load(const BoardRecipe& recipe, Shape* shape)
         m_treasureChest->object().setPosition(bounds().center() * Vec3(1, 0, 1));
     }
     Clear();
-    m_itemContainer->setLocalScale(std::clamp(Config::instance().GetValue("game.itemScale", 1.f), 0.25f, 2.f));
+    m_itemContainer->setLocalScale(itemScale());
 
     const BoardPlan plan = BoardPlan::Make(recipe, bounds().floorArea());
     m_sizeFactor = plan.sizeFactor;

@@ -21,6 +21,11 @@ public:
     using ItemPlacement = rummage::ItemPlacement;
 
     static constexpr int MAX_ITEMS = BoardProperties::MAX_ITEMS;
+    /// The most that an item on the board is scaled from its model, its size's share included.
+    static constexpr float LARGEST_ITEM_SCALE = 2;
+
+    /// The configured scale of every item on the board, from 0.25 to LARGEST_ITEM_SCALE.
+    static float itemScale();
 
     /// Raised by AddItem only, not for the items that a board starts with.
     static inline Event<Item&> OnItemAdded;

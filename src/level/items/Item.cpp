@@ -28,14 +28,14 @@ namespace {
 /// Which of three staggered pulls comes next.
 PerRun<int> s_magneticalyCounter;
 
-/// A remote scale far beyond this would fill the board with one item, and its contacts would stall every frame.
-constexpr float MAX_SIZE_SCALE = 2;
-
+/// A size's share of an item's scale. Remote values that make items larger than the board allows would pile them
+/// over its walls, where their contacts never come to rest and stall every frame.
 float SizeScale(ItemSize size)
 {
     constexpr const char* KEYS[] = {"game.itemScaleSmall", "game.itemScaleMedium", "game.itemScaleLarge"};
     const auto index = static_cast<size_t>(size);
-    return index < std::size(KEYS) ? std::clamp(Config::instance().GetValue(KEYS[index], 0.f), 0.f, MAX_SIZE_SCALE) : 1;
+    const float largest = Board::LARGEST_ITEM_SCALE / Board::itemScale();
+    return index < std::size(KEYS) ? std::clamp(Config::instance().GetValue(KEYS[index], 0.f), 0.f, largest) : 1;
 }
 
 std::vector<ISerializeble*> SavingParts(const Object& object)

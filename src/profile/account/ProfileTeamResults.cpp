@@ -26,6 +26,7 @@ void ProfileTeamResults::List(Fields& fields)
     fields.Keyed("answers", answers, &TeamAnswer::reqId, Fields::Repeat::KEEP_LAST);
     fields.Add("chestKeys", chestKeys);
     fields.Add("livesGiven", livesGiven);
+    fields.Add("giftsClaimed", giftsClaimed);
 }
 
 } // namespace rummage

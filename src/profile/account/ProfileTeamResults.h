@@ -1,6 +1,7 @@
 // What the game server owes the team and has not yet taken: the results of won levels (chest keys, community items)
-// and the player's answers in the team chat (lives given, keys claimed from notes). Each is written in the save that
-// keeps what the player was shown or paid, and leaves only once the server has answered that it took it.
+// and the player's answers in the team chat (lives given, keys claimed from notes, gifts claimed from mates'
+// purchases). Each is written in the save that keeps what the player was shown or paid, and leaves only once the server
+// has answered that it took it.
 #pragma once
 
 #include "profile/ProfileEntry.h"
@@ -26,8 +27,10 @@ struct TeamResult {
 /// One answer to a chat entry, which the player gives once: the server answers a repeat of it as taken.
 struct TeamAnswer {
     enum class Kind {
-        GIVE,      ///< A life for a mate's ask.
-        CLAIM_KEY, ///< A key from a mate's chest note, for the team's chest.
+        GIVE,            ///< A life for a mate's ask.
+        CLAIM_KEY,       ///< A key from a mate's chest note, for the team's chest.
+        CLAIM_SALE_GIFT, ///< The unlimited lives of a mate's teams-sale purchase.
+        CLAIM_PASS_GIFT, ///< The coins of a mate's season-pass purchase.
     };
 
     int reqId = 0; ///< The chat entry answered; names the answer, as no entry is answered twice.
@@ -44,6 +47,9 @@ public:
     int64_t chestKeys = 0;
     /// Every life that the player has given a mate, each paid with a coin.
     int64_t livesGiven = 0;
+    /// Every gift of a mate's purchase (teams sale, season pass) that the player claimed and was paid, less those
+    /// refused.
+    int64_t giftsClaimed = 0;
 
 private:
     void List(Fields& fields) override;

@@ -1,6 +1,9 @@
 #include "profile/events/ProfileHolidayEvents.h"
 
+#include "profile/Balance.h"
 #include "profile/Fields.h"
+
+#include <algorithm>
 
 namespace rummage {
 
@@ -18,6 +21,9 @@ void ProfileCommunityCollection::List(Fields& fields)
     fields.Add("personalCurrency", personalCurrency);
     fields.Add("globalCurrency", globalCurrency);
     fields.Add("tiersStatus", tiersStatus);
+    // What the screen last showed never passes what the player has: else the home screen would keep moving there.
+    if (fields.isLoading())
+        lastPersonalCurrency = std::clamp(lastPersonalCurrency, 0, personalCurrency.value());
 }
 
 void ProfileHolidayChallenge::List(Fields& fields)

@@ -36,6 +36,8 @@ void ProfileSeasonPass::List(Fields& fields)
     fields.Truncated("freeRewards", freeRewards);
     fields.Truncated("premiumRewards", premiumRewards);
     fields.Add("claimedGifts", claimedGifts);
+    fields.HoldCounts(
+        currentEventId, tokensReceived, lastProgressShown, currentSecretBonusNumber, claimedSecretBonusesCount);
 }
 
 namespace {

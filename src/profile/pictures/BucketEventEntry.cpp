@@ -7,6 +7,7 @@ namespace rummage {
 void BucketEventEntry::ListEvent(Fields& fields, Balance& currency)
 {
     fields.Permanent("currentEventId", currentEventId);
+    fields.HoldCounts(currentEventId);
     fields.Add("currency", currency);
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);

@@ -8,6 +8,7 @@ void ProfilePictureEvent::List(Fields& fields)
 {
     fields.Add("currentMainStep", currentMainStep, 1);
     fields.Lasting("currentEventId", currentEventId);
+    fields.HoldCounts(currentMainStep, currentEventId);
     fields.Add("currency1", currency1);
     fields.Add("currency2", currency2);
     fields.Add("currency3", currency3);

@@ -65,12 +65,17 @@ TEST_F(ItemTest, FliesToTheTrayWhereItBobsWithoutWakingTheHeapAndShrinksAway)
     EXPECT_EQ(events.back(), "destroyed");
 }
 
-TEST_F(ItemTest, ARemoteSizeMakesAnItemAtMostTwiceItsModel)
+TEST_F(ItemTest, ARemoteSizeMakesAnItemOnTheBoardAtMostTwiceItsModel)
 {
     for (const char* key : {"game.itemScaleSmall", "game.itemScaleMedium", "game.itemScaleLarge"})
         Configure(key, 1e9);
-    const Ref<Item> item = Lay("new_apple", 0, 2);
-    EXPECT_LE(item->object().localScale().x, 2);
+    // The board's own scale counts too, up to its largest.
+    for (const double boardScale : {0.85, 2.0, 1e9}) {
+        Configure("game.itemScale", boardScale);
+        LoadHeap(9);
+        const Ref<Item> item = Lay("new_apple", 0, 2);
+        EXPECT_NEAR(item->object().worldScale().x, 2, 1e-4) << boardScale;
+    }
 }
 
 TEST_F(ItemTest, AnEjectedItemEndsOnTheBoardAtItsOldSizeEvenAgainstADeepHeap)

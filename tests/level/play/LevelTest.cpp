@@ -45,6 +45,16 @@ TEST_F(LevelTest, VictoryScoresReportsAdvancesAndUnlocksInThatOrder)
     EXPECT_FALSE(report.Has("boosterFailures"));
 }
 
+TEST_F(LevelTest, ACountOfFirstTryWinsAtItsLargestStaysThere)
+{
+    // As a damaged save or a server's reply may leave it.
+    Profile::instance().server().firstTimeWins = INT32_MAX;
+    Start();
+    Win();
+    EXPECT_EQ(Profile::instance().server().firstTimeWins, INT32_MAX);
+    EXPECT_EQ(reports->byName["levelEnded"].at(0)["totalFirstTryWins"], Json(INT32_MAX));
+}
+
 TEST_F(LevelTest, AChallengeLevelMovesNoProgressAndLeavesTheStreakAsItFoundIt)
 {
     progress().savedLevel = 4;

@@ -241,6 +241,24 @@ TEST_F(PinataPartyPlay, APinataWithoutACostTakesTheBatsItShowsAndAClearedEventSe
     EXPECT_EQ(party().status(), Status::OVER);
 }
 
+TEST_F(PinataPartyPlay, ASavedTableOfAnotherLengthOpensTheDrawerWithTheCardsThereAre)
+{
+    Launch();
+    OpenTheParty();
+    // The drawer has twelve cards; a damaged save may count fewer gifts or more.
+    for (const std::vector<int>& targets : {std::vector<int>{20, 80, 120}, std::vector<int>(14, 100)}) {
+        saved().cachedCandyTargets = targets;
+        Profile::Save();
+        game().Restart();
+        game().Home();
+        TapWhenThere(game(), "PinataPartyButton");
+        WaitUntilIdle();
+        TapWhenThere(game(), "OpenButton");
+        game().Wait(1);
+        EXPECT_TRUE(game().IsVisible("PinataPartyEndRewardCard"));
+    }
+}
+
 TEST_F(PinataPartyPlay, TheSaleBringsFiftyBatsOnceAndASkipBreaksAtOnceWithEveryCandy)
 {
     Launch();

@@ -5,13 +5,16 @@
 #include "engine/io/Files.h"
 #include "engine/values/Random.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
+#include "features/passes/season/SeasonPassManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/sale/TeamsSaleManager.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Player.h"
+#include "tests/scenarios/storesales/SaleScenario.h"
 
 #include <fmt/core.h>
 
@@ -30,16 +33,20 @@ fs::path TeamFile(const FriendsWorld& world)
     return world.folder / "team";
 }
 
-Json WorldConfig()
+/// The teams sale runs for two days from yesterday's sale hour, so that it is on at any time of the world's day.
+Json WorldConfig(DateTime now)
 {
     Json config = Json::Object();
-    for (const auto& [key, value] : {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
-             {"teamChest.keysCountWeight1", 1}, {"communityCollection.enabled", true},
-             {"communityCollection.minimumLevel", 20}, {"communityCollection.itemsInLevelWeights", Json::Array({0, 1})},
-             {"dailyBonus.enabled", false}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
-             {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false},
-             {"endlessSale.enabled", false}, {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
-             {"teams.teamRecommendationEnabled", false}})
+    const int yesterday = static_cast<int>(now.AddDays(-1).dayOfWeek()) + 1;
+    for (const auto& [key, value] :
+        {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20}, {"teamChest.keysCountWeight1", 1},
+            {"communityCollection.enabled", true}, {"communityCollection.minimumLevel", 20},
+            {"communityCollection.itemsInLevelWeights", Json::Array({0, 1})}, {"dailyBonus.enabled", false},
+            {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
+            {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false}, {"endlessSale.enabled", false},
+            {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
+            {"teams.teamRecommendationEnabled", false}, {"teamsSale.enabled", true}, {"teamsSale.dayOfWeek", yesterday},
+            {"teamsSale.durationHours", 48}, {"seasonPass.enabled", true}, {"seasonPass.minimumLevel", 1}})
         config.Set(key, value);
     return config;
 }
@@ -57,8 +64,9 @@ public:
 
     [[noreturn]] void Play()
     {
-        constexpr void (Device::*ACTS[])() = {&Device::Chat, &Device::AskForLives, &Device::GiveAndClaim,
-            &Device::GiveAndClaim, &Device::WinALevel, &Device::WinALevel, &Device::GoHome, &Device::LeaveForAWhile};
+        constexpr void (Device::*ACTS[])()
+            = {&Device::Chat, &Device::AskForLives, &Device::GiveAndClaim, &Device::GiveAndClaim, &Device::WinALevel,
+                &Device::WinALevel, &Device::GoHome, &Device::LeaveForAWhile, &Device::BuyForTheTeam};
         for (;;) {
             Attempt(&Device::JoinTheTeam);
             Attempt(ACTS[m_random.Next(int(std::size(ACTS)))]);
@@ -83,7 +91,7 @@ private:
         options.serverUrl = world.url;
         options.seed = seed;
         options.now = DateTime::Parse(world.now).value();
-        options.config = WorldConfig();
+        options.config = WorldConfig(options.now);
         options.dataOverlay = world.folder / "overlay";
         if (!fs::exists(options.dataDir / "profile.dat"))
             options.profile = PlayerAtLevel(30);
@@ -170,7 +178,34 @@ private:
         });
     }
 
-    /// Gives a life to each mate's ask and claims a mate's chest note, by taps in the chat.
+    /// Buys an offer of the teams sale by taps, and the premium season pass once: each leaves the mates a gift.
+    void BuyForTheTeam()
+    {
+        m_game.Home();
+        if (!SeasonPassManager::instance().HasPremiumPass())
+            SeasonPassManager::instance().OnPurchaseSeasonPass(false);
+        if (TeamsSaleManager::instance().status() != TeamsSaleStatus::ACTIVE)
+            return;
+        TapWhenThere(m_game, "TeamsSaleButton");
+        m_game.Until("teamsSale");
+        for (const char* offer : {"BronzeOfferCard", "SilverOfferCard", "GoldOfferCard"})
+            if (const std::string button = fmt::format("{}/PurchaseButton", offer); m_game.CanTap(button)) {
+                Buy(m_game, button);
+                return;
+            }
+    }
+
+    /// Claims a mate's note or gift of that chat type, when the chat offers one, by a tap on its row's button.
+    void ClaimByTap(std::string_view type, const std::string& button)
+    {
+        if (!IsOpen(type))
+            return;
+        m_game.WaitFor(
+            "the row to claim", [&] { return m_game.CanTap(button); }, 10);
+        m_game.Tap(button);
+    }
+
+    /// Gives a life to each mate's ask and claims a mate's chest note and gifts, by taps in the chat.
     void GiveAndClaim()
     {
         OpenTheChat();
@@ -178,12 +213,9 @@ private:
             m_game.Tap("HelpButton");
             m_game.Wait(m_random.Value() * 2);
         }
-        constexpr const char* NOTE = "TeamChatTeamsChestKeyNotificationElement/ClaimButton";
-        if (IsOpen("claimed_object")) {
-            m_game.WaitFor(
-                "the chest note", [&] { return m_game.CanTap(NOTE); }, 10);
-            m_game.Tap(NOTE);
-        }
+        ClaimByTap("claimed_object", "TeamChatTeamsChestKeyNotificationElement/ClaimButton");
+        ClaimByTap("team_sale", "TeamChatTeamsSaleOfferGiftCard/ClaimButton");
+        ClaimByTap("season_pass", "TeamChatSeasonPassPurchaseNotificationElement/ClaimButton");
         m_game.Wait(m_random.Value() * 3);
     }
 

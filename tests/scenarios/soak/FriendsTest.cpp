@@ -39,6 +39,8 @@ constexpr const char* MISSIONS = R"({
 /// Small, so that the chests along it are reached within a run.
 constexpr int CHEST_GOAL = 40;
 constexpr int MEMBERS_MAX = 50;
+/// The most rounds of settling after the kills; each round lets every device take what its mates' last round left.
+constexpr int SETTLING_ROUNDS = 4;
 
 /// A device's process, killed outright when this goes unless it has ended by itself.
 class DeviceProcess {
@@ -131,13 +133,15 @@ public:
             collected += device.saved["communityCollection"]["personalCurrency"].asLong();
         }
         return fmt::format(
-            "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} chest keys, "
-            "{} chests claimed, {} medals, {} community items of the {} collected",
+            "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} purchase gifts with {} "
+            "claims, {} chest keys, {} chests claimed, {} medals, {} community items of the {} collected",
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'askfor'"),
             Number("SELECT count(*) FROM team_storage"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'chat_text'"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'claimed_object'"),
             Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type = 'claimed_object'"),
+            Number("SELECT count(*) FROM team_chat WHERE msg_type IN ('team_sale', 'season_pass')"),
+            Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type IN ('team_sale', 'season_pass')"),
             Number("SELECT coalesce(sum(keys), 0) FROM team_chest_keys"), chests,
             Number("SELECT coalesce(sum(medals), 0) FROM season_medals"),
             Number("SELECT coalesce(sum(items), 0) FROM holiday_items"), collected);
@@ -249,8 +253,9 @@ private:
     }
 
     /// The chest keys that the server counts for each player are those its device handed to the team, in won levels,
-    /// missions and claimed notes, and the lives that it counts as given are those whose coin the device paid: a kill
-    /// anywhere neither repeats nor loses one, and no answer in the chat waits unsent.
+    /// missions and claimed notes, the lives that it counts as given are those whose coin the device paid, and the
+    /// gifts of mates' purchases that it counts as claimed are those the device paid: a kill anywhere neither repeats
+    /// nor loses one, and no answer in the chat waits unsent.
     void KeysAndHelpsAreTheDevices()
     {
         for (const DeviceSave& device : m_devices) {
@@ -266,6 +271,13 @@ private:
             if (given != owed["livesGiven"].asLong())
                 Fault("helps: account {} (device {}) was paid for {} lives given, the server counts {}", device.account,
                     device.device, owed["livesGiven"].asLong(), given);
+            const int64_t gifts = Number(R"(SELECT count(*) FROM team_chat_answers JOIN team_chat USING (req_id)
+                WHERE msg_type IN ('team_sale', 'season_pass') AND member = ?)",
+                {device.account});
+            if (gifts != owed["giftsClaimed"].asLong())
+                Fault("gifts: account {} (device {}) was paid {} gifts of its mates' purchases, the server counts {} "
+                      "claims",
+                    device.account, device.device, owed["giftsClaimed"].asLong(), gifts);
             if (const size_t waiting = owed["answers"].size(); waiting > 0)
                 Fault("answers: device {} still holds {} chat answers that the server never took", device.device,
                     waiting);
@@ -343,6 +355,21 @@ protected:
         return DateTime::FromUnixSeconds(seconds.count()).ToIso8601();
     }
 
+    /// Each device's saved keys handed to its team and chests claimed, read from its file (none before its first save).
+    std::vector<int64_t> TeamTallies() const
+    {
+        std::vector<int64_t> tallies;
+        for (int device = 0; device < devices(); ++device) {
+            const auto file = Files::ReadAt(DeviceFolder(m_world, device) / Profile::ENCRYPTED_FILE_NAME);
+            if (!file)
+                continue;
+            const Json saved = Json::Parse(Profile::DecryptData(*file));
+            tallies.push_back(saved["teamResults"]["chestKeys"].asLong());
+            tallies.push_back(saved["teams"]["chestsCollected"].asLong());
+        }
+        return tallies;
+    }
+
     std::vector<DeviceSave> ReadSaves()
     {
         Database db(m_world.folder / "server.db");
@@ -395,9 +422,15 @@ TEST_P(Friends, KeepOneWorldThroughKills)
             running[size_t(device)].emplace(m_world, device, NextSeed(), false);
         }
     }
-    for (int device = 0; device < devices(); ++device)
-        EXPECT_EQ(DeviceProcess(m_world, device, NextSeed(), true).Wait(), 0)
-            << "device " << device << " logged an error: " << m_world.folder.string();
+    // A device settling late may hand the team keys that reach a chest its mates settled before: the devices settle
+    // in turn again until a whole round changes no save's keys or chests.
+    for (int round = 0, changed = 1; changed && round < SETTLING_ROUNDS; ++round) {
+        const std::vector<int64_t> before = TeamTallies();
+        for (int device = 0; device < devices(); ++device)
+            EXPECT_EQ(DeviceProcess(m_world, device, NextSeed(), true).Wait(), 0)
+                << "device " << device << " logged an error: " << m_world.folder.string();
+        changed = TeamTallies() != before;
+    }
     EXPECT_TRUE(server.Stop());
 
     WorldCheck check(m_world.folder / "server.db", ReadSaves());

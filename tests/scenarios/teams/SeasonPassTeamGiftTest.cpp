@@ -5,8 +5,10 @@
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/passes/season/TeamChatSeasonPassElement.h"
 #include "profile/Profile.h"
+#include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/passes/ProfilePasses.h"
+#include "server/Database.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 namespace rummage {
@@ -64,19 +66,27 @@ TEST_F(SeasonPassTeamGift, EachMateClaimsTheCoinsOnceAndTheOwnerCannot)
     EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
 }
 
+// Killed while the coins fly and before the claim reached the server: the coins and the claim were saved as one, and
+// the server takes the claim once after the restart.
 TEST_F(SeasonPassTeamGift, AKillWhileTheCoinsFlyKeepsThemAndTheClaimOnce)
 {
     BuyThePassInTheSecondDevicesTeam();
     Launch(2);
     ASSERT_EQ(Notes().size(), 1u);
     const int coins = Profile::instance().player().coins;
+    game().ScriptReply("update/season_pass_claim", server::InProcessTransport::ScriptedReply{.isSilent = true});
     game().Tap("ClaimButton");
+    game().ScriptReply("update/season_pass_claim", std::nullopt);
     Restart();
     EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
     const std::vector<TeamChatSeasonPassElement*> notes = Notes();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_FALSE(notes[0]->canClaim());
+    game().WaitFor("the claim to be taken", [] { return Profile::instance().teamResults().answers.empty(); });
     EXPECT_EQ(Profile::instance().player().coins, coins + TeamChatSeasonPassElement::COINS_PER_CLAIM);
+    EXPECT_EQ(Profile::instance().teamResults().giftsClaimed, 1);
+    server::Database db(m_world.path() / "server.db");
+    EXPECT_EQ(db.Number("SELECT received FROM team_chat WHERE msg_type = 'season_pass'"), 1);
 }
 
 TEST_F(SeasonPassTeamGift, AMateWhoJoinedAfterThePurchaseHasNothingToClaim)

@@ -4,7 +4,9 @@
 #include "engine/scene/Object.h"
 #include "features/teams/sale/TeamChatTeamsSaleOfferGiftCard.h"
 #include "features/teams/sale/TeamsSaleManager.h"
+#include "profile/account/ProfileTeamResults.h"
 #include "profile/social/ProfileTeams.h"
+#include "server/Database.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
@@ -96,24 +98,32 @@ TEST_F(TeamsSalePlay, EachOfferIsBoughtOnceAndEachMateClaimsItsGiftOnce)
         << "the claimed gift stays claimed";
 }
 
-TEST_F(TeamsSalePlay, AGiftTakenWhileTheServerMissedTheClaimIsNotOfferedAgain)
+// Killed after the save that pays the lives and before the claim reached the server: the claim waits in that save,
+// the card offers no second claim after the restart, and the server takes it once.
+TEST_F(TeamsSalePlay, AGiftClaimedJustBeforeAKillIsTakenAndPaidOnce)
 {
     ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
     OpenSaleFromItsButton();
     Buy(game(), "BronzeOfferCard/PurchaseButton");
 
     Launch(2);
-    game().ScriptReply("team/chat/claim_sale", server::InProcessTransport::ScriptedReply{.status = 503});
+    game().ScriptReply("team/chat/claim_sale", server::InProcessTransport::ScriptedReply{.isSilent = true});
     ASSERT_EQ(GiftCards().size(), 1u);
     game().Tap("ClaimButton");
+    game().Step();
     const DateTime unlimited = Profile::instance().lives().unlimitedEndTime;
     EXPECT_GT(unlimited, Clock::utcNow()) << "the lives come at once";
 
+    game().ScriptReply("team/chat/claim_sale", std::nullopt);
     Restart();
     const std::vector<TeamChatTeamsSaleOfferGiftCard*> gifts = GiftCards();
     ASSERT_EQ(gifts.size(), 1u);
-    EXPECT_FALSE(gifts[0]->isClaimActive()) << "the server still offers it, but it was taken";
+    EXPECT_FALSE(gifts[0]->isClaimActive()) << "it waits for the server, and was taken";
+    game().WaitFor("the claim to be taken", [] { return Profile::instance().teamResults().answers.empty(); });
     EXPECT_NEAR((Profile::instance().lives().unlimitedEndTime - unlimited).totalSeconds(), 0, 1) << "paid once";
+    EXPECT_EQ(Profile::instance().teamResults().giftsClaimed, 1);
+    server::Database db(m_world.path() / "server.db");
+    EXPECT_EQ(db.Number("SELECT received FROM team_chat WHERE msg_type = 'team_sale'"), 1);
 }
 
 TEST_F(TeamsSalePlay, ThePopupOpensByItselfOnceADayAfterAWinAndTheLivesPopupLeadsToIt)

@@ -5,6 +5,7 @@
 #include "config/Config.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "features/album/shuffle/CardsShuffleManager.h"
 #include "gameflow/CoinSpending.h"
@@ -157,7 +158,7 @@ void CardsShuffleManager::MarkFinishOrClaimCurrentEvent(bool didClaimRewards, bo
         saved.currentStep = 1;
         saved.didBoughtContinue = saved.didGotPoison = saved.showedStartPopup = false;
         saved.rewardsCollected.clear();
-        ++saved.runningCount;
+        CountOne(saved.runningCount);
         Profile::Save();
     });
 }

@@ -7,9 +7,7 @@
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
-#include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "app/windows/transitions/Fader.h"
 #include "base/Easing.h"
 #include "economy/counters/LivesCoinsCounterBridge.h"
 #include "economy/overlays/FeedbackManager.h"
@@ -26,7 +24,6 @@
 #include "features/album/shuffle/CardsShuffleManager.h"
 #include "features/album/shuffle/CardsShuffleTutorialOverlay.h"
 #include "features/album/shuffle/CardsShuffleViews.h"
-#include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/core/ProfilePlayer.h"
@@ -39,7 +36,6 @@ namespace {
 
 using Status = CardsShuffleStatus;
 
-constexpr float FADE_DURATION = 0.25f;
 constexpr float MUSIC_BACK_DURATION = 0.5f;
 constexpr std::string_view LEVEL_CARD_ACTIVE = "CardsShuffleLevelCardActive";
 constexpr std::string_view LEVEL_CARD_INACTIVE = "CardsShuffleLevelCardInactive";
@@ -110,13 +106,14 @@ void CardsShuffleScreen::OnInit()
     Show("Tutorial02Container", false);
 }
 
-void CardsShuffleScreen::OnShow(const Params&)
+void CardsShuffleScreen::OnShow(const Params& params)
 {
     AnalyticsManager::ReportEvent("uiInteraction", Json::Object({{"uiType", "screen"}, {"uiName", name()}}));
     Time::setTimeScale(1);
     Application::setRenderInterval(1);
     text("LoseDescriptionText").setText(EventString("cardsShuffle{0}ScreenLoseDescription"));
     text("CardIconText02").setText(EventString("cardsShuffle{0}ScreenPreGameTutorialLose"));
+    FadingScreen::OnShow(params);
     SetState(State::INITIAL);
 }
 
@@ -169,7 +166,6 @@ void CardsShuffleScreen::EnterState(State state)
 {
     switch (state) {
     case State::FADING_IN:
-        Fader::instance().FadeIn(FADE_DURATION);
         MusicManager::Play(fmt::format("cardsShuffle{}Loop", eventPart()));
         RefreshVisualInitialState();
         break;
@@ -215,11 +211,7 @@ void CardsShuffleScreen::EnterState(State state)
         Show("CollectButton", true);
         PlayBottomBar("In");
         break;
-    case State::FADING_OUT: FadeOut(); break;
-    case State::DONE:
-        ScreenManager::instance().Close();
-        ScreenManager::instance().SetScreen(MainScreen::NAME, {}, true);
-        break;
+    case State::FADING_OUT: FadeOutHome(); break;
     case State::INITIAL:
     case State::IDLE_INTRO: break;
     }
@@ -228,6 +220,7 @@ void CardsShuffleScreen::EnterState(State state)
 void CardsShuffleScreen::Update()
 {
     m_timer += Time::unscaledDeltaTime();
+    FadingScreen::Update();
     RunState();
     if (shuffle().status() == Status::COOLDOWN)
         text("TimerText").setText(TimeUtils::FormatTimeSpanMedium(shuffle().timeRemainingForNextAvailability()));
@@ -238,11 +231,6 @@ void CardsShuffleScreen::Update()
 void CardsShuffleScreen::RunState()
 {
     switch (m_state) {
-    case State::INITIAL: SetState(State::FADING_IN); break;
-    case State::FADING_IN:
-        if (!Fader::instance().animating())
-            LeaveFadeIn();
-        break;
     case State::IDLE_INTRO: CheckIfReady(); break;
     case State::CARDS_SLIDE_TO_START:
     case State::CARDS_SLIDE_TO_NEXT: RunSlide(); break;
@@ -276,14 +264,12 @@ void CardsShuffleScreen::RunState()
         if (IsDone(*m_grandPrizeAnimator))
             SetState(State::IDLE_GRAND_PRIZE);
         break;
-    case State::FADING_OUT:
-        if (!Fader::instance().animating())
-            SetState(State::DONE);
-        break;
+    case State::INITIAL:
+    case State::FADING_IN:
     case State::IDLE_GAMEPLAY_CARDS_READY:
     case State::IDLE_POISON:
     case State::IDLE_GRAND_PRIZE:
-    case State::DONE: break;
+    case State::FADING_OUT: break;
     }
 }
 
@@ -668,11 +654,10 @@ void CardsShuffleScreen::OnQuitButtonClicked()
                                                        }});
 }
 
-void CardsShuffleScreen::FadeOut()
+void CardsShuffleScreen::OnLeaving()
 {
     if (FeedbackManager::instance().getCoinsTypeInFeedbackList())
         LivesCoinsCounterBridge::SetCoinCounterAutoUpdate(true);
-    Fader::instance().FadeOut(FADE_DURATION);
     MusicManager::CrossFade("loop", MUSIC_BACK_DURATION);
 }
 

@@ -3,7 +3,7 @@
 // from the save and plays it on from where it stood. Its states follow one another as their clips end.
 #pragma once
 
-#include "app/windows/Screen.h"
+#include "home/FadingScreen.h"
 #include "profile/records/Reward.h"
 
 #include <array>
@@ -18,7 +18,7 @@ class CardsShuffleTutorialOverlay;
 class RectTransform;
 class Text;
 
-class CardsShuffleScreen : public Screen {
+class CardsShuffleScreen : public FadingScreen {
 public:
     enum class State {
         INITIAL,
@@ -38,7 +38,6 @@ public:
         SHOW_GRAND_PRIZE,
         IDLE_GRAND_PRIZE,
         FADING_OUT,
-        DONE,
     };
 
     /// Seconds between the bar's "Out" and the switching off of the button that it hid.
@@ -71,6 +70,10 @@ private:
     void OnShow(const Params& params) override;
     void OnButtonClicked(const std::string& name) override;
     void Update() override;
+    void RefreshVisual() override { SetState(State::FADING_IN); }
+    void OnArrived() override { LeaveFadeIn(); }
+    /// Back to the home screen's music, with the coins counter following again.
+    void OnLeaving() override;
 
     void SetState(State state);
     void EnterState(State state);
@@ -113,8 +116,6 @@ private:
     void RefreshContinueButton();
     void OnContinueButtonClicked();
     void OnQuitButtonClicked();
-    /// Back to the home screen's music, with the coins counter following again.
-    void FadeOut();
     void OpenStore();
     void AfterGameplayCardsOut();
     /// The new stage toast fades in, holds and fades out; the next cards follow.

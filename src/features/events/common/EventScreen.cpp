@@ -1,11 +1,7 @@
 #include "features/events/common/EventScreen.h"
 
 #include "ads/AdvertisingManager.h"
-#include "app/windows/ScreenManager.h"
-#include "app/windows/transitions/Fader.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/pointer/Input.h"
-#include "home/MainScreen.h"
 #include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"
 
@@ -15,7 +11,6 @@
 namespace rummage {
 namespace {
 
-constexpr float FADE_DURATION = 0.25f;
 constexpr float TUTORIAL_DELAY = 0.5f;
 
 } // namespace
@@ -26,28 +21,23 @@ void EventScreen::OnInit()
     m_tutorialOverlay->Init();
 }
 
-void EventScreen::OnShow(const Params&)
+void EventScreen::OnShow(const Params& params)
 {
     Time::setTimeScale(1);
-    m_state = State::INITIAL;
+    FadingScreen::OnShow(params);
 }
 
 void EventScreen::Update()
 {
-    if (m_state == State::INITIAL) {
-        m_state = State::ARRIVING;
-        Fader::instance().FadeIn(FADE_DURATION, {this, &EventScreen::OnArrived});
-        RefreshVisual();
-    } else if (IsInputEnabled() && hasEnded()) {
-        Leave(false);
-    } else if (IsInputEnabled() && Input::TakeBack()) {
-        OnButtonClicked("CloseButton");
-    }
+    if (IsInputEnabled() && hasEnded())
+        LeaveHome();
+    else
+        FadingScreen::Update();
 }
 
 void EventScreen::BecomeIdle(bool explains)
 {
-    m_state = State::IDLE;
+    FadingScreen::BecomeIdle();
     if (!explains || std::exchange(showedTutorial(), true))
         return;
     Profile::Save();
@@ -56,7 +46,7 @@ void EventScreen::BecomeIdle(bool explains)
 
 void EventScreen::ShowTutorialOverlay()
 {
-    if (m_state == State::IDLE && !m_tutorialOverlay->isActive())
+    if (isIdle() && !m_tutorialOverlay->isActive())
         m_tutorialOverlay->Animate();
 }
 
@@ -84,7 +74,7 @@ void EventScreen::PlayReward(std::string_view templateName, std::string_view par
 
 bool EventScreen::IsInputEnabled() const
 {
-    return m_state == State::IDLE && Screen::IsInputEnabled() && !m_tutorialOverlay->isActive()
+    return FadingScreen::IsInputEnabled() && !m_tutorialOverlay->isActive()
         && !AdvertisingManager::instance().fullScreenAdShowing();
 }
 
@@ -96,7 +86,7 @@ void EventScreen::OnButtonClicked(const std::string& name)
         OnEventButtonClicked(name);
     } else if (name == "PlayButton" || name == "ContinueButton" || name == "CloseButton" || name == "ExitButton") {
         if (IsLeaving(name))
-            Leave(name == "PlayButton");
+            LeaveHome(name == "PlayButton");
     } else if (name == "InfoButton") {
         ShowTutorialOverlay();
     } else {
@@ -104,15 +94,9 @@ void EventScreen::OnButtonClicked(const std::string& name)
     }
 }
 
-void EventScreen::Leave(bool didPressOnPlay)
+void EventScreen::LeaveHome(bool didPressOnPlay)
 {
-    m_state = State::FADING_OUT;
-    const auto goHome = [didPressOnPlay] {
-        ScreenManager::instance().Close();
-        ScreenManager::instance().SetScreen(MainScreen::NAME, {{"ShowPreGamePopup", didPressOnPlay}}, true);
-    };
-    Fader::instance().FadeOut(FADE_DURATION, {this, goHome});
-    OnLeaving();
+    FadeOutHome({{"ShowPreGamePopup", didPressOnPlay}});
 }
 
 } // namespace rummage

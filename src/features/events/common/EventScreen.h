@@ -3,8 +3,8 @@
 // "PlayButton", a "ContinueButton" and a "CloseButton" or "ExitButton". List it with "destroy": "onHide".
 #pragma once
 
-#include "app/windows/Screen.h"
 #include "economy/overlays/RewardOverlay.h"
+#include "home/FadingScreen.h"
 
 #include <string>
 #include <string_view>
@@ -14,18 +14,14 @@ namespace rummage {
 
 class TutorialOverlay;
 
-class EventScreen : public Screen {
+class EventScreen : public FadingScreen {
 public:
     /// Only while it is idle, with nothing over it.
     bool IsInputEnabled() const override;
 
 protected:
     /// Fills the screen as it begins to fade in.
-    virtual void RefreshVisual() = 0;
-    /// It has faded in. An override plays the rewards that are due, and calls BecomeIdle after the last.
-    virtual void OnArrived() { BecomeIdle(); }
-    /// It has begun to fade out.
-    virtual void OnLeaving() { }
+    void RefreshVisual() override = 0;
     /// A tap on any other button than those above, while it takes input.
     virtual void OnEventButtonClicked(const std::string& /*name*/) { }
     /// Whether OnEventButtonClicked answers this button, though it is one of those above.
@@ -42,9 +38,10 @@ protected:
     /// Takes the player's taps; on the first visit the tutorial follows, unless `explains` is false because a panel
     /// stands over the screen, and then it waits for a later call.
     void BecomeIdle(bool explains = true);
+    void OnArrived() override { BecomeIdle(); }
     /// Leads back home as the close button does, for a screen whose event has ended under it; with
     /// `didPressOnPlay`, as the play button does.
-    void LeaveHome(bool didPressOnPlay = false) { Leave(didPressOnPlay); }
+    void LeaveHome(bool didPressOnPlay = false);
     /// Shows the rewards and grants nothing. `claim` runs when the player takes them: it marks them as paid and then
     /// grants them, so that one save holds both. `onEnd` follows when the overlay has gone. With nothing to show, both
     /// run at once.
@@ -56,14 +53,10 @@ protected:
     void Update() override;
 
 private:
-    enum class State { INITIAL, ARRIVING, IDLE, FADING_OUT };
-
     void OnShow(const Params& params) final;
     void OnButtonClicked(const std::string& name) final;
     void ShowTutorialOverlay();
-    void Leave(bool didPressOnPlay);
 
-    State m_state = State::INITIAL;
     Ref<TutorialOverlay> m_tutorialOverlay;
 };
 

@@ -21,11 +21,14 @@ bool ClaimChatGift(const ChatRowHost& host, int reqId, TeamChatSeasonPassElement
 {
     if (host.isInputEnabled && !host.isInputEnabled())
         return false;
+    bool isClaimed = false;
     SaveAsOne([&] {
-        SeasonPassManager::instance().UpdateSeasonPassClaim(reqId);
-        if (host.flyCoins)
+        isClaimed = SeasonPassManager::instance().UpdateSeasonPassClaim(reqId);
+        if (isClaimed && host.flyCoins)
             host.flyCoins(TeamChatSeasonPassElement::COINS_PER_CLAIM, row.GetCoinsObjectPosition());
     });
+    if (!isClaimed)
+        return false;
     AnalyticsManager::ReportEvent("rewardReceived",
         ClaimedRewards({Reward(Reward::Type::COIN, TeamChatSeasonPassElement::COINS_PER_CLAIM)})
             .Parameters()

@@ -29,7 +29,6 @@ namespace {
 constexpr std::string_view SALE_ID = "seasonPass";
 constexpr std::string_view LAST_CHANCE_SALE_ID = "seasonPassLastChance";
 constexpr std::string_view UPDATE_PATH = "update/season_pass";
-constexpr std::string_view CLAIM_PATH = "update/season_pass_claim";
 /// Seconds that the server has to answer.
 constexpr int REQUEST_TIMEOUT = 4;
 
@@ -155,7 +154,7 @@ bool SeasonPassManager::IsReadyToRestart() const
 
 void SeasonPassManager::EndPass()
 {
-    ++entry().seasonPassesAlreadyFinished;
+    CountOne(entry().seasonPassesAlreadyFinished);
     Profile::Save();
     SendChallenge("ended");
     CleanupExpiredPassData();
@@ -520,13 +519,12 @@ void SeasonPassManager::RefreshSeasonPass(bool serverKnows)
         UpdateSeasonPass();
 }
 
-void SeasonPassManager::UpdateSeasonPassClaim(int requestId, Callback<bool> done)
+bool SeasonPassManager::UpdateSeasonPassClaim(int requestId)
 {
+    if (!ServerManager::instance().QueueTeamAnswer(requestId, TeamAnswer::Kind::CLAIM_PASS_GIFT))
+        return false;
     entry().claimedGifts.push_back(requestId);
-    ServerManager::instance().AddRequest(
-        CLAIM_PATH, Json::Object({{"req_id", requestId}}), this,
-        [done](const ServerReply& reply) { done(reply.code == ResultCode::ACCEPTED_RESPONSE_CLIENT); },
-        REQUEST_TIMEOUT);
+    return true;
 }
 
 bool SeasonPassManager::IsClaimedChatGift(int requestId) const

@@ -173,8 +173,9 @@ public:
     void UpdateSeasonPass(Callback<bool> done = {});
     /// With the app-open reply's flag: re-sends the ownership that the server has lost.
     void RefreshSeasonPass(bool serverKnows);
-    /// Records a team mate's gift as claimed and tells the server.
-    void UpdateSeasonPassClaim(int requestId, Callback<bool> done = {});
+    /// Records a team mate's gift as claimed and tells the server: the claim waits in the caller's save until the
+    /// server takes it. False, and nothing is claimed, while a claim of that gift waits.
+    bool UpdateSeasonPassClaim(int requestId);
     bool IsClaimedChatGift(int requestId) const;
     void ClearChatGifts();
 

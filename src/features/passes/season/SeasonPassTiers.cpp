@@ -31,7 +31,7 @@ void SeasonPassManager::AddTokens(int amount)
     ProfileSeasonPass& saved = entry();
     m_tokensCollectedNow += amount;
     Grant([&] {
-        saved.tokensReceived += amount;
+        saved.tokensReceived = ClampToInt(int64_t{saved.tokensReceived} + amount);
         if (HasPremiumPass() && IsRegularTiersCompleted() && SecretBonusTokens() > 0)
             saved.currentSecretBonusNumber
                 = std::max(saved.currentSecretBonusNumber, GetCompletedSecretBonusesCount() + 1);

@@ -5,9 +5,7 @@
 #include "analytics/attribution/AppsFlyerInitializer.h"
 #include "app/TimeUtils.h"
 #include "app/windows/PopupManager.h"
-#include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "app/windows/transitions/Fader.h"
 #include "backend/server/ServerReply.h"
 #include "economy/overlays/RewardOverlay.h"
 #include "engine/Application.h"
@@ -15,11 +13,9 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/ScrollView.h"
-#include "engine/ui/pointer/Input.h"
 #include "engine/values/Strings.h"
 #include "features/services/invites/InviteFriendsCard.h"
 #include "features/services/invites/InviteFriendsManager.h"
-#include "home/MainScreen.h"
 #include "level/tutorials/TutorialOverlay.h"
 #include "platform/ShareService.h"
 #include "profile/Profile.h"
@@ -60,27 +56,21 @@ void InviteFriendsScreen::OnInit()
     AppsFlyerInitializer::OnInviteLinkGenerated.Subscribe(this, &InviteFriendsScreen::OnInviteLinkGenerated);
 }
 
-void InviteFriendsScreen::OnShow(const Params&)
+void InviteFriendsScreen::OnShow(const Params& params)
 {
     Time::setTimeScale(1);
     Application::setRenderInterval(1);
     RefreshDoubleRewardLook();
+    FadingScreen::OnShow(params);
 }
 
-void InviteFriendsScreen::OnEnable()
+float InviteFriendsScreen::holdSeconds() const
 {
-    if (m_initialized)
-        StartCoroutine(Enter());
+    return BEFORE_FADE_DELAY;
 }
 
-Coroutine InviteFriendsScreen::Enter()
+Coroutine InviteFriendsScreen::GreetNewFriends()
 {
-    m_isIdle = false;
-    co_await WaitUnscaledSeconds(BEFORE_FADE_DELAY);
-    ScrollToLastFriend();
-    Fader::instance().FadeIn();
-    co_await WaitUntil([&] { return !Fader::instance().animating(); });
-
     for (float delay = BEFORE_FIRST_REWARD_DELAY; InviteFriendsManager::instance().isNewFriendJoined();
          delay = BEFORE_REWARD_DELAY) {
         co_await WaitUnscaledSeconds(delay);
@@ -88,16 +78,9 @@ Coroutine InviteFriendsScreen::Enter()
         co_await WaitUntil([&] { return !m_isRewardShowing; });
         RefreshCards();
     }
-    m_isIdle = true;
+    BecomeIdle();
     if (!InviteFriendsManager::isValid())
-        Leave();
-}
-
-void InviteFriendsScreen::Leave()
-{
-    m_isIdle = false;
-    Fader::instance().FadeOut(
-        Fader::DEAFULT_DURATION, {this, [] { ScreenManager::instance().SetScreen(MainScreen::NAME, {}, true); }});
+        FadeOutHome();
 }
 
 void InviteFriendsScreen::Update()
@@ -107,13 +90,12 @@ void InviteFriendsScreen::Update()
     if (m_isDoubleRewardShown)
         Bind<Text>("TimerText")
             ->setText(TimeUtils::FormatTimeSpanMedium(InviteFriendsManager::doubleRewardTimeRemaining()));
-    if (IsInputEnabled() && Input::TakeBack())
-        OnClick("CloseButton");
+    FadingScreen::Update();
 }
 
 bool InviteFriendsScreen::IsInputEnabled() const
 {
-    return m_isIdle && Screen::IsInputEnabled() && !m_tutorialOverlay->IsShowing()
+    return FadingScreen::IsInputEnabled() && !m_tutorialOverlay->IsShowing()
         && !AdvertisingManager::instance().fullScreenAdShowing();
 }
 
@@ -126,7 +108,7 @@ void InviteFriendsScreen::OnButtonClicked(const std::string& button)
     else if (button == "InfoButton")
         m_tutorialOverlay->Animate();
     else if (button == "CloseButton")
-        Leave();
+        FadeOutHome();
 }
 
 void InviteFriendsScreen::ScrollToLastFriend()

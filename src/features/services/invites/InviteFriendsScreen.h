@@ -2,7 +2,7 @@
 // It opens with one reward overlay for each friend who has joined since the last visit.
 #pragma once
 
-#include "app/windows/Screen.h"
+#include "home/FadingScreen.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace rummage {
 class InviteFriendsCard;
 class TutorialOverlay;
 
-class InviteFriendsScreen : public Screen {
+class InviteFriendsScreen : public FadingScreen {
 public:
     static constexpr std::string_view NAME = "inviteFriendsScreen";
 
@@ -20,12 +20,14 @@ public:
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;
-    void OnEnable() override;
     void OnButtonClicked(const std::string& button) override;
     void Update() override;
+    float holdSeconds() const override;
+    void RefreshVisual() override { ScrollToLastFriend(); }
+    void OnArrived() override { StartCoroutine(GreetNewFriends()); }
 
-    Coroutine Enter();
-    void Leave();
+    /// One reward overlay for each friend who has joined since the last visit, and then the screen is idle.
+    Coroutine GreetNewFriends();
     void ScrollToLastFriend();
     void RefreshCards();
     void RefreshDoubleRewardLook();
@@ -36,7 +38,6 @@ private:
     void Share();
     void OnInviteLinkGenerated(bool success, const std::string& link);
 
-    bool m_isIdle = false;
     bool m_isRewardShowing = false;
     bool m_isDoubleRewardShown = false;
     std::vector<Ref<InviteFriendsCard>> m_friendsCards;

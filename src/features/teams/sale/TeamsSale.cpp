@@ -17,6 +17,7 @@
 #include "gameflow/wallet/LivesOfferHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "profile/SaveAsOne.h"
 
 namespace rummage {
 namespace {
@@ -46,13 +47,21 @@ void ClaimTeamSaleReward(const ChatRowHost& host, int reqId, TeamChatTeamsSaleOf
 {
     if (host.isInputEnabled && !host.isInputEnabled())
         return;
-    TeamsManager::instance().TeamChatClaimSale(reqId, {});
+    bool isClaimed = false;
+    // The claim waits in the save that pays the lives, so that a kill can neither lose it nor pay it twice.
+    SaveAsOne([&] {
+        isClaimed = TeamsManager::instance().TeamChatClaimSale(reqId);
+        if (!isClaimed)
+            return;
+        TeamsSaleManager::RecordClaimedGift(reqId);
+        RewardManager::instance().Claim(
+            {Reward(Reward::Type::UNLIMITED_LIFE, card.unlimitedLivesAmount())}, "teamSale");
+    });
+    if (!isClaimed)
+        return;
     if (host.onAnswered)
         host.onAnswered();
     card.AddLivesFromUserVisual();
-    // Kept with the lives in one save: a claim that never reaches the server must not be offered again.
-    TeamsSaleManager::RecordClaimedGift(reqId);
-    RewardManager::instance().Claim({Reward(Reward::Type::UNLIMITED_LIFE, card.unlimitedLivesAmount())}, "teamSale");
     TeamActivity::OfMyTeam("teamSaleClaim").WithRequest(reqId).Report();
 }
 

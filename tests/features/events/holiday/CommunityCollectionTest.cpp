@@ -164,7 +164,7 @@ TEST_F(CommunityCollectionTest, StaysLockedBelowItsLevelAndOfflineWithoutTheCloc
 
     progress().savedLevel = 2;
     m_isClockReady = false;
-    const int& unlocked = Times(Manager::OnUnlocked);
+    const int& unlocked = Times(Collection().OnUnlocked);
     EXPECT_TRUE(Collection().TryToUnlock());
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(Collection().status(), Status::OFFLINE);

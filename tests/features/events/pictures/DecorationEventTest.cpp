@@ -150,6 +150,10 @@ TEST_F(DecorationFixture, AMissingPriceCountsAsMoreThanAnyoneHolds)
     EXPECT_EQ(decoration().GetSpentBucketsCount(), 3 + 4 + 3 * 32767);
     EXPECT_EQ(decoration().HowMuchMoreCurrencyNeeded(), 0);
     EXPECT_EQ(decoration().GetPriceForStep(3), 32767);
+
+    // A damaged save counts no more than the five colours that a step has.
+    Buy({INT32_MAX, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(decoration().GetSpentBucketsCount(), 3 + 4 + 3 * 32767);
 }
 
 TEST_F(DecorationFixture, TiersCountTheColoursBought)

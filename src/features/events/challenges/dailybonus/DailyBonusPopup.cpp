@@ -9,6 +9,7 @@
 #include "economy/overlays/RewardOverlay.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
 #include "features/events/challenges/dailybonus/DailyBonusPopupElement.h"
 #include "home/MainScreen.h"
@@ -35,10 +36,10 @@ bool ClaimsBeforeClosing()
 void DailyBonusPopup::OnInit()
 {
     manager().Refresh(true);
-    const int week = DailyBonusManager::profile().daysCollected() / DailyBonusManager::TOTAL_DAYS;
+    const int64_t week = DailyBonusManager::profile().daysCollected() / DailyBonusManager::TOTAL_DAYS;
     for (int i = 0; i < DailyBonusManager::TOTAL_DAYS; ++i) {
         Ref<DailyBonusPopupElement> cell = Bind<DailyBonusPopupElement>(fmt::format("Day{}", i + 1));
-        cell->Init(week * DailyBonusManager::TOTAL_DAYS + i, {this, &DailyBonusPopup::OnBonusCollected},
+        cell->Init(ClampToInt(week * DailyBonusManager::TOTAL_DAYS + i), {this, &DailyBonusPopup::OnBonusCollected},
             Bind("ToastContainer").get());
         m_dailyBonusElements.push_back(cell);
     }

@@ -39,7 +39,7 @@ void HolidayChallengeButton::Init()
     m_sparkPivot = Bind("SparkPivot");
     m_progressBarFullAnimation = Bind("ProgressBarFullAnimation");
     HolidayChallengeManager::OnEventLoaded.Subscribe(this, &HolidayChallengeButton::OnEventChanged);
-    HolidayChallengeManager::OnUnlocked.Subscribe(this, &HolidayChallengeButton::OnEventChanged);
+    challenge().OnUnlocked.Subscribe(this, &HolidayChallengeButton::OnEventChanged);
 }
 
 std::optional<bool> HolidayChallengeButton::isEventOn() const

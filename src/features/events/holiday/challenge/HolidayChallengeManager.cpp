@@ -44,7 +44,7 @@ std::optional<LevelProperties> LoadLevel(const std::string& pathFormat, int leve
 
 } // namespace
 
-HolidayChallengeManager::HolidayChallengeManager() : FeatureManagerBase("holidayChallenges") { }
+HolidayChallengeManager::HolidayChallengeManager() : TimedFeatureManager("holidayChallenges") { }
 
 HolidayChallengeManager::~HolidayChallengeManager() = default;
 
@@ -66,7 +66,7 @@ void HolidayChallengeManager::Init()
         m_properties.reset();
         return;
     }
-    m_status = isUnlocked() ? Status::OFFLINE : Status::LOCKED;
+    StartStatus();
     Level::OnVictory.Subscribe(this, &HolidayChallengeManager::OnLevelVictory);
     ListenForRestores();
     m_initialized = true;
@@ -94,14 +94,14 @@ bool HolidayChallengeManager::isUnlocked() const
 
 TimeSpan HolidayChallengeManager::timeRemaining() const
 {
-    if (!IsLive(m_status))
+    if (!IsLive(status()))
         return TimeSpan::ZERO;
     return std::max(TimeSpan::ZERO, saved().endTime - Clock::utcNow());
 }
 
 bool HolidayChallengeManager::hasEnded() const
 {
-    return saved().currentChallengeID.empty() || m_status == Status::OVER;
+    return saved().currentChallengeID.empty() || status() == Status::OVER;
 }
 
 TimeSpan HolidayChallengeManager::timeRemainingSavedChallenge() const
@@ -111,7 +111,7 @@ TimeSpan HolidayChallengeManager::timeRemainingSavedChallenge() const
 
 bool HolidayChallengeManager::shouldShowButtonLocked() const
 {
-    if (m_status != Status::LOCKED || !Clock::isReady() || !m_properties)
+    if (status() != Status::LOCKED || !Clock::isReady() || !m_properties)
         return false;
     const DateTime now = Clock::utcNow();
     return std::ranges::any_of(m_properties->challengesTimeSchedule,
@@ -127,45 +127,24 @@ const HolidayChallengeSchedule* HolidayChallengeManager::GetChallengeTimePropert
 
 void HolidayChallengeManager::Update()
 {
-    if (!m_initialized)
-        return;
-    switch (m_status) {
-    case Status::LOCKED:
+    if (m_initialized && status() != Status::OFFLINE) {
         m_eventCheck.Count(Time::deltaTime());
-        if (m_eventCheck.hasIntervalPassed())
+        if (status() == Status::LOCKED && m_eventCheck.hasIntervalPassed())
             CheckEvent();
-        break;
-    case Status::OFFLINE:
-        if (Clock::isReady())
-            RefreshStatus();
-        break;
-    case Status::ACTIVE:
-    case Status::DONE:
-    case Status::OVER:
-        m_eventCheck.Count(Time::deltaTime());
-        RefreshStatus();
-        break;
     }
+    TimedFeatureManager::Update();
 }
 
-void HolidayChallengeManager::RefreshStatus()
+void HolidayChallengeManager::RefreshOnline(bool)
 {
-    if (!isUnlocked()) {
-        m_status = Status::LOCKED;
-        return;
-    }
-    if (!Clock::isReady()) {
-        m_status = Status::OFFLINE;
-        return;
-    }
     if (m_eventCheck.TakeRefreshDue())
         CheckEvent();
     const DateTime now = Clock::utcNow();
     const ProfileHolidayChallenge& entry = saved();
     if (entry.startTime <= now && now <= entry.endTime)
-        m_status = entry.currentStepNum > MAX_STEPS ? Status::DONE : Status::ACTIVE;
+        SetStatus(entry.currentStepNum > MAX_STEPS ? Status::DONE : Status::ACTIVE);
     else
-        m_status = Status::OVER;
+        SetStatus(Status::OVER);
 }
 
 void HolidayChallengeManager::CheckEvent()
@@ -214,18 +193,6 @@ void HolidayChallengeManager::ForceEndCurrentEvent()
     // With no challenge running there is nothing to end, and no "ended" to report.
     if (saved().isEventRunning)
         EndCurrentEvent();
-}
-
-bool HolidayChallengeManager::TryToUnlock()
-{
-    if (m_status != Status::LOCKED || !isUnlocked())
-        return false;
-    if (Clock::isReady())
-        RefreshStatus();
-    else
-        m_status = Status::OFFLINE;
-    OnUnlocked.Raise();
-    return true;
 }
 
 void HolidayChallengeManager::OnProfileRestored(bool success)
@@ -297,8 +264,8 @@ void HolidayChallengeManager::ProceedToNextStep()
     ++entry.currentStepNum;
     Profile::Save();
     m_stepNumForLevel = entry.currentStepNum;
-    if (entry.currentStepNum > MAX_STEPS && m_status == Status::ACTIVE)
-        m_status = Status::DONE;
+    if (entry.currentStepNum > MAX_STEPS && status() == Status::ACTIVE)
+        SetStatus(Status::DONE);
 }
 
 void HolidayChallengeManager::SaveChallengeStep(bool forceSave)
@@ -388,7 +355,7 @@ void HolidayChallengeManager::ClaimChallengeLevelRewards(const std::vector<Rewar
 
 bool HolidayChallengeManager::IsGoingToShowPopup() const
 {
-    return isUnlocked() && m_status == Status::ACTIVE && m_isCurrentEventLoad && !saved().showedStartPopup;
+    return isUnlocked() && status() == Status::ACTIVE && m_isCurrentEventLoad && !saved().showedStartPopup;
 }
 
 bool HolidayChallengeManager::HandleStartPopup()
@@ -405,7 +372,7 @@ bool HolidayChallengeManager::IsGoingToMoveToScreen() const
     const ProfileHolidayChallenge& entry = saved();
     const bool isTargetNews
         = entry.currency.value() >= currentStepTarget() && m_leftWaitingStep != entry.currentStepNum;
-    return m_status == Status::ACTIVE
+    return status() == Status::ACTIVE
         && (entry.didConsumeLevelOption || entry.didConsumeSavedLevelOption || isTargetNews);
 }
 
@@ -418,7 +385,7 @@ void HolidayChallengeManager::LeaveWaitingLevel()
 
 bool HolidayChallengeManager::CanCollectItems() const
 {
-    return m_status == Status::ACTIVE && saved().showedStartPopup;
+    return status() == Status::ACTIVE && saved().showedStartPopup;
 }
 
 int HolidayChallengeManager::GeneratesItemsCountForLevel()
@@ -435,7 +402,7 @@ void HolidayChallengeManager::OnItemCollect(LevelBadge badge)
 
 void HolidayChallengeManager::OnLevelVictory(Level& /*level*/)
 {
-    if (m_currencyCollectCount < 1 || m_status == Status::DONE)
+    if (m_currencyCollectCount < 1 || status() == Status::DONE)
         return;
     saved().currency += m_currencyCollectCount;
     Profile::Save();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "backend/EventCheck.h"
-#include "backend/FeatureManagerBase.h"
+#include "backend/TimedFeatureManager.h"
 #include "engine/core/Event.h"
 #include "features/events/holiday/challenge/HolidayChallengeProperties.h"
 #include "level/data/LevelTypes.h"
@@ -21,10 +21,11 @@ namespace rummage {
 class ProfileHolidayChallenge;
 struct LevelProperties;
 
-class HolidayChallengeManager : public FeatureManagerBase, public Singleton<HolidayChallengeManager> {
-public:
-    enum class Status { LOCKED = 0, ACTIVE = 1, DONE = 2, OVER = 3, OFFLINE = 4 };
+enum class HolidayChallengeStatus { LOCKED = 0, ACTIVE = 1, DONE = 2, OVER = 3, OFFLINE = 4 };
 
+class HolidayChallengeManager : public TimedFeatureManager<HolidayChallengeStatus>,
+                                public Singleton<HolidayChallengeManager> {
+public:
     static constexpr int MAX_STEPS = HolidayChallengeProperties::MAX_STEPS;
     static constexpr int DIFFICULTIES_AMOUNT = 3;
     /// Reward slots of a challenge level's prize that the lost-items page shows.
@@ -39,7 +40,6 @@ public:
     /// {0} is the step in two digits, {1} the difficulty.
     static constexpr std::string_view REWARD_CHALLENGE_LEVEL_FORMAT = "holidayChallengePrizeLevel{0}Difficulty{1}";
 
-    static inline Event<> OnUnlocked;
     /// The running challenge's art and texts have been read.
     static inline Event<> OnEventLoaded;
     /// After a won level, with the currency that it added.
@@ -52,7 +52,6 @@ public:
     /// The configured level as the profile counts it, from 0.
     int minimumLevel() const { return unlockLevel() - 1; }
     bool isUnlocked() const override;
-    Status status() const { return m_status; }
     /// Until the challenge's end while ACTIVE or DONE; zero otherwise.
     TimeSpan timeRemaining() const override;
     /// The challenge is past its end, or already cleared away: its screen has nothing left to show.
@@ -66,9 +65,6 @@ public:
     bool isCurrentEventLoad() const { return m_isCurrentEventLoad; }
     /// The schedule entry of that id; null when unknown, or before the manager is initialised.
     const HolidayChallengeSchedule* GetChallengeTimeProperties(std::string_view challengeID) const;
-    /// Only while LOCKED and unlocked by now; true when it raised OnUnlocked.
-    bool TryToUnlock() override;
-    void RefreshStatus();
     /// Ends a challenge that is past its end, and starts one whose window holds now.
     void CheckEvent();
     /// Ends the running challenge now, as its end would.
@@ -161,6 +157,10 @@ public:
     static ProfileHolidayChallenge& saved();
 
 private:
+    bool isReadyToUnlock() const override { return isUnlocked(); }
+    bool isRefreshDue() const override { return true; }
+    void RefreshOnline(bool force) override;
+    /// While locked it still looks at the schedule, so that a challenge that has ended is cleared away.
     void Update() override;
     void OnProfileRestored(bool success) override;
     void OnLevelVictory(Level& level);
@@ -170,7 +170,6 @@ private:
     void ReportActionEvent(const std::string& action) const;
 
     std::unique_ptr<HolidayChallengeProperties> m_properties;
-    Status m_status = Status::LOCKED;
     EventCheck m_eventCheck;
     bool m_isCurrentEventLoad = false;
     bool m_isInChallengeLevel = false;

@@ -9,7 +9,6 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "app/windows/transitions/Fader.h"
 #include "backend/OnlineTimeManager.h"
 #include "economy/rewards/RewardElement.h"
 #include "engine/Application.h"
@@ -47,7 +46,6 @@ using Manager = HolidayChallengeManager;
 
 constexpr float DELAY_HALF_SEC = 0.5f;
 constexpr float DELAY_1_SEC = 1;
-constexpr float FADE_DURATION = 0.25f;
 constexpr float MUSIC_BACK_DURATION = 0.5f;
 /// Fogs 11 and 12 lie beyond the tenth step.
 constexpr int LAST_FOG = 12;
@@ -343,11 +341,7 @@ void HolidayChallengeScreen::SetState(State state)
         Run(FogAnimator(11), "Transition");
         Run(FogAnimator(12), "Transition");
         break;
-    case State::FADING_OUT:
-        SoundEffectManager::Stop();
-        if (m_destination != Destination::HOME)
-            Fader::instance().FadeOut(FADE_DURATION);
-        break;
+    case State::FADING_OUT: SoundEffectManager::Stop(); break;
     case State::DONE: MoveToDestination(); break;
     case State::INITIAL:
     case State::FADING_IN:
@@ -425,10 +419,6 @@ void HolidayChallengeScreen::UpdateState()
             RefreshVisual();
             ActiveNextStepInFlow();
         }
-        break;
-    case State::FADING_OUT:
-        if (!Fader::instance().animating())
-            SetState(State::DONE);
         break;
     default: break;
     }
@@ -653,11 +643,11 @@ void HolidayChallengeScreen::OnPreGamePopupClosed(bool canceled)
 void HolidayChallengeScreen::FadeOutTo(Destination destination)
 {
     m_destination = destination;
-    if (destination == Destination::HOME) {
-        SetState(State::FADING_OUT);
-        return LeaveHome();
-    }
     SetState(State::FADING_OUT);
+    if (destination == Destination::HOME)
+        LeaveHome();
+    else
+        FadeOutThen([this] { SetState(State::DONE); });
 }
 
 void HolidayChallengeScreen::OnLeaving()

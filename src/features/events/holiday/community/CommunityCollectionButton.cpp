@@ -26,7 +26,7 @@ void CommunityCollectionButton::Init()
 {
     EventButton::Init();
     CommunityCollectionManager::OnEventLoaded.Subscribe(this, &CommunityCollectionButton::OnEventChanged);
-    CommunityCollectionManager::OnUnlocked.Subscribe(this, &CommunityCollectionButton::OnEventChanged);
+    collection().OnUnlocked.Subscribe(this, &CommunityCollectionButton::OnEventChanged);
     StringManager::OnLanguageChanged.Subscribe(this, [this](const std::string&) { Refresh(); });
 }
 

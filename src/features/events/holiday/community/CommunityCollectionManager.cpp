@@ -66,7 +66,7 @@ void CommunityCollectionManager::Init()
     if (saved().isEventRunning)
         OnEventLoaded.Raise();
     CheckEvent();
-    m_status = isUnlocked() ? Status::OFFLINE : Status::LOCKED;
+    StartStatus();
     Level::OnVictory.Subscribe(this, &CommunityCollectionManager::OnVictory);
     ListenForRestores();
     m_initialized = true;
@@ -89,14 +89,14 @@ DateTime CommunityCollectionManager::endTime() const
 
 TimeSpan CommunityCollectionManager::timeRemaining() const
 {
-    if (m_status != Status::ACTIVE && m_status != Status::DONE)
+    if (status() != Status::ACTIVE && status() != Status::DONE)
         return TimeSpan::ZERO;
     return std::max(TimeSpan::ZERO, saved().endTime - (Clock::utcNow() + GRACE));
 }
 
 bool CommunityCollectionManager::shouldShowButtonLocked() const
 {
-    if (m_status != Status::LOCKED || !Clock::isReady())
+    if (status() != Status::LOCKED || !Clock::isReady())
         return false;
     const DateTime now = Clock::utcNow();
     return now >= startTime() && now <= endTime();
@@ -104,32 +104,22 @@ bool CommunityCollectionManager::shouldShowButtonLocked() const
 
 void CommunityCollectionManager::Update()
 {
-    if (!m_initialized)
-        return;
-    if (m_status == Status::OFFLINE && !Clock::isReady())
-        return;
-    const float dt = Time::deltaTime();
-    m_eventCheck.Count(dt);
-    if (m_status != Status::LOCKED) {
-        m_checkSumTimer += dt;
-        m_checkMoveToScreenTimer += dt;
+    if (m_initialized && (status() != Status::OFFLINE || isOnline())) {
+        const float dt = Time::deltaTime();
+        m_eventCheck.Count(dt);
+        if (status() != Status::LOCKED) {
+            m_checkSumTimer += dt;
+            m_checkMoveToScreenTimer += dt;
+        }
     }
-    RefreshStatus(false);
+    TimedFeatureManager::Update();
 }
 
-void CommunityCollectionManager::RefreshStatus(bool forceCheckEvent)
+void CommunityCollectionManager::RefreshOnline(bool force)
 {
-    if (!isUnlocked()) {
-        m_status = Status::LOCKED;
-        return;
-    }
-    if (!Clock::isReady()) {
-        m_status = Status::OFFLINE;
-        return;
-    }
-    if (m_eventCheck.TakeRefreshDue(forceCheckEvent))
+    if (m_eventCheck.TakeRefreshDue(force))
         CheckEvent();
-    m_status = DeriveStatus();
+    SetStatus(DeriveStatus());
 }
 
 Status CommunityCollectionManager::DeriveStatus() const
@@ -141,7 +131,7 @@ Status CommunityCollectionManager::DeriveStatus() const
     if (now >= entry.startTime && now <= entry.endTime && !entry.didEnterInGraceTime)
         return !IsAnyTierAvailable() || now + GRACE > entry.endTime ? Status::DONE : Status::ACTIVE;
     // The event screen shows the final state; it does not turn OVER under it.
-    return IsEventScreenOpen() ? m_status : Status::OVER;
+    return IsEventScreenOpen() ? status() : Status::OVER;
 }
 
 bool CommunityCollectionManager::IsEventScreenOpen() const
@@ -189,18 +179,6 @@ void CommunityCollectionManager::EndCurrentEvent()
     Profile::Save();
 }
 
-bool CommunityCollectionManager::TryToUnlock()
-{
-    if (m_status != Status::LOCKED || !isUnlocked())
-        return false;
-    if (Clock::isReady())
-        RefreshStatus(true);
-    else
-        m_status = Status::OFFLINE;
-    OnUnlocked.Raise();
-    return true;
-}
-
 void CommunityCollectionManager::OnProfileRestored(bool success)
 {
     if (!success)
@@ -211,7 +189,7 @@ void CommunityCollectionManager::OnProfileRestored(bool success)
 
 bool CommunityCollectionManager::CanCollectItems() const
 {
-    return m_status == Status::ACTIVE && saved().showedStartPopup;
+    return status() == Status::ACTIVE && saved().showedStartPopup;
 }
 
 int CommunityCollectionManager::GeneratesItemsCountForLevel()
@@ -223,7 +201,7 @@ int CommunityCollectionManager::GeneratesItemsCountForLevel()
 
 void CommunityCollectionManager::OnVictory(Level& /*level*/)
 {
-    if (m_currencyCollectCount > 0 && m_status != Status::DONE)
+    if (m_currencyCollectCount > 0 && status() != Status::DONE)
         OnAddingPersonalCurrency(m_currencyCollectCount);
 }
 
@@ -316,7 +294,7 @@ std::vector<Reward> CommunityCollectionManager::GetRewardsByPeronalChest(int per
 
 bool CommunityCollectionManager::HandleStartPopup()
 {
-    if (!isUnlocked() || m_status != Status::ACTIVE || !m_didGotDetailsFromServer || saved().showedStartPopup)
+    if (!isUnlocked() || status() != Status::ACTIVE || !m_didGotDetailsFromServer || saved().showedStartPopup)
         return false;
     saved().showedStartPopup = true;
     Profile::Save();
@@ -325,7 +303,7 @@ bool CommunityCollectionManager::HandleStartPopup()
 
 bool CommunityCollectionManager::HandleMoveToScreen()
 {
-    if (!isUnlocked() || (m_status != Status::ACTIVE && m_status != Status::DONE) || !m_didGotDetailsFromServer)
+    if (!isUnlocked() || (status() != Status::ACTIVE && status() != Status::DONE) || !m_didGotDetailsFromServer)
         return false;
     const ProfileCommunityCollection& entry = saved();
     if (entry.globalCurrency == m_currentGlobalCurrency && entry.lastPersonalCurrency == entry.personalCurrency)
@@ -358,7 +336,7 @@ void CommunityCollectionManager::ReportActionEvent(const std::string& action, in
 
 Json CommunityCollectionManager::GetLevelEndedAnalyticsParams(const Level& level, bool victory) const
 {
-    if (level.mode() != Level::Mode::STANDARD || m_status != Status::ACTIVE)
+    if (level.mode() != Level::Mode::STANDARD || status() != Status::ACTIVE)
         return {};
     const int tier = GetTierByGlobalCurrency(false);
     return Json::Object({{"communityItemCollected", m_currencyCollectCount},

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "backend/EventCheck.h"
-#include "backend/FeatureManagerBase.h"
+#include "backend/TimedFeatureManager.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "features/events/holiday/community/CommunityCollectionRecords.h"
@@ -19,9 +19,11 @@ namespace rummage {
 
 class ProfileCommunityCollection;
 
-class CommunityCollectionManager : public FeatureManagerBase, public Singleton<CommunityCollectionManager> {
+enum class CommunityCollectionStatus { LOCKED = 0, ACTIVE = 1, DONE = 2, OVER = 3, OFFLINE = 4 };
+
+class CommunityCollectionManager : public TimedFeatureManager<CommunityCollectionStatus>,
+                                   public Singleton<CommunityCollectionManager> {
 public:
-    enum class Status { LOCKED = 0, ACTIVE = 1, DONE = 2, OVER = 3, OFFLINE = 4 };
     /// How a global tier was settled on the player's screen.
     enum TierStatus { AVAILABLE = 0, REACHED = 1, MISSED = 2 };
 
@@ -44,12 +46,10 @@ public:
     /// The event screen's name, which its window takes as it opens: under it the status does not turn OVER.
     static constexpr const char* SCREEN_OBJECT = "communityCollectionScreen";
 
-    /// Raised by TryToUnlock.
-    static inline Event<> OnUnlocked;
     /// Raised whenever the current event's data is (re)loaded.
     static inline Event<> OnEventLoaded;
 
-    CommunityCollectionManager() : FeatureManagerBase("communityCollection") { }
+    CommunityCollectionManager() : TimedFeatureManager("communityCollection") { }
 
     void Init() override;
     /// The configured level as the profile counts it, from 0.
@@ -59,16 +59,12 @@ public:
     /// The configured window (UTC); the smallest date when it is missing or unreadable.
     DateTime startTime() const;
     DateTime endTime() const;
-    Status status() const { return m_status; }
     /// Until the grace period of the player's event, while ACTIVE or DONE; zero otherwise.
     TimeSpan timeRemaining() const override;
     /// Locked, but the configured window runs by the server's clock.
     bool shouldShowButtonLocked() const;
     /// A sum has come from the server in this run.
     bool didGotDetailsFromServer() const { return m_didGotDetailsFromServer; }
-    /// Only while LOCKED and unlocked by now; true when it raised OnUnlocked.
-    bool TryToUnlock() override;
-    void RefreshStatus(bool forceCheckEvent);
 
     // The level
 
@@ -145,6 +141,13 @@ public:
     void ReadAppOpen(const Json& data);
 
 private:
+    bool isReadyToUnlock() const override { return isUnlocked(); }
+    bool forcesRefreshOnUnlock() const override { return true; }
+    /// It unlocks by itself once the level is reached, as well as through TryToUnlock.
+    bool waitsWhileLocked() const override { return false; }
+    bool isRefreshDue() const override { return true; }
+    /// `force` looks at the event at once.
+    void RefreshOnline(bool force) override;
     void Update() override;
     void OnProfileRestored(bool success) override;
     void OnVictory(Level& level);
@@ -156,7 +159,6 @@ private:
     bool IsEventScreenOpen() const;
     static ProfileCommunityCollection& saved();
 
-    Status m_status = Status::LOCKED;
     EventCheck m_eventCheck;
     float m_checkSumTimer = 0;
     float m_checkMoveToScreenTimer = 0;

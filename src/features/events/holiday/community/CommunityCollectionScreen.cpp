@@ -48,7 +48,6 @@ constexpr int MAX_TIERS = Manager::MAX_TIERS;
 constexpr std::string_view HOLIDAY_CHALLENGE_SCREEN = "holidayChallengeScreen";
 constexpr std::string_view SWITCH_STATE = "CommunityCollectionProgressBarSwitch";
 constexpr std::string_view OVERLAY_TEMPLATE = "RewardOverlayCommunityCollection";
-constexpr float FADE_DURATION = 0.25f;
 /// Seconds that a later tier's info stays after a tap on its checkpoint.
 constexpr float SEGMENT_INFO_DURATION = 1.75f;
 /// The running count's steps, and the seconds between them.
@@ -253,10 +252,7 @@ void CommunityCollectionScreen::SetState(State state)
         Bind("ShareWatermark")->setActive(true);
         break;
     case State::IDLE: EnterIdle(); break;
-    case State::FADING_OUT:
-        Fader::instance().FadeOut(FADE_DURATION, {this, [this] { SetState(State::DONE); }});
-        OnLeaving();
-        break;
+    case State::FADING_OUT: FadeOutThen([this] { SetState(State::DONE); }); break;
     case State::DONE:
         ScreenManager::instance().Close();
         // The village that led here may have ended meanwhile; then the way back is home, where its end plays out.

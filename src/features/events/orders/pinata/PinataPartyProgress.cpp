@@ -128,12 +128,14 @@ void PinataEventRewardsTrackerElement::Init(std::function<void()> onToggled)
 
 void PinataEventRewardsTrackerElement::BuildTiers()
 {
+    // The drawer has a card for each gift of the shipped tables; a damaged save may count others, which go without.
     for (int tier = 1; tier <= giftsCount(); ++tier) {
-        Ref<Object> card = Bind(GiftRewardsId(tier));
-        card->Get<Button>()->OnClick.Subscribe(this, [this, tier] { OnTierClicked(tier); });
+        Ref<Object> card = Find(GiftRewardsId(tier));
+        if (card)
+            card->Get<Button>()->OnClick.Subscribe(this, [this, tier] { OnTierClicked(tier); });
         m_tiers.push_back(card);
     }
-    if (!m_tiers.empty())
+    if (!m_tiers.empty() && m_tiers.back())
         m_chestTooltip = m_tiers.back()->Find("TooltipRewards")->Get<TooltipRewards>();
     Bind<ScrollView>("ScrollView")->OnScrolled.Subscribe(this, &PinataEventRewardsTrackerElement::StopTooltips);
     Bind<Animator>("RewardsTrackerContainer")->OnStringEvent.Subscribe(this, [this](const std::string& event) {

@@ -170,7 +170,8 @@ int DecorationExpansionEventManager::GetSpentBucketsCount() const
 {
     int64_t spent = 0;
     for (const int done : entry().stepsDone) {
-        for (int choice = 1; choice <= done; ++choice)
+        // A damaged save may count more colours than a step has.
+        for (int choice = 1; choice <= std::min(done, MAX_COLOR_BUTTON_COUNT); ++choice)
             spent += ListPrice(choice);
     }
     return ClampToInt(spent);

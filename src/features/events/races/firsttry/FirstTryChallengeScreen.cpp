@@ -3,9 +3,7 @@
 #include "ads/AdvertisingManager.h"
 #include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
-#include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "app/windows/transitions/Fader.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
@@ -19,7 +17,6 @@
 #include "features/events/races/firsttry/FirstTryChallengeLoading.h"
 #include "features/events/races/firsttry/FirstTryChallengePlayerCard.h"
 #include "features/events/races/firsttry/RewardOverlayFirstTryChallengeGrandPrize.h"
-#include "home/MainScreen.h"
 #include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"
 #include "profile/events/ProfileRaces.h"
@@ -33,7 +30,6 @@ using Status = FirstTryChallengeStatus;
 using CardState = FirstTryChallengePlayerCard::State;
 
 constexpr float INITIAL_DURATION = 0.1f;
-constexpr float FADE_DURATION = 0.25f;
 /// The longest that the cards may take to land.
 constexpr float SAFETY_DURATION = 4;
 constexpr float POST_PROGRESSION_DURATION = 1.6f;
@@ -123,6 +119,7 @@ void FirstTryChallengeScreen::OnShow(const Params& params)
 
     PrepareScreen();
     UpdateTimer(true);
+    FadingScreen::OnShow(params);
     SetState(State::INITIAL);
 }
 
@@ -204,6 +201,7 @@ void FirstTryChallengeScreen::Update()
 {
     const float deltaTime = Time::unscaledDeltaTime();
     m_timer += deltaTime;
+    FadingScreen::Update();
     UpdateState(deltaTime);
     if (m_state == State::TUTORIAL && Input::hasTouchBegun())
         ShowNextTutorialStep();
@@ -215,20 +213,6 @@ void FirstTryChallengeScreen::Update()
 void FirstTryChallengeScreen::UpdateState(float /*deltaTime*/)
 {
     switch (m_state) {
-    case State::INITIAL:
-        if (m_timer >= INITIAL_DURATION) {
-            RefreshIslandsVisibility(m_initialFocusLevel);
-            SetState(State::FADING_IN);
-        }
-        break;
-    case State::FADING_IN:
-        if (!Fader::instance().animating()) {
-            if (IsProgressionAvailable())
-                SetState(State::SHOW_PLAYERS_DELAY);
-            else
-                TryStartSearchOverlayFlow();
-        }
-        break;
     case State::SHOW_PLAYERS_DELAY:
         if (m_timer >= SHOW_PLAYERS_DELAY_DURATION)
             SetState(State::SHOW_PLAYERS);
@@ -260,12 +244,32 @@ void FirstTryChallengeScreen::UpdateState(float /*deltaTime*/)
             || (m_showedTutorial && m_timer >= AUTO_CLOSE_ON_IDLE_AFTER_PROGRESS))
             OnButtonClicked("ExitButton");
         break;
-    case State::FADING_OUT:
-        if (!Fader::instance().animating())
-            SetState(State::DONE);
-        break;
     default: break;
     }
+}
+
+float FirstTryChallengeScreen::holdSeconds() const
+{
+    return INITIAL_DURATION;
+}
+
+void FirstTryChallengeScreen::RefreshVisual()
+{
+    RefreshIslandsVisibility(m_initialFocusLevel);
+    SetState(State::FADING_IN);
+}
+
+void FirstTryChallengeScreen::OnArrived()
+{
+    if (IsProgressionAvailable())
+        SetState(State::SHOW_PLAYERS_DELAY);
+    else
+        TryStartSearchOverlayFlow();
+}
+
+void FirstTryChallengeScreen::OnCovered()
+{
+    SoundEffectManager::Stop();
 }
 
 void FirstTryChallengeScreen::SetState(State state)
@@ -273,7 +277,6 @@ void FirstTryChallengeScreen::SetState(State state)
     m_state = state;
     m_timer = 0;
     switch (state) {
-    case State::FADING_IN: Fader::instance().FadeIn(FADE_DURATION); break;
     case State::SEARCH_PLAYERS_OVERLAY:
         m_searchPlayersOverlay->Animate({this, &FirstTryChallengeScreen::OnPlayerSearchFinished});
         break;
@@ -281,12 +284,7 @@ void FirstTryChallengeScreen::SetState(State state)
     case State::PROGRESSION: PlayProgression(); break;
     case State::POST_PROGRESSION: PostProgression(); break;
     case State::SHOW_REWARD: ShowGrandPrize(); break;
-    case State::FADING_OUT: Fader::instance().FadeOut(FADE_DURATION); break;
-    case State::DONE:
-        SoundEffectManager::Stop();
-        ScreenManager::instance().Close();
-        ScreenManager::instance().SetScreen(MainScreen::NAME, m_paramsFromGameScreen, true);
-        break;
+    case State::FADING_OUT: FadeOutHome(m_paramsFromGameScreen); break;
     default: break;
     }
 }

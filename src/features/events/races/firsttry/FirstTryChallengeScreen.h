@@ -3,8 +3,8 @@
 // those who fell at it drop off, and the island behind sinks. The seventh win opens the grand prize.
 #pragma once
 
-#include "app/windows/Screen.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "home/FadingScreen.h"
 
 #include <array>
 #include <vector>
@@ -19,7 +19,7 @@ class Animator;
 class Text;
 class TutorialOverlay;
 
-class FirstTryChallengeScreen : public Screen {
+class FirstTryChallengeScreen : public FadingScreen {
 public:
     enum class State {
         INITIAL,
@@ -33,8 +33,7 @@ public:
         SHOW_REWARD_DELAY,
         SHOW_REWARD,
         IDLE,
-        FADING_OUT,
-        DONE
+        FADING_OUT
     };
 
     static constexpr int MAX_LOSS_BOTS_POSITION = 10;
@@ -47,12 +46,18 @@ public:
     static constexpr std::string_view GRAND_PRIZE_OVERLAY_PREFAB_PATH = "FirstTryChallengeGrandPrizeOverlay";
 
     State state() const { return m_state; }
+    /// In every state, as far as the windows over it allow: each button says in which states it answers.
+    bool IsInputEnabled() const override { return Screen::IsInputEnabled(); }
 
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;
     void OnButtonClicked(const std::string& name) override;
     void Update() override;
+    float holdSeconds() const override;
+    void RefreshVisual() override;
+    void OnArrived() override;
+    void OnCovered() override;
 
     void SetState(State state);
     void UpdateState(float deltaTime);

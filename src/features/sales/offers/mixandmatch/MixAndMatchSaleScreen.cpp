@@ -5,19 +5,14 @@
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
-#include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
-#include "app/windows/transitions/Fader.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/overlays/RewardOverlay.h"
 #include "economy/rewards/ClaimedRewards.h"
 #include "engine/graphics/Text.h"
-#include "engine/scene/Time.h"
-#include "engine/ui/pointer/Input.h"
 #include "features/events/common/Countdown.h"
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleCard.h"
 #include "features/sales/offers/mixandmatch/MixAndMatchSaleManger.h"
-#include "home/MainScreen.h"
 #include "profile/Profile.h"
 #include "store/purchases/PurchaseHelper.h"
 
@@ -69,6 +64,7 @@ void MixAndMatchSaleScreen::OnShow(const Params& params)
         m_mixAndMatchSaleCards[index]->SetShuffleCallbacks({&next, [&next] { next.PlayInAnimation(); }});
     }
     m_mixAndMatchSaleCards.back()->SetShuffleCallbacks({});
+    FadingScreen::OnShow(params);
     SetState(State::INITIAL);
 }
 
@@ -88,7 +84,6 @@ void MixAndMatchSaleScreen::ReportShown()
 void MixAndMatchSaleScreen::SetState(State state)
 {
     m_state = state;
-    m_timer = 0;
     switch (state) {
     case State::INITIAL:
         FeedbackManager::instance().ClearFeedbackList();
@@ -105,8 +100,7 @@ void MixAndMatchSaleScreen::SetState(State state)
         // The others follow by their chained deals, while the player may already pick.
         SetState(State::IDLE);
         break;
-    case State::FADING_OUT: Fader::instance().FadeOut(); break;
-    case State::DONE: ScreenManager::instance().SetScreen(MainScreen::NAME, {}, true); break;
+    case State::FADING_OUT: FadeOutHome(); break;
     case State::FADING_IN:
     case State::IDLE:
     case State::PURCHASING: break;
@@ -115,24 +109,21 @@ void MixAndMatchSaleScreen::SetState(State state)
 
 void MixAndMatchSaleScreen::Update()
 {
-    m_timer += Time::unscaledDeltaTime();
-    switch (m_state) {
-    case State::INITIAL: SetState(State::FADING_IN); break;
-    case State::FADING_IN:
-        if (!Fader::instance().animating())
-            SetState(State::IN_ANIMATION);
-        break;
-    case State::IDLE:
-        // A sale that ends under the screen leads home.
-        if (IsInputEnabled() && (Input::TakeBack() || m_countdown->hasRunOut()))
-            OnButtonClicked("CloseButton");
-        break;
-    case State::FADING_OUT:
-        if (!Fader::instance().animating())
-            SetState(State::DONE);
-        break;
-    default: break;
-    }
+    FadingScreen::Update();
+    // A sale that ends under the screen leads home.
+    if (IsInputEnabled() && m_countdown->hasRunOut())
+        OnButtonClicked("CloseButton");
+}
+
+void MixAndMatchSaleScreen::OnArrived()
+{
+    BecomeIdle();
+    SetState(State::IN_ANIMATION);
+}
+
+bool MixAndMatchSaleScreen::IsInputEnabled() const
+{
+    return m_state == State::IDLE && FadingScreen::IsInputEnabled();
 }
 
 void MixAndMatchSaleScreen::OnButtonClicked(const std::string& name)

@@ -3,7 +3,7 @@
 // the window's purchases are used. It acts only on the set it dealt: once the window has moved on, it buys nothing.
 #pragma once
 
-#include "app/windows/Screen.h"
+#include "home/FadingScreen.h"
 #include "profile/records/Reward.h"
 
 #include <array>
@@ -19,7 +19,7 @@ class RewardOverlay;
 class Countdown;
 class Text;
 
-class MixAndMatchSaleScreen : public Screen {
+class MixAndMatchSaleScreen : public FadingScreen {
 public:
     static constexpr std::string_view NAME = "mixAndMatchSaleScreen";
     /// Numbered as the reports know them.
@@ -30,11 +30,12 @@ public:
         IDLE = 3,
         PURCHASING = 4,
         SHUFFLE = 5,
-        FADING_OUT = 6,
-        DONE = 7
+        FADING_OUT = 6
     };
 
     State state() const { return m_state; }
+    /// Only while it is idle, with nothing over it.
+    bool IsInputEnabled() const override;
     /// The picked cards, ascending.
     std::vector<int> GetSelectedIdx() const;
 
@@ -44,6 +45,10 @@ private:
     void OnButtonClicked(const std::string& name) override;
     void OnLanguageChanged(const std::string& languageID) override;
     void Update() override;
+    /// It opens over the home screen as it stands, which does not cover the display first.
+    bool fadesIn() const override { return false; }
+    void RefreshVisual() override { SetState(State::FADING_IN); }
+    void OnArrived() override;
 
     void SetState(State state);
     void ReportShown();
@@ -59,7 +64,6 @@ private:
     void OnRewardOverlayEnded();
 
     State m_state = State::INITIAL;
-    float m_timer = 0;
     Ref<Object> m_content;
     Ref<RewardOverlay> m_rewardOverlayGenericGift;
     Ref<Countdown> m_countdown;
