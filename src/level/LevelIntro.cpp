@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "config/Config.h"
+#include "engine/values/Checked.h"
 #include "level/LevelHooks.h"
 #include "level/boosters/Boosters.h"
 #include "level/boosters/super/SuperBoosterBoost.h"
@@ -109,7 +110,7 @@ void Level::SpendPreGameBoost(PreGameBoost& boost, const char* name, int& used, 
     ++used;
     activate();
     if (LevelsSinceUnlock(name) > 0) {
-        ++Profile::instance().progress().boostersUsed;
+        CountOne(Profile::instance().progress().boostersUsed);
         OnBoosterUsed.Raise(*this);
     }
 }

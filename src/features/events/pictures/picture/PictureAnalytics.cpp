@@ -75,8 +75,10 @@ void PictureEventManager::TryAddSegmentationParams(Json& parameters)
 {
     constexpr std::string_view NAMES[] = {"Extra Hard", "Hard", "Normal", "Easy"};
     const ProfilePictureEvent& event = entry();
-    if (event.isUsingSegmentation && HasIndex(NAMES, event.currentDifficultyLevel - 1))
-        parameters.Set("pictureSegmentation", NAMES[event.currentDifficultyLevel - 1]);
+    // Levels count from 1; a damaged save may hold any number.
+    const int64_t segment = int64_t(event.currentDifficultyLevel) - 1;
+    if (event.isUsingSegmentation && HasIndex(NAMES, segment))
+        parameters.Set("pictureSegmentation", NAMES[size_t(segment)]);
 }
 
 Json PictureEventManager::GetLevelStartedAnalyticsParams(const Level& level) const
