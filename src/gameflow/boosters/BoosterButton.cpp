@@ -28,6 +28,10 @@ constexpr float FREE_HIGHLIGHT_CYCLE_DURATION = 2;
 /// From a change of the tray to the undo button's highlight.
 constexpr float HIGHLIGHT_DELAY = 0.75f;
 
+/// In the order of BoosterButton::Highlight.
+constexpr std::string_view HIGHLIGHT_SETTINGS[]
+    = {"idleThreshold", "interval", "remainingTimeThreshold", "slotsThreshold"};
+
 bool AreHighlightsOn()
 {
     return Profile::instance().settings().general.hints && Config::instance().GetValue("game.boosts.highlights", false);
@@ -43,6 +47,8 @@ void BoosterButton::ReadProperties(Properties& properties)
 void BoosterButton::Init(Level& level)
 {
     m_level = level;
+    for (size_t i = 0; i < std::size(HIGHLIGHT_SETTINGS); ++i)
+        m_highlightKeys[i] = booster().KeyOf(fmt::format("highlight.{}", HIGHLIGHT_SETTINGS[i]));
     m_button = Bind<Button>(name() + "Button");
     m_highlightAnimator = m_button->object().Get<Animator>();
     m_boostAmount = Bind("BoostAmount");
@@ -56,7 +62,7 @@ void BoosterButton::WatchForProgress()
 {
     if (m_type == BoostType::UNDO) {
         Collector::OnChanged.Subscribe(this, [this](Collector& collector) {
-            m_collectorThreshold = HighlightSetting("slotsThreshold") >= static_cast<float>(collector.free());
+            m_collectorThreshold = HighlightSetting(SLOTS_THRESHOLD) >= static_cast<float>(collector.free());
             m_highlightTimer = HIGHLIGHT_DELAY;
         });
     } else if (m_type != BoostType::FREEZE_TIME) {
@@ -100,7 +106,7 @@ void BoosterButton::SetState(State state)
 {
     m_state = state;
     m_collectorThreshold = false;
-    m_highlightTimer = state == State::READY ? HighlightSetting("idleThreshold") : 0;
+    m_highlightTimer = state == State::READY ? HighlightSetting(IDLE_THRESHOLD) : 0;
     m_highlightAnimator->Stop();
     m_button->setActive(state != State::LOCKED);
     Bind("LockIcon")->setActive(state == State::LOCKED);
@@ -125,14 +131,14 @@ void BoosterButton::Update()
         TickHighlight(FREE_HIGHLIGHT_CYCLE_DURATION);
     } else if (m_state == State::READY) {
         UpdateCounter();
-        if (AreHighlightsOn() && IsWorthSuggesting() && TickHighlight(HighlightSetting("interval")))
+        if (AreHighlightsOn() && IsWorthSuggesting() && TickHighlight(HighlightSetting(INTERVAL)))
             ++m_level->stats().boosterHighlights;
     }
 }
 
 void BoosterButton::RestartIdleTimer()
 {
-    m_highlightTimer = HighlightSetting("idleThreshold");
+    m_highlightTimer = HighlightSetting(IDLE_THRESHOLD);
 }
 
 bool BoosterButton::IsWorthSuggesting() const
@@ -145,7 +151,7 @@ bool BoosterButton::IsWorthSuggesting() const
     if (!canPress(m_type) || m_level->state() != Level::State::GAME_ON)
         return false;
 
-    const bool isTimeShort = m_level->timeRemaining() <= HighlightSetting("remainingTimeThreshold");
+    const bool isTimeShort = m_level->timeRemaining() <= HighlightSetting(REMAINING_TIME_THRESHOLD);
     const bool freezeHelps = isTimeShort && canPress(BoostType::FREEZE_TIME);
     const bool magnetHelps = canPress(BoostType::MAGNET) && m_level->CanUseMagnet();
     switch (m_type) {
@@ -170,9 +176,9 @@ bool BoosterButton::TickHighlight(float interval)
     return true;
 }
 
-float BoosterButton::HighlightSetting(std::string_view name) const
+float BoosterButton::HighlightSetting(Highlight setting) const
 {
-    return Config::instance().GetValue(booster().KeyOf(fmt::format("highlight.{}", name)), 0.f);
+    return Config::instance().GetValue(m_highlightKeys[setting], 0.f);
 }
 
 } // namespace rummage

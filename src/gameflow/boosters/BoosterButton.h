@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "level/boosters/Boost.h"
 
+#include <array>
 #include <optional>
 
 namespace rummage {
@@ -50,7 +51,8 @@ private:
     bool IsWorthSuggesting() const;
     /// True, with the timer set to `interval`, when a highlight was due.
     bool TickHighlight(float interval);
-    float HighlightSetting(std::string_view name) const;
+    enum Highlight { IDLE_THRESHOLD, INTERVAL, REMAINING_TIME_THRESHOLD, SLOTS_THRESHOLD, HIGHLIGHT_SETTING_COUNT };
+    float HighlightSetting(Highlight setting) const;
 
     BoostType m_type = BoostType::SHUFFLE;
     State m_state = State::LOCKED;
@@ -64,6 +66,8 @@ private:
     float m_highlightTimer = 0;
     /// What the counter says, so that it is written only when the stock changes.
     std::optional<int> m_shownStock;
+    /// Read every frame, so made once.
+    std::array<std::string, HIGHLIGHT_SETTING_COUNT> m_highlightKeys;
     /// Undo only: the tray is nearly full.
     bool m_collectorThreshold = false;
 };

@@ -74,12 +74,21 @@ Balance& BoosterInfo::balance() const
 
 std::string BoosterInfo::KeyOf(std::string_view setting) const
 {
-    return fmt::format("game.{}.{}.{}", preGameBoost() ? "preGameBoosts" : "boosts", key, setting);
+    const bool isPreGame = rewardType == EXTRA_TIME || rewardType == SUPER_LIGHTNING;
+    return fmt::format("game.{}.{}.{}", isPreGame ? "preGameBoosts" : "boosts", key, setting);
 }
 
 int BoosterInfo::unlockLevel() const
 {
-    return Config::instance().GetValue(KeyOf("unlockLevel"), 0);
+    // The bar asks every frame whether its boosters are unlocked, so the keys are made once.
+    static const auto keys = [] {
+        std::map<const BoosterInfo*, std::string> made;
+        for (const BoosterInfo& booster : BOOSTERS)
+            made[&booster] = booster.KeyOf("unlockLevel");
+        return made;
+    }();
+    const auto known = keys.find(this);
+    return Config::instance().GetValue(known != keys.end() ? known->second : KeyOf("unlockLevel"), 0);
 }
 
 bool BoosterInfo::isUnlocked() const
