@@ -220,12 +220,18 @@ Sprite Get(const std::string& name, float pixels)
     const std::string key = fmt::format("p{}/{}", picture->id, side);
     if (const Sprite* sprite = Atlas::instance().Find(key))
         return *sprite;
-    if (!isDrawing && !picture->premultiplied)
+    if (isDrawing)
+        return Atlas::instance().Add(key, Prepare(Bitmap::DrawSvg(picture->svg, Size(side)), name));
+    if (!picture->premultiplied)
         Load(*picture, name);
-    Bitmap bitmap = isDrawing ? Prepare(Bitmap::DrawSvg(picture->svg, Size(side)), name) : *picture->premultiplied;
-    while (!isDrawing && LongerSide(bitmap) > side)
-        bitmap = bitmap.Halved();
-    return Atlas::instance().Add(key, bitmap);
+    // Drawn from the loaded pixels themselves, or from a smaller copy of them, never from a whole copy.
+    const Bitmap* source = &*picture->premultiplied;
+    std::optional<Bitmap> smaller;
+    while (LongerSide(*source) > side) {
+        smaller = source->Halved();
+        source = &*smaller;
+    }
+    return Atlas::instance().Add(key, *source);
 }
 
 } // namespace rummage::Pictures

@@ -16,11 +16,6 @@ constexpr float HEIGHT_MAP_RANGE = 12;
 constexpr float OUTLINE_WIDTH = 0.009f;
 constexpr int OUTLINE_COPIES = 10;
 
-Gl::Shader Compile(std::string_view name, const WorldShaders::Source& source)
-{
-    return {name, source.vertex, source.fragment};
-}
-
 Size ViewportSize()
 {
     GLint viewport[4];
@@ -65,13 +60,24 @@ void Use(const Gl::Shader& shader, const DrawList& list)
 
 } // namespace
 
+WorldPainter::LazyShader::LazyShader(std::string name, WorldShaders::Source source)
+    : m_name(std::move(name)), m_source(std::move(source))
+{
+}
+
+const Gl::Shader& WorldPainter::LazyShader::operator*() const
+{
+    if (!m_shader)
+        m_shader.emplace(m_name, m_source.vertex, m_source.fragment);
+    return *m_shader;
+}
+
 WorldPainter::WorldPainter()
-    : m_lit(Compile("lit model", WorldShaders::LitModel(false))),
-      m_dissolving(Compile("dissolving model", WorldShaders::LitModel(true))),
-      m_outline(Compile("outline", WorldShaders::Outline())), m_plate(Compile("plate", WorldShaders::Plate())),
-      m_plainPlate(Compile("plain plate", WorldShaders::PlainPlate())),
-      m_heights(Compile("heights", WorldShaders::Heights())), m_blur(Compile("blur", WorldShaders::BlurHeights())),
-      m_heightMap(HEIGHT_MAP_SIZE), m_halfBlurred(HEIGHT_MAP_SIZE), m_isSoftware(Gl::isSoftware())
+    : m_lit("lit model", WorldShaders::LitModel(false)), m_dissolving("dissolving model", WorldShaders::LitModel(true)),
+      m_outline("outline", WorldShaders::Outline()), m_plate("plate", WorldShaders::Plate()),
+      m_plainPlate("plain plate", WorldShaders::PlainPlate()), m_heights("heights", WorldShaders::Heights()),
+      m_blur("blur", WorldShaders::BlurHeights()), m_heightMap(HEIGHT_MAP_SIZE), m_halfBlurred(HEIGHT_MAP_SIZE),
+      m_isSoftware(Gl::isSoftware())
 {
     glGenVertexArrays(1, &m_plateArray);
     glBindVertexArray(m_plateArray);
@@ -126,8 +132,9 @@ void WorldPainter::PaintModels(const DrawList& list)
     for (const ModelDraw& draw : list.models)
         Add(draw.look.dissolve > 0 ? dissolving : draw.look.outline ? outlined : solid, draw);
 
-    PaintLit(m_lit, list, solid);
-    PaintLit(m_dissolving, list, dissolving);
+    PaintLit(*m_lit, list, solid);
+    if (!dissolving.empty())
+        PaintLit(*m_dissolving, list, dissolving);
     if (!outlined.empty())
         PaintOutlines(list, outlined);
 }
@@ -157,17 +164,17 @@ void WorldPainter::PaintShadows(const DrawList& list)
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    Use(m_heights, list);
+    Use(*m_heights, list);
     Draw(casters, GpuMesh::Detail::SILHOUETTE);
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    m_blur.Use();
-    m_blur.Set("u_part", Vec4(0, 0, 1, 1));
+    m_blur->Use();
+    m_blur->Set("u_part", Vec4(0, 0, 1, 1));
     const auto blur = [&](const Gl::RenderTarget& from, const Gl::RenderTarget& to, Vec2 direction) {
         to.Bind();
         from.texture().Bind();
-        m_blur.Set("u_step", direction / Vec2(HEIGHT_MAP_SIZE));
+        m_blur->Set("u_step", direction / Vec2(HEIGHT_MAP_SIZE));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         Gl::CountDrawCall();
     };
@@ -189,7 +196,7 @@ void WorldPainter::PaintPlates(const DrawList& list, bool polygons)
             continue;
         const PlateLook& look = plate.look;
         const bool isPlain = look.cornerRadius + look.borderWidth + look.inset + look.lift + look.shadow == 0;
-        const Gl::Shader& shader = isPlain ? m_plainPlate : m_plate;
+        const Gl::Shader& shader = *(isPlain ? m_plainPlate : m_plate);
         Use(shader, list);
         const Vec2 reach = plate.size / 2.f + (isPlain ? 0 : look.lift * 1.5f + 0.05f);
         const Vec2 quad[] = {-reach, {reach.x, -reach.y}, reach, -reach, reach, {-reach.x, reach.y}};
@@ -225,11 +232,11 @@ void WorldPainter::PaintOutlines(const DrawList& list, const Batches& batches)
         }
     }
     glDisable(GL_DEPTH_TEST);
-    Use(m_outline, list);
+    Use(*m_outline, list);
     Draw(rims, GpuMesh::Detail::FULL);
 
     glClear(GL_DEPTH_BUFFER_BIT);
-    PaintLit(m_lit, list, batches);
+    PaintLit(*m_lit, list, batches);
 }
 
 void WorldPainter::PaintLit(const Gl::Shader& shader, const DrawList& list, const Batches& batches)

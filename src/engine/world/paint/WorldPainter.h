@@ -6,6 +6,7 @@
 #include "engine/world/paint/DrawList.h"
 #include "engine/world/paint/GpuMesh.h"
 #include "engine/world/paint/SmoothTarget.h"
+#include "engine/world/paint/WorldShaders.h"
 
 #include <optional>
 #include <unordered_map>
@@ -28,6 +29,19 @@ private:
     };
     using Batches = std::vector<Batch>;
 
+    /// Compiled when first used: a portrait, which the first frame of a game draws, needs only one.
+    class LazyShader {
+    public:
+        LazyShader(std::string name, WorldShaders::Source source);
+        const Gl::Shader& operator*() const;
+        const Gl::Shader* operator->() const { return &**this; }
+
+    private:
+        std::string m_name;
+        WorldShaders::Source m_source;
+        mutable std::optional<Gl::Shader> m_shader;
+    };
+
     static void Add(Batches& batches, const ModelDraw& draw);
 
     void PaintShadows(const DrawList& list);
@@ -39,7 +53,7 @@ private:
     void PaintLit(const Gl::Shader& shader, const DrawList& list, const Batches& batches);
     void Draw(const Batches& batches, GpuMesh::Detail detail);
 
-    Gl::Shader m_lit, m_dissolving, m_outline, m_plate, m_plainPlate, m_heights, m_blur;
+    LazyShader m_lit, m_dissolving, m_outline, m_plate, m_plainPlate, m_heights, m_blur;
     Gl::RenderTarget m_heightMap, m_halfBlurred;
     std::unordered_map<const Model*, GpuMesh> m_meshes;
     std::optional<SmoothTarget> m_smooth;
