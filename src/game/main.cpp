@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/io/FolderLock.h"
 #include "engine/render/DesktopLoop.h"
@@ -64,6 +65,8 @@ try {
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
 
+    // The window takes a while to open, and the built-in files are found meanwhile.
+    Assets::ScanInBackground();
     // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
     Engine engine(std::move(options));
     AudioDevice::HushLibraries();

@@ -6,6 +6,7 @@
 #include "backend/server/ServerPaths.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DesktopLoop.h"
@@ -224,6 +225,7 @@ Json EverySwitchOnRemotely()
 /// A first launch as the game's own main makes it, on the real clock, up to the splash screen's first drawn frame.
 int RunToSplash(const char* dataDir)
 {
+    Assets::ScanInBackground();
     AudioDevice::HushLibraries();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (!Video::OpenWindow("Rummage", EngineOptions().screenSize))

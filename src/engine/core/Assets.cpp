@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -25,25 +26,41 @@ std::string NameOf(std::string relative)
     return relative;
 }
 
-/// Every file under `root`, at any depth, sorted.
-std::vector<fs::path> FilesUnder(const fs::path& root)
+/// Every file under `root`, at any depth, sorted. Logs nothing, so that it may run on any thread.
+std::vector<fs::path> FilesUnder(const fs::path& root, std::error_code& error)
 {
     std::vector<fs::path> files;
-    std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
         if (entry.is_regular_file())
             files.push_back(entry.path());
     }
-    if (error)
-        Log::Error("[Assets] Cannot read {}: {}", root.string(), error.message());
     std::ranges::sort(files);
     return files;
 }
 
+void LogFailure(const fs::path& root, const std::error_code& error)
+{
+    if (error)
+        Log::Error("[Assets] Cannot read {}: {}", root.string(), error.message());
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& root)
+{
+    std::error_code error;
+    std::vector<fs::path> files = FilesUnder(root, error);
+    LogFailure(root, error);
+    return files;
+}
+
+void Scan(const std::vector<fs::path>& files, const fs::path& root, Index& index)
+{
+    for (const fs::path& file : files)
+        index[NameOf(file.lexically_relative(root).generic_string())].push_back(file);
+}
+
 void Scan(const fs::path& root, Index& index)
 {
-    for (const fs::path& file : FilesUnder(root))
-        index[NameOf(file.lexically_relative(root).generic_string())].push_back(file);
+    Scan(FilesUnder(root), root, index);
 }
 
 const fs::path& BuiltInRoot()
@@ -52,12 +69,29 @@ const fs::path& BuiltInRoot()
     return root;
 }
 
+struct BuiltInScan {
+    Index index;
+    std::error_code error;
+};
+
+BuiltInScan ScanBuiltIn()
+{
+    BuiltInScan scan;
+    Scan(FilesUnder(BuiltInRoot(), scan.error), BuiltInRoot(), scan.index);
+    return scan;
+}
+
+/// Touched on the main thread only.
+std::future<BuiltInScan> s_backgroundScan;
+bool s_isBuiltInKnown = false;
+
 const Index& BuiltIn()
 {
     static const Index index = [] {
-        Index scanned;
-        Scan(BuiltInRoot(), scanned);
-        return scanned;
+        BuiltInScan scan = s_backgroundScan.valid() ? s_backgroundScan.get() : ScanBuiltIn();
+        LogFailure(BuiltInRoot(), scan.error);
+        s_isBuiltInKnown = true;
+        return std::move(scan.index);
     }();
     return index;
 }
@@ -77,6 +111,12 @@ const Index& Current()
 }
 
 } // namespace
+
+void ScanInBackground()
+{
+    if (!s_isBuiltInKnown && !s_backgroundScan.valid())
+        s_backgroundScan = std::async(std::launch::async, ScanBuiltIn);
+}
 
 std::span<const fs::path> Locate(std::string_view name)
 {

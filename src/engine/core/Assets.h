@@ -12,6 +12,10 @@
 
 namespace rummage::Assets {
 
+/// Starts finding the built-in files on another thread, so that a start can open its window meanwhile. The first
+/// look-up waits for it; without it, the first look-up finds them itself.
+void ScanInBackground();
+
 /// Every module's file of that name, in path order. Names are looked up in an index, so none leads out of assets/.
 std::span<const std::filesystem::path> Locate(std::string_view name);
 
