@@ -106,7 +106,7 @@ void CardsShuffleManager::AddToRewardsList(const Reward& winReward)
     if (same == collected.end())
         collected.push_back(winReward);
     else
-        *same = Reward(same->type, same->amount + winReward.amount, same->weight);
+        *same = Reward(same->type, ClampToInt(int64_t{same->amount} + winReward.amount), same->weight);
     Profile::Save();
 }
 

@@ -133,6 +133,14 @@ TEST_F(CardsShuffleManagerTest, LeavingAfterAPaidContinueIsADefeatThatGrantsNoth
     EXPECT_EQ(coins(), 300);
 }
 
+TEST_F(CardsShuffleManagerTest, APrizeAddedToADamagedSumStopsAtTheLargest)
+{
+    saved().rewardsCollected = {Reward(Reward::Type::COIN, INT32_MAX)}; // as a damaged save may hold it
+    shuffle().AddToRewardsList(Reward(Reward::Type::COIN, 1000));
+    ASSERT_EQ(saved().rewardsCollected.size(), 1u);
+    EXPECT_EQ(saved().rewardsCollected[0].amount, INT32_MAX);
+}
+
 TEST_F(CardsShuffleManagerTest, TheCoinsOfAClaimedRunWaitForTheCoinCounterOnlyWhenSwitchedOn)
 {
     for (const bool adjusted : {false, true}) {

@@ -107,6 +107,18 @@ TEST_F(HolidayChallengeTest, ACollectedItemIsWorthTheBadgeAndOnlyAWinKeepsIt)
     EXPECT_TRUE(Challenge().IsGoingToMoveToScreen()) << "the first target is 6";
 }
 
+TEST_F(HolidayChallengeTest, ASavedChallengeThatCannotBeReadNeverTakesHomeToItsScreen)
+{
+    // As a damaged save may hold it: no such challenge, with a level played.
+    Saved().currentChallengeID = "20261215120000";
+    Saved().didConsumeLevelOption = true;
+    Profile::Save();
+    Relaunch();
+    EXPECT_EQ(Challenge().status(), Status::ACTIVE);
+    EXPECT_FALSE(Challenge().isCurrentEventLoad());
+    EXPECT_FALSE(Challenge().IsGoingToMoveToScreen());
+}
+
 TEST_F(HolidayChallengeTest, ALevelKeptForLaterLastsEightHoursAtMostAndTheFirstStays)
 {
     Challenge().SaveChallengeStep(false);

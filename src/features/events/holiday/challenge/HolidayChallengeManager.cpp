@@ -372,7 +372,7 @@ bool HolidayChallengeManager::IsGoingToMoveToScreen() const
     const ProfileHolidayChallenge& entry = saved();
     const bool isTargetNews
         = entry.currency.value() >= currentStepTarget() && m_leftWaitingStep != entry.currentStepNum;
-    return status() == Status::ACTIVE
+    return status() == Status::ACTIVE && m_isCurrentEventLoad
         && (entry.didConsumeLevelOption || entry.didConsumeSavedLevelOption || isTargetNews);
 }
 

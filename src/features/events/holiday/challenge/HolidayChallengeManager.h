@@ -126,7 +126,8 @@ public:
     bool IsGoingToShowPopup() const;
     /// True at most once a challenge: its intro popup is to be shown.
     bool HandleStartPopup();
-    /// A step's level was played or put aside, or its target is reached: the screen has something to show.
+    /// A step's level was played or put aside, or its target is reached: the screen has something to show. Never
+    /// while the running challenge cannot be read, since its screen could not open.
     bool IsGoingToMoveToScreen() const;
     bool HandleMoveToScreen() const { return IsGoingToMoveToScreen(); }
     /// The player went home from the current step's waiting level, so the home panel no longer brings them back
