@@ -192,6 +192,10 @@ const Row ROWS[] = {
     {.id = "dailyBonus", .prepare = ClaimTheDailyBonus, .offersAgain = OffersADay},
     {.id = "cardsShuffleChristmasScreen", .prepare = PlayTheCardsShuffle, .offersAgain = Shows<PLAY_BUTTON>},
     {.id = "mainScreen", .now = NEW_YEARS_EVE, .prepare = ShowTheAlbumTab, .part = TheAlbumTab},
+    {"pinataPartyScreen"},
+    {"coloringPageScreen"},
+    {"holidayChallengeScreen"},
+    {.id = "seasonalSaleParty", .now = NEW_YEARS_EVE, .leaves = true},
 };
 
 /// The open window of that id, or none once it has gone.

@@ -23,6 +23,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/values/Format.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/holiday/challenge/HolidayChallengeIcons.h"
 #include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/holiday/challenge/HolidayChallengeSkipPopup.h"
@@ -157,6 +158,9 @@ void HolidayChallengeScreen::OnInit()
     m_progressFill = Bind<Graphic>("ProgressFill");
     m_progressText = Bind<Text>("ProgressFillText");
     m_timerText = Bind<Text>("TimerText");
+    Bind<Countdown>("TimerText")->Follow([] {
+        return IsDone() ? std::nullopt : std::optional(challenge().timeRemaining());
+    });
     m_objectiveOverlay = Bind<RewardOverlayHolidayChallengeObjective>("RewardOverlayHolidayChallengeObjective");
     m_objectiveOverlay->Init();
 
@@ -507,8 +511,8 @@ bool HolidayChallengeScreen::HasPlayed(const Animator& animator, std::string_vie
 
 void HolidayChallengeScreen::RefreshTimers()
 {
-    m_timerText->setText(IsDone() ? StringManager::GetString("holidayChallengeFinishedText")
-                                  : TimeUtils::FormatTimeSpanMedium(challenge().timeRemaining()));
+    if (IsDone())
+        m_timerText->setText(StringManager::GetString("holidayChallengeFinishedText"));
     if (!m_keyHolder->isActive())
         return;
     const TimeSpan left = challenge().timeRemainingSavedChallenge();

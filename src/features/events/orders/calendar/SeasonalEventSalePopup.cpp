@@ -1,12 +1,12 @@
 #include "features/events/orders/calendar/SeasonalEventSalePopup.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "base/Clock.h"
 #include "economy/rewards/RewardRow.h"
 #include "engine/graphics/Text.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/orders/calendar/SeasonalEventManager.h"
 #include "home/MainScreen.h"
 #include "store/StoreManager.h"
@@ -39,7 +39,7 @@ void SeasonalEventSalePopup::OnShow(const Params& params)
     // What the product pays, so that the two cannot differ.
     if (const StoreProduct* product = StoreManager::FindProduct(productID))
         Bind<RewardRow>("Rewards")->Init(StorePurchaseHandler::RewardsOf(product->payouts));
-    Bind<Text>("TimerText")->setText(TimeUtils::FormatTimeSpanMedium(seasonal().timeRemainingForSale()));
+    Bind<Countdown>("TimerText")->Follow([] { return std::optional(seasonal().timeRemainingForSale()); });
 }
 
 bool SeasonalEventSalePopup::IsIdle() const
@@ -53,7 +53,6 @@ void SeasonalEventSalePopup::OnUpdate()
         ClickOnBackKey("DeclineButton");
     if (IsIdle() && seasonal().timeRemainingForSale() <= TimeSpan())
         return Close(true);
-    Bind<Text>("TimerText")->setText(TimeUtils::FormatTimeSpanMedium(seasonal().timeRemainingForSale()));
 }
 
 void SeasonalEventSalePopup::OnButtonClicked(const std::string& name)

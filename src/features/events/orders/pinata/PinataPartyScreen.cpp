@@ -1,7 +1,6 @@
 #include "features/events/orders/pinata/PinataPartyScreen.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/pointer/Input.h"
 #include "engine/values/Checked.h"
 #include "engine/values/Random.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/orders/pinata/PinataBreakOverlay.h"
 #include "features/events/orders/pinata/PinataItem.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
@@ -60,6 +60,10 @@ void PinataPartyScreen::OnInit()
     m_animator = object().Get<Animator>();
     m_walletText = Bind<Text>("TopBarPanel/CurrencyWallet/CurrencyAmountText");
     m_timerText = Bind<Text>("TimerText");
+    // The party's time while it runs; its words once it is over or in its last chance.
+    Bind<Countdown>("TimerText")->Follow([] {
+        return party().status() == Status::ACTIVE ? std::optional(party().timeRemaining()) : std::nullopt;
+    });
     m_walletTooltip = Bind("TopBarPanel/TooltipCollect");
     m_progress = Bind<PinataPartyEventProgressElement>("TopBarPanel/ProgressBar");
     m_progress->Init();
@@ -158,7 +162,6 @@ void PinataPartyScreen::RefreshWallet()
 void PinataPartyScreen::RefreshTimer()
 {
     switch (party().status()) {
-    case Status::ACTIVE: m_timerText->setText(TimeUtils::FormatTimeSpanMedium(party().timeRemaining())); break;
     case Status::OVER:
         m_timerText->setText(StringManager::GetString(PinataPartyManager::Strings::eventOverTimer));
         break;

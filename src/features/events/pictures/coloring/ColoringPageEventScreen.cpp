@@ -1,7 +1,6 @@
 #include "features/events/pictures/coloring/ColoringPageEventScreen.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/MusicManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/pictures/RevealShare.h"
 #include "features/events/pictures/coloring/ColoringManager.h"
 #include "features/events/pictures/coloring/ColoringPageChallengeProgress.h"
@@ -77,6 +77,10 @@ void ColoringPageEventScreen::OnInit()
     m_watermark = Bind("ShareWatermark");
     m_topUIContainer = Bind("TopUIContainer");
     m_timerText = Bind<Text>("TimerText");
+    Bind<Countdown>("TimerText")->Follow([] {
+        return saved().eventName.empty() || !Clock::isReady() ? std::nullopt
+                                                              : std::optional(coloring().timeRemaining());
+    });
     m_currencyText = Bind<Text>("CurrencyAmountText");
     m_unlockedColorsText = Bind<Text>("ColorsUnlockedTextContainer");
     m_chooseColorOverlayContainer = Bind("ChooseColorOverlayContainer");
@@ -218,12 +222,8 @@ void ColoringPageEventScreen::RunState()
 void ColoringPageEventScreen::UpdateTimerText()
 {
     // An ended page has no name left, and no time to count.
-    if (saved().eventName.empty()) {
+    if (saved().eventName.empty())
         m_timerText->setActive(false);
-        return;
-    }
-    m_timerText->setText(
-        TimeUtils::FormatTimeSpanMedium(Clock::isReady() ? coloring().timeRemaining() : TimeSpan::ZERO));
 }
 
 void ColoringPageEventScreen::UpdateTexts()
