@@ -50,6 +50,9 @@ int PositionOf(const PackProperties& pack)
 void ItemPacksRewardScreen::Init()
 {
     m_animator = object().Get<Animator>();
+    // Another screen may cover the home screen while the suitcase opens or goes: it carries on from where it was,
+    // so that the moment it can be taken, and the moment it is claimed, still come.
+    m_animator->setKeepsState(true);
     m_animator->OnStringEvent.Subscribe(this, &ItemPacksRewardScreen::OnAnimatorEvent);
     Bind<Button>("Background")->OnClick.Subscribe(this, &ItemPacksRewardScreen::Take);
     object().setActive(false);

@@ -210,6 +210,27 @@ TEST_F(HolidayChallengePlay, AChallengeThatEndsWhileItsScreenWaitsLeadsHome)
     EXPECT_NE(challenge().status(), Status::ACTIVE);
 }
 
+TEST_F(HolidayChallengePlay, AChallengeClearedAwayWhileItsPresentWaitsEndsItsShowAndLeadsHome)
+{
+    Launch(16);
+    game().Home();
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    saved().currency = challenge().currentStepTarget();
+    game().Tap("ExitButton");
+    game().WaitFor("the present", [&] { return game().IsVisible("RewardOverlayHolidayChallengeObjective"); });
+    game().Skip((saved().endTime - Clock::utcNow()).totalSeconds() + 1);
+    game().WaitFor("the challenge cleared away", [&] { return saved().currentChallengeID.empty(); });
+    // The rest of the show would unlock the play button of a challenge that is gone.
+    game().WaitFor("the way home", [&] {
+        if (game().IsVisible("RewardOverlayHolidayChallengeObjective"))
+            game().TapAt({270, 585});
+        return game().top() == "mainScreen";
+    });
+    game().Home();
+    EXPECT_NE(challenge().status(), Status::ACTIVE);
+}
+
 TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPlayedOrExpires)
 {
     Launch(16);

@@ -112,6 +112,28 @@ TEST_F(ItemPacksTest, ANewPackOpensOnItsScreenAndIsClaimedOnceTakenThoughAKillCo
     EXPECT_TRUE(TakeTakenPacks().empty()) << "a claimed pack stays shut";
 }
 
+TEST_F(ItemPacksTest, ASuitcaseLeftForAnotherScreenOnItsWayInOrOutStillOpensAndIsClaimed)
+{
+    Launch(Json::Object(), 199);
+    WinAndReturn();
+    // Away and back twice while it springs open, before it could be taken, and again while it goes.
+    for (int visit = 0; visit < 2; ++visit) {
+        WaitForRewardScreen(ItemPacksRewardScreen::State::ANIMATING_IN);
+        ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {});
+        game().Wait(1);
+        ASSERT_TRUE(ScreenManager::instance().Back());
+    }
+    WaitForRewardScreen(ItemPacksRewardScreen::State::ANIMATING_IDLE);
+    game().Tap("Background");
+    ASSERT_EQ(rewardScreen()->state(), ItemPacksRewardScreen::State::ANIMATING_OUT);
+    ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {});
+    game().Wait(1);
+    ASSERT_TRUE(ScreenManager::instance().Back());
+    WaitForRewardScreen(ItemPacksRewardScreen::State::HIDDEN);
+    game().Home();
+    EXPECT_TRUE(packs().IsClaimed("space"));
+}
+
 TEST_F(ItemPacksTest, APlayerWhoMetPacksLateIsToldOfThemFirst)
 {
     Json profile = PlayerAtLevel(210);

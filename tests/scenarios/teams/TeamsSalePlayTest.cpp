@@ -2,6 +2,10 @@
 // when the payment clears at the next start, and the gift that a mate claims once from the chat.
 #include "base/Clock.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "features/teams/TeamChatKinds.h"
+#include "features/teams/chat/TeamChatRows.h"
 #include "features/teams/sale/TeamChatTeamsSaleOfferGiftCard.h"
 #include "features/teams/sale/TeamsSaleManager.h"
 #include "profile/account/ProfileTeamResults.h"
@@ -124,6 +128,35 @@ TEST_F(TeamsSalePlay, AGiftClaimedJustBeforeAKillIsTakenAndPaidOnce)
     EXPECT_EQ(Profile::instance().teamResults().giftsClaimed, 1);
     server::Database db(m_world.path() / "server.db");
     EXPECT_EQ(db.Number("SELECT received FROM team_chat WHERE msg_type = 'team_sale'"), 1);
+}
+
+// Two rows of one gift, both made before either was claimed: the second claim, after the server took the first, pays
+// nothing.
+TEST_F(TeamsSalePlay, AGiftShownTwiceIsPaidOnce)
+{
+    ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
+    OpenSaleFromItsButton();
+    Buy(game(), "BronzeOfferCard/PurchaseButton");
+
+    Launch(2);
+    const std::vector<TeamChatTeamsSaleOfferGiftCard*> gifts = GiftCards();
+    ASSERT_EQ(gifts.size(), 1u);
+    const auto entry = std::ranges::find(
+        TeamsManager::instance().cachedTeamChatData(), "team_sale", &TeamChatReadEntryResponse::msg_type);
+    ASSERT_NE(entry, TeamsManager::instance().cachedTeamChatData().end());
+    Object& chat = *gifts[0]->object().parent();
+    const Ref<Object> again
+        = TeamChatRows::Make({.parent = chat, .visibleBoundary = *chat.Get<RectTransform>()}, *entry);
+    ASSERT_TRUE(again && again->Get<TeamChatTeamsSaleOfferGiftCard>()->isClaimActive());
+
+    gifts[0]->Bind<Button>("ClaimContainer/ClaimButton")->Click();
+    game().WaitFor("the claim to be taken", [] { return Profile::instance().teamResults().answers.empty(); });
+    const DateTime unlimited = Profile::instance().lives().unlimitedEndTime;
+    again->Get<TeamChatTeamsSaleOfferGiftCard>()->Bind<Button>("ClaimContainer/ClaimButton")->Click();
+    game().Wait(3);
+    EXPECT_NEAR((Profile::instance().lives().unlimitedEndTime - unlimited).totalSeconds(), 0, 1) << "paid once";
+    EXPECT_EQ(Profile::instance().teamResults().giftsClaimed, 1);
+    EXPECT_EQ(Bought().claimedGifts.size(), 1u);
 }
 
 TEST_F(TeamsSalePlay, ThePopupOpensByItselfOnceADayAfterAWinAndTheLivesPopupLeadsToIt)

@@ -50,6 +50,10 @@ void ClaimTeamSaleReward(const ChatRowHost& host, int reqId, TeamChatTeamsSaleOf
     bool isClaimed = false;
     // The claim waits in the save that pays the lives, so that a kill can neither lose it nor pay it twice.
     SaveAsOne([&] {
+        // A second row of the same gift, made before the first was claimed, pays nothing: the server counts a repeated
+        // claim once and answers it as taken.
+        if (TeamsSaleManager::IsClaimedGift(reqId))
+            return;
         isClaimed = TeamsManager::instance().TeamChatClaimSale(reqId);
         if (!isClaimed)
             return;

@@ -293,6 +293,14 @@ void HolidayChallengeScreen::ActiveNextStepInFlow()
                   "of range");
         return;
     }
+    // The challenge was cleared away under the screen: the rest of its show would speak of a challenge that is gone,
+    // so the screen comes to rest at once and leads home.
+    if (challengeId().empty()) {
+        m_currentFlow = {};
+        m_state = State::IDLE;
+        m_scrollView->setInteractable(true);
+        return BecomeIdle(false);
+    }
     const State next = m_currentFlow[m_currentStepInFlow++];
     if (m_currentStepInFlow >= m_currentFlow.size())
         m_currentFlow = {};
