@@ -245,11 +245,13 @@ void HomePanel::RefreshChestsButtons()
 void HomePanel::PlaceSideButtons()
 {
     // The sides reach down to the row of the play button, whose buttons they must clear, and their inner columns
-    // stop above the widgets in the middle.
+    // stop above the shop or the widgets in the middle.
     const Object& controls = *Bind("Controls");
     const auto topOf = [&](std::string_view name) { return Bind<RectTransform>(name)->RectIn(controls).max.y; };
     const float top = topOf("ButtonsSideLeft") - HomeButtonList::SPACING;
-    m_buttons.PlaceSides(object(), {top - topOf("ButtonsStackBottom"), top - topOf("WidgetPlace")});
+    m_buttons.PlaceSides(object(),
+        HomeButtonList::SideHeights::Clearing(
+            top - topOf("ButtonsStackBottom"), top - topOf("Land/Shop"), top - topOf("WidgetPlace")));
 }
 
 void HomePanel::BringLeftAndRightElementsToFront(bool value)

@@ -18,6 +18,9 @@ public:
     /// An id that has no text leaves the label as it is.
     void Refresh();
 
+    /// Empty when the label is left to its caller.
+    const std::string& stringID() const { return m_stringID; }
+
 private:
     void ReadProperties(Properties& properties) override;
     void OnCreate() override;

@@ -111,6 +111,11 @@ void HomeButtonList::Stack()
         entry.button->object().setSiblingIndex(0);
 }
 
+HomeButtonList::SideHeights HomeButtonList::SideHeights::Clearing(float outer, float aboveShop, float aboveWidgets)
+{
+    return {outer, RowsIn(aboveShop, SMALLEST_SCALE) > 0 ? aboveShop : aboveWidgets};
+}
+
 int HomeButtonList::SideLayout::Capacity(SideHeights heights)
 {
     return std::max(1, RowsIn(heights.outer, SMALLEST_SCALE)) + RowsIn(heights.inner, SMALLEST_SCALE);

@@ -26,6 +26,11 @@ public:
     struct SideHeights {
         float outer;
         float inner;
+
+        /// The inner columns stand in the sky above the shop while it holds a row of them, as on a tall screen, and
+        /// keep clear of its front; on a short one, where the shop reaches the top bar, they go on over its roof down
+        /// to the widgets.
+        static SideHeights Clearing(float outer, float aboveShop, float aboveWidgets);
     };
 
     /// How a side's buttons fit: in the edge's column, shrunk by `scale` as little as holds them all, while it can;

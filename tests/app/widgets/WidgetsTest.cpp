@@ -202,4 +202,34 @@ TEST_F(WidgetsTest, AMeshMergesVerticesThatAlmostMeet)
     EXPECT_EQ(renderer.mesh().indices, (std::vector<uint32_t>{0, 1, 2, 0, 1, 2}));
 }
 
+// A layout drawn for one phone shrinks evenly on a shorter one; one that fills grows into a taller one, where its
+// flexible rows take the room, and shrinks back when the room does.
+TEST_F(WidgetsTest, AShrunkLayoutFitsItsRoomAndAFillingOneGrowsIntoATallerRoom)
+{
+    struct Case {
+        Vec2 room;
+        bool fills;
+        float scale, height, air;
+    };
+    const Case cases[]{{{1000, 900}, true, 0.5f, 1800, 1000}, {{500, 2700}, true, 0.5f, 5400, 4600},
+        {{1000, 2400}, true, 1, 2400, 1600}, {{1000, 2400}, false, 1, 1800, 1000},
+        {{1000, 900}, false, 0.5f, 1800, 1000}};
+    for (const Case& each : cases) {
+        const std::string where = fmt::format("{}x{} {}", each.room.x, each.room.y, each.fills);
+        Build(fmt::format(R"(<Object name="Room" size="{} {}"><Column name="Layout" with="ShrinkToFit" fillHeight="{}"
+            size="1000 1800"><Object height="800"/><Object name="Air" height="1000" flex="1"/></Column></Object>)",
+            each.room.x, each.room.y, each.fills));
+        Step(2);
+        EXPECT_FLOAT_EQ(At("Room/Layout").localScale().x, each.scale) << where;
+        EXPECT_FLOAT_EQ(The<RectTransform>("Room/Layout").height(), each.height) << where;
+        EXPECT_FLOAT_EQ(The<RectTransform>("Room/Layout/Air").height(), each.air) << where;
+        The<RectTransform>("Room").setSize({1000, 900});
+        Step(2);
+        EXPECT_FLOAT_EQ(At("Room/Layout").localScale().x, 0.5f) << where;
+        EXPECT_FLOAT_EQ(The<RectTransform>("Room/Layout").height(), 1800) << where;
+        root().DestroyChildren();
+        Step();
+    }
+}
+
 } // namespace rummage

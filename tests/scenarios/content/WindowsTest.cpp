@@ -5,6 +5,7 @@
 // days, or for a player in a team, are opened again on such a day and so, and must then show what they are about: add a
 // row to OCCASIONS for a new one.
 #include "ads/AdvertisingManager.h"
+#include "app/strings/TextLocalization.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "engine/graphics/Image.h"
@@ -137,15 +138,54 @@ void ExpectTextsToFit(Object& window)
     }
 }
 
+bool IsUnder(const Object& object, const Object& ancestor)
+{
+    for (const Object* parent = object.parent(); parent; parent = parent->parent()) {
+        if (parent == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// An empty label on a plate that is drawn for it alone, a pill, a button or a well with nothing else on it; or one
+/// that the template gave a string that shows nothing. Labels left empty under a title or a picture of their own are
+/// spares of a shared piece.
+void ExpectWords(std::span<const CanvasItem> drawn)
+{
+    for (const CanvasItem& item : drawn) {
+        const auto* label = dynamic_cast<const Text*>(item.graphic);
+        if (!label || !label->text().empty())
+            continue;
+        const std::string where = item.object->path();
+        const auto* localization = item.object->Get<TextLocalization>();
+        EXPECT_FALSE(localization && !localization->stringID().empty())
+            << "no words, " << where << ": " << localization->stringID();
+        const Object* plate = item.object->parent();
+        const auto isPlate = [&](const CanvasItem& other) {
+            return other.object == plate && other.graphic && !dynamic_cast<const Text*>(other.graphic);
+        };
+        const auto showsMore = [&](const CanvasItem& other) {
+            const auto* text = dynamic_cast<const Text*>(other.graphic);
+            return other.graphic && other.object != item.object && IsUnder(*other.object, *plate)
+                && (!text || !text->text().empty());
+        };
+        if (plate && std::ranges::any_of(drawn, isPlate) && std::ranges::none_of(drawn, showsMore)) {
+            ADD_FAILURE() << "no words on their plate, " << where;
+        }
+    }
+}
+
 /// Of what is drawn: a text that runs off the screen, unless a list or a mask clips it on purpose, and an image with
 /// room for a picture and none in it, an empty box where one was meant to be.
 void ExpectDrawnWhole(Object& window)
 {
     const Rect canvas = Display::canvas();
+    std::vector<CanvasItem> drawn;
     for (const CanvasItem& item : Canvas::Collect(window)) {
         const Rect rect = item.object->Get<RectTransform>()->worldRect();
         if (item.opacity <= 0 || rect.width() <= 1 || rect.height() <= 1)
             continue;
+        drawn.push_back(item);
         const std::string where = item.object->path();
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         if (image && !HoldsAPicture(*item.object)) {
@@ -158,6 +198,7 @@ void ExpectDrawnWhole(Object& window)
                 << "off the screen, " << where << ": " << label->text();
         }
     }
+    ExpectWords(drawn);
 }
 
 void ExpectWhole(Object& window)

@@ -90,6 +90,14 @@ TEST(HomeSideLayout, OneColumnShrinksAsLittleAsItMustAndTwoStandAtTheSizeThatRea
     EXPECT_NEAR(crowded.scale, HomeButtonList::SMALLEST_SCALE, 1e-4f);
     EXPECT_EQ(crowded.outerRows + crowded.innerRows, Layout::Capacity(heights));
     EXPECT_LT(Layout::Capacity(heights), 30);
+
+    // A tall screen's sky holds the inner columns above the shop; a short one's shop reaches the top bar.
+    using Heights = HomeButtonList::SideHeights;
+    for (const auto& [aboveShop, inner] : {std::pair{600.f, 600.f}, {180.f, 180.f}, {160.f, 700.f}, {-40.f, 700.f}}) {
+        const Heights clearing = Heights::Clearing(1100, aboveShop, 700);
+        EXPECT_EQ(clearing.outer, 1100);
+        EXPECT_EQ(clearing.inner, inner) << aboveShop;
+    }
 }
 
 // Each button wobbles by the states of its own clips, which its template hands to the icon's animator.

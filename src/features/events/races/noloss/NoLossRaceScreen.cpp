@@ -149,6 +149,8 @@ void NoLossRaceScreen::UpdateStrings()
         info = StringManager::GetString(m_isWinToClaim ? "noLossRaceEventScreenWin" : "noLossRaceEventScreenLoss");
     else if (Race().status() == Status::ACTIVE)
         info = StringManager::FormatString("noLossRaceEventScreenStart", Entry().target);
+    // A race that waits for its start has nothing to say, and no empty panel says it.
+    Bind("InfoPanel")->setActive(!info.empty());
     Bind<Text>("InfoText")->setText(info);
     Bind<Text>("RaceLevelText")->setText(std::to_string(int64_t{Entry().tieridx} + 1));
 }
