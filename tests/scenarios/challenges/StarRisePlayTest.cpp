@@ -78,6 +78,23 @@ TEST_F(StarRisePlay, AnAnnouncementThatOutlivesItsEventGoesByItself)
     EXPECT_NE(game().top(), "starRiseScreen");
 }
 
+TEST_F(StarRisePlay, AnEventThatEndedUnderAPopupCountsNothingDownTillTheNextStarts)
+{
+    Launch(22, Json::Object({{"starRise.enabled", true}, {"starRise.unlockLevel", 20}}));
+    game().Home();
+    ASSERT_TRUE(game().IsVisible("StarRiseButton/Tag"));
+    // The settings hold the home chain, which starts the next event, while the event ends under them.
+    game().Show("settings");
+    game().Skip(2 * 24 * HOUR);
+    game().Wait(1);
+    ASSERT_TRUE(StarRiseManager::instance().HasEventEnded());
+    EXPECT_FALSE(game().IsVisible("StarRiseButton/Tag")) << game().TextOf("StarRiseButton/Tag/Label");
+    game().Home();
+    EXPECT_FALSE(StarRiseManager::instance().HasEventEnded());
+    ASSERT_TRUE(game().IsVisible("StarRiseButton/Tag"));
+    EXPECT_NE(game().TextOf("StarRiseButton/Tag/Label"), "00:00");
+}
+
 TEST_F(StarRisePlay, AFeatureThatIsOffNeverHoldsUpTheHome)
 {
     Launch(22, Json::Object());

@@ -18,6 +18,7 @@
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
+#include "features/teams/sale/TeamsSaleManager.h"
 #include "profile/Profile.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/events/ProfileChallenges.h"
@@ -286,6 +287,23 @@ inline bool MeetTeamChest(Driver& game)
     return true;
 }
 
+/// The teams sale's first offer that is still for sale, bought through the store's sheet; the popup stays open.
+inline void BuyTeamsSaleOffer(Driver& game)
+{
+    static constexpr std::string_view CARDS[] = {"BronzeOfferCard", "SilverOfferCard", "GoldOfferCard"};
+    const TeamsSaleManager& sale = TeamsSaleManager::instance();
+    int offer = 0;
+    while (offer < TeamsSaleManager::MAX_SALES && !sale.isOfferAvailable(offer))
+        ++offer;
+    if (offer == TeamsSaleManager::MAX_SALES)
+        return;
+    TapWhenThere(game, fmt::format("{}/PurchaseButton", CARDS[offer]));
+    // The sheet takes no tap while it slides in.
+    game.Wait(1);
+    TapWhenThere(game, "TestStoreSheet/BuyButton");
+    game.WaitFor("the purchase", [&] { return !sale.isOfferAvailable(offer); });
+}
+
 /// A window that the player answers, by the id that is on top, with what they do there.
 struct Answer {
     std::string_view window;
@@ -302,6 +320,7 @@ inline constexpr Answer ANSWERS[] = {
     {"pearlChallengeRedesignStart", StartPearlChallenge},
     {"pearlChallengeRedesign", BuyPearlCards},
     {"teamsJoin", JoinATeam},
+    {"teamsSale", BuyTeamsSaleOffer},
     {"teamChestStarted", StartTeamChest},
     {"teamsChest", TakeTeamChests},
 };

@@ -11,6 +11,7 @@
 #include "home/buttons/HomePanelButtonBase.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "profile/events/ProfileChallenges.h"
+#include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/driver/HomeChainWatch.h"
@@ -82,6 +83,9 @@ constexpr Meeting MEETINGS[] = {
     {"juiceBarStart", 33},
     {"flashSale button", 33},
     {"teamsSale button", 33},
+    // A player in a team meets the weekly sale on the morning it runs, and buys its first offer.
+    {"teamsSale", 33},
+    {"teamsSale bought", 33},
     {"decorationEventStart", 34},
     {"coloringPageEventStart", 36},
     {"cardsShuffleStart", 38},
@@ -120,7 +124,7 @@ constexpr Claim CLAIMS[] = {
     {"pearlChallengeRedesign", 32},
     {"pearlRow", 32},
     {"starTournamentTier", 33},
-    {"juiceBar", 34},
+    {"juiceBar", 35},
     {"DecorationEvent", 36},
     {"cardsShuffle", 38},
     {"coloringPage", 45},
@@ -183,12 +187,17 @@ protected:
         return Answers::ComeHome(*m_game, [this](bool answering) { m_isAnswering = answering; });
     }
 
-    void SleepTillTomorrow()
+    /// The night after `level`; what the morning's visit home brings is met then too.
+    void SleepTillTomorrow(int level)
     {
         m_game->Pause();
         m_game->Skip(HOURS_TO_THE_NEXT_DAY * 3600);
         m_game->Resume();
-        ComeHome();
+        m_shown.clear();
+        const auto answered = ComeHome();
+        std::cout << fmt::format(
+            "next morning: {}; answered {}\n", fmt::join(m_shown, ", "), fmt::join(answered, ", "));
+        NoteWhatIsMet(level, m_shown);
     }
 
     /// Away until that time, then home again by taps; answers what the chain showed on the way. A campaign of
@@ -222,6 +231,8 @@ protected:
         }
         for (const std::string& step : shown)
             m_firstMet.try_emplace(step, level);
+        if (Profile::instance().teamsSale().purchasedBronzeOffer)
+            m_firstMet.try_emplace("teamsSale bought", level);
     }
 
     /// Takes what the event screens can buy with what the levels brought, as a player moved there would, and looks
@@ -294,7 +305,7 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
         NoteWhatIsMet(level, shown);
         Spend(level);
         if (level % LEVELS_A_DAY == 0)
-            SleepTillTomorrow();
+            SleepTillTomorrow(level);
     }
     // The player comes back for the countdown's last day, then after a winter away in the birthday week, which is
     // also the absence that the return gifts are for; by then the remote values have put them in the VIP campaign

@@ -48,9 +48,18 @@ int StarRiseButton::unlockLevel() const
 
 std::optional<TimeSpan> StarRiseButton::timeLeft() const
 {
-    if (!m_starRise.CanContinueProgressRewards())
+    const TimeSpan left = m_starRise.timeRemaining();
+    if (!m_starRise.CanContinueProgressRewards() || left <= TimeSpan())
         return std::nullopt;
-    return std::max(m_starRise.timeRemaining(), TimeSpan());
+    return left;
+}
+
+void StarRiseButton::Update()
+{
+    HomePanelButtonBase::Update();
+    // An event that has ended counts nothing down while it waits for the home chain to start the next.
+    if (!timeLeft())
+        SetLabel({});
 }
 
 bool StarRiseButton::isVisibleForAnimation() const

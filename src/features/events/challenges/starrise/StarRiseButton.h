@@ -23,6 +23,7 @@ public:
     bool isVisibleForAnimation() const override;
 
     void Init() override;
+    void Update() override;
     void Refresh() override;
     void Animate() override;
     void ResetButton() override;
