@@ -114,6 +114,13 @@ bool IsTool(const std::string& window)
     return window.starts_with("levelEditor") || window.starts_with("debug");
 }
 
+/// Windows whose words come only with what runs, which cannot run on the driver's date: the race's lanes fill on its
+/// weekend and the team chest's keys with a team.
+bool FillsOnlyWhenItRuns(const std::string& window)
+{
+    return window == "noLossRace" || window == "teamsChest";
+}
+
 /// A picture-less image that frames a picture of its own children, as a sale's button frames the sale's icon.
 bool HoldsAPicture(const Object& image)
 {
@@ -177,7 +184,7 @@ void ExpectWords(std::span<const CanvasItem> drawn)
 
 /// Of what is drawn: a text that runs off the screen, unless a list or a mask clips it on purpose, and an image with
 /// room for a picture and none in it, an empty box where one was meant to be.
-void ExpectDrawnWhole(Object& window)
+void ExpectDrawnWhole(Object& window, bool itRuns = false)
 {
     const Rect canvas = Display::canvas();
     std::vector<CanvasItem> drawn;
@@ -198,13 +205,14 @@ void ExpectDrawnWhole(Object& window)
                 << "off the screen, " << where << ": " << label->text();
         }
     }
-    ExpectWords(drawn);
+    if (itRuns || !FillsOnlyWhenItRuns(window.name()))
+        ExpectWords(drawn);
 }
 
-void ExpectWhole(Object& window)
+void ExpectWhole(Object& window, bool itRuns = false)
 {
     ExpectTextsToFit(window);
-    ExpectDrawnWhole(window);
+    ExpectDrawnWhole(window, itRuns);
 }
 
 /// While the banner ad shows. Buttons in a scrolled list may pass under it, and so may the foot of one that takes a tap
@@ -454,7 +462,7 @@ TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
         ASSERT_EQ(game.top(), id);
         Object& window = isScreen ? ScreenManager::instance().GetCurrentScreen()->object()
                                   : PopupManager::instance().GetPopup(id)->object();
-        ExpectWhole(window);
+        ExpectWhole(window, true);
         ExpectFilled(window);
         ExpectButtonsAboveTheBanner(window);
         if (*filledWith) {
