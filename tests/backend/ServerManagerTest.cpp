@@ -221,6 +221,24 @@ TEST_F(ServerManagerTest, ATeamResultLostToAKillOrTheNetworkCountsOnceLater)
     EXPECT_THAT(Events("warning"), IsEmpty());
 }
 
+TEST_F(ServerManagerTest, TeamTotalsThatADamagedSaveLeftAtAnEndStayThere)
+{
+    Launch();
+    ProfileTeamResults& owed = Profile::instance().teamResults();
+    owed.chestKeys = owed.giftsClaimed = INT64_MAX;
+    ASSERT_TRUE(client().QueueTeamAnswer(1, TeamAnswer::Kind::CLAIM_KEY));
+    ASSERT_TRUE(client().QueueTeamAnswer(2, TeamAnswer::Kind::CLAIM_SALE_GIFT));
+    EXPECT_EQ(owed.chestKeys, INT64_MAX);
+    EXPECT_EQ(owed.giftsClaimed, INT64_MAX);
+
+    // Claims of no chat entry are refused, and take back what they counted.
+    owed.chestKeys = owed.giftsClaimed = INT64_MIN;
+    Settle();
+    EXPECT_THAT(owed.answers, IsEmpty());
+    EXPECT_EQ(owed.chestKeys, INT64_MIN);
+    EXPECT_EQ(owed.giftsClaimed, INT64_MIN);
+}
+
 TEST_F(ServerManagerTest, OnlyThisMachineIsSpokenToInTheClear)
 {
     for (const char* url : {"http://example.org", "http://localhost.example.org", "http://127.0.0.1:80@example.org",

@@ -12,6 +12,7 @@
 #include "profile/social/ProfileTeams.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 namespace rummage {
@@ -43,6 +44,13 @@ std::string NewResultId()
         bytes.append(reinterpret_cast<const char*>(&bits), sizeof bits);
     }
     return ToHex(bytes);
+}
+
+/// Moves a saved running total, which stops at either end of its range.
+void Move(int64_t& total, int64_t by)
+{
+    if (__builtin_add_overflow(total, by, &total))
+        total = by < 0 ? INT64_MIN : INT64_MAX;
 }
 
 int KeysOf(const TeamResult& result)
@@ -79,7 +87,7 @@ void ServerManager::QueueTeamResult(int level, int score, int amount, GameMode m
         return;
     Owed().pending.push_back(
         {NewResultId(), static_cast<int>(mode), level, score, amount, Profile::instance().teams().teamId});
-    Owed().chestKeys += KeysOf(Owed().pending.back());
+    Move(Owed().chestKeys, KeysOf(Owed().pending.back()));
     m_areResultsDue = true;
 }
 
@@ -88,8 +96,8 @@ bool ServerManager::QueueTeamAnswer(int reqId, TeamAnswer::Kind kind)
     if (isAnswerWaiting(reqId))
         return false;
     Owed().answers.push_back({reqId, kind});
-    Owed().chestKeys += KeysOf(Owed().answers.back());
-    Owed().giftsClaimed += GiftsOf(Owed().answers.back());
+    Move(Owed().chestKeys, KeysOf(Owed().answers.back()));
+    Move(Owed().giftsClaimed, GiftsOf(Owed().answers.back()));
     m_areResultsDue = true;
     return true;
 }
@@ -152,7 +160,7 @@ void ServerManager::OnTeamResultReply(const std::string& id, const ServerReply& 
         return;
     if (!reply.isSuccess()) {
         Log::Warning("The server refused team result {}: {}", id, reply.text);
-        Owed().chestKeys -= KeysOf(*result);
+        Move(Owed().chestKeys, -KeysOf(*result));
     }
     Owed().pending.erase(result);
     Profile::Save();
@@ -170,8 +178,8 @@ void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
     Owed().answers.erase(answer);
     // Only 202 says that the answer was taken; any other reply that is final took nothing.
     if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT) {
-        Owed().chestKeys -= KeysOf(answered);
-        Owed().giftsClaimed -= GiftsOf(answered);
+        Move(Owed().chestKeys, -KeysOf(answered));
+        Move(Owed().giftsClaimed, -GiftsOf(answered));
     }
     OnTeamAnswered.Raise(answered, reply.code);
     Profile::Save();

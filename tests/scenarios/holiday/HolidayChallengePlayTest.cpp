@@ -231,6 +231,18 @@ TEST_F(HolidayChallengePlay, AChallengeClearedAwayWhileItsPresentWaitsEndsItsSho
     EXPECT_NE(challenge().status(), Status::ACTIVE);
 }
 
+TEST_F(HolidayChallengePlay, ADamagedSumFillsTheBarUpToTheTarget)
+{
+    Launch(16);
+    game().Home();
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+    saved().currency = INT32_MAX; // as a damaged save may hold it
+    game().Tap("ExitButton");
+    game().WaitFor("the move back", [&] { return saved().lastCurrency == saved().currency.value(); });
+    EXPECT_EQ(game().TextOf("ProgressFillText"), "6/6");
+}
+
 TEST_F(HolidayChallengePlay, LostAndPutAsideLevelsEndTheirStepsAndAKeptLevelIsPlayedOrExpires)
 {
     Launch(16);

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Format.h"
 #include "features/events/common/Countdown.h"
 #include "features/events/holiday/challenge/HolidayChallengeIcons.h"
@@ -478,7 +479,7 @@ void HolidayChallengeScreen::RunBarFill()
         ? (fill - m_startFillAmount) / span * float(saved().currency.value() - last) + float(last)
         : float(saved().currency.value());
     m_progressText->setText(
-        fmt::format("{}/{}", std::min(int(std::nearbyint(shown)), m_currentCurrencyTarget), m_currentCurrencyTarget));
+        fmt::format("{}/{}", std::min(RoundToInt(shown), m_currentCurrencyTarget), m_currentCurrencyTarget));
     if (share >= 1) {
         UpdateProgressFill(false);
         saved().lastCurrency = saved().currency.value();
