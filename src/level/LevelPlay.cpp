@@ -2,6 +2,7 @@
 #include "level/Level.h"
 
 #include "engine/ui/pointer/Input.h"
+#include "engine/values/Checked.h"
 #include "level/LevelHooks.h"
 #include "level/boosters/Boosters.h"
 #include "level/collector/Collector.h"
@@ -38,10 +39,10 @@ bool Level::UseBooster(const BoosterAccount& account, bool free, const std::func
         return false;
 
     if (!use()) {
-        ++account.failed;
+        CountOne(account.failed);
     } else if (!free) {
-        ++account.used;
-        ++Profile::instance().progress().boostersUsed;
+        CountOne(account.used);
+        CountOne(Profile::instance().progress().boostersUsed);
         --account.balance;
         Profile::Save();
         ReportPowerUp(account.powerUpName);

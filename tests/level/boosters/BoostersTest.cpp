@@ -1,6 +1,8 @@
 #include "level/boosters/AutoHint.h"
 #include "level/boosters/FreezeTime.h"
 #include "level/boosters/Magnet.h"
+#include "level/stats/LevelStats.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSettings.h"
 #include "tests/level/boosters/BoosterFixture.h"
 
@@ -27,6 +29,29 @@ TEST_F(BoostersTest, OnlyAPaidUseThatActsIsSpentAndReported)
     EXPECT_EQ(level->stats().shuffleFailCount, 1);
     ASSERT_EQ(reports->byName["powerUpUsed"].size(), 1u);
     EXPECT_EQ(reports->byName["powerUpUsed"][0]["powerUpName"], Json("shuffle"));
+}
+
+TEST_F(BoostersTest, CountsAtTheirLargestStayThereWhenABoosterIsSpent)
+{
+    // As a damaged save may leave them.
+    progress().boostersUsed = INT32_MAX;
+    progress().savedLevel = 40;
+    player().extraTime.selected = true;
+    player().extraTime.count = 1;
+    StartWith({{GOAL, 9}});
+    EXPECT_EQ(player().extraTime.count, 0);
+    EXPECT_EQ(progress().boostersUsed, INT32_MAX);
+
+    // As a damaged saved game may leave them.
+    level->stats().shufflesUsed = INT32_MAX;
+    level->stats().shuffleFailCount = INT32_MAX;
+    player().shuffles = 2;
+    EXPECT_TRUE(level->UseShuffle(false));
+    EXPECT_TRUE(level->UseShuffle(false)) << "cooling down";
+    EXPECT_EQ(player().shuffles.value(), 1);
+    EXPECT_EQ(progress().boostersUsed, INT32_MAX);
+    EXPECT_EQ(level->stats().shufflesUsed, INT32_MAX);
+    EXPECT_EQ(level->stats().shuffleFailCount, INT32_MAX);
 }
 
 TEST_F(BoostersTest, TheMagnetFinishesTheKindThatTheTrayHasMostOfAndCanWin)

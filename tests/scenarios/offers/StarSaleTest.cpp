@@ -220,6 +220,23 @@ TEST(StarSale, ANonBuyerWithFourTiersIsOfferedTheLastChance)
     EXPECT_EQ(Sale().status(), Status::NON_ACTIVE);
 }
 
+TEST(StarSale, AnEventThatEndsUnderThePopupShowsTheCoinsWonAndSellsOnlyWhatTheLadderReached)
+{
+    const DateTime end = EVENT_START.AddDays(StarSaleManager::EVENT_DURATION_DAYS);
+    for (const auto& [stars, sells] : {std::pair{0, false}, {10, true}}) {
+        Driver game(Player(stars, false, EVENT_START, end.AddSeconds(-30)));
+        game.Home();
+        OpenPopup(game);
+        ASSERT_TRUE(game.IsVisible("starSalePopup/IncompleteContainer/TimerText"));
+        game.Skip(40);
+        game.Wait(3);
+        EXPECT_TRUE(game.IsVisible("starSalePopup/CompleteContainer/AmountText")) << stars << " stars";
+        EXPECT_FALSE(game.IsVisible("starSalePopup/IncompleteContainer/TimerText")) << stars << " stars";
+        EXPECT_EQ(game.IsVisible("starSalePopup/BuyButton"), sells) << stars << " stars";
+        EXPECT_FALSE(game.IsVisible("StarSaleCard1")) << stars << " stars";
+    }
+}
+
 TEST(StarSale, ALadderMissingFromTheDataCountsNothing)
 {
     const TempDir overlay;

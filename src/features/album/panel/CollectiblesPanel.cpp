@@ -21,6 +21,7 @@
 #include "features/album/CollectionManager.h"
 #include "features/album/panel/CollectiblesAlbumElement.h"
 #include "features/album/panel/CollectiblesAlbumOverlay.h"
+#include "features/events/common/Countdown.h"
 #include "level/tutorials/TutorialOverlay.h"
 #include "profile/Profile.h"
 #include "profile/album/ProfileCollection.h"
@@ -80,6 +81,9 @@ void CollectiblesPanel::Init()
     Bind<Button>("CollectiblesTutorialOverlay/InfoText")->OnClick.Subscribe(this, [this] { OpenInfo(); });
     RegisterButtons({this, &CollectiblesPanel::OnButtonClicked});
     m_tutorial->setActive(false);
+    if (const auto timer = Find<Countdown>("TimerText"))
+        timer->Follow(
+            [] { return Album().currentCollection() ? std::optional(Album().timeRemaining()) : std::nullopt; });
 }
 
 void CollectiblesPanel::OnEnable()
@@ -180,12 +184,6 @@ void CollectiblesPanel::ShowTierReward()
             {"ProgressionBackgroundTier02", tier >= 1}, {"ProgressionTitleContainerTier02", tier >= 1}})
         Bind(name)->setActive(shown);
     Bind("ChestIcon")->setActive(tier < 2);
-}
-
-void CollectiblesPanel::Update()
-{
-    if (const auto timer = Find<Text>("TimerText"); timer && Album().currentCollection())
-        timer->setText(TimeUtils::FormatTimeSpanMedium(Album().timeRemaining()));
 }
 
 void CollectiblesPanel::ShowTooltip(std::string_view tooltip)

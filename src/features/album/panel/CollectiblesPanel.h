@@ -33,7 +33,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void OnButtonClicked(const std::string& name);
     void BuildTiles();
     void ShowTierReward();

@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/MusicManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
@@ -24,6 +23,7 @@
 #include "features/album/shuffle/CardsShuffleManager.h"
 #include "features/album/shuffle/CardsShuffleTutorialOverlay.h"
 #include "features/album/shuffle/CardsShuffleViews.h"
+#include "features/events/common/Countdown.h"
 #include "profile/Profile.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/core/ProfilePlayer.h"
@@ -93,6 +93,11 @@ void CardsShuffleScreen::OnInit()
         m_levelCards[step - 1] = {object, object->Find("AnimationContainer")->Get<Animator>()};
     }
     m_levelCardsList = Bind<RectTransform>("LevelCardsList");
+    // The wait for the next try, which the play button follows once it is over.
+    Bind<Countdown>("TimerText")->Follow([] {
+        return shuffle().status() == Status::COOLDOWN ? std::optional(shuffle().timeRemainingForNextAvailability())
+                                                      : std::nullopt;
+    });
     m_scrollView = Bind<RectTransform>("LevelCardsContainer/ScrollView");
     m_rewardsContainer = Bind<Animator>("RewardsContainer");
     m_rewardsContainer->setSpeed(0);
@@ -222,8 +227,6 @@ void CardsShuffleScreen::Update()
     m_timer += Time::unscaledDeltaTime();
     FadingScreen::Update();
     RunState();
-    if (shuffle().status() == Status::COOLDOWN)
-        text("TimerText").setText(TimeUtils::FormatTimeSpanMedium(shuffle().timeRemainingForNextAvailability()));
     if (AcceptsTaps() && Input::TakeBack())
         OnButtonClicked("CloseButton");
 }

@@ -268,5 +268,26 @@ TEST_F(PictureFixture, TheLevelReportsCarryTheMainStepAndTheDifficulty)
         R"({"item1":0,"item2":0,"item3":0})");
 }
 
+TEST_F(PictureFixture, ADifficultyOutsideItsRangeLeavesTheSegmentOutOfTheLevelReports)
+{
+    Begin();
+    Start();
+    const struct {
+        int difficulty;
+        const char* segment; // none when null
+    } cases[]
+        = {{INT32_MIN, nullptr}, {0, nullptr}, {1, "Extra Hard"}, {4, "Easy"}, {5, nullptr}, {INT32_MAX, nullptr}};
+    for (const auto& [difficulty, segment] : cases) {
+        saved().currentDifficultyLevel = difficulty; // as a damaged save may hold it
+        for (const Json& report : {pictures().GetLevelStartedAnalyticsParams(*level),
+                 pictures().GetLevelEndedAnalyticsParams(*level, true)}) {
+            if (segment)
+                EXPECT_EQ(report["pictureSegmentation"].asString(), segment) << difficulty;
+            else
+                EXPECT_TRUE(report["pictureSegmentation"].isMissing()) << difficulty;
+        }
+    }
+}
+
 } // namespace
 } // namespace rummage

@@ -36,13 +36,28 @@ bool ClaimsBeforeClosing()
 void DailyBonusPopup::OnInit()
 {
     manager().Refresh(true);
-    const int64_t week = DailyBonusManager::profile().daysCollected() / DailyBonusManager::TOTAL_DAYS;
     for (int i = 0; i < DailyBonusManager::TOTAL_DAYS; ++i) {
         Ref<DailyBonusPopupElement> cell = Bind<DailyBonusPopupElement>(fmt::format("Day{}", i + 1));
-        cell->Init(ClampToInt(week * DailyBonusManager::TOTAL_DAYS + i), {this, &DailyBonusPopup::OnBonusCollected},
-            Bind("ToastContainer").get());
+        cell->Init(FirstDay() + i, {this, &DailyBonusPopup::OnBonusCollected}, Bind("ToastContainer").get());
         m_dailyBonusElements.push_back(cell);
     }
+}
+
+int DailyBonusPopup::FirstDay()
+{
+    const int64_t week = DailyBonusManager::profile().daysCollected() / DailyBonusManager::TOTAL_DAYS;
+    return ClampToInt(week * DailyBonusManager::TOTAL_DAYS);
+}
+
+void DailyBonusPopup::OfferNextClaim()
+{
+    // As a popup opened now: the week of the claim, its rewards drawn anew, and its day waiting for a tap.
+    manager().Refresh(true);
+    for (int i = 0; i < DailyBonusManager::TOTAL_DAYS; ++i)
+        m_dailyBonusElements[i]->ShowDay(FirstDay() + i);
+    SetStreakText();
+    SetState(State::IDLE);
+    Bind("CloseButton")->setActive(CanClose());
 }
 
 void DailyBonusPopup::OnShow(const Params&)
@@ -57,6 +72,7 @@ void DailyBonusPopup::OnShow(const Params&)
     Bind("CloseButton")->setActive(CanClose());
     manager().ShownInCurrentSession(true);
     m_loopSound = SoundEffectManager::Play("dailyBonusPopupLoop", {.loop = true});
+    m_wasPending = manager().hasRewardsPending();
     SetState(State::IDLE);
 }
 
@@ -88,6 +104,13 @@ void DailyBonusPopup::OnUpdate()
         SetState(State::SHOW_REWARD_OVERLAY);
     if (m_state == State::DONE)
         ClickOnBackKey();
+    // A claim waits for the one under way to end.
+    if (m_state == State::IDLE || m_state == State::DONE) {
+        const bool pending = manager().hasRewardsPending();
+        if (pending && !m_wasPending)
+            OfferNextClaim();
+        m_wasPending = pending;
+    }
 }
 
 void DailyBonusPopup::ShowRewardOverlay()

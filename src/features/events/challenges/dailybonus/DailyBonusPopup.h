@@ -36,9 +36,14 @@ private:
     void SetStreakText();
     bool CanClose() const;
     void CloseScreen();
+    /// The first day of the week of the next claim.
+    static int FirstDay();
+    void OfferNextClaim();
 
     State m_state = State::IDLE;
     float m_timer = 0;
+    /// Whether a claim was due when last looked: one that comes due under the popup is offered at once.
+    bool m_wasPending = false;
     std::vector<Ref<DailyBonusPopupElement>> m_dailyBonusElements;
     Ref<RewardOverlay> m_rewardOverlayGift;
     Ref<SoundEffect> m_loopSound;

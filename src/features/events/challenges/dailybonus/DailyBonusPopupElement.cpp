@@ -1,6 +1,5 @@
 #include "features/events/challenges/dailybonus/DailyBonusPopupElement.h"
 
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "economy/overlays/RewardReceiveFeedback.h"
@@ -11,8 +10,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/values/DateTime.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
+#include "features/events/common/Countdown.h"
 #include "profile/events/ProfileDailyBonus.h"
 
 namespace rummage {
@@ -41,22 +40,37 @@ void SetActive(const Ref<Object>& object, bool active)
 
 void DailyBonusPopupElement::Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast)
 {
-    m_day = day;
     m_callback = std::move(callback);
     m_toast = toast;
     m_giftIcon = Bind("GiftIcon");
     m_rewardContainer = Bind("RewardContainer");
-    m_timerText = Bind<Text>("ActiveOverlay/TimerText");
+    m_countdown = Bind<Countdown>("ActiveOverlay/TimerText");
+    m_countdown->Follow(
+        [this] { return m_shouldShowTimer ? std::optional(manager().timeToNextClaim()) : std::nullopt; });
     m_rewardFeedback = RewardReceiveFeedback::Create(*Bind("RewardsFeedbackContainer"));
+    object().Get<Button>()->OnClick.Clear();
+    object().Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElement::OnButtonClicked);
+    ShowDay(day);
+}
+
+void DailyBonusPopupElement::ShowDay(int day)
+{
+    m_day = day;
     const std::string title = DailyBonusManager::isWeekdayBased()
         ? StringManager::GetString("dateAbbreviated" + std::string(DailyBonusManager::WeekdayName(day % 7)))
         : StringManager::FormatString("dailyBonusPopupDayFormat", int64_t{day} + 1);
     for (std::string_view path : {"TitleText", "ActiveBackground/TitleText"})
         Bind<Text>(path)->setText(title);
-    object().Get<Button>()->OnClick.Clear();
-    object().Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElement::OnButtonClicked);
+    m_shouldShowTimer = false;
+    m_countdown->object().setActive(false);
+    SetActive(Bind("ActiveOverlay"), false);
+    SetActive(Bind("TutorialHand"), false);
     ShowGiftIcon(true);
+    m_timer = 0;
+    m_initialStateDefined = false;
     UpdateState();
+    if (m_started)
+        ShowFirstLook();
 }
 
 void DailyBonusPopupElement::UpdateState()
@@ -155,6 +169,12 @@ void DailyBonusPopupElement::UpdateToCurrentDoneState()
 
 void DailyBonusPopupElement::OnStart()
 {
+    m_started = true;
+    ShowFirstLook();
+}
+
+void DailyBonusPopupElement::ShowFirstLook()
+{
     if (m_state == State::CURRENT_PRE_DELAY)
         object().Get<Animator>()->Play("DailyBonusElementActive");
     if (Image* face = object().Get<Image>())
@@ -182,17 +202,8 @@ void DailyBonusPopupElement::SetShowTimer()
 
 void DailyBonusPopupElement::DelayedShowTimer()
 {
-    m_timerText->setActive(m_shouldShowTimer);
+    m_countdown->object().setActive(m_shouldShowTimer);
     SetActive(Bind("ActiveOverlay"), m_shouldShowTimer);
-}
-
-void DailyBonusPopupElement::UpdateTimeToCollect()
-{
-    const TimeSpan left = TimeSpan::FromSeconds(std::floor(manager().timeToNextClaim().totalSeconds()));
-    if (left == m_lastTime)
-        return;
-    m_lastTime = left;
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(left));
 }
 
 std::vector<Reward> DailyBonusPopupElement::rewards() const

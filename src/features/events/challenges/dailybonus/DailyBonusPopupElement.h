@@ -4,15 +4,14 @@
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
-#include "engine/values/TimeSpan.h"
 #include "profile/records/Reward.h"
 
 #include <vector>
 
 namespace rummage {
 
+class Countdown;
 class RewardReceiveFeedback;
-class Text;
 
 class DailyBonusPopupElement : public Component {
 public:
@@ -24,6 +23,8 @@ public:
     /// `day` is the streak day from 0, or in weekday mode a day whose remainder by 7 is the weekday. `callback` is
     /// told of the claim; `toast` is the popup's come-back-tomorrow toast.
     virtual void Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast);
+    /// Shows that day afresh from the saved claims: at first, and again when a claim comes due under the open popup.
+    virtual void ShowDay(int day);
     /// The popup's claim has ended: the claimed cell settles, the next one shows its countdown.
     virtual void RewardOverlayClosed();
     void SetState(State state);
@@ -36,7 +37,10 @@ public:
 protected:
     void OnStart() override;
     void Update() override;
-    virtual void UpdateTimeToCollect();
+    /// The look that a state takes once its cell stands on screen.
+    virtual void ShowFirstLook();
+    /// Each frame while the countdown to the next claim shows; the countdown itself counts on its own.
+    virtual void UpdateTimeToCollect() { }
     virtual void SetRewards();
     virtual void ShowGiftIcon(bool show);
     virtual void UpdateToCurrentDoneState();
@@ -65,11 +69,11 @@ private:
     Callback<DailyBonusPopupElement&> m_callback;
     Ref<Object> m_toast;
     Ref<RewardReceiveFeedback> m_rewardFeedback;
-    Ref<Text> m_timerText;
-    TimeSpan m_lastTime;
+    Ref<Countdown> m_countdown;
     State m_state = State::FUTURE;
     float m_timer = 0;
     bool m_initialStateDefined = false;
+    bool m_started = false;
 };
 
 } // namespace rummage

@@ -17,8 +17,14 @@ constexpr int TOOLTIP_VIEWS = 3;
 
 void DailyBonusPopupElementLarge::Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast)
 {
-    m_moreThanOneReward = DailyBonusManager::instance().GetRewardForDay(day % 7).size() > 1;
     DailyBonusPopupElement::Init(day, std::move(callback), toast);
+    m_giftIcon->Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElementLarge::OnGiftPressed);
+}
+
+void DailyBonusPopupElementLarge::ShowDay(int day)
+{
+    m_moreThanOneReward = DailyBonusManager::instance().GetRewardForDay(day % 7).size() > 1;
+    DailyBonusPopupElement::ShowDay(day);
     const bool resets = !DailyBonusManager::isWeekdayBased()
         && Config::instance().GetValue("dailyBonus.resetProgressOnMissedDays", false);
     const char* objective = resets            ? "dailyBonusPopupText"
@@ -30,8 +36,6 @@ void DailyBonusPopupElementLarge::Init(int day, Callback<DailyBonusPopupElement&
     RewardElement::FillAll(
         *tooltip, "Reward{0}", TOOLTIP_VIEWS, DailyBonusManager::instance().GetRewardForDay(day % 7));
     tooltip->setActive(false);
-    if (m_moreThanOneReward)
-        m_giftIcon->Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElementLarge::OnGiftPressed);
     if (DailyBonusManager::isWeekdayBased()) {
         const std::string title
             = StringManager::GetString("date" + std::string(DailyBonusManager::WeekdayName(day % 7)));
@@ -47,9 +51,9 @@ void DailyBonusPopupElementLarge::ShowTitle()
     Bind("TitleText")->setActive(!m_shouldShowTimer);
 }
 
-void DailyBonusPopupElementLarge::OnStart()
+void DailyBonusPopupElementLarge::ShowFirstLook()
 {
-    DailyBonusPopupElement::OnStart();
+    DailyBonusPopupElement::ShowFirstLook();
     if (ShowsOpenGift())
         m_shouldShowTimer = true;
     ShowGiftIcon(true);
@@ -57,7 +61,6 @@ void DailyBonusPopupElementLarge::OnStart()
 
 void DailyBonusPopupElementLarge::UpdateTimeToCollect()
 {
-    DailyBonusPopupElement::UpdateTimeToCollect();
     if (ShowsOpenGift()) {
         const std::string left = TimeUtils::FormatTimeSpanMedium(DailyBonusManager::instance().timeToNextClaim());
         Bind<Text>("NextRewardTimer")->setText(StringManager::FormatString("dailyBonusPopupGetMoreRewardsIn", left));
@@ -93,6 +96,9 @@ void DailyBonusPopupElementLarge::DelayedShowTimer()
 
 void DailyBonusPopupElementLarge::OnGiftPressed()
 {
+    // The gift is a button only for a day of several rewards.
+    if (!m_moreThanOneReward)
+        return;
     if (IsClaimable())
         return Claim();
     Ref<Object> tooltip = Bind("RewardsTooltip");

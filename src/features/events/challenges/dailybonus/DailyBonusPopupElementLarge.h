@@ -9,9 +9,10 @@ namespace rummage {
 class DailyBonusPopupElementLarge : public DailyBonusPopupElement {
 public:
     void Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast) override;
+    void ShowDay(int day) override;
 
 private:
-    void OnStart() override;
+    void ShowFirstLook() override;
     void UpdateTimeToCollect() override;
     void SetRewards() override;
     void ShowGiftIcon(bool show) override;

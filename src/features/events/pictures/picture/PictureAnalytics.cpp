@@ -43,7 +43,7 @@ void PictureEventManager::ReportActionEvent(std::string_view action, int currenc
     parameters.Set("challengeAction", action);
     parameters.Set("picEndTime", event.endTime.ToIso8601());
     parameters.Set("picTier", event.currentMainStep - 1);
-    parameters.Set("picMilestoneProgress", event.currentProgressTier + 1);
+    parameters.Set("picMilestoneProgress", ClampToInt(int64_t{event.currentProgressTier} + 1));
     parameters.Set("isPicSpecialFrame", hasAvatarFrameReward());
     if (action.find("tier") != std::string_view::npos)
         parameters.Set("targetMultiplier", GetTargetMultiplierTier3To5(event.currentMainStep));
@@ -104,7 +104,7 @@ Json PictureEventManager::GetLevelEndedAnalyticsParams(const Level& level, bool 
             {"picTierCollected",
                 Items(event.currency1 + won * counts[0], event.currency2 + won * counts[1],
                     event.currency3 + won * counts[2])},
-            {"picMilestoneProgress", event.currentProgressTier + 1}});
+            {"picMilestoneProgress", ClampToInt(int64_t{event.currentProgressTier} + 1)}});
     TryAddSegmentationParams(parameters);
     return parameters;
 }

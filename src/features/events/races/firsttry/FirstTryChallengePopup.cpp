@@ -1,8 +1,8 @@
 #include "features/events/races/firsttry/FirstTryChallengePopup.h"
 
-#include "app/TimeUtils.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Properties.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "home/HomePanel.h"
 
@@ -28,7 +28,7 @@ void FirstTryChallengePopup::ReadProperties(Properties& properties)
 
 void FirstTryChallengePopup::OnInit()
 {
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_startButton = Find("StartButton");
 }
 
@@ -36,7 +36,16 @@ void FirstTryChallengePopup::OnShow(const Params& /*params*/)
 {
     Bind<Text>("GrandPrizeAmountText")->setText(std::to_string(Challenge().GetFinalReward(false).amount));
     OnLanguageChanged({});
-    UpdateTimer();
+    // While the clock is lost, or outside what it counts, the countdown keeps what it last showed.
+    m_countdown->Follow([this]() -> std::optional<TimeSpan> {
+        const Status status = Challenge().status();
+        if (m_countsCooldown)
+            return status == Status::COOLDOWN ? std::optional(Challenge().cooldownTimeLeft()) : std::nullopt;
+        if (status == Status::PENDING || status == Status::ACTIVE)
+            return Challenge().timeLeftByStatus();
+        return std::nullopt;
+    });
+    UpdateStartButton();
 }
 
 void FirstTryChallengePopup::OnLanguageChanged(const std::string& /*languageID*/)
@@ -45,21 +54,16 @@ void FirstTryChallengePopup::OnLanguageChanged(const std::string& /*languageID*/
         Bind<Text>("InfoText")->setText(StringManager::FormatString(m_info, FirstTryChallengeManager::TIER_TARGET));
 }
 
-void FirstTryChallengePopup::UpdateTimer()
+void FirstTryChallengePopup::UpdateStartButton()
 {
-    const Status status = Challenge().status();
-    if (m_countsCooldown && status == Status::COOLDOWN)
-        m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Challenge().cooldownTimeLeft()));
-    else if (!m_countsCooldown && (status == Status::PENDING || status == Status::ACTIVE))
-        m_timerText->setText(TimeUtils::FormatTimeSpanMedium(Challenge().timeLeftByStatus()));
     if (m_startButton)
-        m_startButton->setActive(status == Status::PENDING);
+        m_startButton->setActive(Challenge().status() == Status::PENDING);
 }
 
 void FirstTryChallengePopup::OnUpdate()
 {
     ClickOnBackKey("CloseButton");
-    UpdateTimer();
+    UpdateStartButton();
     const Status status = Challenge().status();
     if (m_countsCooldown && status != Status::COOLDOWN && status != Status::OFFLINE)
         Close(true);

@@ -8,7 +8,7 @@
 
 namespace rummage {
 
-class Text;
+class Countdown;
 
 class FirstTryChallengePopup : public Popup {
 private:
@@ -19,13 +19,13 @@ private:
     void OnButtonClicked(const std::string& name) override;
     void OnLanguageChanged(const std::string& languageID) override;
 
-    void UpdateTimer();
+    void UpdateStartButton();
     void Start();
 
     bool m_countsCooldown = false;
     /// The id of the rules' text, which names the levels of a run.
     std::string m_info;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Object> m_startButton;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/values/Checked.h"
 #include "engine/values/Format.h"
 #include "engine/values/Random.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/races/firsttry/FirstTryChallengeIsland.h"
 #include "features/events/races/firsttry/FirstTryChallengeLoading.h"
 #include "features/events/races/firsttry/FirstTryChallengePlayerCard.h"
@@ -72,6 +73,7 @@ void FirstTryChallengeScreen::OnInit()
     m_tutorialOverlay->Init();
     m_searchPlayersOverlay = Bind<FirstTryChallengeLoading>("FirstTryChallengeLoadingOverlay");
     m_searchPlayersOverlay->Init();
+    m_countdown = Bind<Countdown>("TimerText");
 
     Bind<Button>(FormatKey("Island", TIER_TARGET))->OnClick.Subscribe(this, [this] {
         Bind<Animator>("GrandPrizeTooltip")->Play("Toast");
@@ -118,7 +120,7 @@ void FirstTryChallengeScreen::OnShow(const Params& params)
     Bind("InfoButton")->setActive(!m_closeByClick);
 
     PrepareScreen();
-    UpdateTimer(true);
+    ShowTimer();
     FadingScreen::OnShow(params);
     SetState(State::INITIAL);
 }
@@ -207,7 +209,6 @@ void FirstTryChallengeScreen::Update()
         ShowNextTutorialStep();
     else if (!hasOverlay() && (Input::TakeBack() || (m_closeByClick && Input::hasTouchBegun())))
         OnButtonClicked("ExitButton");
-    UpdateTimer(false);
 }
 
 void FirstTryChallengeScreen::UpdateState(float /*deltaTime*/)
@@ -241,7 +242,7 @@ void FirstTryChallengeScreen::UpdateState(float /*deltaTime*/)
     case State::IDLE:
         if ((m_closeByClick && m_timer >= AUTO_CLOSE_ON_IDLE_AFTER_PROGRESS)
             || (Entry().isChallengeLost && m_timer >= AUTO_CLOSE_ON_IDLE_AFTER_LOSS)
-            || (m_showedTutorial && m_timer >= AUTO_CLOSE_ON_IDLE_AFTER_PROGRESS))
+            || (m_showedTutorial && m_timer >= AUTO_CLOSE_ON_IDLE_AFTER_PROGRESS) || HasSlotEnded())
             OnButtonClicked("ExitButton");
         break;
     default: break;
@@ -500,11 +501,27 @@ void FirstTryChallengeScreen::MarkShowedResultsAndClose()
     SetState(State::FADING_OUT);
 }
 
-void FirstTryChallengeScreen::UpdateTimer(bool force)
+bool FirstTryChallengeScreen::HasSlotEnded() const
 {
-    if (Challenge().status() == Status::OFFLINE || (!force && m_isChallengeFinishedOnEnter))
-        return;
-    Bind<Text>("TimerText")->setText(TimeUtils::FormatTimeSpanMedium(Challenge().timeLeftByStatus()));
+    // The manager starts the next slot the moment that the shown one ends, and the run of the old one is gone.
+    return Entry().challengeStartTime != m_shownSlotStart;
+}
+
+void FirstTryChallengeScreen::ShowTimer()
+{
+    // A run that was over on entry shows the time as it entered. A slot that ends under the screen takes its run with
+    // it: the screen leads home once it is idle.
+    m_shownSlotStart = Entry().challengeStartTime;
+    if (!m_isChallengeFinishedOnEnter) {
+        m_countdown->Follow([] {
+            return Challenge().status() == Status::OFFLINE ? std::nullopt
+                                                           : std::optional(Challenge().timeLeftByStatus());
+        });
+    } else if (Challenge().status() != Status::OFFLINE) {
+        m_countdown->Finish(TimeUtils::FormatTimeSpanMedium(Challenge().timeLeftByStatus()));
+    } else {
+        m_countdown->Finish(m_countdown->object().Get<Text>()->text());
+    }
 }
 
 } // namespace rummage

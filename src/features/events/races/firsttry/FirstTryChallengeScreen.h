@@ -16,6 +16,7 @@ class FirstTryChallengeLoading;
 class FirstTryChallengePlayerCard;
 class RewardOverlayFirstTryChallengeGrandPrize;
 class Animator;
+class Countdown;
 class Text;
 class TutorialOverlay;
 
@@ -70,7 +71,8 @@ private:
     void ShowGrandPrize();
     int GetFocusLevel() const;
     bool IsProgressionAvailable() const;
-    void UpdateTimer(bool force);
+    void ShowTimer();
+    bool HasSlotEnded() const;
     void SetPlayersText(int count);
     void SetProgressText(int wins);
 
@@ -103,6 +105,9 @@ private:
     Ref<TutorialOverlay> m_tutorialOverlay;
     Ref<RewardOverlayFirstTryChallengeGrandPrize> m_grandPrizeOverlay;
     Ref<FirstTryChallengeLoading> m_searchPlayersOverlay;
+    Ref<Countdown> m_countdown;
+    /// The start of the slot whose run the screen shows.
+    DateTime m_shownSlotStart;
     Params m_paramsFromGameScreen;
     State m_state = State::INITIAL;
     float m_timer = 0;

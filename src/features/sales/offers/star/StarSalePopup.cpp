@@ -1,6 +1,5 @@
 #include "features/sales/offers/star/StarSalePopup.h"
 
-#include "app/TimeUtils.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/values/Checked.h"
+#include "features/events/common/Countdown.h"
 #include "features/sales/offers/star/StarSaleCard.h"
 #include "features/sales/offers/star/StarSaleManager.h"
 #include "home/MainScreen.h"
@@ -45,7 +45,7 @@ void StarSalePopup::OnInit()
 {
     m_cardsContainer = Bind("CardsContainer");
     m_scroll = Bind<ScrollView>("CardsScroll");
-    m_timerText = Bind<Text>("TimerText");
+    m_countdown = Bind<Countdown>("TimerText");
     m_amountText = Bind<Text>("CompleteContainer/PurchasedContainer/AmountText");
     m_tutorial = Bind<TutorialOverlay>("StarSaleTutorialOverlay");
     m_tutorial->Init();
@@ -64,40 +64,73 @@ void StarSalePopup::OnShow(const Params&)
         ->setText(StringManager::FormatString("starTierSaleMissionStateDiscount", discount));
     Bind<Text>("SubHeaderTextContainer")
         ->setText(StringManager::FormatString("starTierSaleMissionStateSubTitle", Sale().GetTotalCoins()));
-    Bind("BuyContainer")->setActive(!Saved().boughtPromotion);
-    Bind("ClaimContainer")->setActive(Saved().boughtPromotion);
+    ShowBuyOrClaim();
 
     const bool expired = Sale().isExpired();
     Bind("IncompleteContainer")->setActive(!expired);
     Bind("CompleteContainer")->setActive(expired);
     Bind("CollectTooltip")->setActive(false);
     if (expired) {
-        SoundEffectManager::Play("StarSaleScoreLoop", {.callback = {this, [this](SoundEffect&) {
-                                                                        // Played twice in the first showing of the
-                                                                        // popup, and once in later ones.
-                                                                        if (++m_scoreLoopEffectCount <= 1)
-                                                                            SoundEffectManager::Play(
-                                                                                "StarSaleScoreLoop");
-                                                                    }}});
-        m_coinCountTarget = Sale().GetCoinsToCollect(false);
-        m_coinCountTime = 0;
-        m_amountText->setText("0");
+        CountCoinsWon();
     } else {
         m_coinCountTime = -1;
         m_amountText->setText(fmt::format("{}", Sale().GetCoinsToCollect(false)));
         m_soundLoop = SoundEffectManager::Play("StarSaleWindowLoop", {.loop = true});
     }
+    if (expired || Sale().status() == Status::EXTENDED) {
+        m_countdown->Finish(StringManager::GetString("starTierSaleMissionStateFinished"));
+    } else {
+        m_countdown->Follow(
+            [] { return Sale().status() == Status::OFFLINE ? std::nullopt : std::optional(Sale().timeRemaining()); },
+            [this] { OnEventEnded(); });
+    }
     if (expired && Sale().status() != Status::EXTENDED) {
         ClearCards();
         return SetState(State::IDLE);
     }
-    m_currentTimeRemaining = Sale().timeRemaining();
-    m_secondTimer = 0;
-    UpdateTimerText();
     PopulateCards();
     Saved().lastNotificationTier = Sale().GetCurrentClaimableTier();
     Profile::Save();
     SetState(State::INITIAL);
+}
+
+void StarSalePopup::ShowBuyOrClaim()
+{
+    // An event that has ended with no tier reached leaves nothing that the promotion would unlock.
+    const bool nothingToUnlock = Sale().isExpired() && !Sale().HasUnclaimedRewards();
+    Bind("BuyContainer")->setActive(!Saved().boughtPromotion && !nothingToUnlock);
+    Bind("ClaimContainer")->setActive(Saved().boughtPromotion);
+}
+
+void StarSalePopup::CountCoinsWon()
+{
+    StopLoop();
+    // Played twice in the first showing of the popup, and once in later ones.
+    auto again = [this](SoundEffect&) {
+        if (++m_scoreLoopEffectCount <= 1)
+            SoundEffectManager::Play("StarSaleScoreLoop");
+    };
+    SoundEffectManager::Play("StarSaleScoreLoop", {.callback = {this, std::move(again)}});
+    m_coinCountTarget = Sale().GetCoinsToCollect(false);
+    m_coinCountTime = 0;
+    m_amountText->setText("0");
+}
+
+void StarSalePopup::OnEventEnded()
+{
+    // The event has ended under the open popup: it turns to the look that it opens with after the event, the coins
+    // won and, for a reminder, the ladder to claim from; the event itself ends once the popup has closed.
+    Sale().RefreshStatus();
+    m_countdown->Finish(StringManager::GetString("starTierSaleMissionStateFinished"));
+    Bind("IncompleteContainer")->setActive(false);
+    Bind("CompleteContainer")->setActive(true);
+    ShowBuyOrClaim();
+    CountCoinsWon();
+    if (Sale().status() != Status::EXTENDED) {
+        ClearCards();
+        m_hasPendingPromotionPurchasedAnimation = false;
+        SetState(State::IDLE);
+    }
 }
 
 void StarSalePopup::OnHide()
@@ -181,14 +214,9 @@ void StarSalePopup::SetState(State state)
 
 void StarSalePopup::OnUpdate()
 {
-    const float delta = Time::unscaledDeltaTime();
-    m_timer += delta;
+    m_timer += Time::unscaledDeltaTime();
     UpdateStateMachine();
     UpdateCoinCount();
-    if ((m_secondTimer += delta) >= 1) {
-        m_secondTimer -= 1;
-        UpdateTimerText();
-    }
     // Any movement of the list hides the tooltips, and takes its click from the press that began it.
     const bool isScrolling = m_scroll->isMoving();
     if (isScrolling && !m_wasScrolling) {
@@ -307,17 +335,6 @@ void StarSalePopup::ScrollToCard(size_t index)
 {
     if (index < m_cards.size())
         m_scroll->CenterOn(*m_cards[index]->object().Get<RectTransform>(), SMOOTH_SCROLL_DURATION);
-}
-
-void StarSalePopup::UpdateTimerText()
-{
-    if (Sale().status() == Status::EXTENDED) {
-        m_timerText->setText(StringManager::GetString("starTierSaleMissionStateFinished"));
-        return;
-    }
-    if (Sale().status() != Status::OFFLINE)
-        m_currentTimeRemaining = TimeUtils::ClampTimeSpan(m_currentTimeRemaining - TimeSpan::FromSeconds(1));
-    m_timerText->setText(TimeUtils::FormatTimeSpanMedium(m_currentTimeRemaining));
 }
 
 void StarSalePopup::OnButtonClicked(const std::string& name)

@@ -11,6 +11,7 @@
 
 namespace rummage {
 
+class Countdown;
 class ScrollView;
 class SoundEffect;
 class StarSaleCard;
@@ -51,7 +52,10 @@ private:
     void HideAllCardTooltips();
     void ScrollToCard();
     void ScrollToCard(size_t index);
-    void UpdateTimerText();
+    void ShowBuyOrClaim();
+    /// Counts the coins won up from nought, as the popup shows them after the event.
+    void CountCoinsWon();
+    void OnEventEnded();
     void UpdateCoinCount();
     void OnPurchaseComplete(bool success);
     void TryClosePopup(bool canceled);
@@ -61,7 +65,7 @@ private:
 
     Ref<Object> m_cardsContainer;
     Ref<ScrollView> m_scroll;
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Text> m_amountText;
     Ref<TutorialOverlay> m_tutorial;
     std::vector<Ref<StarSaleCard>> m_cards;
@@ -73,8 +77,6 @@ private:
     size_t m_cardIndex = 0;
     float m_cardStepTimer = 0;
     int m_previousStarsAtPopupOpen = 0;
-    TimeSpan m_currentTimeRemaining;
-    float m_secondTimer = 0;
     int m_scoreLoopEffectCount = 0;
     Ref<SoundEffect> m_soundLoop;
     /// The coin count after the event: seconds run, and its target; below 0 when none runs.
