@@ -74,8 +74,9 @@ public:
     static bool isAnswerWaiting(int reqId);
     /// Hands the mates the gift of a purchase: it joins the saved team results, which the caller's save keeps (the
     /// purchase's own), and is sent from a later frame on until the server has taken it, for the team that the player
-    /// is in now. False, and nothing changes, when the same gift waits already.
-    bool QueueTeamGift(TeamGift gift);
+    /// is in now. False, and nothing changes, when the same gift waits already. Without a server client it waits for
+    /// the next one.
+    static bool QueueTeamGift(TeamGift gift);
 
     /// The tester's cheats of the team league: both return at once, and no request is sent for them.
     void SendDataCheat(int /*levels*/) { }

@@ -139,7 +139,8 @@ bool ServerManager::QueueTeamGift(TeamGift gift)
     gift.team = Profile::instance().teams().teamId;
     Owed().gifts.push_back(gift);
     Owed().giftsPosted += PostsOf(gift);
-    m_areResultsDue = true;
+    if (ServerManager* client = existing())
+        client->m_areResultsDue = true;
     return true;
 }
 

@@ -266,7 +266,7 @@ bool TeamsManager::TeamChatClaimSale(int reqId)
 
 void TeamsManager::TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart)
 {
-    ServerManager::instance().QueueTeamGift({.kind = TeamGift::Kind::TEAMS_SALE,
+    ServerManager::QueueTeamGift({.kind = TeamGift::Kind::TEAMS_SALE,
         .offerType = offerType,
         .period = periodStart.unixSeconds(),
         .livesMinutes = unlimitedLivesAmount,

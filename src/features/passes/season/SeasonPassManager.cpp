@@ -501,7 +501,7 @@ void SeasonPassManager::TryToStartLastChance()
 
 void SeasonPassManager::UpdateSeasonPass()
 {
-    ServerManager::instance().QueueTeamGift({.kind = TeamGift::Kind::SEASON_PASS});
+    ServerManager::QueueTeamGift({.kind = TeamGift::Kind::SEASON_PASS});
 }
 
 void SeasonPassManager::RefreshSeasonPass(bool serverKnows)
