@@ -24,6 +24,27 @@ struct StubbornScreen : Screen {
     bool staysOnce = false;
 };
 
+/// Finds nothing to show while `isEmpty`, and closes as it is shown.
+struct EmptyNotice : Popup {
+    void OnShow(const Params&) override
+    {
+        if (isEmpty)
+            Close(true);
+    }
+    static inline bool isEmpty = true;
+};
+
+/// Opens `over` over itself as it is shown, once.
+struct OpeningNotice : Popup {
+    void OnShow(const Params&) override
+    {
+        if (!over.empty())
+            PopupManager::instance().Show(std::exchange(over, ""));
+    }
+    void OnButtonClicked(const std::string&) override { Close(true); }
+    static inline std::string over;
+};
+
 class WindowsTest : public EngineTest {
 protected:
     WindowsTest()
@@ -34,10 +55,17 @@ protected:
             <Object name="ConfirmButton" with="Button" size="120" pos="0 -140"><Text/></Object></Object></GenericPopup>)");
         AddAsset("JSON/UI/Screens.json", R"({"screens": {"a": {"prefab": "TestScreen", "create": "On_Show"},
             "b": {"prefab": "TestScreen", "create": "show", "destroy": "ON HIDE"}, "broken": {"prefab": "None", "create": "show"}}})");
+        AddAsset("Templates/EmptyNotice.xml", R"(<EmptyNotice><Object size="400"/></EmptyNotice>)");
+        AddAsset("Templates/OpeningNotice.xml", R"(<OpeningNotice><Object size="400"/></OpeningNotice>)");
         AddAsset("JSON/UI/Popups.json", R"({"popups": {"lower": {"prefab": "TestNotice"},
-            "upper": {"prefab": "TestNotice", "create": "onShow", "destroy": "onHide"}}})");
+            "upper": {"prefab": "TestNotice", "create": "onShow", "destroy": "onHide"},
+            "empty": {"prefab": "EmptyNotice", "create": "onShow", "destroy": "onHide"},
+            "opening": {"prefab": "OpeningNotice"}}})");
         Config::instance().Load();
         Components::Register<StubbornScreen>();
+        Components::Register<EmptyNotice>();
+        Components::Register<OpeningNotice>();
+        EmptyNotice::isEmpty = true;
         InstallApp(scene());
         scene().AddManager<InitializationManager>().Init();
         Step(10);
@@ -196,6 +224,66 @@ TEST_F(WindowsTest, APopupClosesOnlyItselfAndAnswersOnce)
     EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
     EXPECT_TRUE(popups.Back());
     EXPECT_FALSE(popups.showing());
+}
+
+// Over another popup, alone, with the next popup opened from its callback, and shown again as the one above it closes.
+TEST_F(WindowsTest, APopupThatClosesAsItIsShownLeavesTheStackAndAnswersOnce)
+{
+    PopupManager& popups = PopupManager::instance();
+    ScreenManager::instance().SetScreen("a");
+    const Screen& screen = *ScreenManager::instance().GetCurrentScreen();
+    popups.Show("lower", Note("lower"));
+    popups.Show("empty", Note("over lower"));
+    EXPECT_THAT(popups.stack().names(), ElementsAre("lower"));
+    EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
+    popups.GetCurrentPopup()->Close(false);
+
+    popups.Show("empty", Note("alone"));
+    EXPECT_FALSE(popups.showing());
+    TapAt({0, 0});
+    EXPECT_TRUE(screen.IsInputEnabled());
+    EXPECT_FALSE(popups.GetPopup("empty")) << "destroyed on hide";
+
+    const auto showNext = [&](bool) {
+        m_closed.push_back("next in line");
+        popups.Show("lower", Note("lower"));
+    };
+    popups.Show("empty", {m_owner, showNext});
+    EXPECT_THAT(popups.stack().names(), ElementsAre("lower"));
+    EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
+    EXPECT_EQ(popups.GetCurrentPopup()->displayState(), Popup::DisplayState::APPEARING);
+    popups.Close();
+
+    EmptyNotice::isEmpty = false;
+    popups.Show("empty", Note("beneath"));
+    popups.Show("upper", Note("upper"));
+    EmptyNotice::isEmpty = true;
+    TapAt({500, 800});
+    EXPECT_FALSE(popups.showing());
+    // Going back from "upper" shows "beneath", which closes and answers before "upper" does.
+    EXPECT_THAT(m_closed,
+        ElementsAre("over lower canceled", "lower confirmed", "alone canceled", "next in line", "beneath canceled",
+            "upper canceled"));
+    Step(3);
+    EXPECT_TRUE(screen.IsInputEnabled());
+}
+
+TEST_F(WindowsTest, APopupMayOpenAnotherOverItselfAsItIsShown)
+{
+    PopupManager& popups = PopupManager::instance();
+    OpeningNotice::over = "upper";
+    popups.Show("opening", Note("opening"));
+    EXPECT_THAT(popups.stack().names(), ElementsAre("opening", "upper"));
+    EXPECT_FALSE(popups.GetPopup("opening")->isActive());
+    EXPECT_TRUE(popups.GetPopup("upper")->isActive());
+
+    TapAt({500, 800});
+    EXPECT_THAT(popups.stack().names(), ElementsAre("opening"));
+    EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
+    RunFor(0.6f);
+    EXPECT_EQ(popups.GetCurrentPopup()->displayState(), Popup::DisplayState::SHOWING);
+    TapAt({500, 800});
+    EXPECT_THAT(m_closed, ElementsAre("opening canceled"));
 }
 
 TEST_F(WindowsTest, TheBackKeyClosesOnePopupOnceItHasAppeared)

@@ -465,8 +465,9 @@ void Driver::Show(std::string_view id)
     } else {
         PopupManager::instance().Show(id);
     }
+    // A popup that finds nothing to show closes as it opens.
     if (top() != id)
-        throw DriverError(fmt::format("no window \"{}\" could be opened", id));
+        throw DriverError(fmt::format("no window \"{}\" could be opened, or it had nothing to show", id));
     Wait(1);
 }
 

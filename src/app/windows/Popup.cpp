@@ -20,13 +20,18 @@ void Popup::Show(const ClosedCallback& callback, const Params& params, bool imme
     if (callback)
         m_callback = callback;
     setActive(true);
+    const unsigned showing = ++m_showings;
     ShowWith(params);
+    // OnShow closed it, opened another popup over it, or showed it anew: nothing of this showing is left to do.
+    if (m_showings != showing || !isActive())
+        return;
     OnPopupShown.Raise(*this);
     SetDisplayState(immediate ? DisplayState::SHOWING : DisplayState::APPEARING);
 }
 
 void Popup::Hide()
 {
+    ++m_showings;
     SetDisplayState(DisplayState::HIDDEN);
     OnHide();
     setActive(false);

@@ -18,7 +18,8 @@ public:
     static inline Event<Popup&, const std::string&> OnPopupButtonClicked;
 
     virtual void Init();
-    /// OnShow runs after the object becomes active. With no callback, the one of the last showing stays.
+    /// OnShow runs after the object becomes active, and may close the popup. With no callback, the one of the last
+    /// showing stays.
     virtual void Show(const ClosedCallback& callback, const Params& params, bool immediate);
     virtual void Hide();
     /// Goes back to the popup beneath, then tells the callback. Nothing happens once it is closed.
@@ -48,6 +49,8 @@ private:
 
     DisplayState m_displayState = DisplayState::HIDDEN;
     float m_displayTimer = 0;
+    /// Counts showings and hidings, to tell whether OnShow did either.
+    unsigned m_showings = 0;
 };
 
 } // namespace rummage

@@ -47,10 +47,13 @@ void PopupManager::Show(std::string_view name, const Popup::ClosedCallback& call
         return;
     if (Popup* current = GetCurrentPopup())
         current->Hide();
-    popup->Show(callback, params, immediate);
-    SoundEffectManager::Play(popup->showSoundID());
-    // One popup has one callback to answer, so it stands on the stack once.
+    // It stands on the stack while its OnShow runs, so that it can close there when it finds nothing to show, or open
+    // another popup over itself. One popup has one callback to answer, so it stands on the stack once.
     m_stack.Push(name, resetNavigation, true);
+    popup->Show(callback, params, immediate);
+    if (GetCurrentPopup() != popup || popup->displayState() == Popup::DisplayState::HIDDEN)
+        return;
+    SoundEffectManager::Play(popup->showSoundID());
     m_background->setActive(true);
     m_background->object().Get<Button>()->setComponentEnabled(true);
 }
@@ -61,12 +64,15 @@ bool PopupManager::Back()
     if (!current)
         return false;
     const std::string hideSound = current->hideSoundID();
+    // One that closes in its OnShow has not appeared, and goes without a sound.
+    const bool hasAppeared = current->displayState() != Popup::DisplayState::HIDDEN;
     current->Hide();
     m_stack.Pop();
 
-    if (!showing())
-        SoundEffectManager::Play(hideSound);
-    else if (auto* beneath = static_cast<Popup*>(m_stack.GetOrCreate(currentPopupName())))
+    if (!showing()) {
+        if (hasAppeared)
+            SoundEffectManager::Play(hideSound);
+    } else if (auto* beneath = static_cast<Popup*>(m_stack.GetOrCreate(currentPopupName())))
         beneath->Show({}, {}, false);
     return true;
 }

@@ -16,7 +16,8 @@ public:
     void Init() override;
 
     /// `Show("getMoreLives", {this, &Panel::OnLivesClosed}, {{"from", "home"}})`.
-    /// Nothing changes if the popup is unlisted or cannot be made.
+    /// Nothing changes if the popup is unlisted or cannot be made. A popup may close in its OnShow, which leaves the
+    /// stack as it found it, less what a reset took away.
     void Show(std::string_view name, const Popup::ClosedCallback& callback = {}, const Params& params = {},
         bool resetNavigation = false, bool immediate = false);
     /// Hides the top popup and shows the one beneath again, with no parameters; false when none is open.

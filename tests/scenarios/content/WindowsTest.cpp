@@ -89,10 +89,14 @@ std::vector<Params> ParamsOf(const std::string& popup)
     return row != table.end() ? row->second : std::vector<Params>(1);
 }
 
-bool ClosesWithoutAPass(const std::string& popup)
+/// Popups that close as they open when what they show does not run on the driver's date: the passes' offers with no
+/// pass of theirs, the calendar weeks outside their weeks, which OCCASIONS opens in them, and the cross promotion
+/// before a campaign is due, which OCCASIONS brings on.
+bool ClosesWithNothingToShow(const std::string& popup)
 {
     return popup == "levelPassSalePopup" || popup == "levelPassSaleLastChancePopup"
-        || popup == "seasonPassSaleLastChancePopup" || popup == "seasonStartPopup";
+        || popup == "seasonPassSaleLastChancePopup" || popup == "seasonStartPopup" || popup == "birthdayWeekPopup"
+        || popup == "countdownEventWeekPopup" || popup == "crossPromotion";
 }
 
 /// A text that reads as a key of the string tables, "starTournamentTitle" or "star_chest", rather than as words.
@@ -107,14 +111,6 @@ bool IsStringID(const std::string& text)
 bool IsTool(const std::string& window)
 {
     return window.starts_with("levelEditor") || window.starts_with("debug");
-}
-
-/// Windows whose pictures come only with what runs, which cannot run on the driver's date: the calendar weeks have
-/// their own weeks of the year, where OCCASIONS opens them, and the cross promotion shows a campaign only when one is
-/// due, as OCCASIONS brings on.
-bool FillsOnlyWhenItRuns(const std::string& window)
-{
-    return window == "birthdayWeekPopup" || window == "countdownEventWeekPopup" || window == "crossPromotion";
 }
 
 /// A picture-less image that frames a picture of its own children, as a sale's button frames the sale's icon.
@@ -143,7 +139,7 @@ void ExpectTextsToFit(Object& window)
 
 /// Of what is drawn: a text that runs off the screen, unless a list or a mask clips it on purpose, and an image with
 /// room for a picture and none in it, an empty box where one was meant to be.
-void ExpectDrawnWhole(Object& window, bool itRuns = false)
+void ExpectDrawnWhole(Object& window)
 {
     const Rect canvas = Display::canvas();
     for (const CanvasItem& item : Canvas::Collect(window)) {
@@ -152,7 +148,7 @@ void ExpectDrawnWhole(Object& window, bool itRuns = false)
             continue;
         const std::string where = item.object->path();
         const auto* image = dynamic_cast<const Image*>(item.graphic);
-        if (image && !HoldsAPicture(*item.object) && (itRuns || !FillsOnlyWhenItRuns(window.name()))) {
+        if (image && !HoldsAPicture(*item.object)) {
             EXPECT_FALSE(image->picture().empty()) << "no picture, " << where;
         }
         const auto* label = dynamic_cast<const Text*>(item.graphic);
@@ -164,10 +160,10 @@ void ExpectDrawnWhole(Object& window, bool itRuns = false)
     }
 }
 
-void ExpectWhole(Object& window, bool itRuns = false)
+void ExpectWhole(Object& window)
 {
     ExpectTextsToFit(window);
-    ExpectDrawnWhole(window, itRuns);
+    ExpectDrawnWhole(window);
 }
 
 /// While the banner ad shows. Buttons in a scrolled list may pass under it, and so may the foot of one that takes a tap
@@ -226,15 +222,17 @@ TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
         SCOPED_TRACE(id);
         for (const Params& params : ParamsOf(id)) {
             popups.Show(id, {}, params);
+            if (!popups.GetPopup(id) && ClosesWithNothingToShow(id))
+                continue;
             ASSERT_TRUE(popups.GetPopup(id));
             const Ref<Object> popup = popups.GetPopup(id)->object();
             game.Wait(1);
             // It waits out a cooldown, and has none to wait out here.
             if (id == "firstTryChallengeCooldown")
                 continue;
-            // The passes' offers close by themselves when no pass of theirs runs, their time being up. The season's
-            // last chance belongs to the days after its season, and the season runs: it has no rewards to show yet.
-            if ((ClosesWithoutAPass(id) && game.top() != id) || id == "seasonPassSaleLastChancePopup") {
+            // The season's last chance belongs to the days after its season, and the season runs: it has no rewards
+            // to show yet.
+            if ((ClosesWithNothingToShow(id) && game.top() != id) || id == "seasonPassSaleLastChancePopup") {
                 if (game.top() == id)
                     popups.Close();
                 game.Step();
@@ -415,7 +413,7 @@ TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
         ASSERT_EQ(game.top(), id);
         Object& window = isScreen ? ScreenManager::instance().GetCurrentScreen()->object()
                                   : PopupManager::instance().GetPopup(id)->object();
-        ExpectWhole(window, true);
+        ExpectWhole(window);
         ExpectFilled(window);
         ExpectButtonsAboveTheBanner(window);
         if (*filledWith) {

@@ -307,5 +307,21 @@ TEST_F(Prompts, ACrossPromotionWithNoIntervalNeverComes)
     EXPECT_THAT(opened, ElementsAre());
 }
 
+// Opened with no campaign chosen, as a tester's page can: it closes as it opens, and the home answers taps at once.
+TEST_F(Prompts, ACrossPromotionWithNoCampaignLeavesNoEmptyWindow)
+{
+    Launch(Json::Object({{"crossPromotion.popups.enabled", true}, {"crossPromotion.popups.minimumLevel", 1}}));
+    game().Home();
+    game().TakeEvents();
+    EXPECT_THROW(game().Show("crossPromotion"), DriverError);
+    EXPECT_EQ(game().top(), "mainScreen");
+    game().Tap("ButtonPlay");
+    game().Until("preGame");
+    const Json events = game().TakeEvents();
+    for (const Json& event : events.items()) {
+        EXPECT_NE(event["name"], "crossPromotion");
+    }
+}
+
 } // namespace
 } // namespace rummage
