@@ -66,5 +66,19 @@ TEST_F(TeamSeasonPassTest, APurchaseGildsTheOwnerAndLeavesOneGiftThatEachMateCla
     EXPECT_EQ(carl.Post("update/season_pass_claim", {{"req_id", gift}}).status, 202);
 }
 
+TEST_F(TeamSeasonPassTest, APurchaseMarkedAfterItsOwnerLeftLeavesItsGiftInTheTeamOfThePurchase)
+{
+    Client ann = Member("Ann");
+    const Json team = ann.AppOpen()["teams"]["team_id"];
+    Client bob = Member("Bob", team);
+    EXPECT_EQ(bob.Post("team/leave_team").status, 200);
+    EXPECT_EQ(bob.Post("update/season_pass", {{"team_id", team}}).status, 202);
+    EXPECT_EQ(bob.Post("update/season_pass", {{"team_id", team}}).status, 202);
+    const std::vector<Json> gifts = Gifts(ann);
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0]["msg_content"]["desired"].asInt(), 1);
+    EXPECT_EQ(ann.Post("update/season_pass_claim", {{"req_id", gifts[0]["req_id"]}}).status, 202);
+}
+
 } // namespace
 } // namespace rummage::server

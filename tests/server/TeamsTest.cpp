@@ -243,7 +243,7 @@ TEST_F(TeamsTest, AMemberPostsEachOffersGiftOnceInASalePeriodThatMayBeRunning)
         const char* why;
     } cases[] = {
         {ann, 0, "2026-03-03 11:00:00", 202, "bought in this period"},
-        {ann, 0, "2026-03-03 11:00:00", 403, "the same purchase twice"},
+        {ann, 0, "2026-03-03 11:00:00", 202, "the same purchase again, as a game resends it"},
         {ann, 1, "2026-03-03 11:00:00", 202, "another offer of the period"},
         {bob, 0, "2026-03-03 11:00:00", 202, "another member's purchase"},
         {ann, 2, "2026-03-02 11:00:00", 403, "a second period in one week"},
@@ -259,11 +259,44 @@ TEST_F(TeamsTest, AMemberPostsEachOffersGiftOnceInASalePeriodThatMayBeRunning)
         Json chat = Chat(bob);
         return std::ranges::count_if(chat.items(), [](const Json& entry) { return entry["msg_type"] == "team_sale"; });
     };
-    EXPECT_EQ(gifts(), 3) << "one gift for each purchase taken";
+    EXPECT_EQ(gifts(), 3) << "one gift for each purchase taken, its repeat too";
 
     now = now.AddDays(7);
     EXPECT_EQ(post(ann, 0, "2026-03-10 11:00:00"), 202) << "the next week's period";
     EXPECT_EQ(gifts(), 4);
+}
+
+TEST_F(TeamsTest, AGiftSentAfterItsBuyerLeftGoesToTheTeamOfThePurchaseOnlyWithinTheWeek)
+{
+    Client ann = Player("Ann"), bob = Player("Bob"), carl = Player("Carl");
+    const Json team = Create(ann, "Heap Club").data["team_id"];
+    Join(bob, team);
+    Join(carl, team);
+    const auto post = [&](int offer, Json teamId) {
+        return bob
+            .Post("team/chat/post_sale_v6",
+                {{"metadata", Json::Object({{"offer_type", offer}})}, {"desired", 2},
+                    {"period_start", "2026-03-03 11:00:00"}, {"team_id", teamId}})
+            .status;
+    };
+    EXPECT_EQ(bob.Post("team/leave_team").status, 200);
+    EXPECT_EQ(post(0, {}), 466) << "no team named, and none now";
+    EXPECT_EQ(post(0, team), 202);
+    EXPECT_EQ(post(0, team), 202) << "a repeat";
+    const Json gift = Newest(ann, "team_sale");
+    ASSERT_FALSE(gift.isNull());
+    EXPECT_EQ(Chat(ann)[0]["msg_content"]["desired"], 2) << "the mates that stayed";
+    EXPECT_EQ(ann.Post("team/chat/claim_sale", {{"req_id", gift}}).status, 202);
+
+    // A team that the buyer was never in, or left before the week, is not the purchase's.
+    Client dave = Player("Dave");
+    const Json other = Create(dave, "Other Heap").data["team_id"];
+    EXPECT_EQ(post(1, other), 466);
+    now = now.AddDays(6); // Tuesday of the next week, within the period's seven days
+    EXPECT_EQ(post(2, team), 466);
+    const Json chat = Chat(ann);
+    EXPECT_EQ(
+        std::ranges::count_if(chat.items(), [](const Json& entry) { return entry["msg_type"] == "team_sale"; }), 1);
 }
 
 TEST_F(TeamsTest, APrivateTeamTakesRequestsThatOnlyItsOwnerAnswers)

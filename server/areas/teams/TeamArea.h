@@ -97,8 +97,8 @@ Json InWorld(Call& call)
     return HANDLER(call);
 }
 
-/// The team whose chest a result's keys go to: the team that the body's "team_id" names when the caller left it this
-/// week, else the caller's team (0 for none).
+/// The team that a request sent late counts for, as a result's chest keys or a purchase's gift: the team that the
+/// body's "team_id" names when the caller left it this week, else the caller's team (0 for none).
 int64_t TeamOfKeys(Call& call);
 /// Adds keys that `member` found to its team's chest of the window that holds `now`.
 void AddChestKeys(Database& db, int64_t team, int64_t member, int64_t keys, DateTime now);

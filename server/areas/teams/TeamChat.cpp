@@ -2,7 +2,7 @@
 // chest notes, and the storage in which the lives given to a player wait until the game acknowledges them. Only
 // members read and post; an ask takes at most its desired lives, one from each mate and none from the asker; a gift
 // or key is claimed once a player, and a repeated give or key claim is answered as taken; a member posts each sale
-// offer's gift once in a sale period, and of one period a week.
+// offer's gift once in a sale period, and of one period a week, and a repeated post is answered as taken.
 #include "engine/values/Strings.h"
 #include "server/areas/teams/TeamArea.h"
 
@@ -195,9 +195,10 @@ Json ClaimAction(Call& call)
     return Json::Object();
 }
 
-int64_t OtherMembers(Database& db, int64_t team)
+/// The members of the team but `member`, who may have left it.
+int64_t OtherMembers(Database& db, int64_t team, int64_t member)
 {
-    return std::max<int64_t>(db.Number("SELECT count(*) FROM team_members WHERE team = ?", {team}) - 1, 0);
+    return db.Number("SELECT count(*) FROM team_members WHERE team = ? AND member != ?", {team, member});
 }
 
 /// The start of the sale period that the body names, refused unless it is one that may still be running: a start
@@ -214,26 +215,37 @@ DateTime CurrentSalePeriod(const Call& call)
     return *start;
 }
 
-/// A member pays for each offer once in a period, and the periods of one member lie a week apart; a second gift of
-/// the same purchase would hand the team lives that nobody paid for.
+/// Whether the caller's gift of that offer and period was posted: a game sends a gift until it hears that it was
+/// taken, so a repeat is answered as taken, whatever became of the team since.
+bool IsPostedSale(Database& db, int64_t account, int64_t offer, DateTime period)
+{
+    return db.Number("SELECT count(*) FROM team_sale_posts WHERE account = ? AND offer = ? AND period = ?",
+               {account, offer, Millis(period)})
+        > 0;
+}
+
+/// A member pays for each offer once in a period, and the periods of one member lie a week apart; a gift of another
+/// period of the same week would hand the team lives that nobody paid for.
 void RecordSalePost(Database& db, int64_t account, int64_t offer, DateTime period)
 {
     const int64_t start = Millis(period), week = int64_t(SALE_PERIOD_DAYS * 24 * 3600 * 1000);
-    if (db.Number("SELECT count(*) FROM team_sale_posts WHERE account = ? AND offer = ? AND period = ?",
-            {account, offer, start}))
-        throw Refusal{Status::FORBIDDEN, "that offer's gift was posted in that period"};
     if (db.Number("SELECT count(*) FROM team_sale_posts WHERE account = ? AND period != ? AND abs(period - ?) < ?",
             {account, start, start, week}))
         throw Refusal{Status::FORBIDDEN, "gifts of another period of that week were posted"};
     db.Run("INSERT INTO team_sale_posts VALUES (?, ?, ?)", {account, offer, start});
 }
 
+/// The gift goes to the team of the purchase, which the body may name when the caller has left it this week.
 Json PostSale(Call& call)
 {
-    Membership membership = RequireTeam(call);
     const int64_t offer = Call::IntOf(call.body["metadata"]["offer_type"], "offer_type");
     const DateTime period = CurrentSalePeriod(call);
-    PostSaleGift(call.db, membership.team, call.account, offer, call.now);
+    if (IsPostedSale(call.db, call.account, offer, period))
+        return Json::Object();
+    const int64_t team = TeamOfKeys(call);
+    if (team == 0)
+        throw Refusal{Code::NOT_IN_TEAM, "not in a team"};
+    PostSaleGift(call.db, team, call.account, offer, call.now);
     RecordSalePost(call.db, call.account, offer, period);
     return Json::Object();
 }
@@ -251,8 +263,8 @@ Json PostAction(Call& call)
             "SELECT count(*) FROM team_chat WHERE owner = ? AND msg_type = 'claimed_object' AND created >= ?",
             {call.account, Millis(call.now.date())}))
         throw Refusal{Status::FORBIDDEN, "the day's missions were already announced"};
-    PostEntry(call.db, membership.team, call.account, "claimed_object", "", OtherMembers(call.db, membership.team),
-        "{}", call.now, *ttl);
+    PostEntry(call.db, membership.team, call.account, "claimed_object", "",
+        OtherMembers(call.db, membership.team, call.account), "{}", call.now, *ttl);
     return Json::Object();
 }
 
@@ -367,8 +379,8 @@ int64_t PostSaleGift(Database& db, int64_t team, int64_t buyer, int64_t offerTyp
         throw Refusal{Status::BAD_REQUEST, "no such offer"};
     Json gift
         = Json::Object({{"unlimited_lives_amount", SALE_GIFT_MINUTES[size_t(offerType)]}, {"offer_type", offerType}});
-    return PostEntry(
-        db, team, buyer, "team_sale", "", OtherMembers(db, team), gift.Dump(), now, now.AddHours(SALE_GIFT_HOURS));
+    return PostEntry(db, team, buyer, "team_sale", "", OtherMembers(db, team, buyer), gift.Dump(), now,
+        now.AddHours(SALE_GIFT_HOURS));
 }
 
 bool GiveToAsk(Database& db, int64_t reqId, int64_t giver, DateTime now)

@@ -13,16 +13,17 @@ CREATE TABLE IF NOT EXISTS season_passes (
 /// How long the gift of a purchase stays claimable.
 constexpr int GIFT_HOURS = 72;
 
-/// The first marking of an account posts the gift; a repeat, as the game sends when it thinks the server forgot,
-/// changes nothing.
+/// The first marking of an account posts the gift, in the team of the purchase, which the body may name when the
+/// caller has left it this week; a repeat, as the game sends until it hears that the marking was taken, changes
+/// nothing.
 Json MarkSeasonPass(Call& call)
 {
     const bool isNew
         = call.db.Number("INSERT OR IGNORE INTO season_passes VALUES (?) RETURNING 1", {call.account}) == 1;
-    const int64_t team = TeamOf(call.db, call.account);
+    const int64_t team = TeamOfKeys(call);
     if (isNew && team != 0) {
         const int64_t mates
-            = std::max<int64_t>(call.db.Number("SELECT count(*) FROM team_members WHERE team = ?", {team}) - 1, 0);
+            = call.db.Number("SELECT count(*) FROM team_members WHERE team = ? AND member != ?", {team, call.account});
         PostEntry(call.db, team, call.account, "season_pass", "", mates, "{}", call.now, call.now.AddHours(GIFT_HOURS));
     }
     return Json::Object();

@@ -1,6 +1,7 @@
 // The one client of the game server: the token, the request that every feature sends through, and the operations on
-// the player's account. Only what the team is owed (the won levels' results, the chat's answers) is kept and retried
-// until the server takes it; elsewhere each caller decides what a failure means.
+// the player's account. Only what the team is owed (the won levels' results, the chat's answers, the gifts of the
+// player's purchases) is kept and retried until the server takes it; elsewhere each caller decides what a failure
+// means.
 #pragma once
 
 #include "backend/server/ServerReply.h"
@@ -71,6 +72,11 @@ public:
     bool QueueTeamAnswer(int reqId, TeamAnswer::Kind kind);
     /// Whether an answer to the chat entry waits for the server, so that it may not be answered again.
     static bool isAnswerWaiting(int reqId);
+    /// Hands the mates the gift of a purchase: it joins the saved team results, which the caller's save keeps (the
+    /// purchase's own), and is sent from a later frame on until the server has taken it, for the team that the player
+    /// is in now. False, and nothing changes, when the same gift waits already. Without a server client it waits for
+    /// the next one.
+    static bool QueueTeamGift(TeamGift gift);
 
     /// The tester's cheats of the team league: both return at once, and no request is sent for them.
     void SendDataCheat(int /*levels*/) { }
@@ -99,13 +105,16 @@ private:
     void QueueTeamResult(int level, int score, int amount, GameMode mode);
     void SendTeamResults();
     void SendTeamAnswers();
+    void SendTeamGifts();
     void OnTeamResultReply(const std::string& id, const ServerReply& reply);
     void OnTeamAnswerReply(int reqId, const ServerReply& reply);
+    void OnTeamGiftReply(const std::string& key, const ServerReply& reply);
 
     int m_activeRequests = 0;
-    /// Team results on their way, by id, and chat answers, by the entry answered.
+    /// Team results on their way, by id, chat answers, by the entry answered, and gifts, by their key.
     std::set<std::string> m_sendingResults;
     std::set<int> m_sendingAnswers;
+    std::set<std::string> m_sendingGifts;
     /// Whether the team results are to be sent on the next frame: at start, after one was added, on reconnecting.
     bool m_areResultsDue = true;
     bool m_wasOnline = true;

@@ -30,6 +30,8 @@ inline constexpr const char* TEAM_CHAT_GIVE = "team/chat/give";
 inline constexpr const char* TEAM_CHAT_CLAIM_ACTION = "team/chat/claim_action";
 inline constexpr const char* TEAM_CHAT_CLAIM_SALE = "team/chat/claim_sale";
 inline constexpr const char* SEASON_PASS_CLAIM = "update/season_pass_claim";
+inline constexpr const char* TEAM_CHAT_POST_SALE = "team/chat/post_sale_v6";
+inline constexpr const char* SEASON_PASS_UPDATE = "update/season_pass";
 inline constexpr const char* DELETE_ACCOUNT = "account/delete_account_ostrel_v6";
 
 } // namespace rummage::ServerPath

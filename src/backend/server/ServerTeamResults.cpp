@@ -1,11 +1,13 @@
-// What the team is owed: the won levels' results (chest keys, community items) and the chat's answers (a life given,
-// a key claimed from a note, a mate's gift claimed). A kill or a lost network must neither lose nor repeat them, so
-// each waits in the profile until the server answers that it took it, and the server counts a repeat once: a result by
-// an id of its own, an answer by the entry that it answers.
+// What the team is owed: the won levels' results (chest keys, community items), the chat's answers (a life given, a
+// key claimed from a note, a mate's gift claimed) and the mates' gifts of the player's purchases (a teams-sale offer,
+// the premium season pass). A kill or a lost network must neither lose nor repeat them, so each waits in the profile
+// until the server answers that it took it, and the server counts a repeat once: a result by an id of its own, an
+// answer by the entry that it answers, a gift by its offer and period.
 #include "backend/server/ServerManager.h"
 #include "backend/server/ServerPaths.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/values/DateTime.h"
 #include "engine/values/Strings.h"
 #include "platform/Device.h"
 #include "profile/Profile.h"
@@ -32,6 +34,16 @@ ProfileTeamResults& Owed()
 bool IsRefusal(int code)
 {
     return code == 400 || code == 403 || code == 404 || code == 466;
+}
+
+/// The entry of `owed` that `key` names, once `reply` is final: the server took it or will never take it. End while it
+/// is to be sent again.
+template <class T, class Key, class Projection>
+auto Settled(std::vector<T>& owed, const Key& key, Projection by, const ServerReply& reply)
+{
+    if (!reply.isSuccess() && !IsRefusal(reply.code))
+        return owed.end();
+    return std::ranges::find(owed, key, by);
 }
 
 /// 128 random bits, so that no two devices or restarts of one, whatever their seeds, make the same id.
@@ -79,6 +91,27 @@ const char* PathOf(TeamAnswer::Kind kind)
     return nullptr;
 }
 
+int PostsOf(const TeamGift& gift)
+{
+    return gift.kind == TeamGift::Kind::TEAMS_SALE ? 1 : 0;
+}
+
+std::pair<const char*, Json> RequestOf(const TeamGift& gift)
+{
+    Json body = Json::Object();
+    if (gift.kind == TeamGift::Kind::TEAMS_SALE) {
+        body.Set(
+            "metadata", Json::Object({{"unlimited_lives_amount", gift.livesMinutes}, {"offer_type", gift.offerType}}));
+        body.Set("desired", gift.mates);
+        body.Set("period_start", DateTime::FromUnixSeconds(double(gift.period)).ToString("yyyy-MM-dd HH:mm:ss"));
+    }
+    // Named, so that a gift that arrives after the player left the team of the purchase still goes to its mates.
+    if (gift.team != 0)
+        body.Set("team_id", gift.team);
+    return {gift.kind == TeamGift::Kind::TEAMS_SALE ? ServerPath::TEAM_CHAT_POST_SALE : ServerPath::SEASON_PASS_UPDATE,
+        std::move(body)};
+}
+
 } // namespace
 
 void ServerManager::QueueTeamResult(int level, int score, int amount, GameMode mode)
@@ -107,6 +140,18 @@ bool ServerManager::isAnswerWaiting(int reqId)
     return std::ranges::find(Owed().answers, reqId, &TeamAnswer::reqId) != Owed().answers.end();
 }
 
+bool ServerManager::QueueTeamGift(TeamGift gift)
+{
+    if (std::ranges::find(Owed().gifts, gift.key(), &TeamGift::key) != Owed().gifts.end())
+        return false;
+    gift.team = Profile::instance().teams().teamId;
+    Owed().gifts.push_back(gift);
+    Owed().giftsPosted += PostsOf(gift);
+    if (ServerManager* client = existing())
+        client->m_areResultsDue = true;
+    return true;
+}
+
 void ServerManager::Update()
 {
     const bool isOnline = Device::current().isInternetReachable;
@@ -118,6 +163,7 @@ void ServerManager::Update()
         m_sinceResultsSent = 0;
         SendTeamResults();
         SendTeamAnswers();
+        SendTeamGifts();
     }
 }
 
@@ -150,12 +196,22 @@ void ServerManager::SendTeamAnswers()
     }
 }
 
+void ServerManager::SendTeamGifts()
+{
+    for (const TeamGift& gift : Owed().gifts) {
+        const std::string key = gift.key();
+        if (!m_sendingGifts.insert(key).second)
+            continue;
+        auto [path, body] = RequestOf(gift);
+        AddRequest(
+            path, body, this, [this, key](const ServerReply& reply) { OnTeamGiftReply(key, reply); }, RESULT_TIMEOUT);
+    }
+}
+
 void ServerManager::OnTeamResultReply(const std::string& id, const ServerReply& reply)
 {
     m_sendingResults.erase(id);
-    if (!reply.isSuccess() && !IsRefusal(reply.code))
-        return;
-    const auto result = std::ranges::find(Owed().pending, id, &TeamResult::id);
+    const auto result = Settled(Owed().pending, id, &TeamResult::id, reply);
     if (result == Owed().pending.end())
         return;
     if (!reply.isSuccess()) {
@@ -169,9 +225,7 @@ void ServerManager::OnTeamResultReply(const std::string& id, const ServerReply& 
 void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
 {
     m_sendingAnswers.erase(reqId);
-    if (!reply.isSuccess() && !IsRefusal(reply.code))
-        return;
-    const auto answer = std::ranges::find(Owed().answers, reqId, &TeamAnswer::reqId);
+    const auto answer = Settled(Owed().answers, reqId, &TeamAnswer::reqId, reply);
     if (answer == Owed().answers.end())
         return;
     const TeamAnswer answered = *answer;
@@ -182,6 +236,21 @@ void ServerManager::OnTeamAnswerReply(int reqId, const ServerReply& reply)
         Move(Owed().giftsClaimed, -GiftsOf(answered));
     }
     OnTeamAnswered.Raise(answered, reply.code);
+    Profile::Save();
+}
+
+void ServerManager::OnTeamGiftReply(const std::string& key, const ServerReply& reply)
+{
+    m_sendingGifts.erase(key);
+    const auto gift = Settled(Owed().gifts, key, &TeamGift::key, reply);
+    if (gift == Owed().gifts.end())
+        return;
+    // Only 202 says that the gift was taken, for the first time or again; any other final reply took nothing.
+    if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT) {
+        Log::Warning("The server refused the team gift {}: {}", key, reply.text);
+        Owed().giftsPosted -= PostsOf(*gift);
+    }
+    Owed().gifts.erase(gift);
     Profile::Save();
 }
 

@@ -61,7 +61,6 @@ void TeamChestManager::Init()
 
 void TeamChestManager::OnJoined()
 {
-    m_joinedThisRun = true;
     saved().resetTimeOfTeamChestMissions = 0;
     m_current.reset();
     Profile::Save();
@@ -383,7 +382,8 @@ void TeamChestManager::ReportChest(std::string_view action, int number) const
 
 bool TeamChestManager::IsGoingToShowStartPopup() const
 {
-    return isUnlocked() && IsTeamChestActive() && !m_joinedThisRun && !saved().showedPopupForThisTeamChestEvent;
+    // A join forgets the chest it knew, so the popup of a new team's week waits until its window is read.
+    return isUnlocked() && IsTeamChestActive() && !saved().showedPopupForThisTeamChestEvent;
 }
 
 bool TeamChestManager::HandleMoveToPopup()

@@ -266,9 +266,11 @@ bool TeamsManager::TeamChatClaimSale(int reqId)
 
 void TeamsManager::TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart)
 {
-    const Json metadata = Json::Object({{"unlimited_lives_amount", unlimitedLivesAmount}, {"offer_type", offerType}});
-    Send(
-        CHAT_POST_SALE, {metadata, m_myTeamDetails.members_total - 1, periodStart.ToString("yyyy-MM-dd HH:mm:ss")}, {});
+    ServerManager::QueueTeamGift({.kind = TeamGift::Kind::TEAMS_SALE,
+        .offerType = offerType,
+        .period = periodStart.unixSeconds(),
+        .livesMinutes = unlimitedLivesAmount,
+        .mates = m_myTeamDetails.members_total - 1});
 }
 
 void TeamsManager::TeamChatPostAction()

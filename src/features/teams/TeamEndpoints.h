@@ -1,8 +1,8 @@
 // Every path of the team service: the body that it takes, its time-out, the codes that count as its success, and
 // whether its reply is tested for the not-in-team answer, which ends the membership before the caller hears of it.
 // A body is the request record that the row names, or one built key by key; either way its members follow the
-// player's token in the order of the row's keys. The chat's answers that must reach the server (a life given, a key
-// claimed) wait in the save and are sent by the server client instead.
+// player's token in the order of the row's keys. The chat's answers and the purchases' gifts that must reach the
+// server (a life given, a key claimed, a teams-sale gift) wait in the save and are sent by the server client instead.
 #pragma once
 
 #include "engine/values/Json.h"
@@ -60,7 +60,6 @@ inline constexpr TeamEndpoint READ_TEAM{"team/team_read_v6", "ReadTeamRequest", 
     4, Success::OK_OR_ACCEPTED, true};
 inline constexpr TeamEndpoint CHAT_POST{"team/chat/post_text_v6", "TeamChatPostRequest", "msg_content skip",
     4, Success::OK_OR_ACCEPTED, true};
-inline constexpr TeamEndpoint CHAT_POST_SALE{"team/chat/post_sale_v6", "built", "metadata desired period_start"};
 inline constexpr TeamEndpoint CHAT_REPORT_ABUSE{"team/chat/report_abuse", "TeamChatReportAbuseRequest", "req_id"};
 inline constexpr TeamEndpoint CHAT_ASK_FOR{"team/chat/askfor_v6", "built", "desired metadata",
     8, Success::ACCEPTED_ONLY, true};

@@ -217,7 +217,8 @@ public:
     /// Claims the player's share of a mate's sale gift, sent until the server takes it; false when it already waits.
     bool TeamChatClaimSale(int reqId);
     /// Gifts every other member of the team unlimited lives, for a sale bought in the period that began at
-    /// `periodStart` (UTC); the server takes one gift of each offer a period.
+    /// `periodStart` (UTC): the gift waits in the caller's save, the purchase's, until the server takes it, which it
+    /// does once for each offer and period.
     void TeamChatPostSale(int offerType, int unlimitedLivesAmount, DateTime periodStart);
     /// Tells the team that the player has done the day's team missions, until the missions reset (the profile's).
     void TeamChatPostAction();

@@ -2,6 +2,8 @@
 
 #include "profile/Fields.h"
 
+#include <fmt/core.h>
+
 namespace rummage {
 
 void TeamResult::List(Fields& fields)
@@ -20,13 +22,30 @@ void TeamAnswer::List(Fields& fields)
     fields.Add("kind", kind);
 }
 
+std::string TeamGift::key() const
+{
+    return fmt::format("{}:{}:{}", static_cast<int>(kind), offerType, period);
+}
+
+void TeamGift::List(Fields& fields)
+{
+    fields.Add("kind", kind);
+    fields.Add("offerType", offerType);
+    fields.Add("period", period);
+    fields.Add("livesMinutes", livesMinutes);
+    fields.Add("team", team);
+    fields.Add("mates", mates);
+}
+
 void ProfileTeamResults::List(Fields& fields)
 {
     fields.Keyed("pending", pending, &TeamResult::id, Fields::Repeat::KEEP_LAST);
     fields.Keyed("answers", answers, &TeamAnswer::reqId, Fields::Repeat::KEEP_LAST);
+    fields.Keyed("gifts", gifts, &TeamGift::key, Fields::Repeat::KEEP_LAST);
     fields.Add("chestKeys", chestKeys);
     fields.Add("livesGiven", livesGiven);
     fields.Add("giftsClaimed", giftsClaimed);
+    fields.Add("giftsPosted", giftsPosted);
 }
 
 } // namespace rummage

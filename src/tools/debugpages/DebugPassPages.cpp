@@ -91,9 +91,9 @@ void CreatePremiumRows(Object& parent, const std::string& title, Entry& (*entry)
         parent, title, [entry] { return entry().hasPremiumPass; },
         [entry, switchedOn](bool isOn) {
             entry().hasPremiumPass = isOn;
-            Profile::Save();
             if (isOn && switchedOn)
                 switchedOn();
+            Profile::Save();
         });
     DebugButtonControl::Create(
         parent, "Unclaim ALL",

@@ -16,7 +16,6 @@
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/juicebar/JuiceBarScreen.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
-#include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/sale/TeamsSaleManager.h"
 #include "profile/Profile.h"
@@ -268,23 +267,6 @@ inline void StartTeamChest(Driver& game)
     TapWhenThere(game, "StartButton");
     game.WaitFor("the team chest", [&] { return game.top() == "teamsChest"; });
     TakeTeamChests(game);
-}
-
-/// The week's team chest from its home button, which a player in a team taps once it shows unlocked: a player who
-/// joined in this run is not shown its start popup, and its boards bring keys only once the chest has been seen.
-/// True when it was visited.
-inline bool MeetTeamChest(Driver& game)
-{
-    const TeamChestManager* chest = TeamChestManager::existing();
-    if (!chest || !chest->isUnlocked() || !chest->IsTeamChestActive() || TeamsManager::teamId() == 0
-        || Profile::instance().teams().showedPopupForThisTeamChestEvent)
-        return false;
-    game.Home();
-    TapWhenThere(game, "TeamsChestButton");
-    game.WaitFor("the team chest", [&] { return game.top() == "teamsChest"; });
-    TakeTeamChests(game);
-    game.Home();
-    return true;
 }
 
 /// The teams sale's first offer that is still for sale, bought through the store's sheet; the popup stays open.

@@ -118,6 +118,7 @@ public:
         EachClaimIsOneAMember();
         ChestsArePaidOnceEach();
         KeysAndHelpsAreTheDevices();
+        PurchaseGiftsAreTheDevices();
         MedalsAreTheDevices();
         CommunityItemsAreCountedOnce();
         return m_faults;
@@ -133,14 +134,16 @@ public:
             collected += device.saved["communityCollection"]["personalCurrency"].asLong();
         }
         return fmt::format(
-            "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} purchase gifts with {} "
-            "claims, {} chest keys, {} chests claimed, {} medals, {} community items of the {} collected",
+            "{} asks, {} lives given, {} chat lines, {} chest notes with {} keys claimed, {} purchase gifts ({} of the "
+            "teams sale) with {} claims, {} chest keys, {} chests claimed, {} medals, {} community items of the {} "
+            "collected",
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'askfor'"),
             Number("SELECT count(*) FROM team_storage"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'chat_text'"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type = 'claimed_object'"),
             Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type = 'claimed_object'"),
             Number("SELECT count(*) FROM team_chat WHERE msg_type IN ('team_sale', 'season_pass')"),
+            Number("SELECT count(*) FROM team_chat WHERE msg_type = 'team_sale'"),
             Number("SELECT coalesce(sum(received), 0) FROM team_chat WHERE msg_type IN ('team_sale', 'season_pass')"),
             Number("SELECT coalesce(sum(keys), 0) FROM team_chest_keys"), chests,
             Number("SELECT coalesce(sum(medals), 0) FROM season_medals"),
@@ -281,6 +284,36 @@ private:
             if (const size_t waiting = owed["answers"].size(); waiting > 0)
                 Fault("answers: device {} still holds {} chat answers that the server never took", device.device,
                     waiting);
+        }
+    }
+
+    /// The gifts that the server posted of each player's purchases are those the device bought: a teams-sale gift for
+    /// each offer in the save's purchases, and one premium pass note at most, from a player whose device holds the pass
+    /// and whom the server marks so. A kill between the purchase and its post neither loses nor repeats one.
+    void PurchaseGiftsAreTheDevices()
+    {
+        for (const DeviceSave& device : m_devices) {
+            const Json& owed = device.saved["teamResults"];
+            const auto bought = std::ranges::count_if(device.saved["previousPurchases"]["purchases"].items(),
+                [](const Json& purchase) { return purchase["product"].asString().starts_with("teamSale"); });
+            const int64_t posted
+                = Number("SELECT count(*) FROM team_chat WHERE msg_type = 'team_sale' AND owner = ?", {device.account});
+            const int64_t periods = Number("SELECT count(*) FROM team_sale_posts WHERE account = ?", {device.account});
+            if (posted != bought || posted != periods || owed["giftsPosted"].asLong() != bought)
+                Fault("sale gifts: account {} (device {}) bought {} teams-sale offers and counts {} gifts handed to "
+                      "its team; the server posted {} for {} purchases",
+                    device.account, device.device, bought, owed["giftsPosted"].asLong(), posted, periods);
+            const bool holds = device.saved["seasonPass"]["hasPremiumPass"].asBool();
+            const int64_t marked = Number("SELECT count(*) FROM season_passes WHERE account = ?", {device.account});
+            const int64_t notes = Number(
+                "SELECT count(*) FROM team_chat WHERE msg_type = 'season_pass' AND owner = ?", {device.account});
+            if (marked != (holds ? 1 : 0) || notes > marked)
+                Fault("pass gifts: account {} (device {}) {} the premium pass; the server marks it {} times and posted "
+                      "{} notes",
+                    device.account, device.device, holds ? "holds" : "lacks", marked, notes);
+            if (const size_t waiting = owed["gifts"].size(); waiting > 0)
+                Fault("gifts: device {} still holds {} gifts of its purchases that the server never took",
+                    device.device, waiting);
         }
     }
 

@@ -1,6 +1,6 @@
-// The team chest played by two mates on one server: the week's start popup, keys on boards, missions that pay their
-// keys, a mate's note whose key the other claims, the chests along the goal and the gift by rank, across kills and
-// into the next week.
+// The team chest played by two mates on one server: the week's start popup, also in the run that joined the team,
+// keys on boards, missions that pay their keys, a mate's note whose key the other claims, the chests along the goal
+// and the gift by rank, across kills and into the next week.
 #include "engine/scene/Object.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestChatNotes.h"
@@ -11,6 +11,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/driver/Player.h"
+#include "tests/scenarios/storesales/SaleScenario.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <fstream>
@@ -132,9 +133,7 @@ protected:
 TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
 {
     MakeTeamOfTwo();
-    // Joined in this run: no popup, and no keys on boards until the chest has been met.
-    game().Home();
-    EXPECT_NE(game().top(), "teamChestStarted");
+    // No keys on boards until the chest has been met.
     EXPECT_FALSE(Chest().CanCollectItems());
 
     // A day on, each meets the chest once; its missions are the day's.
@@ -271,8 +270,14 @@ TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAn
     EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5) << "paid once";
 }
 
-TEST_F(TeamChestPlay, APlayerWithoutATeamIsAskedToJoinOneByTheChestsButton)
+// A player without a team is asked to join one by the chest's button, joins by taps and meets the week's chest in the
+// same run: its start popup comes home with the player, the boards then carry keys, and the first chest is paid.
+TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItInTheSameRunAndClaimsItsFirstChest)
 {
+    Launch(2);
+    ASSERT_EQ(Create("Key Keepers", false), 200);
+    const int team = TeamsManager::teamId();
+
     Launch(1);
     game().Home();
     game().WaitFor("the chest on hold", [] { return Chest().status() == TeamChestEventStatus::ON_HOLD; });
@@ -283,6 +288,41 @@ TEST_F(TeamChestPlay, APlayerWithoutATeamIsAskedToJoinOneByTheChestsButton)
     EXPECT_FALSE(game().IsVisible("StartButton"));
     game().Tap("JoinButton");
     game().WaitFor("the teams tab", [&] { return game().IsVisible("TeamsListPanel"); });
+    TapWhenThere(game(), "RightTab");
+    TapWhenThere(game(), "SearchInput");
+    game().Type("Key Keepers");
+    TapWhenThere(game(), "ButtonSearch");
+    TapWhenThere(game(), "RowButton");
+    game().Until("teamsInfo");
+    game().Tap("ButtonJoin");
+    game().WaitFor("the join", [&] {
+        if (game().top() == "nickname" && game().CanTap("ConfirmButton")) {
+            game().Tap("NicknameInput");
+            game().Type("Keeper");
+            game().Tap("ConfirmButton");
+        }
+        return TeamsManager::teamId() == team && game().IsVisible("ChatPanel");
+    });
+
+    game().Tap("HomeButton");
+    UntilChestKnown();
+    MeetTheChest();
+    EXPECT_TRUE(Chest().CanCollectItems());
+    EXPECT_TRUE(Saved().showedPopupForThisTeamChestEvent);
+
+    // The key on the board finishes the three missions: 36 keys reach the first chest, which pays once.
+    const int coins = Coins();
+    WinPickingKeys(1);
+    ClaimUntil("teamsChest");
+    PaidAndHome();
+    EXPECT_EQ(TeamKeys(), 36);
+    EXPECT_EQ(Saved().chestsCollected, 1);
+    EXPECT_GT(Coins(), coins);
+    Restart();
+    game().Home();
+    game().Wait(2);
+    EXPECT_NE(game().top(), "teamChestStarted") << "once a week";
+    EXPECT_EQ(Saved().chestsCollected, 1);
 }
 
 } // namespace

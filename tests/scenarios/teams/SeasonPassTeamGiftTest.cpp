@@ -25,8 +25,8 @@ protected:
 
     static bool ClaimShown(TeamChatSeasonPassElement& note) { return note.object().Find("ClaimButton")->isActive(); }
 
-    /// The first device's player buys the premium pass inside the second device's team.
-    void BuyThePassInTheSecondDevicesTeam()
+    /// The first device's player joins the second device's team and is left at home.
+    void JoinTheSecondDevicesTeam()
     {
         Launch(2);
         ASSERT_EQ(Create("Heap Club", false), 200);
@@ -34,6 +34,12 @@ protected:
         Launch(1);
         ASSERT_TRUE(std::get<0>(Join(team)));
         game().Home();
+    }
+
+    /// The first device's player buys the premium pass inside the second device's team.
+    void BuyThePassInTheSecondDevicesTeam()
+    {
+        JoinTheSecondDevicesTeam();
         SeasonPassManager::instance().OnPurchaseSeasonPass(false);
         game().Wait(3);
     }
@@ -87,6 +93,27 @@ TEST_F(SeasonPassTeamGift, AKillWhileTheCoinsFlyKeepsThemAndTheClaimOnce)
     EXPECT_EQ(Profile::instance().teamResults().giftsClaimed, 1);
     server::Database db(m_world.path() / "server.db");
     EXPECT_EQ(db.Number("SELECT received FROM team_chat WHERE msg_type = 'season_pass'"), 1);
+}
+
+// The marking waits in the save of the pass: a kill before the server took it neither loses the mates' coins nor
+// posts them twice.
+TEST_F(SeasonPassTeamGift, AMarkingCutOffByAKillIsSentAgainAndLeavesOneNote)
+{
+    JoinTheSecondDevicesTeam();
+    game().ScriptReply("update/season_pass", server::InProcessTransport::ScriptedReply{.isSilent = true});
+    SeasonPassManager::instance().OnPurchaseSeasonPass(false);
+    game().Wait(1);
+    game().ScriptReply("update/season_pass", std::nullopt);
+    Restart();
+    EXPECT_TRUE(SeasonPassManager::instance().HasPremiumPass());
+    game().WaitFor("the marking to be taken", [] { return Profile::instance().teamResults().gifts.empty(); });
+    Restart();
+    game().Wait(3);
+    server::Database db(m_world.path() / "server.db");
+    EXPECT_EQ(db.Number("SELECT count(*) FROM season_passes"), 1);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM team_chat WHERE msg_type = 'season_pass'"), 1);
+    Launch(2);
+    EXPECT_EQ(Notes().size(), 1u);
 }
 
 TEST_F(SeasonPassTeamGift, AMateWhoJoinedAfterThePurchaseHasNothingToClaim)

@@ -159,6 +159,43 @@ TEST_F(TeamsSalePlay, AGiftShownTwiceIsPaidOnce)
     EXPECT_EQ(Bought().claimedGifts.size(), 1u);
 }
 
+// The mates' gift waits in the purchase's save: a refused or lost post, and a kill before the next try, neither lose it
+// nor post it twice.
+TEST_F(TeamsSalePlay, AGiftWhosePostFailsOrIsCutOffByAKillReachesTheMatesOnce)
+{
+    ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());
+    OpenSaleFromItsButton();
+    game().ScriptReply("team/chat/post_sale_v6", server::InProcessTransport::ScriptedReply{.status = 500});
+    Buy(game(), "BronzeOfferCard/PurchaseButton");
+    game().Wait(2);
+    const ProfileTeamResults& owed = Profile::instance().teamResults();
+    ASSERT_EQ(owed.gifts.size(), 1u) << "a failed post is tried again";
+    EXPECT_EQ(owed.giftsPosted, 1);
+
+    game().ScriptReply("team/chat/post_sale_v6", server::InProcessTransport::ScriptedReply{.isSilent = true});
+    Restart();
+    EXPECT_EQ(Profile::instance().teamResults().gifts.size(), 1u) << "it came through the kill";
+    game().ScriptReply("team/chat/post_sale_v6", std::nullopt);
+    Restart();
+    game().WaitFor("the gift to be taken", [] { return Profile::instance().teamResults().gifts.empty(); });
+    EXPECT_EQ(Profile::instance().teamResults().giftsPosted, 1);
+
+    // A post that the server took but whose answer was lost is sent again and taken once.
+    Profile::instance().teamResults().gifts.push_back({.offerType = 0,
+        .period = Bought().startTime.unixSeconds(),
+        .livesMinutes = 15,
+        .team = TeamsManager::teamId()});
+    Profile::Save();
+    Restart();
+    game().WaitFor("the repeat to be taken", [] { return Profile::instance().teamResults().gifts.empty(); });
+    EXPECT_EQ(Profile::instance().teamResults().giftsPosted, 1) << "a repeat taken counts nothing more";
+
+    Launch(2);
+    EXPECT_EQ(GiftCards().size(), 1u);
+    server::Database db(m_world.path() / "server.db");
+    EXPECT_EQ(db.Number("SELECT count(*) FROM team_chat WHERE msg_type = 'team_sale'"), 1);
+}
+
 TEST_F(TeamsSalePlay, ThePopupOpensByItselfOnceADayAfterAWinAndTheLivesPopupLeadsToIt)
 {
     ASSERT_TRUE(JoinTheTeamOfTheSecondDevice());

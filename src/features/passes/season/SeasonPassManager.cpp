@@ -3,7 +3,6 @@
 #include "features/passes/common/TierClaim.h"
 
 #include "backend/server/ServerManager.h"
-#include "backend/server/ServerReply.h"
 #include "base/Clock.h"
 #include "base/JSONUtils.h"
 #include "config/Config.h"
@@ -28,9 +27,6 @@ namespace {
 
 constexpr std::string_view SALE_ID = "seasonPass";
 constexpr std::string_view LAST_CHANCE_SALE_ID = "seasonPassLastChance";
-constexpr std::string_view UPDATE_PATH = "update/season_pass";
-/// Seconds that the server has to answer.
-constexpr int REQUEST_TIMEOUT = 4;
 
 TimeSpan Clamped(TimeSpan span)
 {
@@ -396,8 +392,8 @@ void SeasonPassManager::OnPurchaseSeasonPass(bool isLastChance)
         ResetLastChance();
     } else {
         entry().hasPremiumPass = true;
-        Profile::Save();
         UpdateSeasonPass();
+        Profile::Save();
         OnAcquire.Raise();
     }
     RefreshStatus(false);
@@ -503,20 +499,17 @@ void SeasonPassManager::TryToStartLastChance()
 
 // Team-chat gifts and the server
 
-void SeasonPassManager::UpdateSeasonPass(Callback<bool> done)
+void SeasonPassManager::UpdateSeasonPass()
 {
-    if (!ServerManager::hasToken())
-        return;
-    ServerManager::instance().AddRequest(
-        UPDATE_PATH, Json::Object(), this,
-        [done](const ServerReply& reply) { done(reply.code == ResultCode::ACCEPTED_RESPONSE_CLIENT); },
-        REQUEST_TIMEOUT);
+    ServerManager::QueueTeamGift({.kind = TeamGift::Kind::SEASON_PASS});
 }
 
 void SeasonPassManager::RefreshSeasonPass(bool serverKnows)
 {
-    if (HasPremiumPass() && !serverKnows)
-        UpdateSeasonPass();
+    if (!HasPremiumPass() || serverKnows)
+        return;
+    UpdateSeasonPass();
+    Profile::Save();
 }
 
 bool SeasonPassManager::UpdateSeasonPassClaim(int requestId)

@@ -169,8 +169,9 @@ public:
 
     // Team-chat gifts and the server
 
-    /// Tells the server that the account owns the pass; `done` hears whether it answered 202.
-    void UpdateSeasonPass(Callback<bool> done = {});
+    /// Tells the server that the account owns the pass, which posts the mates' gift the first time: the marking waits
+    /// in the caller's save until the server takes it.
+    void UpdateSeasonPass();
     /// With the app-open reply's flag: re-sends the ownership that the server has lost.
     void RefreshSeasonPass(bool serverKnows);
     /// Records a team mate's gift as claimed and tells the server: the claim waits in the caller's save until the
