@@ -12,7 +12,6 @@ namespace rummage {
 namespace {
 
 constexpr float STEP = Time::FIXED_DELTA_TIME;
-constexpr int SOLVER_ITERATIONS = 12;
 constexpr float TOUCH_DISTANCE = 0.02f;
 
 // A heap left to itself creeps for ever, so once nothing in it is moving to speak of, all of it stops together.
@@ -93,7 +92,6 @@ PhysicsWorld::PhysicsWorld() : m_simulation(std::make_unique<Simulation>())
     m_simulation->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&s_pairFilter);
     dynamics().setForceUpdateAllAabbs(false);
     btContactSolverInfo& solver = dynamics().getSolverInfo();
-    solver.m_numIterations = SOLVER_ITERATIONS;
     // Bodies that start inside each other ease apart and gain no speed from it.
     solver.m_splitImpulsePenetrationThreshold = -0.005f;
     solver.m_restitutionVelocityThreshold = 3;
