@@ -116,6 +116,8 @@ void Bind()
 
 void Present()
 {
+    // An offscreen window swaps nothing, and its frames would otherwise be drawn only when they are read.
+    glFlush();
     SDL_GL_SwapWindow(s_window);
 }
 
