@@ -45,7 +45,7 @@ void Loader::Update()
 {
     if (Input::TakeBack())
         Application::Quit();
-    if (m_state == LOADING_REMOTE_CONFIG_AND_MAIN_SCENE)
+    if (m_state == LOADING_REMOTE_CONFIG_AND_MAIN_SCENE && !m_mainScene.isDone())
         m_mainScene.InstallMore();
     if (isStateFinished())
         SetState(static_cast<State>(m_state + 1));
@@ -70,7 +70,11 @@ void Loader::SetState(State state)
     case INITIAL: break;
     case LOADING_CONFIG: Config::instance().Load(true); break;
     case LOADING_PROFILE: LoadProfile(); break;
-    case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE: RemoteConfigManager::LoadAll(); break;
+    case LOADING_REMOTE_CONFIG_AND_MAIN_SCENE:
+        // The scene begins to load in the frame that asks for it, as the remote values do.
+        m_mainScene.InstallMore();
+        RemoteConfigManager::LoadAll();
+        break;
     case INITIALIZING_MANAGERS: InitializationManager::instance().Init(); break;
     case DONE:
         Application::setTargetFrameRate(Utils::GetOptimizedTargetFrameRate());

@@ -96,7 +96,7 @@ constexpr void (*MODULES[])(Scene&) = {
 
 void MainScene::InstallMore()
 {
-    constexpr int MODULES_PER_FRAME = 12;
+    constexpr int MODULES_PER_FRAME = 21;
     for (int i = 0; i < MODULES_PER_FRAME && !isDone(); ++i)
         MODULES[m_installed++](Scene::instance());
     if (isDone())

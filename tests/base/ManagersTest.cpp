@@ -38,6 +38,28 @@ TEST_F(ManagersTest, StartByPriorityFiveAFrameAndHeavyOnesAlone)
     EXPECT_THAT(frames, testing::ElementsAre(1, 1, 2, 3, 3, 3, 3, 3, 4));
 }
 
+/// Begins the start of the managers in its own step, which comes after the initialisation manager's.
+struct LateBeginner : Component {
+    void Update() override { InitializationManager::instance().Init(); }
+};
+
+TEST_F(ManagersTest, AStartBegunAfterTheFramesOwnStepStartsItsFirstManagersInThatFrame)
+{
+    auto& initialization = scene().AddManager<InitializationManager>();
+    for (int priority = 0; priority < 7; ++priority)
+        scene().AddManager<Starter>(priority, false);
+    root().AddChild("Beginner").Add<LateBeginner>();
+    Step();
+    EXPECT_FLOAT_EQ(initialization.progress(), 5.f / 7);
+    Step();
+    EXPECT_TRUE(initialization.done());
+
+    std::vector<int64_t> frames;
+    for (const Starter* starter : initialization.GetManagersOfType<Starter>())
+        frames.push_back(starter->frame);
+    EXPECT_THAT(frames, testing::ElementsAre(1, 1, 1, 1, 1, 2, 2));
+}
+
 TEST_F(ManagersTest, SlotsRunInTheHostsOrderAndLastOneRun)
 {
     static SlotList<bool(std::string&)> steps{"steps", {"a", "b", "empty", "c"}};

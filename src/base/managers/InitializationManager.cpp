@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ void InitializationManager::Init()
     std::ranges::stable_sort(managers, {}, &ManagerBase::initializationPriority);
     m_managers.assign(managers.begin(), managers.end());
     m_state = State::INITIALIZING;
+    if (m_steppedFrame == Time::frameCount())
+        StartChunk();
 }
 
 float InitializationManager::progress() const
@@ -27,9 +30,13 @@ float InitializationManager::progress() const
 
 void InitializationManager::Update()
 {
-    if (!initializing())
-        return;
+    m_steppedFrame = Time::frameCount();
+    if (initializing())
+        StartChunk();
+}
 
+void InitializationManager::StartChunk()
+{
     if (IsNextInSingleFrame()) {
         Log::Info("[InitializationManager] {} is loading in a single frame", m_managers[m_index]->name());
         StartNext();

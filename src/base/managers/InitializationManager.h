@@ -15,7 +15,8 @@ public:
     static inline Event<const std::string&> OnManagerLoadingEnded;
     static inline Event<> OnManagersInitialized;
 
-    /// Collects the managers and begins; only the first call counts.
+    /// Collects the managers and begins; only the first call counts. Called after this frame's step, it starts the
+    /// first managers at once, since this frame has started none.
     void Init();
 
     bool initializing() const { return m_state == State::INITIALIZING; }
@@ -40,12 +41,14 @@ private:
     enum class State { IDLE, INITIALIZING, DONE };
 
     void Update() override;
+    void StartChunk();
     bool IsNextInSingleFrame() const;
     void StartNext();
 
     std::vector<Ref<ManagerBase>> m_managers;
     State m_state = State::IDLE;
     size_t m_index = 0;
+    int64_t m_steppedFrame = -1;
 };
 
 } // namespace rummage
