@@ -17,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <future>
 #include <random>
 
 using namespace rummage;
@@ -70,22 +71,31 @@ try {
     // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
     Engine engine(std::move(options));
     AudioDevice::HushLibraries();
-    if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
-        return 1;
 
+    // The local server opens its database while the window opens. What went wrong is told once both are done.
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
-    try {
-        if (serverUrl.empty()) {
-            const std::filesystem::path database = engine.options().dataDir / "server.db";
-            if (server::Database::SetAsideIfDamaged(database))
-                Log::Warning("{} is damaged; the local server starts afresh", database.string());
-            serverUrl = listener.emplace(localServer.emplace(database)).url();
-        }
-    } catch (const std::exception& failure) {
-        // A full disk must not keep the player from the game.
-        Log::Warning("Playing without the local server: {}", failure.what());
-        serverUrl = NOWHERE;
+    std::future<std::vector<std::string>> serverStart;
+    if (serverUrl.empty()) {
+        serverStart = std::async(std::launch::async, [&, database = engine.options().dataDir / "server.db"] {
+            std::vector<std::string> warnings;
+            try {
+                if (server::Database::SetAsideIfDamaged(database))
+                    warnings.push_back(fmt::format("{} is damaged; the local server starts afresh", database.string()));
+                serverUrl = listener.emplace(localServer.emplace(database)).url();
+            } catch (const std::exception& failure) {
+                // A full disk must not keep the player from the game.
+                warnings.push_back(fmt::format("Playing without the local server: {}", failure.what()));
+                serverUrl = NOWHERE;
+            }
+            return warnings;
+        });
+    }
+    if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
+        return 1;
+    if (serverStart.valid()) {
+        for (const std::string& warning : serverStart.get())
+            Log::Warning("{}", warning);
     }
     if (!ServerAddresses::UseServer(serverUrl))
         throw std::runtime_error("--server must be an https address, or an http one on this machine");

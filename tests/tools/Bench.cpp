@@ -41,6 +41,7 @@
 
 #include <cfloat>
 #include <fstream>
+#include <future>
 #include <set>
 
 namespace rummage {
@@ -228,12 +229,17 @@ int RunToSplash(const char* dataDir)
     Assets::ScanInBackground();
     AudioDevice::HushLibraries();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // As in the game, the local server opens while the window does.
+    std::optional<server::GameServer> localServer;
+    std::optional<server::LoopbackServer> listener;
+    auto serverStart = std::async(std::launch::async, [&] {
+        listener.emplace(localServer.emplace(std::filesystem::path(dataDir) / "server.db"));
+    });
     if (!Video::OpenWindow("Rummage", EngineOptions().screenSize))
         return EXIT_FAILURE;
     Engine engine({.dataDir = dataDir, .audio = true});
-    server::GameServer localServer(engine.options().dataDir / "server.db");
-    const server::LoopbackServer listener(localServer);
-    if (!ServerAddresses::UseServer(listener.url()))
+    serverStart.get();
+    if (!ServerAddresses::UseServer(listener->url()))
         return EXIT_FAILURE;
     const Tracked owner;
     Loader::OnEnded.Subscribe(owner, [] { Application::Quit(); });
