@@ -2,6 +2,10 @@
 
 #include "engine/core/PerRun.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rummage {
 namespace {
 
@@ -9,7 +13,8 @@ namespace {
 // fills less than a third of it, so it starts afresh about once in a few screens.
 constexpr int PAGE_SIDE = 2000;
 constexpr int LARGEST_PACKED = 512;
-constexpr size_t SEPARATE_PIXEL_BUDGET = 24'000'000;
+/// Past it, the pictures with textures of their own that were drawn longest ago give their memory back.
+constexpr size_t SEPARATE_PIXEL_BUDGET = 6'000'000;
 /// A picture with a texture of its own that goes undrawn for so many frames gives its memory back.
 constexpr int64_t SEPARATE_UNUSED_FRAMES = 30;
 
@@ -28,6 +33,13 @@ Bitmap WithRim(const Bitmap& bitmap)
     return rimmed;
 }
 
+void TrimHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 Atlas& Atlas::instance()
@@ -43,15 +55,28 @@ Atlas::Atlas() : m_page(Size(PAGE_SIDE))
 void Atlas::BeginFrame()
 {
     ++m_frame;
-    if (m_isFull || m_separatePixels > SEPARATE_PIXEL_BUDGET)
-        return Empty();
-    std::erase_if(m_separate, [this](const Separate& separate) {
-        if (m_frame - separate.lastUsed <= SEPARATE_UNUSED_FRAMES)
-            return false;
-        m_sprites.erase(separate.key);
-        m_separatePixels -= separate.pixels;
-        return true;
-    });
+    const size_t separateBefore = m_separate.size();
+    if (m_isFull) {
+        Empty();
+    } else {
+        // Those drawn in the last frame stay, whatever the budget: the next frame draws them again.
+        std::ranges::sort(m_separate, std::ranges::greater(), &Separate::lastUsed);
+        size_t kept = 0;
+        std::erase_if(m_separate, [&](const Separate& separate) {
+            const bool isRecent = m_frame - separate.lastUsed <= 1;
+            if (isRecent || (m_frame - separate.lastUsed <= SEPARATE_UNUSED_FRAMES
+                                && kept + separate.pixels <= SEPARATE_PIXEL_BUDGET)) {
+                kept += separate.pixels;
+                return false;
+            }
+            m_sprites.erase(separate.key);
+            return true;
+        });
+        m_separatePixels = kept;
+    }
+    // The renderer's copies of those textures leave holes in the heap, which are given back to the system.
+    if (m_separate.size() < separateBefore)
+        TrimHeap();
 }
 
 void Atlas::Empty()

@@ -4,7 +4,9 @@
 #include "engine/graphics/Surface.h"
 #include "engine/graphics/Text.h"
 #include "engine/graphics/UIParticles.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Video.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/pointer/Input.h"
@@ -178,6 +180,25 @@ TEST_F(DrawingTest, ALargePictureShowsAgainAfterItsTextureHasGone)
         }
         EXPECT_EQ(At({0, 0}), std::string_view(picture) == "large" ? RED : BLUE) << picture;
     }
+}
+
+// Past their budget, the large pictures drawn longest ago give their textures back; the atlas itself stays.
+TEST_F(DrawingTest, LargePicturesPastTheirBudgetGoThoseDrawnLongestAgoFirst)
+{
+    ASSERT_TRUE(Video::OpenOffscreen());
+    Atlas& atlas = Atlas::instance();
+    const std::vector<std::string> large{"large0", "large1", "large2", "large3"};
+    for (const std::string& key : large)
+        atlas.Add(key, Bitmap({1500, 1500}, RED));
+    atlas.Add("small", Bitmap({8, 8}, BLUE));
+    atlas.BeginFrame();
+    ASSERT_TRUE(atlas.Find("large3"));
+    atlas.BeginFrame();
+
+    EXPECT_TRUE(atlas.Find("large3"));
+    EXPECT_TRUE(atlas.Find("small"));
+    const auto kept = std::ranges::count_if(large, [&](const std::string& key) { return atlas.Find(key) != nullptr; });
+    EXPECT_EQ(kept, 2);
 }
 
 TEST_F(DrawingTest, PicturesAreCheckedWithoutBeingDrawn)
