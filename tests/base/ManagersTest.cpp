@@ -21,6 +21,15 @@ struct Starter : ManagerBase {
     int64_t frame = 0;
 };
 
+/// The frame in which each manager started, in start order.
+std::vector<int64_t> StartFrames(const InitializationManager& initialization)
+{
+    std::vector<int64_t> frames;
+    for (const Starter* starter : initialization.GetManagersOfType<Starter>())
+        frames.push_back(starter->frame);
+    return frames;
+}
+
 TEST_F(ManagersTest, StartByPriorityFiveAFrameAndHeavyOnesAlone)
 {
     auto& initialization = scene().AddManager<InitializationManager>();
@@ -32,10 +41,7 @@ TEST_F(ManagersTest, StartByPriorityFiveAFrameAndHeavyOnesAlone)
     Step();
     EXPECT_TRUE(initialization.done());
 
-    std::vector<int64_t> frames;
-    for (const Starter* starter : initialization.GetManagersOfType<Starter>())
-        frames.push_back(starter->frame);
-    EXPECT_THAT(frames, testing::ElementsAre(1, 1, 2, 3, 3, 3, 3, 3, 4));
+    EXPECT_THAT(StartFrames(initialization), testing::ElementsAre(1, 1, 2, 3, 3, 3, 3, 3, 4));
 }
 
 /// Begins the start of the managers in its own step, which comes after the initialisation manager's.
@@ -54,10 +60,7 @@ TEST_F(ManagersTest, AStartBegunAfterTheFramesOwnStepStartsItsFirstManagersInTha
     Step();
     EXPECT_TRUE(initialization.done());
 
-    std::vector<int64_t> frames;
-    for (const Starter* starter : initialization.GetManagersOfType<Starter>())
-        frames.push_back(starter->frame);
-    EXPECT_THAT(frames, testing::ElementsAre(1, 1, 1, 1, 1, 2, 2));
+    EXPECT_THAT(StartFrames(initialization), testing::ElementsAre(1, 1, 1, 1, 1, 2, 2));
 }
 
 TEST_F(ManagersTest, SlotsRunInTheHostsOrderAndLastOneRun)
