@@ -57,6 +57,7 @@ constexpr Case CASES[] = {
     {"pictureEvent", R"({"currentEventId": 2147483647, "currentMainStep": -2147483648})",
         R"({"currentEventId": 2147483646, "currentMainStep": 0})"},
     {"coloringPage", R"({"currentEventId": -3})", R"({"currentEventId": 0})"},
+    {"dailyBonus", R"({"daysCollected": 2147483647})", R"({"daysCollected": 2147483640})"},
     // What the community screen last showed is no more than the player has.
     {"communityCollection", R"({"lastPersonalCurrency": 50, "personalCurrency": 10})",
         R"({"lastPersonalCurrency": 10, "personalCurrency": 10})"},
