@@ -232,9 +232,8 @@ int RunToSplash(const char* dataDir)
     // As in the game, the local server opens while the window does.
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
-    auto serverStart = std::async(std::launch::async, [&] {
-        listener.emplace(localServer.emplace(std::filesystem::path(dataDir) / "server.db"));
-    });
+    auto serverStart = std::async(std::launch::async,
+        [&] { listener.emplace(localServer.emplace(std::filesystem::path(dataDir) / "server.db")); });
     if (!Video::OpenWindow("Rummage", EngineOptions().screenSize))
         return EXIT_FAILURE;
     Engine engine({.dataDir = dataDir, .audio = true});

@@ -64,8 +64,9 @@ void Atlas::BeginFrame()
         size_t kept = 0;
         std::erase_if(m_separate, [&](const Separate& separate) {
             const bool isRecent = m_frame - separate.lastUsed <= 1;
-            if (isRecent || (m_frame - separate.lastUsed <= SEPARATE_UNUSED_FRAMES
-                                && kept + separate.pixels <= SEPARATE_PIXEL_BUDGET)) {
+            if (isRecent
+                || (m_frame - separate.lastUsed <= SEPARATE_UNUSED_FRAMES
+                    && kept + separate.pixels <= SEPARATE_PIXEL_BUDGET)) {
                 kept += separate.pixels;
                 return false;
             }
