@@ -47,6 +47,19 @@ int LevelsToPlay()
     return levels ? std::atoi(levels) : 30;
 }
 
+/// "moves a, b; claims c": each (name, list) pair whose list holds something, the empty ones left out.
+template <typename... NamedList>
+std::string NamedLists(const NamedList&... lists)
+{
+    std::vector<std::string> parts;
+    const auto add = [&parts](const auto& list) {
+        if (!list.second.empty())
+            parts.push_back(fmt::format("{} {}", list.first, fmt::join(list.second, ", ")));
+    };
+    (add(lists), ...);
+    return fmt::format("{}", fmt::join(parts, "; "));
+}
+
 struct Meeting {
     /// A step of the home chain, or a slot of the side buttons followed by " button".
     std::string_view what;
@@ -174,9 +187,10 @@ protected:
         m_moves.clear();
         m_ledTo.clear();
         const auto answered = ComeHome();
-        std::cout << fmt::format("  moves {}; answered {}, which led to {}\n", fmt::join(m_moves, ", "),
-            fmt::join(answered, ", "), fmt::join(m_ledTo, ", "));
-        std::cout << fmt::format("  claims {}\n", fmt::join(m_claims.TakeClaims(), ", "));
+        const std::string line = NamedLists(std::pair{"moves", m_moves}, std::pair{"answered", answered},
+            std::pair{"which led to", m_ledTo}, std::pair{"claims", m_claims.TakeClaims()});
+        if (!line.empty())
+            std::cout << "  " << line << '\n';
         return m_shown;
     }
 
@@ -195,7 +209,7 @@ protected:
         m_shown.clear();
         const auto answered = ComeHome();
         std::cout << fmt::format(
-            "next morning: {}; answered {}\n", fmt::join(m_shown, ", "), fmt::join(answered, ", "));
+            "next morning: {}\n", NamedLists(std::pair{"shows", m_shown}, std::pair{"answered", answered}));
         NoteWhatIsMet(level, m_shown);
     }
 
