@@ -117,6 +117,13 @@ Object* TheAlbumTab(Object&)
     return &MainScreen::instance().GetPanel(MainScreen::PanelType::COLLECTIBLES)->object();
 }
 
+/// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
+/// that for the current sale after the starter sale has ended. None once the page has gone.
+Object* TheStarterSaleInTheStore(Object&)
+{
+    return MainScreen::instance().GetPanel(MainScreen::PanelType::STORE)->object().Find("segmented starter");
+}
+
 /// Whether the button named so is there to tap.
 template <const char* NAME>
 bool Shows(Object& window)
@@ -138,7 +145,8 @@ bool OffersADay(Object& window)
 }
 
 /// A window, the moment at which what it counts runs, and what that needs besides. Some must leave; one whose wait
-/// for a next try ends stays and offers the try; one that counts only some of a larger window names that part.
+/// for a next try ends stays and offers the try; one that counts only some of a larger window names that part, which
+/// may leave the window.
 struct Row {
     const char* id;
     DateTime now = SATURDAY;
@@ -146,8 +154,11 @@ struct Row {
     bool leaves = false;
     bool (*offersAgain)(Object& window) = nullptr;
     Object* (*part)(Object& window) = nullptr;
+    int level = LEVEL;
+    /// The test's, where two rows look at one window.
+    const char* name = nullptr;
 
-    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.id; }
+    friend void PrintTo(const Row& row, std::ostream* out) { *out << (row.name ? row.name : row.id); }
 };
 
 /// The windows that count with a Countdown, on a day on which what they count runs.
@@ -193,9 +204,11 @@ const Row ROWS[] = {
     {.id = "cardsShuffleChristmasScreen", .prepare = PlayTheCardsShuffle, .offersAgain = Shows<PLAY_BUTTON>},
     {.id = "mainScreen", .now = NEW_YEARS_EVE, .prepare = ShowTheAlbumTab, .part = TheAlbumTab},
     {"pinataPartyScreen"},
+    {.id = "pinataPartySalePopup", .leaves = true},
     {"coloringPageScreen"},
     {"holidayChallengeScreen"},
     {.id = "seasonalSaleParty", .now = NEW_YEARS_EVE, .leaves = true},
+    {.id = "mainScreen", .part = TheStarterSaleInTheStore, .level = 60, .name = "storeTab"},
 };
 
 /// The open window of that id, or none once it has gone.
@@ -250,7 +263,7 @@ class AWindowLeftOpen : public testing::TestWithParam<Row> {
 protected:
     const Row& row() const { return GetParam(); }
 
-    Driver game{{.profile = PlayerAtLevel(LEVEL), .now = row().now, .config = EveryFeatureOn()}};
+    Driver game{{.profile = PlayerAtLevel(row().level), .now = row().now, .config = EveryFeatureOn()}};
 };
 
 TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
@@ -296,7 +309,8 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS),
+    [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.id); });
 
 } // namespace
 } // namespace rummage
