@@ -1,6 +1,7 @@
 // Every window that counts an event's or a sale's time down, left open till past the end of what it counts: it leads
 // away, says that its event has ended, or offers the next try that it counted down to, and never shows a count at
 // nought or below. Add a row for a new one.
+#include "app/strings/StringManager.h"
 #include "app/windows/Panel.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
@@ -117,6 +118,20 @@ Object* TheAlbumTab(Object&)
     return &MainScreen::instance().GetPanel(MainScreen::PanelType::COLLECTIBLES)->object();
 }
 
+/// The time passes with a failed payment's message over the window, as after a payment that the store has put off; the
+/// player then puts the message away, and the window comes back from under it.
+void PassUnderAFailedPayment(Driver& game, double seconds)
+{
+    PopupManager::instance().Show("purchaseFailed", {},
+        {{"title", StringManager::GetString("purchaseFailedPopupTitle")},
+            {"body", StringManager::GetString("purchaseFailedPopupBody")},
+            {"confirm", StringManager::GetString("purchaseFailedPopupOK")}});
+    game.Wait(1);
+    ASSERT_EQ(game.top(), "purchaseFailed");
+    game.Skip(seconds);
+    game.Back();
+}
+
 /// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
 /// that for the current sale after the starter sale has ended. None once the page has gone.
 Object* TheStarterSaleInTheStore(Object&)
@@ -146,7 +161,7 @@ bool OffersADay(Object& window)
 
 /// A window, the moment at which what it counts runs, and what that needs besides. Some must leave; one whose wait
 /// for a next try ends stays and offers the try; one that counts only some of a larger window names that part, which
-/// may leave the window.
+/// may leave the window. The time passes with the window on top, unless the row says how.
 struct Row {
     const char* id;
     DateTime now = SATURDAY;
@@ -154,6 +169,7 @@ struct Row {
     bool leaves = false;
     bool (*offersAgain)(Object& window) = nullptr;
     Object* (*part)(Object& window) = nullptr;
+    void (*pass)(Driver&, double seconds) = nullptr;
     int level = LEVEL;
     /// The test's, where two rows look at one window.
     const char* name = nullptr;
@@ -188,7 +204,8 @@ const Row ROWS[] = {
     {"customEndlessSale"},
     {"chainSale"},
     {"pickOneSale", THURSDAY},
-    {"foodTruckSalePopup"},
+    {.id = "foodTruckSalePopup", .leaves = true},
+    {.id = "foodTruckSalePopup", .leaves = true, .pass = PassUnderAFailedPayment, .name = "foodTruckSaleUnderAnother"},
     {"mixAndMatchSaleScreen"},
     {"starTournamentStarted", TUESDAY},
     {"starTournamentScreen", TUESDAY},
@@ -290,7 +307,10 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     const TimeSpan longest = LongestCountdown(*part());
     ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
 
-    game.Skip(longest.totalSeconds() + 1);
+    if (row().pass)
+        row().pass(game, longest.totalSeconds() + 1);
+    else
+        game.Skip(longest.totalSeconds() + 1);
     game.Wait(SECONDS_TO_NOTICE);
     EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
     if (row().leaves) {
