@@ -177,6 +177,12 @@ struct Row {
     friend void PrintTo(const Row& row, std::ostream* out) { *out << (row.name ? row.name : row.id); }
 };
 
+/// A window that its end finds under a failed payment's message, and that must close as it comes back.
+Row UnderAnother(const char* id, const char* name, DateTime now = SATURDAY)
+{
+    return {.id = id, .now = now, .leaves = true, .pass = PassUnderAFailedPayment, .name = name};
+}
+
 /// The windows that count with a Countdown, on a day on which what they count runs.
 const Row ROWS[] = {
     {"pearlChallengeRedesign"},
@@ -205,7 +211,6 @@ const Row ROWS[] = {
     {"chainSale"},
     {"pickOneSale", THURSDAY},
     {.id = "foodTruckSalePopup", .leaves = true},
-    {.id = "foodTruckSalePopup", .leaves = true, .pass = PassUnderAFailedPayment, .name = "foodTruckSaleUnderAnother"},
     {"mixAndMatchSaleScreen"},
     {"starTournamentStarted", TUESDAY},
     {"starTournamentScreen", TUESDAY},
@@ -226,6 +231,14 @@ const Row ROWS[] = {
     {"holidayChallengeScreen"},
     {.id = "seasonalSaleParty", .now = NEW_YEARS_EVE, .leaves = true},
     {.id = "mainScreen", .part = TheStarterSaleInTheStore, .level = 60, .name = "storeTab"},
+    UnderAnother("generalStoreSalePopup", "generalStoreSaleUnderAnother"),
+    UnderAnother("flashSaleGeneralStoreSalePopup", "flashSaleGeneralStoreSaleUnderAnother"),
+    UnderAnother("endlessSale", "endlessSaleUnderAnother"),
+    UnderAnother("customEndlessSale", "customEndlessSaleUnderAnother"),
+    UnderAnother("pickOneSale", "pickOneSaleUnderAnother", THURSDAY),
+    UnderAnother("pinataPartyStartPopup", "pinataPartyStartUnderAnother"),
+    UnderAnother("foodTruckSalePopup", "foodTruckSaleUnderAnother"),
+    UnderAnother("pinataPartySalePopup", "pinataPartySaleUnderAnother"),
 };
 
 /// The open window of that id, or none once it has gone.

@@ -42,7 +42,8 @@ std::optional<Reward> SaleCoins()
 
 void PinataPartyStartPopup::OnShow(const Params&)
 {
-    m_wasRunning = !party().isEventTimeOver();
+    // Back from under another popup, it was seen with the party running.
+    m_wasRunning = !party().isEventTimeOver() || isReturning();
     Bind<Countdown>("TimerText")->Follow([] { return std::optional(party().timeRemaining()); });
 }
 
@@ -110,11 +111,8 @@ void PinataPartySalePopup::OnShow(const Params&)
     m_isBought = false;
     m_countdown = Bind<Countdown>("TimerText");
     using Status = PinataPartyManager::Status;
-    using Strings = PinataPartyManager::Strings;
     if (party().status() == Status::LAST_CHANCE) {
-        m_countdown->Finish(StringManager::GetString(Strings::lastChanceTimer));
-    } else if (party().status() == Status::OVER || party().status() == Status::LOCKED) {
-        m_countdown->Finish(StringManager::GetString(Strings::eventOverTimer));
+        m_countdown->Finish(StringManager::GetString(PinataPartyManager::Strings::lastChanceTimer));
     } else {
         // Without the clock the last count stays; a party that ends under the popup closes it.
         m_countdown->Follow(
