@@ -1,6 +1,7 @@
 // Every window that counts an event's or a sale's time down, left open till past the end of what it counts: it leads
 // away, says that its event has ended, or offers the next try that it counted down to, and never shows a count at
 // nought or below. Add a row for a new one.
+#include "app/strings/StringManager.h"
 #include "app/windows/Panel.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
@@ -117,6 +118,27 @@ Object* TheAlbumTab(Object&)
     return &MainScreen::instance().GetPanel(MainScreen::PanelType::COLLECTIBLES)->object();
 }
 
+/// The time passes with a failed payment's message over the window, as after a payment that the store has put off; the
+/// player then puts the message away, and the window comes back from under it.
+void PassUnderAFailedPayment(Driver& game, double seconds)
+{
+    PopupManager::instance().Show("purchaseFailed", {},
+        {{"title", StringManager::GetString("purchaseFailedPopupTitle")},
+            {"body", StringManager::GetString("purchaseFailedPopupBody")},
+            {"confirm", StringManager::GetString("purchaseFailedPopupOK")}});
+    game.Wait(1);
+    ASSERT_EQ(game.top(), "purchaseFailed");
+    game.Skip(seconds);
+    game.Back();
+}
+
+/// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
+/// that for the current sale after the starter sale has ended. None once the page has gone.
+Object* TheStarterSaleInTheStore(Object&)
+{
+    return MainScreen::instance().GetPanel(MainScreen::PanelType::STORE)->object().Find("segmented starter");
+}
+
 /// Whether the button named so is there to tap.
 template <const char* NAME>
 bool Shows(Object& window)
@@ -138,7 +160,8 @@ bool OffersADay(Object& window)
 }
 
 /// A window, the moment at which what it counts runs, and what that needs besides. Some must leave; one whose wait
-/// for a next try ends stays and offers the try; one that counts only some of a larger window names that part.
+/// for a next try ends stays and offers the try; one that counts only some of a larger window names that part, which
+/// may leave the window. The time passes with the window on top, unless the row says how.
 struct Row {
     const char* id;
     DateTime now = SATURDAY;
@@ -146,9 +169,19 @@ struct Row {
     bool leaves = false;
     bool (*offersAgain)(Object& window) = nullptr;
     Object* (*part)(Object& window) = nullptr;
+    void (*pass)(Driver&, double seconds) = nullptr;
+    int level = LEVEL;
+    /// The test's, where two rows look at one window.
+    const char* name = nullptr;
 
-    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.id; }
+    friend void PrintTo(const Row& row, std::ostream* out) { *out << (row.name ? row.name : row.id); }
 };
+
+/// A window that its end finds under a failed payment's message, and that must close as it comes back.
+Row UnderAnother(const char* id, const char* name, DateTime now = SATURDAY)
+{
+    return {.id = id, .now = now, .leaves = true, .pass = PassUnderAFailedPayment, .name = name};
+}
 
 /// The windows that count with a Countdown, on a day on which what they count runs.
 const Row ROWS[] = {
@@ -177,7 +210,7 @@ const Row ROWS[] = {
     {"customEndlessSale"},
     {"chainSale"},
     {"pickOneSale", THURSDAY},
-    {"foodTruckSalePopup"},
+    {.id = "foodTruckSalePopup", .leaves = true},
     {"mixAndMatchSaleScreen"},
     {"starTournamentStarted", TUESDAY},
     {"starTournamentScreen", TUESDAY},
@@ -193,9 +226,19 @@ const Row ROWS[] = {
     {.id = "cardsShuffleChristmasScreen", .prepare = PlayTheCardsShuffle, .offersAgain = Shows<PLAY_BUTTON>},
     {.id = "mainScreen", .now = NEW_YEARS_EVE, .prepare = ShowTheAlbumTab, .part = TheAlbumTab},
     {"pinataPartyScreen"},
+    {.id = "pinataPartySalePopup", .leaves = true},
     {"coloringPageScreen"},
     {"holidayChallengeScreen"},
     {.id = "seasonalSaleParty", .now = NEW_YEARS_EVE, .leaves = true},
+    {.id = "mainScreen", .part = TheStarterSaleInTheStore, .level = 60, .name = "storeTab"},
+    UnderAnother("generalStoreSalePopup", "generalStoreSaleUnderAnother"),
+    UnderAnother("flashSaleGeneralStoreSalePopup", "flashSaleGeneralStoreSaleUnderAnother"),
+    UnderAnother("endlessSale", "endlessSaleUnderAnother"),
+    UnderAnother("customEndlessSale", "customEndlessSaleUnderAnother"),
+    UnderAnother("pickOneSale", "pickOneSaleUnderAnother", THURSDAY),
+    UnderAnother("pinataPartyStartPopup", "pinataPartyStartUnderAnother"),
+    UnderAnother("foodTruckSalePopup", "foodTruckSaleUnderAnother"),
+    UnderAnother("pinataPartySalePopup", "pinataPartySaleUnderAnother"),
 };
 
 /// The open window of that id, or none once it has gone.
@@ -250,7 +293,7 @@ class AWindowLeftOpen : public testing::TestWithParam<Row> {
 protected:
     const Row& row() const { return GetParam(); }
 
-    Driver game{{.profile = PlayerAtLevel(LEVEL), .now = row().now, .config = EveryFeatureOn()}};
+    Driver game{{.profile = PlayerAtLevel(row().level), .now = row().now, .config = EveryFeatureOn()}};
 };
 
 TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
@@ -277,7 +320,10 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     const TimeSpan longest = LongestCountdown(*part());
     ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
 
-    game.Skip(longest.totalSeconds() + 1);
+    if (row().pass)
+        row().pass(game, longest.totalSeconds() + 1);
+    else
+        game.Skip(longest.totalSeconds() + 1);
     game.Wait(SECONDS_TO_NOTICE);
     EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
     if (row().leaves) {
@@ -296,7 +342,8 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS),
+    [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.id); });
 
 } // namespace
 } // namespace rummage

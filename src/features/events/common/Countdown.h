@@ -14,6 +14,7 @@ class Countdown : public Component {
 public:
     /// Asks now and in every frame. While the answer is none, the text stays as it is. `onRunOut` runs once, when a
     /// count that was seen running reaches nought by the server's clock: the window that shows it has ended under it.
+    /// In a popup that comes back from under another, the count was seen before, and may have run out meanwhile.
     void Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::function<void()> onRunOut = {});
     /// Stops counting and shows these words.
     void Finish(const std::string& text);
