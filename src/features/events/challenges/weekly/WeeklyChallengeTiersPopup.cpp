@@ -69,6 +69,7 @@ void WeeklyChallengeTiersPopup::OnInit()
 
 void WeeklyChallengeTiersPopup::OnShow(const Params&)
 {
+    m_endsAt.reset();
     RefreshConnecting();
     if (!m_elementContainer->children().empty())
         return;
@@ -119,9 +120,23 @@ void WeeklyChallengeTiersPopup::RefreshConnecting()
     m_scrollView->setActive(Clock::isReady());
 }
 
+void WeeklyChallengeTiersPopup::CloseAtTheEnd()
+{
+    if (!Clock::isReady())
+        return;
+    const ProfileWeeklyChallenge& saved = WeeklyChallengeManager::entry();
+    if (!m_endsAt && !saved.currentChallengeId.empty() && Clock::utcNow() < saved.endDate)
+        m_endsAt = saved.endDate;
+    if (m_endsAt && Clock::utcNow() >= *m_endsAt) {
+        m_endsAt.reset();
+        Close(true);
+    }
+}
+
 void WeeklyChallengeTiersPopup::OnUpdate()
 {
     ClickOnBackKey();
+    CloseAtTheEnd();
     RefreshConnecting();
     m_ftueTime += Time::deltaTime();
     switch (m_ftueState) {
