@@ -10,7 +10,11 @@
 #include "features/album/shuffle/CardsShuffleManager.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
 #include "features/events/challenges/dailybonus/DailyBonusPopupElement.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "features/events/common/Countdown.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
+#include "features/events/orders/juicebar/JuiceBarManager.h"
+#include "features/events/orders/juicebar/JuiceBarOrderElement.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -18,6 +22,7 @@
 #include "level/tutorials/DismissibleOverlay.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/events/ProfileDailyBonus.h"
+#include "profile/events/ProfileJuiceBar.h"
 #include "profile/events/ProfileRaces.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
@@ -137,6 +142,117 @@ bool OffersADay(Object& window)
     });
 }
 
+Object* OpenWindow(const std::string& id);
+
+// The windows with a timer of their own beside their event's: each counts a part of the window down.
+
+/// Goal items count double for a while, as a reward gives them, and a level begun in that while is left unwon: it
+/// would have counted double to its end, which the period may outlast.
+void DoubleTheWeeklyItems(Driver& game)
+{
+    ASSERT_TRUE(WeeklyChallengeManager::instance().IsChallengeActive());
+    WeeklyChallengeManager::instance().GiveDoubleItemsReward(30);
+    game.Play();
+    game.Home();
+    game.Wait(1);
+}
+
+Object* TheDoubleItemsBadge(Object& window)
+{
+    return window.Find("DoubleWeeklyAmountContainer")->parent();
+}
+
+void ShowTheLeaderboardsTab(Driver& game)
+{
+    game.Home();
+    MainScreen::instance().SetPanel(MainScreen::PanelType::LEADERBOARDS);
+    game.Wait(2);
+}
+
+Object* TheLeaderboardsTab(Object&)
+{
+    return &MainScreen::instance().GetPanel(MainScreen::PanelType::LEADERBOARDS)->object();
+}
+
+/// Invited friends earn double for two hours more.
+void DoubleTheInviteRewards(Json& config)
+{
+    config.Set("inviteFriends.doubleRewardsEndTime", "20261219140000");
+}
+
+template <const char* NAME>
+Object* Named(Object& window)
+{
+    return window.Find(NAME);
+}
+
+constexpr char MISSIONS_PANEL[] = "MissionsPanel";
+constexpr char KEY_HOLDER[] = "HolidayChallengeEasterKeyHolder";
+constexpr char GRAND_DAY[] = "Day7";
+
+/// The slot of the order that the bar hurries.
+int g_hurriedSlot = 0;
+
+Object* TheHurriedOrder(Object& window)
+{
+    return window.Find("MissionCard0" + std::to_string(g_hurriedSlot + 1));
+}
+
+/// An order on the bar takes a speed bonus of a few minutes.
+void HurryAnOrder(Driver& game)
+{
+    JuiceBarManager::entry().currentTutorialState = JuiceBarTutorialState::DONE;
+    game.Show("juiceBarScreen");
+    game.Wait(3);
+    auto& orders = JuiceBarManager::entry().currentOrders;
+    const auto order = std::ranges::find_if(orders, [](const auto& slot) { return slot.has_value(); });
+    ASSERT_NE(order, orders.end()) << "no order on the bar";
+    (*order)->isSpeedBonus = true;
+    (*order)->speedBonusEndTime = Clock::utcNow().AddMinutes(5);
+    (*order)->isExpiredAnimationShown = false;
+    g_hurriedSlot = static_cast<int>(order - orders.begin());
+    TheHurriedOrder(*OpenWindow("juiceBarScreen"))
+        ->Get<JuiceBarOrderElement>()
+        ->SetState(JuiceBarOrderElement::State::IN);
+    game.Wait(2);
+}
+
+/// Puts the current step's level aside, as the player does who leaves it for later.
+void KeepALevelForLater(Driver& game)
+{
+    HolidayChallengeManager::instance().SaveChallengeStep(true);
+    ASSERT_TRUE(HolidayChallengeManager::instance().IsSavedChallengeAvailable());
+    game.Wait(1);
+}
+
+/// Claims the grand day in the popup, so that it counts down to the next week's first.
+void ClaimTheGrandDay(Driver& game)
+{
+    ProfileDailyBonus& saved = DailyBonusManager::profile();
+    saved.setDaysCollected(6);
+    saved.lastCollected = Clock::now().AddDays(-1);
+    if (game.top() != "dailyBonus")
+        game.Show("dailyBonus");
+    game.WaitFor("the grand day", [&game] { return game.CanTap(GRAND_DAY); });
+    game.Wait(1.5);
+    game.Tap(GRAND_DAY);
+    ASSERT_FALSE(DailyBonusManager::instance().hasRewardsPending());
+    // The grand day's gift holds several rewards, which its chest hands out tap by tap.
+    game.WaitFor("the chest", [&game] { return game.IsVisible("RewardOverlayDailyBonusChest"); });
+    game.WaitFor("the chest emptied", [&game] {
+        game.TapAt({270, 585});
+        return !game.IsVisible("RewardOverlayDailyBonusChest");
+    });
+    game.Wait(2);
+}
+
+/// Whether the next week's first day waits to be claimed, and the grand day no longer counts down to it.
+bool OffersTheNextWeek(Object& window)
+{
+    const Object* line = window.Find("Day7/NextRewardTimer");
+    return OffersADay(window) && line && !line->isActiveInHierarchy();
+}
+
 /// A window, the moment at which what it counts runs, and what that needs besides. Some must leave; one whose wait
 /// for a next try ends stays and offers the try; one that counts only some of a larger window names that part.
 struct Row {
@@ -146,8 +262,12 @@ struct Row {
     bool leaves = false;
     bool (*offersAgain)(Object& window) = nullptr;
     Object* (*part)(Object& window) = nullptr;
+    void (*configure)(Json& config) = nullptr;
+    /// The test's name, where the window has a row already.
+    const char* name = nullptr;
 
-    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.id; }
+    std::string testName() const { return name ? name : id; }
+    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.testName(); }
 };
 
 /// The windows that count with a Countdown, on a day on which what they count runs.
@@ -196,6 +316,25 @@ const Row ROWS[] = {
     {"coloringPageScreen"},
     {"holidayChallengeScreen"},
     {.id = "seasonalSaleParty", .now = NEW_YEARS_EVE, .leaves = true},
+    // Timers of their own.
+    {.id = "weeklyChallengeTiers", .leaves = true},
+    {.id = "weeklyChallengeTiers",
+        .prepare = DoubleTheWeeklyItems,
+        .part = TheDoubleItemsBadge,
+        .name = "weeklyDoubleItems"},
+    {.id = "mainScreen", .prepare = ShowTheLeaderboardsTab, .part = TheLeaderboardsTab, .name = "leaderboardsSeason"},
+    {.id = "inviteFriendsScreen", .configure = DoubleTheInviteRewards},
+    {.id = "seasonPassScreen", .part = Named<MISSIONS_PANEL>, .name = "seasonPassMissions"},
+    {.id = "juiceBarScreen", .now = TUESDAY, .prepare = HurryAnOrder, .part = TheHurriedOrder},
+    {.id = "holidayChallengeScreen",
+        .prepare = KeepALevelForLater,
+        .part = Named<KEY_HOLDER>,
+        .name = "holidayKeyHolder"},
+    {.id = "dailyBonus",
+        .prepare = ClaimTheGrandDay,
+        .offersAgain = OffersTheNextWeek,
+        .part = Named<GRAND_DAY>,
+        .name = "dailyBonusGrandDay"},
 };
 
 /// The open window of that id, or none once it has gone.
@@ -219,11 +358,12 @@ TimeSpan LongestCountdown(Object& window)
     return longest;
 }
 
-/// A time that has run out, as a timer of the window's own would show it: "00:00", "00:00:00" or below nought.
+/// A time that has run out, as a timer of the window's own would show it: "00:00", "00:00:00" or below nought, alone
+/// or in a sentence ("More in 00:00").
 bool IsNoughtOrLess(const std::string& shown)
 {
-    static const std::regex NOUGHT("-\\d.*[:dhms].*|(00:)+00");
-    return std::regex_match(shown, NOUGHT);
+    static const std::regex NOUGHT("(^|\\s)-\\d[^\\s]*[:dhms]|(^|[^\\d:])(00:)+00($|[^\\d:])");
+    return std::regex_search(shown, NOUGHT);
 }
 
 /// Whether an explanation stands over the window.
@@ -250,7 +390,15 @@ class AWindowLeftOpen : public testing::TestWithParam<Row> {
 protected:
     const Row& row() const { return GetParam(); }
 
-    Driver game{{.profile = PlayerAtLevel(LEVEL), .now = row().now, .config = EveryFeatureOn()}};
+    static Json Configured(const Row& row)
+    {
+        Json config = EveryFeatureOn();
+        if (row.configure)
+            row.configure(config);
+        return config;
+    }
+
+    Driver game{{.profile = PlayerAtLevel(LEVEL), .now = row().now, .config = Configured(row())}};
 };
 
 TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
@@ -296,7 +444,8 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(
+    , AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.testName(); });
 
 } // namespace
 } // namespace rummage
