@@ -110,16 +110,19 @@ void PlayTheCardsShuffle(Driver& game)
     ASSERT_EQ(CardsShuffleManager::instance().status(), CardsShuffleStatus::COOLDOWN);
 }
 
-void ShowTheAlbumTab(Driver& game)
+/// Swipes the home screen to that tab.
+template <MainScreen::PanelType TAB>
+void ShowTheTab(Driver& game)
 {
     game.Home();
-    MainScreen::instance().SetPanel(MainScreen::PanelType::COLLECTIBLES);
+    MainScreen::instance().SetPanel(TAB);
     game.Wait(2);
 }
 
-Object* TheAlbumTab(Object&)
+template <MainScreen::PanelType TAB>
+Object* TheTab(Object&)
 {
-    return &MainScreen::instance().GetPanel(MainScreen::PanelType::COLLECTIBLES)->object();
+    return &MainScreen::instance().GetPanel(TAB)->object();
 }
 
 /// Whether the button named so is there to tap.
@@ -160,18 +163,6 @@ void DoubleTheWeeklyItems(Driver& game)
 Object* TheDoubleItemsBadge(Object& window)
 {
     return window.Find("DoubleWeeklyAmountContainer")->parent();
-}
-
-void ShowTheLeaderboardsTab(Driver& game)
-{
-    game.Home();
-    MainScreen::instance().SetPanel(MainScreen::PanelType::LEADERBOARDS);
-    game.Wait(2);
-}
-
-Object* TheLeaderboardsTab(Object&)
-{
-    return &MainScreen::instance().GetPanel(MainScreen::PanelType::LEADERBOARDS)->object();
 }
 
 /// Invited friends earn double for two hours more.
@@ -311,7 +302,10 @@ const Row ROWS[] = {
     {.id = "firstTryChallenge", .prepare = StartAFirstTryRun, .leaves = true},
     {.id = "dailyBonus", .prepare = ClaimTheDailyBonus, .offersAgain = OffersADay},
     {.id = "cardsShuffleChristmasScreen", .prepare = PlayTheCardsShuffle, .offersAgain = Shows<PLAY_BUTTON>},
-    {.id = "mainScreen", .now = NEW_YEARS_EVE, .prepare = ShowTheAlbumTab, .part = TheAlbumTab},
+    {.id = "mainScreen",
+        .now = NEW_YEARS_EVE,
+        .prepare = ShowTheTab<MainScreen::PanelType::COLLECTIBLES>,
+        .part = TheTab<MainScreen::PanelType::COLLECTIBLES>},
     {"pinataPartyScreen"},
     {"coloringPageScreen"},
     {"holidayChallengeScreen"},
@@ -322,7 +316,10 @@ const Row ROWS[] = {
         .prepare = DoubleTheWeeklyItems,
         .part = TheDoubleItemsBadge,
         .name = "weeklyDoubleItems"},
-    {.id = "mainScreen", .prepare = ShowTheLeaderboardsTab, .part = TheLeaderboardsTab, .name = "leaderboardsSeason"},
+    {.id = "mainScreen",
+        .prepare = ShowTheTab<MainScreen::PanelType::LEADERBOARDS>,
+        .part = TheTab<MainScreen::PanelType::LEADERBOARDS>,
+        .name = "leaderboardsSeason"},
     {.id = "inviteFriendsScreen", .configure = DoubleTheInviteRewards},
     {.id = "seasonPassScreen", .part = Named<MISSIONS_PANEL>, .name = "seasonPassMissions"},
     {.id = "juiceBarScreen", .now = TUESDAY, .prepare = HurryAnOrder, .part = TheHurriedOrder},
