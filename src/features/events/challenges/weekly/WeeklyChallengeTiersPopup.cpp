@@ -80,8 +80,10 @@ void WeeklyChallengeTiersPopup::Build()
 {
     m_progress->Refresh();
     if (const WeeklyChallengeProperties* challenge = weekly().GetCurrentChallengeProperties();
-        challenge && Templates::Exists(challenge->uiPrefab))
-        Templates::Instantiate(challenge->uiPrefab, *Bind("Illustration"));
+        challenge && Templates::Exists(challenge->uiPrefab)) {
+        // Beneath the double-items badge that shares its place.
+        Templates::Instantiate(challenge->uiPrefab, *Bind("Illustration"))->setSiblingIndex(0);
+    }
     RefreshTitle();
     const ProfileWeeklyChallenge& saved = WeeklyChallengeManager::entry();
     const int count = weekly().tierCount();
