@@ -16,6 +16,7 @@
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/juicebar/JuiceBarOrderElement.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "home/MainScreen.h"
@@ -237,6 +238,25 @@ void ClaimTheGrandDay(Driver& game)
     game.Wait(2);
 }
 
+/// Starts a no-loss race, as its start popup does.
+void StartANoLossRace(Driver& game)
+{
+    ASSERT_TRUE(NoLossRaceManager::instance().TryStartNewRace());
+    NoLossRaceManager::instance().RefreshStatus(true);
+    ASSERT_EQ(NoLossRaceManager::instance().status(), NoLossRaceStatus::ACTIVE);
+    game.Wait(1);
+}
+
+/// The pre-game popup shows the no-loss race's panel only while no first-try challenge applies.
+void NoFirstTryChallenge(Json& config)
+{
+    config.Set("firstTryChallenge.enabled", false);
+}
+
+constexpr char FIRST_TRY_PANEL[] = "FirstTryChallengeStartGameInfo";
+constexpr char FIRST_TRY_START[] = "FirstTryChallengeStartGameInfo/StartButton";
+constexpr char NO_LOSS_PANEL[] = "NoLossRaceStartGameInfo";
+
 /// Whether the next week's first day waits to be claimed, and the grand day no longer counts down to it.
 bool OffersTheNextWeek(Object& window)
 {
@@ -332,6 +352,17 @@ const Row ROWS[] = {
         .offersAgain = OffersTheNextWeek,
         .part = Named<GRAND_DAY>,
         .name = "dailyBonusGrandDay"},
+    {.id = "preGame",
+        .prepare = LoseAFirstTryRun,
+        .offersAgain = Shows<FIRST_TRY_START>,
+        .part = Named<FIRST_TRY_PANEL>,
+        .name = "preGameFirstTryCooldown"},
+    {.id = "preGame", .prepare = StartAFirstTryRun, .part = Named<FIRST_TRY_PANEL>, .name = "preGameFirstTryRun"},
+    {.id = "preGame",
+        .prepare = StartANoLossRace,
+        .part = Named<NO_LOSS_PANEL>,
+        .configure = NoFirstTryChallenge,
+        .name = "preGameNoLossRace"},
 };
 
 /// The open window of that id, or none once it has gone.
