@@ -29,7 +29,8 @@ void Countdown::Update()
     const auto left = m_timeLeft ? m_timeLeft() : std::nullopt;
     if (!left)
         return;
-    object().Get<Text>()->setText(TimeUtils::FormatTimeSpanMedium(std::max(*left, TimeSpan::ZERO)));
+    const TimeSpan shown = std::max(*left, TimeSpan::ZERO);
+    object().Get<Text>()->setText(m_format ? m_format(shown) : TimeUtils::FormatTimeSpanMedium(shown));
     if (*left > TimeSpan::ZERO) {
         m_wasRunning = true;
     } else if (m_wasRunning && Clock::isReady() && !m_hasRunOut) {
