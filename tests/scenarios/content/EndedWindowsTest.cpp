@@ -1,6 +1,7 @@
 // Every window that counts an event's or a sale's time down, left open till past the end of what it counts: it leads
 // away, says that its event has ended, or offers the next try that it counted down to, and never shows a count at
 // nought or below. Add a row for a new one.
+#include "app/strings/StringManager.h"
 #include "app/windows/Panel.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
@@ -254,7 +255,15 @@ void NoFirstTryChallenge(Json& config)
 }
 
 constexpr char FIRST_TRY_PANEL[] = "FirstTryChallengeStartGameInfo";
-constexpr char FIRST_TRY_START[] = "FirstTryChallengeStartGameInfo/StartButton";
+
+/// Whether the first-try panel invites the player to start, no longer saying that a next try waits.
+bool InvitesToStart(Object& window)
+{
+    const Object* start = window.Find("FirstTryChallengeStartGameInfo/StartButton");
+    const Object* header = window.Find("FirstTryChallengeStartGameInfo/StartRaceContainer/HeaderSubText");
+    return start && start->isActiveInHierarchy() && header
+        && header->Get<Text>()->text() != StringManager::GetString("firstTryChallengePreGamePopupCooldown");
+}
 constexpr char NO_LOSS_PANEL[] = "NoLossRaceStartGameInfo";
 
 /// Whether the next week's first day waits to be claimed, and the grand day no longer counts down to it.
@@ -354,7 +363,7 @@ const Row ROWS[] = {
         .name = "dailyBonusGrandDay"},
     {.id = "preGame",
         .prepare = LoseAFirstTryRun,
-        .offersAgain = Shows<FIRST_TRY_START>,
+        .offersAgain = InvitesToStart,
         .part = Named<FIRST_TRY_PANEL>,
         .name = "preGameFirstTryCooldown"},
     {.id = "preGame", .prepare = StartAFirstTryRun, .part = Named<FIRST_TRY_PANEL>, .name = "preGameFirstTryRun"},
