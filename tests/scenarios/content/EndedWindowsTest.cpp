@@ -276,7 +276,15 @@ void NoFirstTryChallenge(Json& config)
 }
 
 constexpr char FIRST_TRY_PANEL[] = "FirstTryChallengeStartGameInfo";
-constexpr char FIRST_TRY_START[] = "FirstTryChallengeStartGameInfo/StartButton";
+
+/// Whether the first-try panel invites the player to start, no longer saying that a next try waits.
+bool InvitesToStart(Object& window)
+{
+    const Object* start = window.Find("FirstTryChallengeStartGameInfo/StartButton");
+    const Object* header = window.Find("FirstTryChallengeStartGameInfo/StartRaceContainer/HeaderSubText");
+    return start && start->isActiveInHierarchy() && header
+        && header->Get<Text>()->text() != StringManager::GetString("firstTryChallengePreGamePopupCooldown");
+}
 constexpr char NO_LOSS_PANEL[] = "NoLossRaceStartGameInfo";
 
 /// Whether the next week's first day waits to be claimed, and the grand day no longer counts down to it.
@@ -395,7 +403,7 @@ const Row ROWS[] = {
         .name = "dailyBonusGrandDay"},
     {.id = "preGame",
         .prepare = LoseAFirstTryRun,
-        .offersAgain = Shows<FIRST_TRY_START>,
+        .offersAgain = InvitesToStart,
         .part = Named<FIRST_TRY_PANEL>,
         .name = "preGameFirstTryCooldown"},
     {.id = "preGame", .prepare = StartAFirstTryRun, .part = Named<FIRST_TRY_PANEL>, .name = "preGameFirstTryRun"},

@@ -527,7 +527,10 @@ void HolidayChallengeScreen::RefreshTimers()
         m_timerText->setText(StringManager::GetString("holidayChallengeFinishedText"));
     if (!m_keyHolder->isActive())
         return;
-    if (challenge().timeRemainingSavedChallenge() <= TimeSpan::ZERO && m_state == State::IDLE) {
+    // A key whose time is out shows none while the screen is busy, and goes once it is idle.
+    const bool isOut = challenge().timeRemainingSavedChallenge() <= TimeSpan::ZERO;
+    Bind("HolidayChallengeEasterKeyHolder/TimerText")->setActive(!isOut);
+    if (isOut && m_state == State::IDLE) {
         SoundEffectManager::Pause();
         ShowKeyHolder(false);
     }

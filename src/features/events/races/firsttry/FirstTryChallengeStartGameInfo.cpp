@@ -95,9 +95,10 @@ void FirstTryChallengeStartGameInfo::Update()
         return;
     if (status != m_displayedStatus && !m_started)
         UpdateContainers();
-    if (status == Status::COOLDOWN)
-        Bind<Text>("StartRaceContainer/HeaderSubText")
-            ->setText(StringManager::GetString("firstTryChallengePreGamePopupCooldown"));
+    // A cooldown that ends under the popup gives way to the invitation to start.
+    Bind<Text>("StartRaceContainer/HeaderSubText")
+        ->setText(StringManager::GetString(status == Status::COOLDOWN ? "firstTryChallengePreGamePopupCooldown"
+                                                                      : "firstTryChallengePreGameStartInfo"));
     m_displayedStatus = status;
 }
 
