@@ -133,7 +133,8 @@ constexpr Claim CLAIMS[] = {
     {"winStreak", 48},
     {"noLossRace", 51, true},
     {"firstTryChallenge", 55},
-    {"CommunityCollection", 60},
+    // The community's sum passes its first tier while the player climbs, and the screen that shows it pays.
+    {"CommunityCollection", 45},
     // The team's chests wait for keys from the whole team; the first payment is the gift by rank at the week's end,
     // which the return on the last day of the year finds.
     {"teamChest", 60},
