@@ -146,7 +146,8 @@ constexpr Claim CLAIMS[] = {
     {"winStreak", 48},
     {"noLossRace", 51, true},
     {"firstTryChallenge", 55},
-    {"CommunityCollection", 60},
+    // The community's sum passes its first tier while the player climbs, and the screen that shows it pays.
+    {"CommunityCollection", 45},
     // The team's chests wait for keys from the whole team; the first payment is the gift by rank at the week's end,
     // which the return on the last day of the year finds.
     {"teamChest", 60},
@@ -329,11 +330,16 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
         NoteWhatIsMet(levels, shown);
         const std::vector<std::string> afterLevel = PlayLevel();
         std::cout << fmt::format("and a level: {} popups {}\n", afterLevel.size(), fmt::join(afterLevel, ", "));
-        // The first win after a return also opens, each once, what came due while the player was away and waits
-        // for a level: after a cold start the flash sale, the weekend's endless sale and the campaign's popups; and
-        // any day a new decoration event, the shuffle's next run or the team's new league. No rule of the chain
-        // holds them back, so these popups are only shown.
         NoteWhatIsMet(levels, afterLevel);
+        // The first win after a return also opens, each once, what came due while the player was away and waits
+        // for a level: the shuffle's next run, the team's new league, a decoration event that began meanwhile; after
+        // a cold start the sales that wait for a win in each run, among them the weekend's endless sale, and the
+        // campaign's two popups. The holiday decoration lasts past New Year, so the last day of the year brings at
+        // most two. On a weekend cold start the endless sale and the campaign's two all wait for the run's first win,
+        // and no rule of the chain holds one back for another: no bound of two holds there, and those are only shown.
+        if (campaign.isNull()) {
+            EXPECT_LE(afterLevel.size(), MOST_POPUPS_AFTER_A_LEVEL) << "after the return on the last day of the year";
+        }
     }
     Report();
     for (const std::string_view what : MET_ON_RETURNING)
