@@ -54,9 +54,11 @@ constexpr Case CASES[] = {
         R"({"tierRewardClaimStatus": [{"free": false, "premium": false}, {"free": true, "premium": false}]})"},
     {"progress", R"({"level": -5})", R"({"level": 0})"},
     // An event's look is numbered from its index, which must leave room for the number.
-    {"pictureEvent", R"({"currentEventId": 2147483647, "currentMainStep": -2147483648})",
-        R"({"currentEventId": 2147483646, "currentMainStep": 0})"},
+    {"pictureEvent",
+        R"({"currentEventId": 2147483647, "currentMainStep": -2147483648, "remainingEventId": 2147483647})",
+        R"({"currentEventId": 2147483646, "currentMainStep": 0, "remainingEventId": 2147483646})"},
     {"coloringPage", R"({"currentEventId": -3})", R"({"currentEventId": 0})"},
+    {"dailyBonus", R"({"daysCollected": 2147483647})", R"({"daysCollected": 2147483640})"},
     // What the community screen last showed is no more than the player has.
     {"communityCollection", R"({"lastPersonalCurrency": 50, "personalCurrency": 10})",
         R"({"lastPersonalCurrency": 10, "personalCurrency": 10})"},

@@ -19,6 +19,7 @@ void ProfileDailyBonus::List(Fields& fields)
 
 void ProfileDailyBonus::setDaysCollected(int days)
 {
+    days = std::clamp(days, 0, MOST_DAYS);
     if (days > 1 && lastCollected == DateTime())
         lastCollected = DateTime::Now().AddDays(-1);
     m_daysCollected = days;

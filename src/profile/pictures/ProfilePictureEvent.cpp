@@ -43,6 +43,7 @@ void ProfilePictureEvent::List(Fields& fields)
         rewardsClaimedList.resize(MAX_PROGRESS_GOALS_BASE);
     fields.Lasting("remainingRewards", remainingRewards);
     fields.Lasting("remainingEventId", remainingEventId);
+    fields.HoldCounts(remainingEventId);
 }
 
 } // namespace rummage

@@ -197,6 +197,19 @@ TEST_F(PictureFixture, ADamagedTierLeavesNoMoreFinalChestsThanTheEventRepeats)
     EXPECT_TRUE(pictures().IsGoingToGiveRemainingRewards());
 }
 
+TEST_F(PictureFixture, ADamagedTierOrClaimCountLeavesNoLessThanNoFinalChest)
+{
+    Begin();
+    saved().currentProgressTier = INT32_MIN;
+    EXPECT_EQ(pictures().GetCalculatedClaimableAmountLastProgressReward(), 0);
+    EXPECT_EQ(pictures().ClaimableRewardsCount(), 0);
+    saved().currentProgressTier = 22;
+    saved().rewardsClaimedList.back() = INT32_MIN;
+    EXPECT_EQ(pictures().GetCalculatedClaimableAmountLastProgressReward(), 3);
+    saved().currentProgressTier = INT32_MAX;
+    EXPECT_EQ(pictures().ClaimableRewardsCount(), INT32_MAX - 20 + 1 + 19);
+}
+
 TEST_F(PictureFixture, ACloudRestoreReadsTheRestoredEventsPicture)
 {
     saved().currentEventId = 1; // as a restored profile would hold it

@@ -260,7 +260,9 @@ int WarmUpChallengeManager::GetItemsForLevel()
     for (int count = 0; count <= MAX_ITEMS_IN_LEVEL; ++count)
         weights.push_back(Config::instance().GetValue(Key(fmt::format("itemCountWeight{}", count)), 0.0f));
     const int drawn = static_cast<int>(Utils::GetRandomIndexByWeight(weights));
-    m_itemsGenerated = std::max(std::min(drawn, GetMaxTierTarget() - entry().itemsCollected), 0);
+    // A damaged save may hold any count.
+    const int64_t room = int64_t{GetMaxTierTarget()} - entry().itemsCollected;
+    m_itemsGenerated = static_cast<int>(std::max<int64_t>(std::min<int64_t>(drawn, room), 0));
     return m_itemsGenerated;
 }
 

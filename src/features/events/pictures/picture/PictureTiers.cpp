@@ -86,8 +86,10 @@ bool PictureEventManager::IsInSpecialFrameProgressReward() const
 int PictureEventManager::GetCalculatedClaimableAmountLastProgressReward() const
 {
     const ProfilePictureEvent& event = entry();
-    const int claimed = event.rewardsClaimedList.empty() ? 0 : event.rewardsClaimedList.back();
-    return std::max(0, event.currentProgressTier - MAX_PROGRESS_GOALS_CURERRENT() - claimed + 1);
+    // A damaged save may count any tier and any claims; a claim below none counts as none.
+    const int64_t claimed = event.rewardsClaimedList.empty() ? 0 : std::max(0, event.rewardsClaimedList.back());
+    return ClampToInt(
+        std::max<int64_t>(0, int64_t{event.currentProgressTier} - MAX_PROGRESS_GOALS_CURERRENT() - claimed + 1));
 }
 
 int PictureEventManager::ClaimableRewardsCount() const

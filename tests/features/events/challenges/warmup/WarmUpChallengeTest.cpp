@@ -62,6 +62,8 @@ TEST_F(WarmUpChallengeTest, ItsItemsComeOnceThePopupIsSeenAndFillTheTiersOfTheEv
     EXPECT_THAT(TakeActions(), ElementsAre("tier6", "ended"));
     EXPECT_FALSE(warmUp().CanCollect());
     EXPECT_EQ(warmUp().GetItemsForLevel(), 0);
+    saved().itemsCollected = INT32_MIN; // as a damaged save may count
+    EXPECT_EQ(warmUp().GetItemsForLevel(), 4);
 }
 
 TEST_F(WarmUpChallengeTest, EachChestIsPaidOnceAndTheSixthCompletesTheEventForGood)
