@@ -160,6 +160,7 @@ const Row ROWS[] = {
     {"communityCollectionScreen"},
     {"holidayChallengeChristmasStart"},
     {"pinataPartyStartPopup"},
+    {.id = "juiceBarStartPopup", .now = TUESDAY, .leaves = true},
     {"pictureEventStart"},
     {"pictureEventScreen"},
     {"coloringPageStartPopup"},
