@@ -19,8 +19,8 @@ void JuiceBarStartPopup::OnShow(const Params&)
             Bind<Image>(fmt::format("Fruit0{}", static_cast<int>(kind)))->setPicture(fruit->screenIconPath);
     }
     // An introduction counting at nought would lead to a juice bar that has closed.
-    Bind<Countdown>("TimerText")->Follow(
-        [] { return std::optional(JuiceBarManager::instance().timeLeft()); }, [this] { Close(true); });
+    Bind<Countdown>("TimerText")
+        ->Follow([] { return std::optional(JuiceBarManager::instance().timeLeft()); }, [this] { Close(true); });
 }
 
 void JuiceBarStartPopup::OnUpdate()
