@@ -161,6 +161,8 @@ const Row ROWS[] = {
     {"holidayChallengeChristmasStart"},
     {"pinataPartyStartPopup"},
     {.id = "juiceBarStartPopup", .now = TUESDAY, .leaves = true},
+    {"juiceBarScreen", TUESDAY},
+    {"warmUpChallengeSnowPopup"},
     {"pictureEventStart"},
     {"pictureEventScreen"},
     {"coloringPageStartPopup"},
