@@ -89,7 +89,7 @@ void DescribeHolidayEvents(Call& call, Json& data)
 void AddHolidayEvents(Routes& routes)
 {
     routes.schemas.push_back(SCHEMA);
-    routes.values[ITEMS_BASE] = {"8999900",
+    routes.values[ITEMS_BASE] = {"8999950",
         "community items counted in the holiday sum before any player's, so that a few devices reach its tiers"};
     routes.endpoints["game/leaderboards_holiday"] = {Players};
     routes.endpoints["game/leaderboards_holiday_teams"] = {Teams};

@@ -4,7 +4,6 @@
 namespace rummage::HomeAds {
 
 void Install();
-bool isBannerShowing();
 void ShowBanner(bool show);
 
 } // namespace rummage::HomeAds

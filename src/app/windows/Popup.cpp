@@ -29,6 +29,13 @@ void Popup::Show(const ClosedCallback& callback, const Params& params, bool imme
     SetDisplayState(immediate ? DisplayState::SHOWING : DisplayState::APPEARING);
 }
 
+void Popup::Return()
+{
+    m_isReturning = true;
+    Show({}, {}, false);
+    m_isReturning = false;
+}
+
 void Popup::Hide()
 {
     ++m_showings;

@@ -21,6 +21,10 @@ public:
     /// OnShow runs after the object becomes active, and may close the popup. With no callback, the one of the last
     /// showing stays.
     virtual void Show(const ClosedCallback& callback, const Params& params, bool immediate);
+    /// Shows it again as the popup over it closes.
+    void Return();
+    /// While it shows again as the popup over it closes: what it shows, it showed before that popup came.
+    bool isReturning() const { return m_isReturning; }
     virtual void Hide();
     /// Goes back to the popup beneath, then tells the callback. Nothing happens once it is closed.
     void Close(bool canceled, const Params& result = {});
@@ -51,6 +55,7 @@ private:
     float m_displayTimer = 0;
     /// Counts showings and hidings, to tell whether OnShow did either.
     unsigned m_showings = 0;
+    bool m_isReturning = false;
 };
 
 } // namespace rummage

@@ -73,7 +73,7 @@ bool PopupManager::Back()
         if (hasAppeared)
             SoundEffectManager::Play(hideSound);
     } else if (auto* beneath = static_cast<Popup*>(m_stack.GetOrCreate(currentPopupName())))
-        beneath->Show({}, {}, false);
+        beneath->Return();
     return true;
 }
 

@@ -67,26 +67,6 @@ void Text::setText(std::string text)
     OnTextChanged.Raise();
 }
 
-void Text::setHeavy(bool heavy)
-{
-    if (std::exchange(m_isHeavy, heavy) != heavy || !m_face.empty()) {
-        m_face.clear();
-        Invalidate();
-    }
-}
-
-void Text::setBottomColor(std::optional<Color> color)
-{
-    m_bottomColor = color;
-}
-
-void Text::setOutline(float ems, Color color)
-{
-    m_outline = std::min(ems, WIDEST_OUTLINE);
-    m_outlineColor = color;
-    Invalidate();
-}
-
 void Text::ApplyStyle(std::string_view style)
 {
     const TemplateNode* node = LoadStyle(style);

@@ -23,10 +23,6 @@ public:
     void setRichText(bool readsTags) override;
     bool isRichText() const override { return m_readsTags; }
 
-    /// The look that a template's "font", "bottomColor", "outline" and "outlineColor" give; the outline is in ems.
-    void setHeavy(bool heavy);
-    void setBottomColor(std::optional<Color> color);
-    void setOutline(float ems, Color color);
     /// Lays the theme's style of that name over the look that it has, as if the template had named it.
     void ApplyStyle(std::string_view style);
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/RecyclingList.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/common/StandingsBoard.h"
 #include "features/leaderboards/LeaderboardsManager.h"
 #include "profile/Profile.h"
@@ -18,8 +19,7 @@
 namespace rummage {
 namespace {
 
-/// Seconds between redrawings of the season's time left, and between asking again while the tab is in view.
-constexpr float TICK = 1;
+/// Seconds between asking again while the tab is in view.
 constexpr auto REASK = static_cast<float>(LeaderboardsManager::REFRESH_INTERVAL.totalSeconds());
 
 StandingsRow RowOf(const LeaderboardsPlayerEntry& entry)
@@ -65,6 +65,15 @@ void LeaderboardsPanel::Init()
     m_standings = Bind<StandingsBoard>("Leaderboard");
     m_standings->setOnRowClicked([this](const StandingsRow& row) { OnRowClicked(row); });
     RegisterButtons({this, &LeaderboardsPanel::OnButtonClicked});
+    const Ref<Countdown> season = Bind<Countdown>("SeasonText");
+    season->ShowAs([](TimeSpan left) {
+        return StringManager::FormatString("leaderboardsSeasonEnds", TimeUtils::FormatTimeSpanMedium(left));
+    });
+    season->Follow([] {
+        const DateTime now = Clock::isReady() ? Clock::utcNow() : DateTime::UtcNow();
+        return std::optional(LeaderboardsManager::SeasonEnd() - now);
+    });
+    m_season = LeaderboardsManager::CurrentSeason();
     Select(Board::PLAYERS);
 }
 
@@ -76,7 +85,6 @@ void LeaderboardsPanel::Show(const Params&)
 void LeaderboardsPanel::Refresh()
 {
     m_sinceAsked = 0;
-    ShowSeasonTime();
     const bool isOnline = LeaderboardsManager::instance().status() == LeaderboardsManager::Status::ACTIVE;
     Bind("OfflineText")->setActive(!isOnline);
     if (isOnline && m_isSelected)
@@ -160,24 +168,16 @@ void LeaderboardsPanel::OnRowClicked(const StandingsRow& row)
         PublicPlayerProfileManager::instance().GetPlayerProfile(row.userLightId);
 }
 
-void LeaderboardsPanel::ShowSeasonTime()
-{
-    const DateTime now = Clock::isReady() ? Clock::utcNow() : DateTime::UtcNow();
-    Bind<Text>("SeasonText")
-        ->setText(StringManager::FormatString(
-            "leaderboardsSeasonEnds", TimeUtils::FormatTimeSpanMedium(LeaderboardsManager::SeasonEnd() - now)));
-}
-
 void LeaderboardsPanel::Update()
 {
-    m_sinceTick += Time::deltaTime();
     m_sinceAsked += Time::deltaTime();
-    if (m_sinceTick >= TICK) {
-        m_sinceTick = 0;
-        ShowSeasonTime();
-    }
-    if (m_isSelected && m_sinceAsked >= REASK)
+    // A season that ends under the tab gives way at once to the new one's board, which starts with no medals.
+    if (LeaderboardsManager::CurrentSeason() != m_season) {
+        m_season = LeaderboardsManager::CurrentSeason();
+        Select(m_board);
+    } else if (m_isSelected && m_sinceAsked >= REASK) {
         Refresh();
+    }
 }
 
 } // namespace rummage

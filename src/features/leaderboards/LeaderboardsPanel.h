@@ -5,6 +5,7 @@
 #include "app/windows/Panel.h"
 #include "features/events/common/Standings.h"
 
+#include <string>
 #include <vector>
 
 namespace rummage {
@@ -40,7 +41,6 @@ private:
     void Select(Board board);
     void RequestBoard();
     void ShowRows(bool success, std::vector<StandingsRow> rows);
-    void ShowSeasonTime();
     void OnRowClicked(const StandingsRow& row);
 
     Ref<StandingsBoard> m_standings;
@@ -48,7 +48,8 @@ private:
     Board m_board = Board::PLAYERS;
     bool m_isSelected = false;
     bool m_isWaiting = false;
-    float m_sinceTick = 0;
+    /// The season whose board is shown.
+    std::string m_season;
     float m_sinceAsked = 0;
 };
 

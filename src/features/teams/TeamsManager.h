@@ -19,9 +19,7 @@
 namespace rummage {
 
 class Json;
-class Object;
 class RectTransform;
-class Text;
 struct ChatReadContext;
 struct TeamEndpoint;
 struct TeamReply;
@@ -144,8 +142,6 @@ public:
 
     // Layout of the team screens
 
-    /// Lays a badge and a team's name side by side about x = 0, `space` canvas units apart.
-    static void CenterBadgeAndTeamName(Object& badge, Text& name, float space);
     /// Gives a chat row the height of its bubble, which grows with its words.
     static void FitChatParentScale(RectTransform& background, RectTransform& parent);
 

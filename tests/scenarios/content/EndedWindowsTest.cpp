@@ -1,6 +1,7 @@
 // Every window that counts an event's or a sale's time down, left open till past the end of what it counts: it leads
 // away, says that its event has ended, or offers the next try that it counted down to, and never shows a count at
 // nought or below. Add a row for a new one.
+#include "app/strings/StringManager.h"
 #include "app/windows/Panel.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
@@ -10,14 +11,20 @@
 #include "features/album/shuffle/CardsShuffleManager.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
 #include "features/events/challenges/dailybonus/DailyBonusPopupElement.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "features/events/common/Countdown.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
+#include "features/events/orders/juicebar/JuiceBarManager.h"
+#include "features/events/orders/juicebar/JuiceBarOrderElement.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "home/MainScreen.h"
 #include "level/tutorials/DismissibleOverlay.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/events/ProfileDailyBonus.h"
+#include "profile/events/ProfileJuiceBar.h"
 #include "profile/events/ProfileRaces.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
@@ -105,16 +112,40 @@ void PlayTheCardsShuffle(Driver& game)
     ASSERT_EQ(CardsShuffleManager::instance().status(), CardsShuffleStatus::COOLDOWN);
 }
 
-void ShowTheAlbumTab(Driver& game)
+/// Swipes the home screen to that tab.
+template <MainScreen::PanelType TAB>
+void ShowTheTab(Driver& game)
 {
     game.Home();
-    MainScreen::instance().SetPanel(MainScreen::PanelType::COLLECTIBLES);
+    MainScreen::instance().SetPanel(TAB);
     game.Wait(2);
 }
 
-Object* TheAlbumTab(Object&)
+template <MainScreen::PanelType TAB>
+Object* TheTab(Object&)
 {
-    return &MainScreen::instance().GetPanel(MainScreen::PanelType::COLLECTIBLES)->object();
+    return &MainScreen::instance().GetPanel(TAB)->object();
+}
+
+/// The time passes with a failed payment's message over the window, as after a payment that the store has put off; the
+/// player then puts the message away, and the window comes back from under it.
+void PassUnderAFailedPayment(Driver& game, double seconds)
+{
+    PopupManager::instance().Show("purchaseFailed", {},
+        {{"title", StringManager::GetString("purchaseFailedPopupTitle")},
+            {"body", StringManager::GetString("purchaseFailedPopupBody")},
+            {"confirm", StringManager::GetString("purchaseFailedPopupOK")}});
+    game.Wait(1);
+    ASSERT_EQ(game.top(), "purchaseFailed");
+    game.Skip(seconds);
+    game.Back();
+}
+
+/// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
+/// that for the current sale after the starter sale has ended. None once the page has gone.
+Object* TheStarterSaleInTheStore(Object&)
+{
+    return MainScreen::instance().GetPanel(MainScreen::PanelType::STORE)->object().Find("segmented starter");
 }
 
 /// Whether the button named so is there to tap.
@@ -137,8 +168,135 @@ bool OffersADay(Object& window)
     });
 }
 
+Object* OpenWindow(const std::string& id);
+
+// The windows with a timer of their own beside their event's: each counts a part of the window down.
+
+/// Goal items count double for a while, as a reward gives them, and a level begun in that while is left unwon: it
+/// would have counted double to its end, which the period may outlast.
+void DoubleTheWeeklyItems(Driver& game)
+{
+    ASSERT_TRUE(WeeklyChallengeManager::instance().IsChallengeActive());
+    WeeklyChallengeManager::instance().GiveDoubleItemsReward(30);
+    game.Play();
+    game.Home();
+    game.Wait(1);
+}
+
+Object* TheDoubleItemsBadge(Object& window)
+{
+    return window.Find("DoubleWeeklyAmountContainer")->parent();
+}
+
+/// Invited friends earn double for two hours more.
+void DoubleTheInviteRewards(Json& config)
+{
+    config.Set("inviteFriends.doubleRewardsEndTime", "20261219140000");
+}
+
+template <const char* NAME>
+Object* Named(Object& window)
+{
+    return window.Find(NAME);
+}
+
+constexpr char MISSIONS_PANEL[] = "MissionsPanel";
+constexpr char KEY_HOLDER[] = "HolidayChallengeEasterKeyHolder";
+constexpr char GRAND_DAY[] = "Day7";
+
+/// The slot of the order that the bar hurries.
+int g_hurriedSlot = 0;
+
+Object* TheHurriedOrder(Object& window)
+{
+    return window.Find("MissionCard0" + std::to_string(g_hurriedSlot + 1));
+}
+
+/// An order on the bar takes a speed bonus of a few minutes.
+void HurryAnOrder(Driver& game)
+{
+    JuiceBarManager::entry().currentTutorialState = JuiceBarTutorialState::DONE;
+    game.Show("juiceBarScreen");
+    game.Wait(3);
+    auto& orders = JuiceBarManager::entry().currentOrders;
+    const auto order = std::ranges::find_if(orders, [](const auto& slot) { return slot.has_value(); });
+    ASSERT_NE(order, orders.end()) << "no order on the bar";
+    (*order)->isSpeedBonus = true;
+    (*order)->speedBonusEndTime = Clock::utcNow().AddMinutes(5);
+    (*order)->isExpiredAnimationShown = false;
+    g_hurriedSlot = static_cast<int>(order - orders.begin());
+    TheHurriedOrder(*OpenWindow("juiceBarScreen"))
+        ->Get<JuiceBarOrderElement>()
+        ->SetState(JuiceBarOrderElement::State::IN);
+    game.Wait(2);
+}
+
+/// Puts the current step's level aside, as the player does who leaves it for later.
+void KeepALevelForLater(Driver& game)
+{
+    HolidayChallengeManager::instance().SaveChallengeStep(true);
+    ASSERT_TRUE(HolidayChallengeManager::instance().IsSavedChallengeAvailable());
+    game.Wait(1);
+}
+
+/// Claims the grand day in the popup, so that it counts down to the next week's first.
+void ClaimTheGrandDay(Driver& game)
+{
+    ProfileDailyBonus& saved = DailyBonusManager::profile();
+    saved.setDaysCollected(6);
+    saved.lastCollected = Clock::now().AddDays(-1);
+    if (game.top() != "dailyBonus")
+        game.Show("dailyBonus");
+    game.WaitFor("the grand day", [&game] { return game.CanTap(GRAND_DAY); });
+    game.Wait(1.5);
+    game.Tap(GRAND_DAY);
+    ASSERT_FALSE(DailyBonusManager::instance().hasRewardsPending());
+    // The grand day's gift holds several rewards, which its chest hands out tap by tap.
+    game.WaitFor("the chest", [&game] { return game.IsVisible("RewardOverlayDailyBonusChest"); });
+    game.WaitFor("the chest emptied", [&game] {
+        game.TapAt({270, 585});
+        return !game.IsVisible("RewardOverlayDailyBonusChest");
+    });
+    game.Wait(2);
+}
+
+/// Starts a no-loss race, as its start popup does.
+void StartANoLossRace(Driver& game)
+{
+    ASSERT_TRUE(NoLossRaceManager::instance().TryStartNewRace());
+    NoLossRaceManager::instance().RefreshStatus(true);
+    ASSERT_EQ(NoLossRaceManager::instance().status(), NoLossRaceStatus::ACTIVE);
+    game.Wait(1);
+}
+
+/// The pre-game popup shows the no-loss race's panel only while no first-try challenge applies.
+void NoFirstTryChallenge(Json& config)
+{
+    config.Set("firstTryChallenge.enabled", false);
+}
+
+constexpr char FIRST_TRY_PANEL[] = "FirstTryChallengeStartGameInfo";
+
+/// Whether the first-try panel invites the player to start, no longer saying that a next try waits.
+bool InvitesToStart(Object& window)
+{
+    const Object* start = window.Find("FirstTryChallengeStartGameInfo/StartButton");
+    const Object* header = window.Find("FirstTryChallengeStartGameInfo/StartRaceContainer/HeaderSubText");
+    return start && start->isActiveInHierarchy() && header
+        && header->Get<Text>()->text() != StringManager::GetString("firstTryChallengePreGamePopupCooldown");
+}
+constexpr char NO_LOSS_PANEL[] = "NoLossRaceStartGameInfo";
+
+/// Whether the next week's first day waits to be claimed, and the grand day no longer counts down to it.
+bool OffersTheNextWeek(Object& window)
+{
+    const Object* line = window.Find("Day7/NextRewardTimer");
+    return OffersADay(window) && line && !line->isActiveInHierarchy();
+}
+
 /// A window, the moment at which what it counts runs, and what that needs besides. Some must leave; one whose wait
-/// for a next try ends stays and offers the try; one that counts only some of a larger window names that part.
+/// for a next try ends stays and offers the try; one that counts only some of a larger window names that part, which
+/// may leave the window. The time passes with the window on top, unless the row says how.
 struct Row {
     const char* id;
     DateTime now = SATURDAY;
@@ -146,9 +304,21 @@ struct Row {
     bool leaves = false;
     bool (*offersAgain)(Object& window) = nullptr;
     Object* (*part)(Object& window) = nullptr;
+    void (*pass)(Driver&, double seconds) = nullptr;
+    void (*configure)(Json& config) = nullptr;
+    int level = LEVEL;
+    /// The test's name, where two rows look at one window.
+    const char* name = nullptr;
 
-    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.id; }
+    std::string testName() const { return name ? name : id; }
+    friend void PrintTo(const Row& row, std::ostream* out) { *out << row.testName(); }
 };
+
+/// A window that its end finds under a failed payment's message, and that must close as it comes back.
+Row UnderAnother(const char* id, const char* name, DateTime now = SATURDAY)
+{
+    return {.id = id, .now = now, .leaves = true, .pass = PassUnderAFailedPayment, .name = name};
+}
 
 /// The windows that count with a Countdown, on a day on which what they count runs.
 const Row ROWS[] = {
@@ -160,6 +330,9 @@ const Row ROWS[] = {
     {"communityCollectionScreen"},
     {"holidayChallengeChristmasStart"},
     {"pinataPartyStartPopup"},
+    {.id = "juiceBarStartPopup", .now = TUESDAY, .leaves = true},
+    {"juiceBarScreen", TUESDAY},
+    {"warmUpChallengeSnowPopup"},
     {"pictureEventStart"},
     {"pictureEventScreen"},
     {"coloringPageStartPopup"},
@@ -177,7 +350,7 @@ const Row ROWS[] = {
     {"customEndlessSale"},
     {"chainSale"},
     {"pickOneSale", THURSDAY},
-    {"foodTruckSalePopup"},
+    {.id = "foodTruckSalePopup", .leaves = true},
     {"mixAndMatchSaleScreen"},
     {"starTournamentStarted", TUESDAY},
     {"starTournamentScreen", TUESDAY},
@@ -191,11 +364,61 @@ const Row ROWS[] = {
     {.id = "firstTryChallenge", .prepare = StartAFirstTryRun, .leaves = true},
     {.id = "dailyBonus", .prepare = ClaimTheDailyBonus, .offersAgain = OffersADay},
     {.id = "cardsShuffleChristmasScreen", .prepare = PlayTheCardsShuffle, .offersAgain = Shows<PLAY_BUTTON>},
-    {.id = "mainScreen", .now = NEW_YEARS_EVE, .prepare = ShowTheAlbumTab, .part = TheAlbumTab},
+    {.id = "mainScreen",
+        .now = NEW_YEARS_EVE,
+        .prepare = ShowTheTab<MainScreen::PanelType::COLLECTIBLES>,
+        .part = TheTab<MainScreen::PanelType::COLLECTIBLES>},
     {"pinataPartyScreen"},
+    {.id = "pinataPartySalePopup", .leaves = true},
     {"coloringPageScreen"},
     {"holidayChallengeScreen"},
     {.id = "seasonalSaleParty", .now = NEW_YEARS_EVE, .leaves = true},
+    {.id = "mainScreen", .part = TheStarterSaleInTheStore, .level = 60, .name = "storeTab"},
+    UnderAnother("generalStoreSalePopup", "generalStoreSaleUnderAnother"),
+    UnderAnother("flashSaleGeneralStoreSalePopup", "flashSaleGeneralStoreSaleUnderAnother"),
+    UnderAnother("endlessSale", "endlessSaleUnderAnother"),
+    UnderAnother("customEndlessSale", "customEndlessSaleUnderAnother"),
+    UnderAnother("pickOneSale", "pickOneSaleUnderAnother", THURSDAY),
+    UnderAnother("pinataPartyStartPopup", "pinataPartyStartUnderAnother"),
+    UnderAnother("foodTruckSalePopup", "foodTruckSaleUnderAnother"),
+    UnderAnother("pinataPartySalePopup", "pinataPartySaleUnderAnother"),
+    // Timers of their own.
+    {.id = "weeklyChallengeTiers", .leaves = true},
+    {.id = "weeklyChallengeTiers",
+        .prepare = DoubleTheWeeklyItems,
+        .part = TheDoubleItemsBadge,
+        .name = "weeklyDoubleItems"},
+    {.id = "mainScreen",
+        .prepare = ShowTheTab<MainScreen::PanelType::LEADERBOARDS>,
+        .part = TheTab<MainScreen::PanelType::LEADERBOARDS>,
+        .name = "leaderboardsSeason"},
+    {.id = "inviteFriendsScreen", .configure = DoubleTheInviteRewards},
+    {.id = "seasonPassScreen", .part = Named<MISSIONS_PANEL>, .name = "seasonPassMissions"},
+    {.id = "juiceBarScreen",
+        .now = TUESDAY,
+        .prepare = HurryAnOrder,
+        .part = TheHurriedOrder,
+        .name = "juiceBarHurriedOrder"},
+    {.id = "holidayChallengeScreen",
+        .prepare = KeepALevelForLater,
+        .part = Named<KEY_HOLDER>,
+        .name = "holidayKeyHolder"},
+    {.id = "dailyBonus",
+        .prepare = ClaimTheGrandDay,
+        .offersAgain = OffersTheNextWeek,
+        .part = Named<GRAND_DAY>,
+        .name = "dailyBonusGrandDay"},
+    {.id = "preGame",
+        .prepare = LoseAFirstTryRun,
+        .offersAgain = InvitesToStart,
+        .part = Named<FIRST_TRY_PANEL>,
+        .name = "preGameFirstTryCooldown"},
+    {.id = "preGame", .prepare = StartAFirstTryRun, .part = Named<FIRST_TRY_PANEL>, .name = "preGameFirstTryRun"},
+    {.id = "preGame",
+        .prepare = StartANoLossRace,
+        .part = Named<NO_LOSS_PANEL>,
+        .configure = NoFirstTryChallenge,
+        .name = "preGameNoLossRace"},
 };
 
 /// The open window of that id, or none once it has gone.
@@ -219,11 +442,12 @@ TimeSpan LongestCountdown(Object& window)
     return longest;
 }
 
-/// A time that has run out, as a timer of the window's own would show it: "00:00", "00:00:00" or below nought.
+/// A time that has run out, as a timer of the window's own would show it: "00:00", "00:00:00" or below nought, alone
+/// or in a sentence ("More in 00:00").
 bool IsNoughtOrLess(const std::string& shown)
 {
-    static const std::regex NOUGHT("-\\d.*[:dhms].*|(00:)+00");
-    return std::regex_match(shown, NOUGHT);
+    static const std::regex NOUGHT("(^|\\s)-\\d[^\\s]*[:dhms]|(^|[^\\d:])(00:)+00($|[^\\d:])");
+    return std::regex_search(shown, NOUGHT);
 }
 
 /// Whether an explanation stands over the window.
@@ -250,7 +474,15 @@ class AWindowLeftOpen : public testing::TestWithParam<Row> {
 protected:
     const Row& row() const { return GetParam(); }
 
-    Driver game{{.profile = PlayerAtLevel(LEVEL), .now = row().now, .config = EveryFeatureOn()}};
+    static Json Configured(const Row& row)
+    {
+        Json config = EveryFeatureOn();
+        if (row.configure)
+            row.configure(config);
+        return config;
+    }
+
+    Driver game{{.profile = PlayerAtLevel(row().level), .now = row().now, .config = Configured(row())}};
 };
 
 TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
@@ -277,7 +509,10 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     const TimeSpan longest = LongestCountdown(*part());
     ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
 
-    game.Skip(longest.totalSeconds() + 1);
+    if (row().pass)
+        row().pass(game, longest.totalSeconds() + 1);
+    else
+        game.Skip(longest.totalSeconds() + 1);
     game.Wait(SECONDS_TO_NOTICE);
     EXPECT_THAT(CountdownsOnEndedEvents(game), testing::IsEmpty());
     if (row().leaves) {
@@ -296,7 +531,8 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(
+    , AWindowLeftOpen, testing::ValuesIn(ROWS), [](const auto& info) { return info.param.testName(); });
 
 } // namespace
 } // namespace rummage

@@ -91,13 +91,13 @@ std::vector<Params> ParamsOf(const std::string& popup)
 }
 
 /// Popups that close as they open when what they show does not run on the driver's date: the passes' offers with no
-/// pass of theirs, the calendar weeks outside their weeks, which OCCASIONS opens in them, and the cross promotion
-/// before a campaign is due, which OCCASIONS brings on.
+/// pass of theirs, the calendar weeks outside their weeks, which OCCASIONS opens in them, the cross promotion before a
+/// campaign is due, which OCCASIONS brings on, and the food truck's weekend sale on a weekday.
 bool ClosesWithNothingToShow(const std::string& popup)
 {
     return popup == "levelPassSalePopup" || popup == "levelPassSaleLastChancePopup"
         || popup == "seasonPassSaleLastChancePopup" || popup == "seasonStartPopup" || popup == "birthdayWeekPopup"
-        || popup == "countdownEventWeekPopup" || popup == "crossPromotion";
+        || popup == "countdownEventWeekPopup" || popup == "crossPromotion" || popup == "foodTruckSalePopup";
 }
 
 /// A text that reads as a key of the string tables, "starTournamentTitle" or "star_chest", rather than as words.
@@ -394,8 +394,9 @@ const Occasion OCCASIONS[] = {
             {"endlessSale"}, {"endlessSaleWinter"}, {"customEndlessSale"}, {"customEndlessSalePartyPopup"},
             {"foodTruckSalePopup"}, {"noLossRace"}, {"noLossRaceStart"}, {"pearlChallengeRedesign"},
             {"pearlChallengeRedesignStart"}, {"pearlChallengeRedesignReminder"}, {"pinataPartyStartPopup"},
-            {"pinataPartyScreen"}, {"communityCollectionStart"}, {"communityCollectionScreen"}, {"cardsShuffleStart"},
-            {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
+            {"pinataPartyScreen"}, {"pinataPartySalePopup"}, {"communityCollectionStart"},
+            {"communityCollectionScreen"}, {"cardsShuffleStart"}, {"cardsShuffleChristmasScreen"},
+            {"levelPassScreen"}}},
     // Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
     {"Thursday", DateTime(2026, 12, 17, 12, 0, 0), {{"pickOneSale"}, {"winStreakStarted"}, {"winStreakScreen"}}},
     {"InATeam", DateTime(2026, 12, 15, 12, 0, 0),

@@ -158,7 +158,7 @@ TEST_F(EventPagesTest, TheColouringPageCheatsAndTheDecorationStepsAndDefaultChoi
 
     // Its "None" lands a second after the first window's end, in the second window.
     ScrollBackAndTap("DebugToggleGroupControl/None");
-    EXPECT_TRUE(Near(clock().utcNow(), DateTime(2026, 12, 29)));
+    EXPECT_TRUE(Near(clock().utcNow(), DateTime(2027, 1, 5)));
     EXPECT_TRUE(decoration.isEventRunning);
     EXPECT_EQ(DecorationExpansionEventManager::instance().currentEventId(), 2);
     EXPECT_EQ(decoration.stepsDone[3], 0) << "the new event starts bare";

@@ -47,6 +47,19 @@ int LevelsToPlay()
     return levels ? std::atoi(levels) : 30;
 }
 
+/// "moves a, b; claims c": each (name, list) pair whose list holds something, the empty ones left out.
+template <typename... NamedList>
+std::string NamedLists(const NamedList&... lists)
+{
+    std::vector<std::string> parts;
+    const auto add = [&parts](const auto& list) {
+        if (!list.second.empty())
+            parts.push_back(fmt::format("{} {}", list.first, fmt::join(list.second, ", ")));
+    };
+    (add(lists), ...);
+    return fmt::format("{}", fmt::join(parts, "; "));
+}
+
 struct Meeting {
     /// A step of the home chain, or a slot of the side buttons followed by " button".
     std::string_view what;
@@ -133,7 +146,8 @@ constexpr Claim CLAIMS[] = {
     {"winStreak", 48},
     {"noLossRace", 51, true},
     {"firstTryChallenge", 55},
-    {"CommunityCollection", 60},
+    // The community's sum passes its first tier while the player climbs, and the screen that shows it pays.
+    {"CommunityCollection", 45},
     // The team's chests wait for keys from the whole team; the first payment is the gift by rank at the week's end,
     // which the return on the last day of the year finds.
     {"teamChest", 60},
@@ -174,9 +188,10 @@ protected:
         m_moves.clear();
         m_ledTo.clear();
         const auto answered = ComeHome();
-        std::cout << fmt::format("  moves {}; answered {}, which led to {}\n", fmt::join(m_moves, ", "),
-            fmt::join(answered, ", "), fmt::join(m_ledTo, ", "));
-        std::cout << fmt::format("  claims {}\n", fmt::join(m_claims.TakeClaims(), ", "));
+        const std::string line = NamedLists(std::pair{"moves", m_moves}, std::pair{"answered", answered},
+            std::pair{"which led to", m_ledTo}, std::pair{"claims", m_claims.TakeClaims()});
+        if (!line.empty())
+            std::cout << "  " << line << '\n';
         return m_shown;
     }
 
@@ -195,7 +210,7 @@ protected:
         m_shown.clear();
         const auto answered = ComeHome();
         std::cout << fmt::format(
-            "next morning: {}; answered {}\n", fmt::join(m_shown, ", "), fmt::join(answered, ", "));
+            "next morning: {}\n", NamedLists(std::pair{"shows", m_shown}, std::pair{"answered", answered}));
         NoteWhatIsMet(level, m_shown);
     }
 
@@ -315,11 +330,16 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
         NoteWhatIsMet(levels, shown);
         const std::vector<std::string> afterLevel = PlayLevel();
         std::cout << fmt::format("and a level: {} popups {}\n", afterLevel.size(), fmt::join(afterLevel, ", "));
-        // The first win after a return also opens, each once, what came due while the player was away and waits
-        // for a level: after a cold start the flash sale, the weekend's endless sale and the campaign's popups; and
-        // any day a new decoration event, the shuffle's next run or the team's new league. No rule of the chain
-        // holds them back, so these popups are only shown.
         NoteWhatIsMet(levels, afterLevel);
+        // The first win after a return also opens, each once, what came due while the player was away and waits
+        // for a level: the shuffle's next run, the team's new league, a decoration event that began meanwhile; after
+        // a cold start the sales that wait for a win in each run, among them the weekend's endless sale, and the
+        // campaign's two popups. The holiday decoration lasts past New Year, so the last day of the year brings at
+        // most two. On a weekend cold start the endless sale and the campaign's two all wait for the run's first win,
+        // and no rule of the chain holds one back for another: no bound of two holds there, and those are only shown.
+        if (campaign.isNull()) {
+            EXPECT_LE(afterLevel.size(), MOST_POPUPS_AFTER_A_LEVEL) << "after the return on the last day of the year";
+        }
     }
     Report();
     for (const std::string_view what : MET_ON_RETURNING)

@@ -186,7 +186,7 @@ TEST_F(DecorationPlay, FromItsUnlockThroughBucketsColoursAndTiersToTheFinalChest
     EXPECT_EQ(saved().claimedReward, 10);
 
     // When the window ends, the event and its buckets go, and the button leaves.
-    game().Skip(14 * 24 * HOUR);
+    game().Skip(21 * 24 * HOUR);
     game().Home();
     game().WaitFor("the next window", [&] { return saved().currentEventId == 1; });
     EXPECT_EQ(saved().stepsDone[0], 0);
@@ -201,10 +201,10 @@ TEST_F(DecorationPlay, TheScreenLeavesWhenTheNextEventStartsInTheLookThatEndsIts
     Paint(0, 1);
     ASSERT_EQ(saved().currentEventId, 0);
 
-    // The first window ends at the last second of 28 December and the next begins at once; the look at the schedule
+    // The first window ends at the last second of 4 January and the next begins at once; the look at the schedule
     // that notices the end, here in the same frame as the jump, starts the next event before the screen ever sees it
     // over.
-    Time::Skip(13 * 24 * HOUR + 15 * HOUR + 30);
+    Time::Skip(20 * 24 * HOUR + 15 * HOUR + 30);
     decoration().CheckEvent();
     game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
     EXPECT_EQ(saved().currentEventId, 1);

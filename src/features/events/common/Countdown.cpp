@@ -1,6 +1,7 @@
 #include "features/events/common/Countdown.h"
 
 #include "app/TimeUtils.h"
+#include "app/windows/Popup.h"
 #include "base/Clock.h"
 #include "engine/graphics/Text.h"
 
@@ -10,7 +11,10 @@ void Countdown::Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::f
 {
     m_timeLeft = std::move(timeLeft);
     m_onRunOut = std::move(onRunOut);
-    m_wasRunning = m_hasRunOut = false;
+    // A popup that comes back from under another counted this before: at nought, it has run out under that one.
+    const Popup* popup = object().GetInParents<Popup>();
+    m_wasRunning = popup && popup->isReturning();
+    m_hasRunOut = false;
     Update();
 }
 
@@ -25,7 +29,8 @@ void Countdown::Update()
     const auto left = m_timeLeft ? m_timeLeft() : std::nullopt;
     if (!left)
         return;
-    object().Get<Text>()->setText(TimeUtils::FormatTimeSpanMedium(std::max(*left, TimeSpan::ZERO)));
+    const TimeSpan shown = std::max(*left, TimeSpan::ZERO);
+    object().Get<Text>()->setText(m_format ? m_format(shown) : TimeUtils::FormatTimeSpanMedium(shown));
     if (*left > TimeSpan::ZERO) {
         m_wasRunning = true;
     } else if (m_wasRunning && Clock::isReady() && !m_hasRunOut) {

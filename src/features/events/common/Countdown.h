@@ -14,7 +14,10 @@ class Countdown : public Component {
 public:
     /// Asks now and in every frame. While the answer is none, the text stays as it is. `onRunOut` runs once, when a
     /// count that was seen running reaches nought by the server's clock: the window that shows it has ended under it.
+    /// In a popup that comes back from under another, the count was seen before, and may have run out meanwhile.
     void Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::function<void()> onRunOut = {});
+    /// How the count reads: the medium time format unless told otherwise, as for a count inside a sentence.
+    void ShowAs(std::function<std::string(TimeSpan left)> format) { m_format = std::move(format); }
     /// Stops counting and shows these words.
     void Finish(const std::string& text);
     /// What it counts down from now; none once finished, or while it is told none.
@@ -28,6 +31,7 @@ private:
 
     std::function<std::optional<TimeSpan>()> m_timeLeft;
     std::function<void()> m_onRunOut;
+    std::function<std::string(TimeSpan)> m_format;
     bool m_wasRunning = false;
     bool m_hasRunOut = false;
 };

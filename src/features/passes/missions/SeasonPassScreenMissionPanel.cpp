@@ -1,12 +1,12 @@
 #include "features/passes/missions/SeasonPassScreenMissionPanel.h"
 
-#include "app/TimeUtils.h"
+#include "base/Clock.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "features/events/common/Countdown.h"
 #include "features/passes/missions/SeasonPassMissionCard.h"
 #include "features/passes/missions/SeasonPassMissionsManager.h"
 
@@ -28,7 +28,11 @@ struct Listed {
 
 void SeasonPassScreenMissionPanel::Init()
 {
-    m_timerText = Bind<Text>("TimerText");
+    // Counts to the next draw, which brings new missions in with their pop.
+    Bind<Countdown>("TimerText")->Follow([]() -> std::optional<TimeSpan> {
+        const SeasonPassMissionsManager* missions = SeasonPassMissionsManager::existing();
+        return missions && Clock::isReady() ? std::optional(missions->TimeRemaining()) : std::nullopt;
+    });
     m_openButton = Bind<Button>("OpenButton");
     m_closeButton = Bind<Button>("CloseButton");
     m_animator = Bind<Animator>("MissionsContainer");
@@ -97,8 +101,6 @@ void SeasonPassScreenMissionPanel::Update()
         m_openButton->OnClick.Subscribe(this, [this] { SetState(State::OPEN); });
         SetState(State::IDLE);
     }
-    if (const SeasonPassMissionsManager* missions = SeasonPassMissionsManager::existing())
-        m_timerText->setText(TimeUtils::FormatTimeSpanMedium(missions->TimeRemaining()));
 }
 
 void SeasonPassScreenMissionPanel::UpdateMissionsCards()

@@ -13,7 +13,6 @@ class Animator;
 class Button;
 class ScrollView;
 class SeasonPassMissionCard;
-class Text;
 
 class SeasonPassScreenMissionPanel final : public Component {
 public:
@@ -32,7 +31,6 @@ private:
     void SetState(State state);
     void UpdateMissionsCards();
 
-    Ref<Text> m_timerText;
     Ref<Button> m_openButton;
     Ref<Button> m_closeButton;
     Ref<Animator> m_animator;

@@ -3,7 +3,6 @@
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/attribution/AppsFlyerInitializer.h"
-#include "app/TimeUtils.h"
 #include "app/windows/PopupManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "backend/server/ServerReply.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/values/Strings.h"
+#include "features/events/common/Countdown.h"
 #include "features/services/invites/InviteFriendsCard.h"
 #include "features/services/invites/InviteFriendsManager.h"
 #include "level/tutorials/TutorialOverlay.h"
@@ -87,9 +87,6 @@ void InviteFriendsScreen::Update()
 {
     if (m_isDoubleRewardShown != InviteFriendsManager::IsDoubleRewardState())
         RefreshDoubleRewardLook();
-    if (m_isDoubleRewardShown)
-        Bind<Text>("TimerText")
-            ->setText(TimeUtils::FormatTimeSpanMedium(InviteFriendsManager::doubleRewardTimeRemaining()));
     FadingScreen::Update();
 }
 
@@ -129,6 +126,10 @@ void InviteFriendsScreen::RefreshDoubleRewardLook()
     m_isDoubleRewardShown = InviteFriendsManager::IsDoubleRewardState();
     Bind("TitleContainer")->setActive(!m_isDoubleRewardShown);
     Bind("TitleDoubleContainer")->setActive(m_isDoubleRewardShown);
+    // The plain title takes the double one's place as soon as the doubling ends.
+    Bind<Countdown>("TimerText")->Follow([shown = m_isDoubleRewardShown] {
+        return shown ? std::optional(InviteFriendsManager::doubleRewardTimeRemaining()) : std::nullopt;
+    });
     RefreshCards();
 }
 

@@ -66,7 +66,7 @@ TEST_F(DecorationFixture, AWindowStartsAtOnceAndEndingItLosesItsBucketsAndTiers)
     EXPECT_EQ(decoration().status(), Status::ACTIVE);
     EXPECT_TRUE(saved().isEventRunning);
     EXPECT_EQ(saved().currentEventId, 0);
-    EXPECT_EQ(saved().analyticsID, "28122026");
+    EXPECT_EQ(saved().analyticsID, "04012027");
     EXPECT_EQ(saved().eventName, "Garden Terrace");
     EXPECT_EQ(saved().startTime, m_now);
     EXPECT_TRUE(decoration().isCurrentEventLoad());
@@ -75,7 +75,7 @@ TEST_F(DecorationFixture, AWindowStartsAtOnceAndEndingItLosesItsBucketsAndTiers)
     saved().currency = 12;
     saved().stepsDone[3] = 2;
     saved().claimedReward = 1;
-    m_now = DateTime(2026, 12, 29, 0, 0, 2);
+    m_now = DateTime(2027, 1, 5, 0, 0, 2);
     RunFor(EventCheck::INTERVAL_SECONDS + 0.5f);
     EXPECT_THAT(TakeActions(), ElementsAre("ended", "started"));
     EXPECT_EQ(saved().currentEventId, 1);

@@ -3,6 +3,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "features/events/common/EventsCommon.h"
 #include "features/passes/PassesFeature.h"
 #include "features/passes/missions/SeasonPassMissionCard.h"
 #include "features/passes/missions/SeasonPassMissionNotificationCard.h"
@@ -27,7 +28,11 @@ protected:
         Launch();
     }
 
-    void InstallFeatures() override { InstallPasses(scene()); }
+    void InstallFeatures() override
+    {
+        InstallEventsCommon(scene());
+        InstallPasses(scene());
+    }
 
     static SeasonPassMission Mission(int amount, int keys = 10)
     {

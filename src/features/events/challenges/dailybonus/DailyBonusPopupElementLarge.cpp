@@ -7,6 +7,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
+#include "features/events/common/Countdown.h"
 
 namespace rummage {
 namespace {
@@ -17,6 +18,13 @@ constexpr int TOOLTIP_VIEWS = 3;
 
 void DailyBonusPopupElementLarge::Init(int day, Callback<DailyBonusPopupElement&> callback, Object* toast)
 {
+    const Ref<Countdown> countdown = Bind<Countdown>("NextRewardTimer");
+    countdown->ShowAs([](TimeSpan left) {
+        return StringManager::FormatString("dailyBonusPopupGetMoreRewardsIn", TimeUtils::FormatTimeSpanMedium(left));
+    });
+    countdown->Follow([this] {
+        return ShowsOpenGift() ? std::optional(DailyBonusManager::instance().timeToNextClaim()) : std::nullopt;
+    });
     DailyBonusPopupElement::Init(day, std::move(callback), toast);
     m_giftIcon->Get<Button>()->OnClick.Subscribe(this, &DailyBonusPopupElementLarge::OnGiftPressed);
 }
@@ -24,6 +32,7 @@ void DailyBonusPopupElementLarge::Init(int day, Callback<DailyBonusPopupElement&
 void DailyBonusPopupElementLarge::ShowDay(int day)
 {
     m_moreThanOneReward = DailyBonusManager::instance().GetRewardForDay(day % 7).size() > 1;
+    Bind("NextRewardTimer")->setActive(false);
     DailyBonusPopupElement::ShowDay(day);
     const bool resets = !DailyBonusManager::isWeekdayBased()
         && Config::instance().GetValue("dailyBonus.resetProgressOnMissedDays", false);
@@ -61,10 +70,8 @@ void DailyBonusPopupElementLarge::ShowFirstLook()
 
 void DailyBonusPopupElementLarge::UpdateTimeToCollect()
 {
-    if (ShowsOpenGift()) {
-        const std::string left = TimeUtils::FormatTimeSpanMedium(DailyBonusManager::instance().timeToNextClaim());
-        Bind<Text>("NextRewardTimer")->setText(StringManager::FormatString("dailyBonusPopupGetMoreRewardsIn", left));
-    }
+    // Once more rewards come due the line goes, and the popup offers them.
+    Bind("NextRewardTimer")->setActive(true);
 }
 
 void DailyBonusPopupElementLarge::SetRewards()

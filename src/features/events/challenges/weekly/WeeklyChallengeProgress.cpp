@@ -1,12 +1,12 @@
 #include "features/events/challenges/weekly/WeeklyChallengeProgress.h"
 
-#include "app/TimeUtils.h"
 #include "base/Clock.h"
 #include "economy/rewards/RewardElement.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Graphic.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "features/events/common/Countdown.h"
 #include "profile/events/ProfileChallenges.h"
 
 #include <fmt/core.h>
@@ -23,7 +23,13 @@ WeeklyChallengeManager& weekly()
 
 void WeeklyChallengeProgress::Init()
 {
-    m_timerText = Find<Text>("TimerText");
+    m_countdown = Find<Countdown>("TimerText");
+    if (m_countdown)
+        m_countdown->Follow([]() -> std::optional<TimeSpan> {
+            if (WeeklyChallengeManager::entry().currentChallengeId.empty() || !Clock::isReady())
+                return std::nullopt;
+            return WeeklyChallengeManager::entry().endDate - Clock::utcNow();
+        });
     m_itemIcon = Find<Image>("ItemIcon");
     m_rewardElement = Find<RewardElement>("RewardElement");
     m_progressText = Find<Text>("ProgressTextContainer");
@@ -44,13 +50,11 @@ void WeeklyChallengeProgress::Update()
 
 void WeeklyChallengeProgress::UpdateTimer()
 {
-    if (!m_timerText)
-        return;
-    const bool hasChallenge = !WeeklyChallengeManager::entry().currentChallengeId.empty();
-    m_timerText->setActive(hasChallenge && Clock::isReady());
-    if (m_timerText->isActive())
-        m_timerText->setText(
-            TimeUtils::FormatTimeSpanMedium(WeeklyChallengeManager::entry().endDate - Clock::utcNow()));
+    // Past its end a challenge only waits for the tier that it filled to be claimed: it has no time left to show.
+    if (m_countdown) {
+        const auto left = m_countdown->timeLeft();
+        m_countdown->object().setActive(left && *left > TimeSpan::ZERO);
+    }
 }
 
 void WeeklyChallengeProgress::Refresh()

@@ -8,6 +8,7 @@
 
 namespace rummage {
 
+class Countdown;
 class Graphic;
 class Image;
 class RewardElement;
@@ -31,7 +32,7 @@ private:
     void Update() override;
     void UpdateTimer();
 
-    Ref<Text> m_timerText;
+    Ref<Countdown> m_countdown;
     Ref<Image> m_itemIcon;
     Ref<RewardElement> m_rewardElement;
     Ref<Text> m_progressText;

@@ -69,6 +69,7 @@ void WeeklyChallengeTiersPopup::OnInit()
 
 void WeeklyChallengeTiersPopup::OnShow(const Params&)
 {
+    m_endsAt.reset();
     RefreshConnecting();
     if (!m_elementContainer->children().empty())
         return;
@@ -79,8 +80,10 @@ void WeeklyChallengeTiersPopup::Build()
 {
     m_progress->Refresh();
     if (const WeeklyChallengeProperties* challenge = weekly().GetCurrentChallengeProperties();
-        challenge && Templates::Exists(challenge->uiPrefab))
-        Templates::Instantiate(challenge->uiPrefab, *Bind("Illustration"));
+        challenge && Templates::Exists(challenge->uiPrefab)) {
+        // Beneath the double-items badge that shares its place.
+        Templates::Instantiate(challenge->uiPrefab, *Bind("Illustration"))->setSiblingIndex(0);
+    }
     RefreshTitle();
     const ProfileWeeklyChallenge& saved = WeeklyChallengeManager::entry();
     const int count = weekly().tierCount();
@@ -119,9 +122,23 @@ void WeeklyChallengeTiersPopup::RefreshConnecting()
     m_scrollView->setActive(Clock::isReady());
 }
 
+void WeeklyChallengeTiersPopup::CloseAtTheEnd()
+{
+    if (!Clock::isReady())
+        return;
+    const ProfileWeeklyChallenge& saved = WeeklyChallengeManager::entry();
+    if (!m_endsAt && !saved.currentChallengeId.empty() && Clock::utcNow() < saved.endDate)
+        m_endsAt = saved.endDate;
+    if (m_endsAt && Clock::utcNow() >= *m_endsAt) {
+        m_endsAt.reset();
+        Close(true);
+    }
+}
+
 void WeeklyChallengeTiersPopup::OnUpdate()
 {
     ClickOnBackKey();
+    CloseAtTheEnd();
     RefreshConnecting();
     m_ftueTime += Time::deltaTime();
     switch (m_ftueState) {

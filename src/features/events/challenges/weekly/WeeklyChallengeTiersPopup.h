@@ -3,7 +3,10 @@
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "engine/values/DateTime.h"
 #include "features/events/challenges/weekly/WeeklyTitleDress.h"
+
+#include <optional>
 
 namespace rummage {
 
@@ -36,6 +39,8 @@ private:
     void Build();
     void RefreshTitle();
     void RefreshConnecting();
+    /// Leads back once the challenge that it shows ends under it: the home panel then closes the week.
+    void CloseAtTheEnd();
 
     Ref<WeeklyChallengeProgress> m_progress;
     Ref<ScrollView> m_scrollView;
@@ -45,6 +50,8 @@ private:
     float m_ftueFrom = 0;
     float m_ftueTo = 0;
     float m_ftueTime = 0;
+    /// The end of the challenge seen running while shown.
+    std::optional<DateTime> m_endsAt;
 };
 
 } // namespace rummage

@@ -8,7 +8,7 @@ namespace rummage {
 
 class WeeklyDoubleItemsTimer : public Component {
 private:
-    void OnEnable() override { Update(); }
+    void OnEnable() override;
     void Update() override;
 };
 

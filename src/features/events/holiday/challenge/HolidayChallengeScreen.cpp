@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/TimeUtils.h"
 #include "app/audio/MusicManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
@@ -161,6 +160,10 @@ void HolidayChallengeScreen::OnInit()
     m_timerText = Bind<Text>("TimerText");
     Bind<Countdown>("TimerText")->Follow([] {
         return IsDone() ? std::nullopt : std::optional(challenge().timeRemaining());
+    });
+    // The level kept for later stays until its own time runs out, which hides the key holder.
+    Bind<Countdown>("HolidayChallengeEasterKeyHolder/TimerText")->Follow([] {
+        return std::optional(challenge().timeRemainingSavedChallenge());
     });
     m_objectiveOverlay = Bind<RewardOverlayHolidayChallengeObjective>("RewardOverlayHolidayChallengeObjective");
     m_objectiveOverlay->Init();
@@ -524,9 +527,10 @@ void HolidayChallengeScreen::RefreshTimers()
         m_timerText->setText(StringManager::GetString("holidayChallengeFinishedText"));
     if (!m_keyHolder->isActive())
         return;
-    const TimeSpan left = challenge().timeRemainingSavedChallenge();
-    Bind<Text>("HolidayChallengeEasterKeyHolder/TimerText")->setText(TimeUtils::FormatTimeSpanMedium(left));
-    if (left <= TimeSpan::ZERO && m_state == State::IDLE) {
+    // A key whose time is out shows none while the screen is busy, and goes once it is idle.
+    const bool isOut = challenge().timeRemainingSavedChallenge() <= TimeSpan::ZERO;
+    Bind("HolidayChallengeEasterKeyHolder/TimerText")->setActive(!isOut);
+    if (isOut && m_state == State::IDLE) {
         SoundEffectManager::Pause();
         ShowKeyHolder(false);
     }

@@ -1,6 +1,5 @@
 #include "features/events/orders/juicebar/JuiceBarOrderElement.h"
 
-#include "app/TimeUtils.h"
 #include "app/audio/HapticsManager.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/strings/StringManager.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/values/Checked.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 
 #include <fmt/core.h>
@@ -42,6 +42,13 @@ void JuiceBarOrderElement::Init(Callback<int> onChosen, int slot)
     m_animator = Bind<Animator>("MissionCard");
     m_addButton = Bind<Button>("AddButton");
     m_addButton->OnClick.Subscribe(this, &JuiceBarOrderElement::OnAddClicked);
+    m_countdown = Bind<Countdown>("TimerContainer/TimerText");
+    m_countdown->Follow([this]() -> std::optional<TimeSpan> {
+        const OrderData* shown = order();
+        if (!IsSpeedBonus() || (!Clock::isReady() && !shown->isSpeedBonusTutorial()))
+            return std::nullopt;
+        return shown->speedBonusEndTime - Clock::utcNow();
+    });
     InitOrder(slot);
     SetState(State::IDLE);
 }
@@ -95,9 +102,8 @@ void JuiceBarOrderElement::RefreshUI()
 
 void JuiceBarOrderElement::RefreshTimer()
 {
-    const OrderData* shown = order();
-    if (shown && (Clock::isReady() || shown->isSpeedBonusTutorial()))
-        Bind<Text>("TimerContainer/TimerText")->setText(TimeUtils::FormatTimeSpanMedium(TimeRemaining()));
+    // An expired bonus plays its way out with no time on it.
+    m_countdown->object().setActive(IsSpeedBonus() && !IsSpeedBonusExpired());
 }
 
 bool JuiceBarOrderElement::IsSpeedBonus() const

@@ -13,6 +13,7 @@ namespace rummage {
 
 class Animator;
 class Button;
+class Countdown;
 
 class JuiceBarOrderElement : public Component {
 public:
@@ -23,6 +24,7 @@ public:
     /// Shows the slot's order as it is, without an entry.
     void InitOrder(int slot);
     void RefreshUI();
+    /// Shows the speed bonus's time while it runs.
     void RefreshTimer();
     /// Its order has been blended: it goes out, and comes back with the slot's next.
     void ReplaceOrder();
@@ -60,6 +62,7 @@ private:
     bool m_isSpeedBonusTutorial = false;
     Ref<Animator> m_animator;
     Ref<Button> m_addButton;
+    Ref<Countdown> m_countdown;
 };
 
 } // namespace rummage

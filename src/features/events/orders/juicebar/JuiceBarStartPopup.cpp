@@ -18,7 +18,9 @@ void JuiceBarStartPopup::OnShow(const Params&)
         if (const VisualItemProperties* fruit = JuiceBarManager::instance().fruit(kind))
             Bind<Image>(fmt::format("Fruit0{}", static_cast<int>(kind)))->setPicture(fruit->screenIconPath);
     }
-    Bind<Countdown>("TimerText")->Follow([] { return std::optional(JuiceBarManager::instance().timeLeft()); });
+    // An introduction counting at nought would lead to a juice bar that has closed.
+    Bind<Countdown>("TimerText")
+        ->Follow([] { return std::optional(JuiceBarManager::instance().timeLeft()); }, [this] { Close(true); });
 }
 
 void JuiceBarStartPopup::OnUpdate()

@@ -1,4 +1,5 @@
 // The popup "juiceBarStartPopup", which brings a new juice bar event and this week's fruits. Seeing it once is enough.
+// It leaves, as if turned down, when the event ends under it.
 #pragma once
 
 #include "app/windows/Popup.h"

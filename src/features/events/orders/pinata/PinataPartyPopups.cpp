@@ -1,6 +1,7 @@
 #include "features/events/orders/pinata/PinataPartyPopups.h"
 
 #include "ads/AdvertisingManager.h"
+#include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "economy/rewards/RewardElement.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,8 @@ std::optional<Reward> SaleCoins()
 
 void PinataPartyStartPopup::OnShow(const Params&)
 {
-    m_wasRunning = !party().isEventTimeOver();
+    // Back from under another popup, it was seen with the party running.
+    m_wasRunning = !party().isEventTimeOver() || isReturning();
     Bind<Countdown>("TimerText")->Follow([] { return std::optional(party().timeRemaining()); });
 }
 
@@ -106,6 +108,16 @@ void PinataPartyBreakPopup::OnButtonClicked(const std::string& name)
 void PinataPartySalePopup::OnShow(const Params&)
 {
     party().OnSaleShown();
+    m_isBought = false;
+    m_countdown = Bind<Countdown>("TimerText");
+    using Status = PinataPartyManager::Status;
+    if (party().status() == Status::LAST_CHANCE) {
+        m_countdown->Finish(StringManager::GetString(PinataPartyManager::Strings::lastChanceTimer));
+    } else {
+        // Without the clock the last count stays; a party that ends under the popup closes it.
+        m_countdown->Follow(
+            [] { return party().status() == Status::OFFLINE ? std::nullopt : std::optional(party().timeRemaining()); });
+    }
     Object& coins = *Bind("RewardPinata/RewardElement");
     const std::optional<Reward> reward = SaleCoins();
     coins.setActive(reward.has_value());
@@ -118,7 +130,12 @@ void PinataPartySalePopup::OnShow(const Params&)
 
 void PinataPartySalePopup::OnUpdate()
 {
-    if (!PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing())
+    if (PurchaseLoadingOverlay::showing() || AdvertisingManager::instance().fullScreenAdShowing())
+        return;
+    // Once bought, the feedback closes it not cancelled, and the bats are the player's to spend.
+    if (m_countdown->hasRunOut() && !m_isBought)
+        OnClick("CloseButton");
+    else
         ClickOnBackKey("CloseButton");
 }
 
@@ -136,6 +153,7 @@ void PinataPartySalePopup::OnPurchased(bool success)
 {
     if (!success)
         return;
+    m_isBought = true;
     PopupManager::instance().Show("purchaseFeedback", {this, [this](bool, const Params&) { Close(false); }});
 }
 

@@ -6,6 +6,8 @@
 
 namespace rummage {
 
+class Countdown;
+
 /// "pinataPartyStartPopup": closed not cancelled, the intro counts as seen and the screen opens. It closes cancelled by
 /// itself when the party ends under it.
 class PinataPartyStartPopup : public Popup {
@@ -33,13 +35,17 @@ private:
     void OnButtonClicked(const std::string& name) override;
 };
 
-/// "pinataPartySalePopup": closed not cancelled after a purchase, which the manager has recorded.
+/// "pinataPartySalePopup": closed not cancelled after a purchase, which the manager has recorded. It shows the party's
+/// time left, or that its last chance runs, and closes cancelled by itself when the party ends under it.
 class PinataPartySalePopup : public Popup {
 private:
     void OnShow(const Params& params) override;
     void OnUpdate() override;
     void OnButtonClicked(const std::string& name) override;
     void OnPurchased(bool success);
+
+    Ref<Countdown> m_countdown;
+    bool m_isBought = false;
 };
 
 } // namespace rummage

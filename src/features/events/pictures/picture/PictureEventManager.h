@@ -114,7 +114,6 @@ public:
     std::vector<Reward> GetProgressRewards(std::string_view num) const;
     /// The start popup has closed: the final chest's repeats are those configured now.
     void ApplyNewEventStarted();
-    bool IsCurrentAvatarFrameUnlocked() const;
     bool ShouldShowSeasonalFrameRewardFTUE() const;
 
     // What an ended event left

@@ -6,7 +6,6 @@
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "profile/Profile.h"
 #include "profile/SaveAsOne.h"
-#include "profile/core/ProfilePlayer.h"
 #include "profile/pictures/ProfilePictureEvent.h"
 #include "social/avatars/AvatarManager.h"
 
@@ -122,12 +121,6 @@ void PictureEventManager::ApplyNewEventStarted()
 {
     entry().additionalTimesRepeatLastReward = Config::instance().GetValue("pictureEvent.finalProgressRewardRepeat", 0);
     Profile::Save();
-}
-
-bool PictureEventManager::IsCurrentAvatarFrameUnlocked() const
-{
-    return hasAvatarFrameReward()
-        && Profile::instance().player().unlockedSpecialFramesIds.contains(m_properties->avatarFrameIdReward);
 }
 
 bool PictureEventManager::ShouldShowSeasonalFrameRewardFTUE() const

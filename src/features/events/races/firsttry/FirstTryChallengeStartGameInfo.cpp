@@ -4,6 +4,7 @@
 #include "app/windows/PopupManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/values/Format.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/races/firsttry/FirstTryChallengePlayerCard.h"
 #include "features/events/races/windows/RaceEntry.h"
 #include "home/HomePanel.h"
@@ -35,6 +36,17 @@ void FirstTryChallengeStartGameInfo::Init(Object& /*infoLayer*/)
         m_islandCards.push_back(Bind<FirstTryChallengePlayerCard>(island + "/PlayerCard"));
         m_islandCards.back()->Init();
     }
+    // The wait for the next try, and the run's time; what each shows at its end is the panel's next look.
+    const Ref<Countdown> cooldown = Bind<Countdown>("StartRaceContainer/TimerContainer/TimerText");
+    cooldown->ShowAs(TimeUtils::FormatTimeSpanShort);
+    cooldown->Follow([] {
+        return Challenge().status() == Status::COOLDOWN ? std::optional(Challenge().cooldownTimeLeft()) : std::nullopt;
+    });
+    Bind<Countdown>("CurrentRaceContainer/TimerText")->Follow([] {
+        const Status status = Challenge().status();
+        return status == Status::COOLDOWN || status == Status::OFFLINE ? std::nullopt
+                                                                       : std::optional(Challenge().timeLeftByStatus());
+    });
 }
 
 void FirstTryChallengeStartGameInfo::OnShow()
@@ -83,15 +95,10 @@ void FirstTryChallengeStartGameInfo::Update()
         return;
     if (status != m_displayedStatus && !m_started)
         UpdateContainers();
-    if (status == Status::COOLDOWN) {
-        Bind<Text>("StartRaceContainer/HeaderSubText")
-            ->setText(StringManager::GetString("firstTryChallengePreGamePopupCooldown"));
-        Bind<Text>("StartRaceContainer/TimerContainer/TimerText")
-            ->setText(TimeUtils::FormatTimeSpanShort(Challenge().cooldownTimeLeft()));
-    } else {
-        Bind<Text>("CurrentRaceContainer/TimerText")
-            ->setText(TimeUtils::FormatTimeSpanMedium(Challenge().timeLeftByStatus()));
-    }
+    // A cooldown that ends under the popup gives way to the invitation to start.
+    Bind<Text>("StartRaceContainer/HeaderSubText")
+        ->setText(StringManager::GetString(status == Status::COOLDOWN ? "firstTryChallengePreGamePopupCooldown"
+                                                                      : "firstTryChallengePreGameStartInfo"));
     m_displayedStatus = status;
 }
 

@@ -1,10 +1,10 @@
 #include "features/events/races/noloss/NoLossRaceStartGameInfo.h"
 
-#include "app/TimeUtils.h"
 #include "app/windows/PopupManager.h"
 #include "economy/overlays/RewardReceiveFeedback.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/graphics/Text.h"
+#include "features/events/common/Countdown.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
 #include "features/events/races/windows/RaceEntry.h"
@@ -30,6 +30,9 @@ NoLossRaceManager& Race()
 
 void NoLossRaceStartGameInfo::Init(Object& /*infoLayer*/)
 {
+    Bind<Countdown>("TimerText")->Follow([] {
+        return Race().status() == Status::OFFLINE ? std::nullopt : std::optional(Race().timeLeft());
+    });
     for (size_t i = 0; i < ROW_NAMES.size(); ++i) {
         const std::string row(ROW_NAMES[i]);
         m_playerContainers[i] = {.row = Bind(row),
@@ -94,10 +97,9 @@ void NoLossRaceStartGameInfo::UpdatePlayers(bool startFromBanner)
 
 void NoLossRaceStartGameInfo::Update()
 {
+    // A race that ends under the popup leaves it: its result waits for the race screen.
     const Status status = Race().status();
-    if (status != Status::OFFLINE)
-        Bind<Text>("TimerText")->setText(TimeUtils::FormatTimeSpanMedium(Race().timeLeft()));
-    if (status == Status::NON_ACTIVE)
+    if (status == Status::NON_ACTIVE || status == Status::OVER)
         setActive(false);
 }
 

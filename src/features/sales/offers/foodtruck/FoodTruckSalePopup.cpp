@@ -44,6 +44,12 @@ const std::map<int, std::vector<std::vector<int>>>& DefaultLayouts()
     return layouts;
 }
 
+/// Whether the sale's state is known: not while the clock or the store's catalogue is missing.
+bool IsSaleKnown()
+{
+    return Sale().initialized() && Sale().status() != FoodTruckSaleStatus::OFFLINE;
+}
+
 std::string ContainerName(int count)
 {
     return count < 10 ? fmt::format("Rewards0{}", count) : fmt::format("Rewards{}", count);
@@ -95,19 +101,26 @@ void FoodTruckSalePopup::OnShow(const Params& /*params*/)
     m_shownSale
         = Sale().status() == FoodTruckSaleStatus::ACTIVE ? Profile::instance().foodTruckSale().currentSaleId : "";
     m_isBusy = false;
-    m_countdown->Follow([] { return Sale().initialized() ? std::optional(Sale().timeRemaining()) : std::nullopt; });
+    // While the sale is not known the last count stays, rather than nought.
+    m_countdown->Follow([] { return IsSaleKnown() ? std::optional(Sale().timeRemaining()) : std::nullopt; });
     FillAnimationsList();
     Refresh();
 }
 
 void FoodTruckSalePopup::OnUpdate()
 {
-    if (!m_isBusy && !PurchaseLoadingOverlay::showing() && !AdvertisingManager::instance().fullScreenAdShowing()) {
-        ClickOnBackKey();
-        // A sale that ends under the popup closes it, once no step is under way.
-        if (m_countdown->hasRunOut())
-            OnClick("CloseButton");
+    if (m_isBusy || PurchaseLoadingOverlay::showing() || AdvertisingManager::instance().fullScreenAdShowing())
+        return;
+    ClickOnBackKey();
+    // Opened while the sale was not known, it takes the one that turns out to run.
+    if (m_shownSale.empty() && Sale().status() == FoodTruckSaleStatus::ACTIVE) {
+        m_shownSale = Profile::instance().foodTruckSale().currentSaleId;
+        Refresh();
     }
+    // Once no step is under way, a sale that has ended closes the popup: under it, while the clock was lost, or while
+    // another popup stood over it, which makes it anew.
+    if (IsSaleKnown() && !Sale().IsSelling(m_shownSale))
+        OnClick("CloseButton");
 }
 
 void FoodTruckSalePopup::OnButtonClicked(const std::string& name)

@@ -1,6 +1,7 @@
 // The popup "foodTruckSalePopup": the two cards of the step on offer, free or for sale, the step dots, the bottom bar
 // with a ticket a step, the decorations that each step adds to the truck, and the final reward. It acts only on the
-// sale it was opened on: once that has ended, its buttons take and buy nothing.
+// sale it was opened on: once that has ended, its buttons take and buy nothing, and it closes when no step is under
+// way.
 #pragma once
 
 #include "app/windows/Popup.h"

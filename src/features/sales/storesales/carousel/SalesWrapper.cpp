@@ -38,20 +38,27 @@ SalesWrapper::SalesWrapper(Object& parent, Host host)
     m_pager->OnDragBegan.Subscribe(m_lifetime, [this] { m_timeBeforeAutoScroll.reset(); });
     m_pager->OnPageChanged.Subscribe(m_lifetime, [this](int page) { MarkPage(page); });
     m_pager->OnPageSettled.Subscribe(m_lifetime, [this] { ArmAutoScroll(); });
-    OnStoreShow();
+    // Heard while hidden too: the store's tab stays in the main screen, pages and all, while another tab is in view.
+    SaleElements::OnChanged.Subscribe(m_lifetime, [this] { OnSalesChanged(false); });
+    SegmentationManager::OnHabitSegmentChanged.Subscribe(m_lifetime, [this] { OnSalesChanged(true); });
 }
 
-void SalesWrapper::OnStoreShow()
+void SalesWrapper::OnSalesChanged(bool forceRecreation)
 {
-    m_shown.EndLife();
-    SaleElements::OnChanged.Subscribe(m_shown, [this] { Refresh(false); });
-    SegmentationManager::OnHabitSegmentChanged.Subscribe(m_shown, [this] { Refresh(true); });
+    if (m_isShown)
+        Refresh(forceRecreation);
+    else
+        PostponeRefresh(forceRecreation);
 }
 
 void SalesWrapper::Refresh(bool forceRecreation)
 {
-    if (!m_saleContainer || !IsMainScreenInitialized())
+    if (!m_saleContainer)
         return;
+    if (!IsMainScreenInitialized())
+        return PostponeRefresh(forceRecreation);
+    forceRecreation |= m_dueRefresh.value_or(false);
+    m_dueRefresh.reset();
     if (forceRecreation)
         DestroyPages();
     CreateElements(Elements());
@@ -140,6 +147,9 @@ void SalesWrapper::ArmAutoScroll()
 
 void SalesWrapper::Update()
 {
+    // A sale that ended while the carousel was hidden, or over another screen, leaves it now.
+    if (m_dueRefresh)
+        Refresh(*m_dueRefresh);
     if (!m_timeBeforeAutoScroll || m_pages.size() < 2)
         return;
     *m_timeBeforeAutoScroll -= Time::unscaledDeltaTime();

@@ -25,8 +25,8 @@ public:
 
     SalesWrapper(Object& parent, Host host);
 
-    void OnStoreShow() override;
-    void OnStoreHide() override { m_shown.EndLife(); }
+    void OnStoreShow() override { m_isShown = true; }
+    void OnStoreHide() override { m_isShown = false; }
     void Refresh(bool forceRecreation) override;
     void Update() override;
 
@@ -36,6 +36,10 @@ private:
         Ref<Object> object;
     };
 
+    /// What is on offer has changed: dealt now while shown, else at the next frame of the host.
+    void OnSalesChanged(bool forceRecreation);
+    /// A refresh waits for that frame, or for a screen on which sales are offered; true to make every page anew.
+    void PostponeRefresh(bool forceRecreation) { m_dueRefresh = m_dueRefresh.value_or(false) || forceRecreation; }
     std::vector<SaleElement> Elements() const;
     void CreateElements(const std::vector<SaleElement>& elements);
     Ref<Object> TakePage(const SaleElement& element);
@@ -51,8 +55,11 @@ private:
     std::vector<Page> m_pages;
     /// Unscaled seconds; none while a finger or a move is under way.
     std::optional<float> m_timeBeforeAutoScroll;
+    /// Between OnStoreShow and OnStoreHide.
+    bool m_isShown = true;
+    /// Whether a refresh that could not be done is still to do, and whether it makes every page anew.
+    std::optional<bool> m_dueRefresh;
     Tracked m_lifetime;
-    Tracked m_shown; ///< Owns what is subscribed from OnStoreShow to OnStoreHide.
 };
 
 } // namespace rummage
