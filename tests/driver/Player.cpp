@@ -131,16 +131,26 @@ bool Player::Pick(Item& item)
 void Player::PickAll(ItemType type, int count, const std::function<int()>& collected)
 {
     constexpr int MOST_MOVES = 60;
-    for (int move = 0; move < MOST_MOVES && collected() < count; ++move) {
+    for (int move = 0; collected() < count; ++move) {
+        const auto describe = [&] {
+            return fmt::format("{} of {} {} picked after {} moves", collected(), count, EnumName(type), move);
+        };
+        if (move == MOST_MOVES)
+            throw DriverError(fmt::format("{}: {}", describe(), DescribeLevel().Dump()));
+        if (!AwaitTurn())
+            throw DriverError(fmt::format("the level ended with {}", describe()));
         const auto items = RunningLevel().board().items();
-        const auto wanted = std::ranges::find_if(
-            items, [type](const Item* item) { return item->type() == type && item->state() == Item::State::IDLE; });
-        if (wanted == items.end())
+        if (std::ranges::find(items, type, &Item::type) == items.end())
             throw DriverError(fmt::format("no {} is left on the board to pick", EnumName(type)));
-        if (!Pick(**wanted)) {
-            if (Item* step = Strategies::ToWin(RunningLevel(), {}))
-                Pick(*step);
-        }
+        // One in reach first; else what lies over one, and else a step toward the win, which shifts the heap.
+        const auto inReach = std::ranges::find_if(items, [type](const Item* item) {
+            return item->type() == type && item->state() == Item::State::IDLE && Reach(*item);
+        });
+        Item* step = inReach != items.end() ? *inReach : Strategies::ToUncover(RunningLevel(), type);
+        if (!step)
+            step = Strategies::ToWin(RunningLevel(), {});
+        if (!step || !Pick(*step))
+            m_driver.Wait(TAP_INTERVAL);
         m_driver.Wait(1);
     }
 }

@@ -30,8 +30,9 @@ public:
     void FillTray();
     /// Takes as long as one tap. False when the item could not be got hold of.
     bool Pick(Item& item);
-    /// Picks items of that type until `collected` reaches `count`, playing on toward the win while none can be got
-    /// hold of, since one under the heap waits for the moves that uncover it. Throws when none is left to pick.
+    /// Picks items of that type until `collected` reaches `count`. While none is in reach it takes what lies over
+    /// one, or else plays on toward the win, which shifts the heap. Throws when none is left to pick, when the level
+    /// ends first, and after some sixty moves.
     void PickAll(ItemType type, int count, const std::function<int()>& collected);
 
     /// The canvas point at which a finger would take the item.

@@ -30,19 +30,24 @@ inline void WinALevel(Driver& game)
     LeaveWonLevel(game);
 }
 
-/// Picks up, by taps, every item of that type on the running level's board. A tap may land on a toy lying over one,
-/// so each is tried again, a few dozen taps at most.
-inline void PickUpAll(Driver& game, ItemType type)
+/// Picks up, by taps, every item of that type on the running level's board, uncovering those under others as a player
+/// would; answers how many there were.
+inline int PickUpAll(Driver& game, ItemType type)
 {
-    for (int tries = 0; tries < 40; ++tries) {
-        const auto items = Level::current()->board().items();
-        const auto found = std::ranges::find(items, type, &Item::type);
-        if (found == items.end())
-            break;
-        Player(game).Pick(**found);
-        game.Wait(0.8f);
-    }
+    const auto onBoard
+        = [type] { return static_cast<int>(std::ranges::count(Level::current()->board().items(), type, &Item::type)); };
+    const int count = onBoard();
+    Player(game).PickAll(type, count, [&] { return count - onBoard(); });
     game.Wait(1);
+    return count;
+}
+
+/// By taps through what the home screen's chain shows first, such as other features' offers, until the window of
+/// that name is on top.
+inline void HomeTo(Driver& game, std::string_view window)
+{
+    game.Home([&] { return game.top() == window; });
+    game.WaitFor(window, [&] { return game.top() == window; });
 }
 
 /// Waits until the control of that name can be tapped, and taps it.

@@ -132,6 +132,35 @@ Item* ToWin(const Level& level, const Duds& duds)
     return best.first <= Move::GAMBLE && isMoving ? nullptr : choice;
 }
 
+Item* ToUncover(const Level& level, ItemType type)
+{
+    std::vector<const Item*> buried;
+    for (const Item* item : level.board().items()) {
+        if (item->type() == type && item->state() == Item::State::IDLE && !Player::Reach(*item))
+            buried.push_back(item);
+    }
+    if (buried.empty())
+        return nullptr;
+    const View view = Look(level, {});
+    std::pair best{Move::LOSE, 0.f};
+    Item* choice = nullptr;
+    for (const auto& [id, kind] : view.kinds) {
+        const Move move = Classify(kind, view.free);
+        if (move <= Move::LOSE)
+            continue;
+        for (const Seen& seen : kind.seen) {
+            float over = 0;
+            for (const Item* under : buried)
+                over += Overlap(*seen.item, *under);
+            if (const std::pair rank{move, over}; over > 0 && rank > best) {
+                best = rank;
+                choice = seen.item;
+            }
+        }
+    }
+    return choice;
+}
+
 Item* ToFillTray(const Level& level, const Duds& duds)
 {
     const View view = Look(level, duds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "level/items/ItemTypes.h"
 
 #include <vector>
 
@@ -17,6 +18,9 @@ using Duds = std::vector<Ref<Item>>;
 
 /// Goal triples first. When none is in sight it clears the triples that lie over what it needs.
 Item* ToWin(const Level& level, const Duds& duds);
+/// Of the items that lie over one of that type out of reach, the one over most of them, by the safest kind of move;
+/// null when none is in reach or taking any would leave the tray without room.
+Item* ToUncover(const Level& level, ItemType type);
 /// Never a third of a kind.
 Item* ToFillTray(const Level& level, const Duds& duds);
 

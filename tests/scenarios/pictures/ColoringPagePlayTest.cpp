@@ -4,13 +4,9 @@
 #include "features/events/pictures/coloring/ColoringPageChooseColorOverlay.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
 #include "features/events/pictures/coloring/ColoringPageEventScreen.h"
-#include "level/Level.h"
-#include "level/board/Board.h"
-#include "level/items/Item.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/pictures/ProfileColoringPageEvent.h"
-#include "tests/driver/Player.h"
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
 
@@ -67,12 +63,6 @@ protected:
         return !bar->isAnimating() && !(roulette && roulette->isActive());
     }
 
-    void TapWhenThere(std::string_view name)
-    {
-        game().WaitFor(name, [&] { return game().CanTap(name); });
-        game().Tap(name);
-    }
-
     /// Taps the screen's overlays away until it is idle on the page.
     void SettleOnThePage()
     {
@@ -88,7 +78,7 @@ protected:
     void OpenTheScreen()
     {
         game().Home();
-        TapWhenThere("ColoringPageEventButton");
+        TapWhenThere(game(), "ColoringPageEventButton");
         game().WaitFor("the page", [&] { return game().top() == ColoringPageEventScreen::NAME; });
         SettleOnThePage();
     }
@@ -97,7 +87,7 @@ protected:
     int TakeAColour(std::string_view button)
     {
         const size_t before = saved().unlockedColorsId.size();
-        TapWhenThere(button);
+        TapWhenThere(game(), button);
         game().WaitFor("the two colours", [&] {
             const auto* roulette = screen()->object().GetInChildren<ColoringPageChooseColorOverlay>();
             return roulette && roulette->state() == ColoringPageChooseColorOverlay::State::Stopped;
@@ -108,30 +98,14 @@ protected:
         return saved().unlockedColorsId.back();
     }
 
-    /// Wins a level by taps, picking up every bucket on its board first.
+    /// Wins a level by taps, picking up every bucket on its board first; answers how many it picked up.
     int WinPickingBuckets()
     {
         game().Home();
         game().Play();
-        game().WaitFor(
-            "the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-        int picked = 0;
-        for (;;) {
-            const auto items = Level::current()->board().items();
-            const auto found = std::ranges::find(items, ItemType::COLORING_PAGE_ITEMS, &Item::type);
-            if (found == items.end())
-                break;
-            Player(game()).Pick(**found);
-            game().Wait(0.8f);
-            ++picked;
-        }
-        game().Wait(1);
+        const int picked = PickUpAll(game(), ItemType::COLORING_PAGE_ITEMS);
         game().Win();
-        game().WaitFor("the way home", [&] {
-            if (game().CanTap("ContinueButton"))
-                game().Tap("ContinueButton");
-            return game().top() != "game";
-        });
+        LeaveWonLevel(game());
         return picked;
     }
 
@@ -154,13 +128,8 @@ TEST_F(ColoringPagePlay, APageFromItsUnlockIsPaintedAndKeptWithColoursBoughtByBu
 
     // The win that unlocks it brings its start popup once, and the popup the screen with its help.
     WinPickingBuckets();
-    game().WaitFor("the start popup", [&] {
-        // Other features' popups of the same chain come first.
-        if (game().top() != "coloringPageStartPopup" && game().top() != "mainScreen" && game().CanTap("CloseButton"))
-            game().Tap("CloseButton");
-        return game().top() == "coloringPageStartPopup";
-    });
-    TapWhenThere("StartButton");
+    HomeTo(game(), "coloringPageStartPopup");
+    TapWhenThere(game(), "StartButton");
     game().WaitFor("the page", [&] { return game().top() == ColoringPageEventScreen::NAME; });
     game().WaitFor("its help", [&] { return game().IsVisible("ColoringPageTutorialOverlay"); });
     SettleOnThePage();
@@ -191,7 +160,7 @@ TEST_F(ColoringPagePlay, APageFromItsUnlockIsPaintedAndKeptWithColoursBoughtByBu
     // The clear popup cancelled keeps the painting, which comes back after a kill.
     game().Tap("RefreshButton");
     game().WaitFor("the clear popup", [&] { return game().top() == ColoringPageEventScreen::CLEAR_POPUP; });
-    TapWhenThere("CancelButton");
+    TapWhenThere(game(), "CancelButton");
     EXPECT_EQ(saved().savedOperations.size(), 2u);
     game().Restart();
     OpenTheScreen();
@@ -206,7 +175,7 @@ TEST_F(ColoringPagePlay, APageFromItsUnlockIsPaintedAndKeptWithColoursBoughtByBu
         collected += WinPickingBuckets();
     ASSERT_GE(collected, price());
     EXPECT_EQ(saved().currency, collected);
-    game().WaitFor("the page", [&] { return game().top() == ColoringPageEventScreen::NAME; });
+    HomeTo(game(), ColoringPageEventScreen::NAME);
     SettleOnThePage();
     const int shuffles = Profile::instance().player().shuffles;
     TakeAColour("NewColorButton");
@@ -217,7 +186,7 @@ TEST_F(ColoringPagePlay, APageFromItsUnlockIsPaintedAndKeptWithColoursBoughtByBu
     // Cleared, the page loses its paint and keeps its colours and tiers.
     game().Tap("RefreshButton");
     game().WaitFor("the clear popup", [&] { return game().top() == ColoringPageEventScreen::CLEAR_POPUP; });
-    TapWhenThere("ConfirmButton");
+    TapWhenThere(game(), "ConfirmButton");
     game().WaitFor("the page", [&] { return isIdle(); });
     EXPECT_TRUE(saved().savedOperations.empty());
     EXPECT_FALSE(isPainted(SKY));

@@ -37,7 +37,7 @@ protected:
             {"decorationExpansionEvent.minimumLevel", 21}, {"decorationExpansionEvent.autoOpenScreen", false},
             {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
             {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false},
-            {"pictureEvent.enabled", false}, {"coloringPageEvent.enabled", false}});
+            {"pictureEvent.enabled", false}, {"coloringEvent.enabled", false}});
         m_game.emplace(std::move(options));
         game().Home();
     }
