@@ -382,6 +382,11 @@ const Row ROWS[] = {
     UnderAnother("pinataPartyStartPopup", "pinataPartyStartUnderAnother"),
     UnderAnother("foodTruckSalePopup", "foodTruckSaleUnderAnother"),
     UnderAnother("pinataPartySalePopup", "pinataPartySaleUnderAnother"),
+    UnderAnother("starRiseStartedPopup", "starRiseStartedUnderAnother"),
+    UnderAnother("communityCollectionStart", "communityCollectionStartUnderAnother"),
+    UnderAnother("winStreakStarted", "winStreakStartedUnderAnother", THURSDAY),
+    UnderAnother("starTournamentStarted", "starTournamentStartedUnderAnother", TUESDAY),
+    UnderAnother("pearlChallengeRedesignStart", "pearlChallengeStartUnderAnother"),
     // Timers of their own.
     {.id = "weeklyChallengeTiers", .leaves = true},
     {.id = "weeklyChallengeTiers",
