@@ -2,6 +2,7 @@
 
 #include "ads/StoreRVManager.h"
 #include "app/TimeUtils.h"
+#include "app/windows/Popup.h"
 #include "app/windows/ScreenManager.h"
 #include "base/Easing.h"
 #include "config/Config.h"
@@ -146,8 +147,9 @@ void StoreContent::Show(const Params& params)
 
     if (m_host.isPopup) {
         m_storeRVBundle->TrySendVideoFailedEvent();
-        // With no parameters, it is only back from under another popup.
-        if (!params.empty())
+        // Back from under another popup, it stays where it was scrolled to.
+        const auto* popup = object().GetInParents<Popup>();
+        if (!popup || !popup->isReturning())
             m_scrollView->setOffset(Vec2(0));
     }
 }
