@@ -1,8 +1,11 @@
 // A popup that a message covers comes back as its opener showed it: the same choices, and one answer to the opener.
 // Add a row for a popup whose parameters change what it offers or what it answers.
-#include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
+#include "profile/Profile.h"
+#include "profile/core/ProfilePlayer.h"
+#include "profile/economy/ProfileLives.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/EndedEvents.h"
 #include "tests/driver/EveryFeature.h"
 
 #include <gmock/gmock.h>
@@ -22,9 +25,18 @@ struct Row {
     const char* button = nullptr;
     bool canceled = false;
     DateTime now = DateTime(2026, 12, 19, 12, 0, 0);
+    /// What the player has before the popup opens.
+    void (*prepare)() = nullptr;
 
     friend void PrintTo(const Row& row, std::ostream* out) { *out << row.id; }
 };
+
+/// No life left, and coins for a refill.
+void OutOfLives()
+{
+    Profile::instance().lives().count = 0;
+    Profile::instance().player().coins = 5000;
+}
 
 const Row ROWS[] = {
     // A player of a team who must choose a name may not leave without one.
@@ -43,15 +55,19 @@ const Row ROWS[] = {
         .hidden = "StartButton",
         .button = "JoinButton",
         .now = DateTime(2026, 12, 15, 12, 0, 0)},
+    // Out of lives, the home screen's offer of more leads on to the level once they are refilled.
+    {.id = "getMoreLives",
+        .params = {{"from_level", false}},
+        .shown = "RefillLivesButton",
+        .hidden = "FreeLivesButton",
+        .button = "RefillLivesButton",
+        .prepare = OutOfLives},
 };
 
 /// Shows a failed payment's message over the top popup, and puts it away.
 void CoverAndUncover(Driver& game)
 {
-    PopupManager::instance().Show("purchaseFailed", {},
-        {{"title", StringManager::GetString("purchaseFailedPopupTitle")},
-            {"body", StringManager::GetString("purchaseFailedPopupBody")},
-            {"confirm", StringManager::GetString("purchaseFailedPopupOK")}});
+    ShowAFailedPayment();
     game.Wait(1);
     ASSERT_EQ(game.top(), "purchaseFailed");
     game.Back();
@@ -70,6 +86,8 @@ protected:
 TEST_P(APopupComingBack, OffersWhatItsOpenerAskedForAndAnswersItOnce)
 {
     game.Home();
+    if (row().prepare)
+        row().prepare();
     Tracked opener;
     std::vector<bool> answers;
     PopupManager::instance().Show(
