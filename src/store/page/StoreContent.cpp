@@ -132,10 +132,15 @@ void StoreContent::Init(Host host)
 
 void StoreContent::Show(const Params& params)
 {
+    const auto* popup = object().GetInParents<Popup>();
+    const bool isReturning = popup && popup->isReturning();
     m_fullView = params.Get("isFullView", m_fullView);
     m_coinsNeeded = IsOn("store.dynamicExtendedMode") ? 0 : params.Get("coinsNeeded", m_coinsNeeded);
-    m_isTriggeredFromMainScreen = params.Get<bool>("isTriggeredFromMainScreen");
-    m_isTriggeredFromGameScreen = params.Get<bool>("isTriggeredFromGameScreen");
+    // Covered by another popup, it told where it had been opened from as it hid; that is not told twice.
+    if (!isReturning) {
+        m_isTriggeredFromMainScreen = params.Get<bool>("isTriggeredFromMainScreen");
+        m_isTriggeredFromGameScreen = params.Get<bool>("isTriggeredFromGameScreen");
+    }
     m_openerAnalytics = params.Get<std::function<Json()>>("purchaseAnalytics");
     m_isPurchaseCompleted = false;
 
@@ -148,8 +153,7 @@ void StoreContent::Show(const Params& params)
     if (m_host.isPopup) {
         m_storeRVBundle->TrySendVideoFailedEvent();
         // Back from under another popup, it stays where it was scrolled to.
-        const auto* popup = object().GetInParents<Popup>();
-        if (!popup || !popup->isReturning())
+        if (!isReturning)
             m_scrollView->setOffset(Vec2(0));
     }
 }
