@@ -32,6 +32,9 @@ void NicknamePopup::OnInit()
 
 void NicknamePopup::OnShow(const Params& params)
 {
+    // Back from under a message, the field keeps what the player typed.
+    if (isReturning())
+        return;
     const bool isMandatory = params.Get<bool>("clearNameTextfield");
     m_input->setText(isMandatory ? "" : CurrentNickname());
     m_closeButton->setActive(!isMandatory);

@@ -186,6 +186,29 @@ TEST_F(WindowsTest, ACoveredPopupComesBackWithItsTextsAndItsCallback)
     EXPECT_TRUE(ScreenManager::instance().GetCurrentScreen()->IsInputEnabled());
 }
 
+// What the opener gave, here what its answer is to carry on to, comes back with the popup every time that it returns.
+TEST_F(WindowsTest, APopupBackFromUnderOthersAnswersItsOpenerOnceWithWhatItWasGiven)
+{
+    PopupManager& popups = PopupManager::instance();
+    std::vector<std::string> answers;
+    const auto carryOn = [&answers](bool canceled, const Params& result) {
+        answers.push_back(result.Get<std::string>("next") + (canceled ? " canceled" : " confirmed"));
+    };
+    popups.Show("lower", {m_owner, carryOn}, {{"title", "Hello"}, {"next", "pre-game"}});
+    for (int covered = 0; covered < 2; ++covered) {
+        popups.Show("upper", Note("upper"));
+        TapAt({500, 800});
+        ASSERT_EQ(popups.currentPopupName(), "lower");
+        EXPECT_TRUE(popups.GetCurrentPopup()->isActive());
+        EXPECT_FALSE(popups.GetCurrentPopup()->isReturning());
+    }
+    TapAt({0, -140});
+    TapAt({0, -140});
+    EXPECT_THAT(answers, ElementsAre("pre-game confirmed"));
+    EXPECT_THAT(m_closed, ElementsAre("upper canceled", "upper canceled"));
+    EXPECT_FALSE(popups.showing());
+}
+
 TEST_F(WindowsTest, APopupAskedForAgainStandsOnTheStackOnce)
 {
     PopupManager& popups = PopupManager::instance();

@@ -1,5 +1,7 @@
 #include "tests/driver/EndedEvents.h"
 
+#include "app/strings/StringManager.h"
+#include "app/windows/PopupManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "features/events/common/Countdown.h"
@@ -29,6 +31,14 @@ std::vector<std::string> CountdownsOnEndedEvents(const Driver& game)
             ended.push_back(path);
     }
     return ended;
+}
+
+void ShowAFailedPayment()
+{
+    PopupManager::instance().Show("purchaseFailed", {},
+        {{"title", StringManager::GetString("purchaseFailedPopupTitle")},
+            {"body", StringManager::GetString("purchaseFailedPopupBody")},
+            {"confirm", StringManager::GetString("purchaseFailedPopupOK")}});
 }
 
 } // namespace rummage

@@ -14,4 +14,8 @@ class Driver;
 /// explanation is open waits for it.
 std::vector<std::string> CountdownsOnEndedEvents(const Driver& game);
 
+/// Opens a failed payment's message over the top window, as after a payment that the store has put off. The window
+/// comes back from under it as the player puts it away.
+void ShowAFailedPayment();
+
 } // namespace rummage

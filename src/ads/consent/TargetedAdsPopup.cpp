@@ -19,7 +19,7 @@ void ReportInteraction(std::string_view type, std::string_view name, std::string
 void TargetedAdsPopup::OnShow(const Params& params)
 {
     m_mode = params.Get("mode", Mode::REWARDED_VIDEO);
-    if (m_mode == Mode::CONSENT)
+    if (m_mode == Mode::CONSENT && !isReturning())
         ReportInteraction("popup", name(), ScreenManager::instance().currentScreenName());
 }
 

@@ -31,8 +31,10 @@ void Popup::Show(const ClosedCallback& callback, const Params& params, bool imme
 
 void Popup::Return()
 {
+    // What the opener gave it, such as what to do on a button, holds until it closes.
+    const Params kept = shownParams();
     m_isReturning = true;
-    Show({}, {}, false);
+    Show({}, kept, false);
     m_isReturning = false;
 }
 

@@ -21,9 +21,10 @@ public:
     /// OnShow runs after the object becomes active, and may close the popup. With no callback, the one of the last
     /// showing stays.
     virtual void Show(const ClosedCallback& callback, const Params& params, bool immediate);
-    /// Shows it again as the popup over it closes.
+    /// Shows it again as the popup over it closes, with the callback and the parameters of its last showing.
     void Return();
-    /// While it shows again as the popup over it closes: what it shows, it showed before that popup came.
+    /// While it shows again as the popup over it closes: what it shows, it showed before that popup came, so what a
+    /// showing does once, such as counting or reporting it, is done.
     bool isReturning() const { return m_isReturning; }
     virtual void Hide();
     /// Goes back to the popup beneath, then tells the callback. Nothing happens once it is closed.

@@ -20,7 +20,7 @@ public:
     /// stack as it found it, less what a reset took away.
     void Show(std::string_view name, const Popup::ClosedCallback& callback = {}, const Params& params = {},
         bool resetNavigation = false, bool immediate = false);
-    /// Hides the top popup and shows the one beneath again, with no parameters; false when none is open.
+    /// Hides the top popup and shows the one beneath again, as it was shown; false when none is open.
     bool Back();
     /// Hides every popup, with no sound and no callback.
     void Close();

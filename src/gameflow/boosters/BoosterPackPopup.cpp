@@ -28,7 +28,7 @@ void NotEnoughBoostersPopup::OnShow(const Params& params)
 {
     m_coinCounter->setActive(Config::instance().GetValue("store.showCoinsBalanceEverywhere", false));
     // Coming back from the store, it goes on offering what it did.
-    if (params.empty())
+    if (params.empty() || isReturning())
         return;
     const auto key = params.Get<std::string>("boost");
     m_booster = BoosterInfo::Find(key);

@@ -27,7 +27,7 @@ void LevelFailedPopup::OnInit()
 
 void LevelFailedPopup::OnShow(const Params& params)
 {
-    if (params.empty())
+    if (params.empty() || isReturning())
         return;
     const bool wasFree = LivesManager::instance().isUsedUnlimitedLives();
     Bind("LoseLives")->setActive(!wasFree);

@@ -14,7 +14,7 @@ void LevelQuitConfirmationPopup::OnInit()
 
 void LevelQuitConfirmationPopup::OnShow(const Params& params)
 {
-    if (params.empty())
+    if (params.empty() || isReturning())
         return;
     const auto badge = params.Get("levelBadge", LevelBadge::NONE);
     Bind("TitleHard")->setActive(badge == LevelBadge::HARD);

@@ -24,7 +24,7 @@ void PausePopup::OnTitleLongPress()
 void PausePopup::OnShow(const Params& params)
 {
     m_frame->setActive(true);
-    if (params.empty())
+    if (params.empty() || isReturning())
         return;
     m_params = params;
     SettingSwitches::Refresh(*this);

@@ -70,7 +70,7 @@ void PreGamePopup::OnShow(const Params& params)
     m_frame->setActive(true);
     RefreshTitle();
     m_boosters->OnShow();
-    if (params.Get("superBoosterTutorial", false))
+    if (params.Get("superBoosterTutorial", false) && !isReturning())
         m_boosters->PlaySuperBoosterTutorialOverlay();
     else
         m_tutorials->TryPlayTutorial();

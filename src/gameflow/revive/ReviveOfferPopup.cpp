@@ -70,11 +70,13 @@ const Level& ReviveOfferPopup::level() const
 void ReviveOfferPopup::OnShow(const Params& params)
 {
     ShowConfirmation(false);
-    if (!params.empty())
+    // Back from under another popup, the offer goes on where it was.
+    const bool isNewOffer = !params.empty() && !isReturning();
+    if (isNewOffer)
         BeginOffer(params);
     if (!m_level)
         return;
-    ShowRewards(!params.empty());
+    ShowRewards(isNewOffer);
     if (m_salesWrapper)
         m_salesWrapper->OnStoreShow();
 }

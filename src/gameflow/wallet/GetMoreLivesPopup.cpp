@@ -49,7 +49,8 @@ IWalletScreen* CurrentMainScreen()
 
 void GetMoreLivesPopup::Show(const ClosedCallback& callback, const Params& params, bool immediate)
 {
-    if (!params.empty())
+    // A new showing answers only its own opener; one back from under another popup answers the one before.
+    if (!params.empty() && !isReturning())
         m_callback = callback;
     Popup::Show(callback, params, immediate);
 }
@@ -65,7 +66,7 @@ void GetMoreLivesPopup::OnShow(const Params& params)
 {
     m_frame->setActive(true);
     BringCoinCounterToFront();
-    if (!params.empty()) {
+    if (!params.empty() && !isReturning()) {
         m_fromLevel = params.Get("from_level", false);
         RefreshButtons();
     }

@@ -47,7 +47,6 @@ Object& PublicPlayerProfileEditPopup::AddChoice(
 
 void PublicPlayerProfileEditPopup::OnShow(const Params& params)
 {
-    // Coming back from the nickname popup brings no parameters.
     m_isFTUE = params.Get<bool>("isFTUE", m_isFTUE);
     Refresh();
 }

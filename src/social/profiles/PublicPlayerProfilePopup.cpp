@@ -19,7 +19,6 @@ namespace rummage {
 
 void PublicPlayerProfilePopup::OnShow(const Params& params)
 {
-    // Coming back from the profile editor brings no parameters.
     if (params.Has("profile"))
         m_profile = params.Get<PublicPlayerProfile>("profile");
     m_isOwn = PublicPlayerProfileManager::IsOwn(m_profile.userLightId);

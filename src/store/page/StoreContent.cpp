@@ -2,6 +2,7 @@
 
 #include "ads/StoreRVManager.h"
 #include "app/TimeUtils.h"
+#include "app/windows/Popup.h"
 #include "app/windows/ScreenManager.h"
 #include "base/Easing.h"
 #include "config/Config.h"
@@ -131,10 +132,15 @@ void StoreContent::Init(Host host)
 
 void StoreContent::Show(const Params& params)
 {
+    const auto* popup = object().GetInParents<Popup>();
+    const bool isReturning = popup && popup->isReturning();
     m_fullView = params.Get("isFullView", m_fullView);
     m_coinsNeeded = IsOn("store.dynamicExtendedMode") ? 0 : params.Get("coinsNeeded", m_coinsNeeded);
-    m_isTriggeredFromMainScreen = params.Get<bool>("isTriggeredFromMainScreen");
-    m_isTriggeredFromGameScreen = params.Get<bool>("isTriggeredFromGameScreen");
+    // Covered by another popup, it told where it had been opened from as it hid; that is not told twice.
+    if (!isReturning) {
+        m_isTriggeredFromMainScreen = params.Get<bool>("isTriggeredFromMainScreen");
+        m_isTriggeredFromGameScreen = params.Get<bool>("isTriggeredFromGameScreen");
+    }
     m_openerAnalytics = params.Get<std::function<Json()>>("purchaseAnalytics");
     m_isPurchaseCompleted = false;
 
@@ -146,8 +152,8 @@ void StoreContent::Show(const Params& params)
 
     if (m_host.isPopup) {
         m_storeRVBundle->TrySendVideoFailedEvent();
-        // With no parameters, it is only back from under another popup.
-        if (!params.empty())
+        // Back from under another popup, it stays where it was scrolled to.
+        if (!isReturning)
             m_scrollView->setOffset(Vec2(0));
     }
 }

@@ -43,7 +43,7 @@ void StorePopup::OnInit()
 void StorePopup::OnShow(const Params& params)
 {
     m_storeContent->Show(params);
-    if (!params.empty())
+    if (!isReturning())
         StoreReports::Interaction("button", params.Get<std::string>("uiLocation"), "dynamicStore");
 }
 

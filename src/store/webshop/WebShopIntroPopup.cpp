@@ -11,6 +11,8 @@ namespace rummage {
 
 void WebShopIntroPopup::OnShow(const Params& params)
 {
+    if (isReturning())
+        return;
     ProfileWebShop& saved = Profile::instance().webShop();
     if (params.Get<bool>("isTriggeredFromMainScreen")) {
         CountOne(saved.triggeredFromMainScreenAmount);

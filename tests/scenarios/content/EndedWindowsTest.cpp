@@ -131,10 +131,7 @@ Object* TheTab(Object&)
 /// player then puts the message away, and the window comes back from under it.
 void PassUnderAFailedPayment(Driver& game, double seconds)
 {
-    PopupManager::instance().Show("purchaseFailed", {},
-        {{"title", StringManager::GetString("purchaseFailedPopupTitle")},
-            {"body", StringManager::GetString("purchaseFailedPopupBody")},
-            {"confirm", StringManager::GetString("purchaseFailedPopupOK")}});
+    ShowAFailedPayment();
     game.Wait(1);
     ASSERT_EQ(game.top(), "purchaseFailed");
     game.Skip(seconds);
@@ -382,6 +379,11 @@ const Row ROWS[] = {
     UnderAnother("pinataPartyStartPopup", "pinataPartyStartUnderAnother"),
     UnderAnother("foodTruckSalePopup", "foodTruckSaleUnderAnother"),
     UnderAnother("pinataPartySalePopup", "pinataPartySaleUnderAnother"),
+    UnderAnother("starRiseStartedPopup", "starRiseStartedUnderAnother"),
+    UnderAnother("communityCollectionStart", "communityCollectionStartUnderAnother"),
+    UnderAnother("winStreakStarted", "winStreakStartedUnderAnother", THURSDAY),
+    UnderAnother("starTournamentStarted", "starTournamentStartedUnderAnother", TUESDAY),
+    UnderAnother("pearlChallengeRedesignStart", "pearlChallengeStartUnderAnother"),
     // Timers of their own.
     {.id = "weeklyChallengeTiers", .leaves = true},
     {.id = "weeklyChallengeTiers",

@@ -249,6 +249,28 @@ TEST_F(WebShop, AVictoryCallsItsIntroductionOff)
     EXPECT_FALSE(webShop.IsGoingToTrigger(WebShopManager::Trigger::GAME_SCREEN));
 }
 
+// The store popup thanks the player over itself, and so comes back from under the thanks before it closes.
+TEST_F(WebShop, APurchaseInTheStorePopupIsNotLeavingEmptyHanded)
+{
+    Start(Json::Object({{"webShop.triggerFromGameScreenLevel", 1}, {"game.revive.priceIt1", 3000}}), 41);
+    const WebShopManager& webShop = WebShopManager::instance();
+    game->Play();
+    game->FillTray();
+    game->Until("collectorFull");
+    game->Tap("CoinCounter");
+    game->Until("store");
+    Pay("CoinPack02");
+    Confirm("purchaseFeedback");
+    game->Until("collectorFull");
+    EXPECT_FALSE(webShop.IsGoingToTrigger(WebShopManager::Trigger::GAME_SCREEN));
+
+    game->Tap("CoinCounter");
+    game->Until("store");
+    game->Tap("CloseButton");
+    game->Until("collectorFull");
+    EXPECT_TRUE(webShop.IsGoingToTrigger(WebShopManager::Trigger::GAME_SCREEN));
+}
+
 using VIP = StoreTest;
 
 TEST_F(VIP, AChosenPlayerIsWelcomedAfterAWin)

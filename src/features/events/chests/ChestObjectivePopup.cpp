@@ -9,7 +9,7 @@ namespace rummage {
 
 void ChestObjectivePopup::OnShow(const Params& params)
 {
-    if (params.empty())
+    if (params.empty() || isReturning())
         return;
     const bool isLevelChest = params.Get<std::string>("chest_type") == LEVEL_CHEST.popupType;
     Bind("LevelChestContainer")->setActive(isLevelChest);

@@ -11,9 +11,10 @@ void Countdown::Follow(std::function<std::optional<TimeSpan>()> timeLeft, std::f
 {
     m_timeLeft = std::move(timeLeft);
     m_onRunOut = std::move(onRunOut);
-    // A popup that comes back from under another counted this before: at nought, it has run out under that one.
+    // A popup that comes back from under another counts on from what it saw before: a count that it saw running and
+    // that is now at nought has run out under that one, and one that it saw at nought has not.
     const Popup* popup = object().GetInParents<Popup>();
-    m_wasRunning = popup && popup->isReturning();
+    m_wasRunning = popup && popup->isReturning() && m_wasRunning;
     m_hasRunOut = false;
     Update();
 }

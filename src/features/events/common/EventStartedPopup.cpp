@@ -12,7 +12,8 @@ void EventStartedPopup::ReadProperties(Properties& properties)
 
 void EventStartedPopup::OnShow(const Params&)
 {
-    m_wasRunning = m_event->timeRemaining() > TimeSpan();
+    // Back from under another popup, it goes on from what it saw: an event that it saw running may have ended since.
+    m_wasRunning = (isReturning() && m_wasRunning) || m_event->timeRemaining() > TimeSpan();
     Bind<Countdown>("TimerText")->Follow([this] { return std::max(m_event->timeRemaining(), TimeSpan()); });
 }
 

@@ -46,6 +46,9 @@ void UserSupportInputPopup::OnInit()
 
 void UserSupportInputPopup::OnShow(const Params& params)
 {
+    // Back from under a message, the field keeps what the player typed, and a code is redeemed once.
+    if (isReturning())
+        return;
     m_input->setText(params.Get<std::string>("code"));
     m_isRedeemDue = params.Get<bool>("redeem");
 }

@@ -54,7 +54,7 @@ void LivesBankPopup::OnInit()
 
 void LivesBankPopup::OnShow(const Params& params)
 {
-    if (params.empty())
+    if (params.empty() || isReturning())
         return;
     m_livesCounterReference = params.Get<Ref<LivesCounter>>("livesCounterIcon");
     Refresh();

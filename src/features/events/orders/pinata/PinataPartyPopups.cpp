@@ -42,8 +42,8 @@ std::optional<Reward> SaleCoins()
 
 void PinataPartyStartPopup::OnShow(const Params&)
 {
-    // Back from under another popup, it was seen with the party running.
-    m_wasRunning = !party().isEventTimeOver() || isReturning();
+    // Back from under another popup, it goes on from what it saw: a party that it saw running may have ended since.
+    m_wasRunning = (isReturning() && m_wasRunning) || !party().isEventTimeOver();
     Bind<Countdown>("TimerText")->Follow([] { return std::optional(party().timeRemaining()); });
 }
 
