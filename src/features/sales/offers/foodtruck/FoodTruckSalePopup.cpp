@@ -267,8 +267,12 @@ void FoodTruckSalePopup::OnBuySet(ESet set)
     PurchaseHelper::Start(product, Sale().PurchaseContext(set),
         {this,
             [this, set, rewards](bool success, const StoreProduct&, const PurchaseContext&) {
-                if (success)
+                if (!success)
+                    return;
+                if (Sale().IsSelling(m_shownSale))
                     ProvideSaleReward(set, true, rewards);
+                else
+                    ShowPaidPastTheEnd(rewards);
             }},
         Sale().PayoutsOfCard(set));
 }
@@ -299,6 +303,18 @@ void FoodTruckSalePopup::ProvideSaleReward(ESet set, bool claimWithoutEvent, std
             .claimWithoutEvent = claimWithoutEvent,
             .onlyVisual = true,
             .afterClaimCallback = std::move(afterClaim)});
+}
+
+void FoodTruckSalePopup::ShowPaidPastTheEnd(std::vector<Reward> rewards)
+{
+    Close(true);
+    if (!MainScreen::IsAlive())
+        return;
+    PlayRewardOverPopups(MainScreen::instance(), std::move(rewards),
+        {.rewardName = std::string(FoodTruckSaleManager::SALE_NAME),
+            .titleText = StringManager::GetString("foodTruckSaleRewardTitle"),
+            .claimWithoutEvent = true,
+            .onlyVisual = true});
 }
 
 float FoodTruckSalePopup::TicketLength(int ticket) const
