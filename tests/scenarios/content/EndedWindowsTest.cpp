@@ -18,14 +18,17 @@
 #include "features/events/orders/juicebar/JuiceBarOrderElement.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
+#include "features/sales/offers/foodtruck/FoodTruckSaleManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "home/MainScreen.h"
 #include "level/tutorials/DismissibleOverlay.h"
+#include "profile/Profile.h"
 #include "profile/album/ProfileCardsShuffle.h"
 #include "profile/events/ProfileDailyBonus.h"
 #include "profile/events/ProfileJuiceBar.h"
 #include "profile/events/ProfileRaces.h"
+#include "profile/sales/ProfileOfferSales.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
 #include "tests/driver/EveryFeature.h"
@@ -136,6 +139,25 @@ void PassUnderAFailedPayment(Driver& game, double seconds)
     ASSERT_EQ(game.top(), "purchaseFailed");
     game.Skip(seconds);
     game.Back();
+}
+
+/// The food truck offers its first cards for sale, in the popup made anew for them.
+void OfferTheFoodTrucksCards(Driver& game)
+{
+    ASSERT_EQ(FoodTruckSaleManager::instance().status(), FoodTruckSaleStatus::ACTIVE);
+    Profile::instance().foodTruckSale().currentSaleNum = 1;
+    game.Show("foodTruckSalePopup");
+    game.Wait(1);
+}
+
+/// The player opens the store's sheet for a card, leaves it open past the sale's end, and then pays.
+void PayForACardPastItsEnd(Driver& game, double seconds)
+{
+    game.Tap("SaleCard01/BuyButton");
+    game.WaitFor("the store's sheet", [&game] { return game.CanTap("TestStoreSheet/BuyButton"); });
+    game.Skip(seconds);
+    game.Wait(1);
+    game.Tap("TestStoreSheet/BuyButton");
 }
 
 /// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
@@ -384,6 +406,11 @@ const Row ROWS[] = {
     UnderAnother("winStreakStarted", "winStreakStartedUnderAnother", THURSDAY),
     UnderAnother("starTournamentStarted", "starTournamentStartedUnderAnother", TUESDAY),
     UnderAnother("pearlChallengeRedesignStart", "pearlChallengeStartUnderAnother"),
+    {.id = "foodTruckSalePopup",
+        .prepare = OfferTheFoodTrucksCards,
+        .leaves = true,
+        .pass = PayForACardPastItsEnd,
+        .name = "foodTruckSalePaidPastItsEnd"},
     // Timers of their own.
     {.id = "weeklyChallengeTiers", .leaves = true},
     {.id = "weeklyChallengeTiers",

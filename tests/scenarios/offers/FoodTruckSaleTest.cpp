@@ -278,6 +278,36 @@ TEST(FoodTruckSale, APopupLeftOpenPastItsSaleClosesHavingTakenNothingOfTheNext)
     EXPECT_EQ(Sale().currentSaleNum(), 0) << "next week's sale is left alone";
 }
 
+TEST(FoodTruckSale, AClaimBegunBeforeTheEndIsPaidAtTheTapAndLeavesTheNextSaleAlone)
+{
+    const struct {
+        const char* what;
+        int taken;
+        const char* button;
+        std::vector<Reward> (*rewards)();
+    } cases[] = {
+        {"the free step", 0, "SaleCard01/FreeButton", [] { return Sale().GetSaleRewards(ESet::SetA); }},
+        {"the final reward", PAID_STEPS + 1, "BottomBarPanel/ClaimButton", [] { return Sale().GetFinalRewards(); }},
+    };
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(claim.what);
+        Driver game(Player(claim.taken, "foodTruckSale09", "foodTruckSale10", SALE_END.AddSeconds(-40)));
+        game.Home();
+        OpenPopup(game);
+        const int coins = Coins() + CoinsOf(claim.rewards());
+        TapWhenThere(game, claim.button);
+        game.WaitFor("the overlay", [&] { return game.IsVisible("RewardOverlayGeneric"); });
+        SkipTo(game, SALE_END.AddSeconds(5));
+        ClaimRewardOverlay(game);
+        game.Wait(3);
+        EXPECT_EQ(Coins(), coins) << "what the overlay shows is paid";
+        EXPECT_FALSE(game.IsVisible("foodTruckSalePopup"));
+        EXPECT_EQ(Saved().startTime, SALE_START.AddDays(7));
+        EXPECT_EQ(Sale().currentSaleNum(), 0) << "next week's sale is left alone";
+        EXPECT_FALSE(Saved().isClaimed);
+    }
+}
+
 TEST(FoodTruckSale, ItsWindowEndsAtTheFirstMondayElevenAfterItIsPrepared)
 {
     const struct {

@@ -240,6 +240,15 @@ bool FoodTruckSaleManager::TakeFreeStep(ESet set, const std::string& saleId)
     return true;
 }
 
+bool FoodTruckSaleManager::PayPastItsEnd(
+    const std::vector<Reward>& rewards, std::string_view source, const std::string& saleId)
+{
+    if (saleId.empty() || saleId == saved().currentSaleId)
+        return false;
+    RewardManager::instance().Claim(rewards, std::string(source));
+    return true;
+}
+
 bool FoodTruckSaleManager::IsReadyToClaim() const
 {
     const Ladder* ladder = GetCurrentSaleWrapper();

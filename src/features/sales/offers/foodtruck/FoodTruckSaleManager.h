@@ -74,6 +74,9 @@ public:
     /// Takes the free step with that card and grants its rewards, in one save; false when sale `saleId` is no
     /// longer selling or its free step is taken.
     bool TakeFreeStep(ESet set, const std::string& saleId);
+    /// Grants what a claim begun in sale `saleId` showed, once that sale has ended and the next week's has taken its
+    /// place, which it leaves alone; false while `saleId` is the current sale.
+    bool PayPastItsEnd(const std::vector<Reward>& rewards, std::string_view source, const std::string& saleId);
     bool IsReadyToClaim() const;
     std::vector<Reward> GetFinalRewards() const;
     /// Marks the final reward claimed and grants it, in one save; false when it is not ready in sale `saleId`.

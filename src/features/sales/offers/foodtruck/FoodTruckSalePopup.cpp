@@ -50,6 +50,17 @@ bool IsSaleKnown()
     return Sale().initialized() && Sale().status() != FoodTruckSaleStatus::OFFLINE;
 }
 
+/// What a card gives, in the home panel's overlay over the popups.
+void PlayCardRewards(std::vector<Reward> rewards, bool claimWithoutEvent, Callback<> afterClaim)
+{
+    PlayRewardOverPopups(MainScreen::instance(), std::move(rewards),
+        {.rewardName = std::string(FoodTruckSaleManager::SALE_NAME),
+            .titleText = StringManager::GetString("foodTruckSaleRewardTitle"),
+            .claimWithoutEvent = claimWithoutEvent,
+            .onlyVisual = true,
+            .afterClaimCallback = std::move(afterClaim)});
+}
+
 std::string ContainerName(int count)
 {
     return count < 10 ? fmt::format("Rewards0{}", count) : fmt::format("Rewards{}", count);
@@ -267,8 +278,12 @@ void FoodTruckSalePopup::OnBuySet(ESet set)
     PurchaseHelper::Start(product, Sale().PurchaseContext(set),
         {this,
             [this, set, rewards](bool success, const StoreProduct&, const PurchaseContext&) {
-                if (success)
+                if (!success)
+                    return;
+                if (Sale().IsSelling(m_shownSale))
                     ProvideSaleReward(set, true, rewards);
+                else
+                    ShowPaidPastTheEnd(rewards);
             }},
         Sale().PayoutsOfCard(set));
 }
@@ -287,18 +302,26 @@ void FoodTruckSalePopup::ProvideSaleReward(ESet set, bool claimWithoutEvent, std
         PlayStepTaken();
         return;
     }
-    // A free card is taken and granted together at the claim, so that a kill before it loses nothing.
-    Callback<> afterClaim = claimWithoutEvent ? Callback<>{this, [this] { PlayStepTaken(); }}
-                                              : Callback<>{this, [this, set, sale] {
-                                                               Sale().TakeFreeStep(set, sale);
-                                                               PlayStepTaken();
-                                                           }};
-    PlayRewardOverPopups(MainScreen::instance(), std::move(rewards),
-        {.rewardName = std::string(FoodTruckSaleManager::SALE_NAME),
-            .titleText = StringManager::GetString("foodTruckSaleRewardTitle"),
-            .claimWithoutEvent = claimWithoutEvent,
-            .onlyVisual = true,
-            .afterClaimCallback = std::move(afterClaim)});
+    // A free card is taken and granted together at the claim, so that a kill before it loses nothing. One whose sale
+    // has ended by then is paid as shown, the next week's left alone, and the popup closes.
+    Callback<> afterClaim = claimWithoutEvent
+        ? Callback<>{this, [this] { PlayStepTaken(); }}
+        : Callback<>{this, [this, set, sale, shown = rewards] {
+                         if (Sale().PayPastItsEnd(shown, FoodTruckSaleManager::SALE_NAME, sale)) {
+                             m_isBusy = false;
+                             return;
+                         }
+                         Sale().TakeFreeStep(set, sale);
+                         PlayStepTaken();
+                     }};
+    PlayCardRewards(std::move(rewards), claimWithoutEvent, std::move(afterClaim));
+}
+
+void FoodTruckSalePopup::ShowPaidPastTheEnd(std::vector<Reward> rewards)
+{
+    Close(true);
+    if (MainScreen::IsAlive())
+        PlayCardRewards(std::move(rewards), true, {});
 }
 
 float FoodTruckSalePopup::TicketLength(int ticket) const
@@ -339,14 +362,19 @@ void FoodTruckSalePopup::ProvideFinalReward()
         return;
     m_isBusy = true;
     const std::string sale = m_shownSale;
-    // The flag and the grant reach the save together at the claim.
-    PlayRewardOverPopups(MainScreen::instance(), Sale().GetFinalRewards(),
+    const std::vector<Reward> rewards = Sale().GetFinalRewards();
+    // The flag and the grant reach the save together at the claim; once the sale has ended, only the grant.
+    PlayRewardOverPopups(MainScreen::instance(), rewards,
         {.rewardName = std::string(FoodTruckSaleManager::FINAL_REWARD_SOURCE),
             .endCallback = {this, [this](const std::string&) { Close(true); }},
             .executeCBBeforeFeedback = true,
             .titleText = StringManager::GetString("foodTruckSaleRewardTitle"),
             .onlyVisual = true,
-            .afterClaimCallback = {this, [sale] { Sale().ClaimFinalReward(sale); }}});
+            .afterClaimCallback = {this, [sale, rewards] {
+                                       if (!Sale().PayPastItsEnd(
+                                               rewards, FoodTruckSaleManager::FINAL_REWARD_SOURCE, sale))
+                                           Sale().ClaimFinalReward(sale);
+                                   }}});
 }
 
 } // namespace rummage

@@ -62,6 +62,9 @@ private:
     void ProvideFinalReward();
     /// Shows what a card gave, from a free step or a purchase; the free step is taken and granted at the claim.
     void ProvideSaleReward(ESet set, bool claimWithoutEvent, std::vector<Reward> rewards);
+    /// A card whose payment clears once its sale has ended takes no step: the popup closes, and what the store paid
+    /// is shown over the home screen.
+    void ShowPaidPastTheEnd(std::vector<Reward> rewards);
     /// The step's sequence once its rewards are claimed: cards back, dot, ticket, decorations, bottom bar.
     void PlayStepTaken();
     /// The sale shown still takes steps, and nothing else is under way.
