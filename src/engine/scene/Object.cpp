@@ -218,7 +218,8 @@ void Object::MarkPoseChanged()
 
 Quat Object::rotation() const
 {
-    return m_parent ? m_parent->rotation() * m_rotation : m_rotation;
+    localToWorld();
+    return m_worldRotation;
 }
 
 Vec3 Object::worldScale() const
@@ -243,7 +244,9 @@ const Mat4& Object::localToWorld() const
         const Mat4 local(Vec4(turn[0] * m_scale.x, 0), Vec4(turn[1] * m_scale.y, 0), Vec4(turn[2] * m_scale.z, 0),
             Vec4(m_position, 1));
         m_localToWorld = m_parent ? m_parent->localToWorld() * local : local;
+        m_worldRotation = m_parent ? m_parent->rotation() * m_rotation : m_rotation;
         m_poseChanged = false;
+        m_inverseKnown = false;
     }
     return m_localToWorld;
 }
@@ -251,7 +254,13 @@ const Mat4& Object::localToWorld() const
 Vec3 Object::InverseTransformPoint(Vec3 world) const
 {
     const glm::mat3 axes(localToWorld());
-    return glm::determinant(axes) == 0 ? Vec3(0) : glm::inverse(axes) * (world - position());
+    if (!m_inverseKnown) {
+        m_invertible = glm::determinant(axes) != 0;
+        if (m_invertible)
+            m_worldToLocalAxes = glm::inverse(axes);
+        m_inverseKnown = true;
+    }
+    return m_invertible ? m_worldToLocalAxes * (world - position()) : Vec3(0);
 }
 
 } // namespace rummage

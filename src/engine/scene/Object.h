@@ -158,8 +158,14 @@ private:
     Vec3 m_position{0};
     Quat m_rotation = NO_ROTATION;
     Vec3 m_scale{1};
+    // Worked out with the matrix, and the inverse of its axes when first asked for: objects under one parent ask for
+    // them many times a frame.
     mutable Mat4 m_localToWorld{1};
+    mutable Quat m_worldRotation = NO_ROTATION;
+    mutable glm::mat3 m_worldToLocalAxes{1};
     mutable bool m_poseChanged = true;
+    mutable bool m_inverseKnown = false;
+    mutable bool m_invertible = true;
 
     bool m_active = true;
     bool m_activeInHierarchy = true;

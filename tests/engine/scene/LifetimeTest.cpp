@@ -209,5 +209,27 @@ TEST_F(LifetimeTest, ReparentingKeepsTheWorldPoseWhenAsked)
     EXPECT_NEAR(child.position().y, 10, 1e-4f);
 }
 
+TEST_F(LifetimeTest, AnObjectsWorldPoseFollowsEveryAncestorThatMoves)
+{
+    Object& top = root().AddChild("Top");
+    Object& middle = top.AddChild("Middle");
+    Object& low = middle.AddChild("Low");
+    low.setLocalRotation(FromEuler({0, 90, 0}));
+    const auto same = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; };
+    EXPECT_TRUE(same(low.rotation(), FromEuler({0, 90, 0})));
+    EXPECT_LT(glm::distance(middle.InverseTransformPoint({1, 2, 3}), Vec3(1, 2, 3)), 1e-5f);
+
+    top.setLocalPosition({10, 0, 0});
+    top.setLocalRotation(FromEuler({0, 0, 90}));
+    top.setLocalScale(2);
+    EXPECT_TRUE(same(low.rotation(), FromEuler({0, 0, 90}) * FromEuler({0, 90, 0})));
+    EXPECT_LT(glm::distance(middle.InverseTransformPoint({10, 2, 0}), Vec3(1, 0, 0)), 1e-5f);
+    low.setPosition({10, 4, 0});
+    EXPECT_LT(glm::distance(low.localPosition(), Vec3(2, 0, 0)), 1e-5f);
+
+    top.setLocalScale(0);
+    EXPECT_EQ(middle.InverseTransformPoint({10, 2, 0}), Vec3(0));
+}
+
 } // namespace
 } // namespace rummage
