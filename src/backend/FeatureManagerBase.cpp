@@ -20,9 +20,17 @@ std::string FeatureManagerBase::Key(std::string_view name) const
     return fmt::format("{}.{}", m_prefix, name);
 }
 
+const FeatureManagerBase::Switches& FeatureManagerBase::switches() const
+{
+    const Config& config = Config::instance();
+    if (m_switches.version != config.version())
+        m_switches = {config.version(), config.GetValue(m_enabledKey, false), config.GetValue(m_unlockKey, 0)};
+    return m_switches;
+}
+
 bool FeatureManagerBase::isEnabled() const
 {
-    return m_prefix.empty() || Config::instance().GetValue(m_enabledKey, false);
+    return m_prefix.empty() || switches().enabled;
 }
 
 bool FeatureManagerBase::isUnlocked() const
@@ -32,7 +40,7 @@ bool FeatureManagerBase::isUnlocked() const
 
 int FeatureManagerBase::unlockLevel() const
 {
-    return m_prefix.empty() ? -1 : Config::instance().GetValue(m_unlockKey, 0);
+    return m_prefix.empty() ? -1 : switches().unlockLevel;
 }
 
 bool FeatureManagerBase::HasReachedLevel(int level)

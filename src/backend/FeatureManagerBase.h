@@ -97,6 +97,14 @@ private:
     /// Asked every frame, so formed once.
     std::string m_enabledKey;
     std::string m_unlockKey;
+    /// The values of those two keys, as the configuration held them at its version.
+    struct Switches {
+        uint64_t version = 0;
+        bool enabled = false;
+        int unlockLevel = 0;
+    };
+    const Switches& switches() const;
+    mutable Switches m_switches;
     bool m_askedThisRun = false;
 };
 

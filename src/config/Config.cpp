@@ -62,6 +62,7 @@ Config& Config::instance()
 
 bool Config::Load(bool append)
 {
+    Changed();
     if (!append)
         m_rawEntries.clear();
     m_typedValues.clear();
@@ -103,8 +104,10 @@ void Config::Store(const std::string& key, const Json& value)
 {
     if (value.isObject())
         ParseSection(value, key);
-    else if (!value.isNull())
+    else if (!value.isNull()) {
         m_rawEntries[key] = value;
+        Changed();
+    }
 }
 
 void Config::ReplaceBuiltIn(std::string_view key, const Json& value)
@@ -137,6 +140,7 @@ bool Config::SetTyped(std::string_view key, T value)
         return false;
     const std::string name(key);
     m_typedValues[name][typeid(T)] = std::move(value);
+    Changed();
     OnEntryChanged.Raise(name);
     return true;
 }
@@ -177,6 +181,7 @@ bool Config::Set(std::string_view key, const Json& value)
         return false;
     const std::string name(key);
     m_typedValues.erase(name);
+    Changed();
     if (value.isArray())
         return SetTyped(name, value);
     m_rawEntries[name] = value.isNumber() && !value.isInteger() ? Json(value.asFloat()) : value;
@@ -201,6 +206,7 @@ void Config::SetRawEntry(std::string_view key, Json node)
     const std::string name(key);
     m_typedValues.clear();
     m_rawEntries[name] = std::move(node);
+    Changed();
     OnEntryChanged.Raise(name);
 }
 

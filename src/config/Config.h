@@ -89,6 +89,9 @@ public:
     /// Null when there is none. Good until the store next changes.
     const Json& rawEntry(std::string_view key) const;
     const StringMap<Json>& rawEntries() const { return m_rawEntries; }
+    /// Changes with every change of any store, so that a value read in one and kept with it is known to be current
+    /// while the two are equal.
+    uint64_t version() const { return m_version; }
 
 private:
     /// The overrides of one key that leave its raw entry alone, by type.
@@ -102,9 +105,13 @@ private:
     template <class T>
     bool SetTyped(std::string_view key, T value);
 
+    void Changed() { m_version = ++s_versions; }
+
+    static inline uint64_t s_versions = 0;
     StringMap<Json> m_rawEntries;
     StringMap<TypedValues> m_typedValues;
     Json m_replacements;
+    uint64_t m_version = ++s_versions;
     bool m_loaded = false;
 };
 

@@ -87,6 +87,17 @@ TEST_F(FeatureManagerBaseTest, CountsTheUnlockLevelAsThePlayerSeesIt)
     EXPECT_FALSE(probe.isUnlocked());
     EXPECT_TRUE(probe.hasReachedUnlockLevel());
 
+    // It answers from the values of the moment, however they changed.
+    ASSERT_TRUE(Config::instance().Set("probe.enabled", true));
+    EXPECT_TRUE(probe.isUnlocked());
+    ASSERT_TRUE(Config::instance().SetValue("probe.minimumLevel", 9));
+    EXPECT_EQ(probe.unlockLevel(), 9);
+    EXPECT_FALSE(probe.isUnlocked());
+    Config::instance().SetRawEntry("probe.minimumLevel", Json(2));
+    EXPECT_TRUE(probe.isUnlocked());
+    ASSERT_TRUE(Config::instance().ParseConfig(R"({"probe": {"enabled": false}})"));
+    EXPECT_FALSE(probe.isEnabled());
+
     // Without a prefix it is the feature that overrides nothing: on from the first level.
     Probe plain;
     SetSavedLevel(0);
