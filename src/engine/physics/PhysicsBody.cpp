@@ -173,6 +173,27 @@ Bounds PhysicsBody::bounds()
     return {FromBullet(min), FromBullet(max)};
 }
 
+void PhysicsBody::ReadAhead() const
+{
+    constexpr size_t LINE = 64;
+    for (size_t at = 0; at < sizeof(*this); at += LINE)
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
+}
+
+void PhysicsBody::ReadAheadParts() const
+{
+    const btRigidBody& rigid = *m_rigid;
+    __builtin_prefetch(&rigid.getWorldTransform());
+    __builtin_prefetch(&rigid.getLinearVelocity());
+    __builtin_prefetch(&rigid.getAngularVelocity());
+    __builtin_prefetch(&m_owner);
+}
+
+void PhysicsBody::ReadAheadObject() const
+{
+    __builtin_prefetch(&m_owner.object());
+}
+
 void PhysicsBody::FollowObject()
 {
     const Object& object = m_owner.object();

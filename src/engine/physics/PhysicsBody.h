@@ -42,6 +42,12 @@ public:
 
     Bounds bounds();
 
+    /// Ask for what the world's walks over its bodies read of this one, in three stages some places apart, since each
+    /// stage finds where the next one's data lies: the body itself, then its simulated body and its collider, then its
+    /// object.
+    void ReadAhead() const;
+    void ReadAheadParts() const;
+    void ReadAheadObject() const;
     /// Takes the object's pose and scale if something else has changed them.
     void FollowObject();
     void BeginStep();

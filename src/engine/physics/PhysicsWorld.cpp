@@ -53,6 +53,33 @@ struct Loosener : btBroadphaseAabbCallback {
     btVector3 min, max;
 };
 
+/// Asks for the parts of a manifold that IsTouching and ReportContacts read. The manifolds lie apart in memory, and
+/// asking for them some places ahead lets the waits for each overlap.
+void ReadAhead(const btPersistentManifold& manifold)
+{
+    const btManifoldPoint* points = &manifold.getContactPoint(0);
+    __builtin_prefetch(&points->m_distance1);
+    // Its bodies and its count of points follow its points.
+    __builtin_prefetch(points + MANIFOLD_CACHE_SIZE);
+}
+
+/// Calls `visit` on each body of the list in turn, asking for each one's data some places ahead, since the bodies and
+/// their objects lie apart in memory.
+template <class Visit>
+void ForEachReadingAhead(const std::vector<PhysicsBody*>& bodies, Visit visit)
+{
+    constexpr size_t STAGE = 3;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + 3 * STAGE < bodies.size())
+            bodies[i + 3 * STAGE]->ReadAhead();
+        if (i + 2 * STAGE < bodies.size())
+            bodies[i + 2 * STAGE]->ReadAheadParts();
+        if (i + STAGE < bodies.size())
+            bodies[i + STAGE]->ReadAheadObject();
+        visit(*bodies[i]);
+    }
+}
+
 bool IsTouching(const btPersistentManifold& manifold)
 {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -129,8 +156,7 @@ void PhysicsWorld::FollowObjects()
 {
     // A body that changes size leaves the list and joins it again.
     m_following.assign(m_bodies.begin(), m_bodies.end());
-    for (PhysicsBody* body : m_following)
-        body->FollowObject();
+    ForEachReadingAhead(m_following, [](PhysicsBody& body) { body.FollowObject(); });
 }
 
 void PhysicsWorld::Disturb(const PhysicsBody& cause)
@@ -160,12 +186,12 @@ void PhysicsWorld::Step()
 void PhysicsWorld::Settle()
 {
     float fastest = 0;
-    for (PhysicsBody* body : m_bodies) {
-        if (body->isDynamic()) {
-            body->EndStep();
-            fastest = std::max(fastest, body->speed());
+    ForEachReadingAhead(m_bodies, [&](PhysicsBody& body) {
+        if (body.isDynamic()) {
+            body.EndStep();
+            fastest = std::max(fastest, body.speed());
         }
-    }
+    });
 
     m_sinceDisturbed += STEP;
     const float impatience = InverseLerp(PATIENCE_FROM, PATIENCE_UNTIL, m_sinceDisturbed);
@@ -181,14 +207,22 @@ void PhysicsWorld::ReportContacts()
 {
     ++m_step;
     m_touches.clear();
-    for (int i = 0; i < m_simulation->dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *m_simulation->dispatcher.getManifoldByIndexInternal(i);
+    constexpr int READ_AHEAD = 4;
+    btCollisionDispatcher& dispatcher = m_simulation->dispatcher;
+    for (int i = 0; i < std::min(READ_AHEAD, dispatcher.getNumManifolds()); ++i)
+        ReadAhead(*dispatcher.getManifoldByIndexInternal(i));
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        if (i + READ_AHEAD < dispatcher.getNumManifolds())
+            ReadAhead(*dispatcher.getManifoldByIndexInternal(i + READ_AHEAD));
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (!IsTouching(manifold))
             continue;
-        auto* a = static_cast<PhysicsBody*>(manifold.getBody0()->getUserPointer());
-        auto* b = static_cast<PhysicsBody*>(manifold.getBody1()->getUserPointer());
-        if (a->rigid().getUserIndex() > b->rigid().getUserIndex())
-            std::swap(a, b);
+        const btCollisionObject* first = manifold.getBody0();
+        const btCollisionObject* second = manifold.getBody1();
+        if (first->getUserIndex() > second->getUserIndex())
+            std::swap(first, second);
+        auto* a = static_cast<PhysicsBody*>(first->getUserPointer());
+        auto* b = static_cast<PhysicsBody*>(second->getUserPointer());
         PhysicsBody::Touches& touches = a->touches();
         if (touches.step != m_step) {
             // A body that touched nothing in the last step, or was out of the world, starts with no contacts.
@@ -199,11 +233,11 @@ void PhysicsWorld::ReportContacts()
             touches.step = m_step;
         }
         // Parts of a compound body make a pair meet more than once.
-        const int other = b->rigid().getUserIndex();
+        const int other = second->getUserIndex();
         if (std::ranges::find(touches.now, other) != touches.now.end())
             continue;
         touches.now.push_back(other);
-        m_touches.push_back({{a->rigid().getUserIndex(), other}, a, b,
+        m_touches.push_back({uint64_t(first->getUserIndex()) << 32 | uint32_t(other), a, b,
             std::ranges::find(touches.before, other) == touches.before.end()});
     }
     // By the pair's numbers, so that the handlers run in an order that the simulation's own does not change.

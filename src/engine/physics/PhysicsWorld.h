@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,8 +42,8 @@ private:
     struct Simulation;
     /// Two bodies that touch in this step.
     struct Touch {
-        /// The bodies' numbers, the lower first.
-        std::pair<int, int> pair;
+        /// The bodies' numbers, the lower in the upper half: sorting by it sorts by the pair.
+        uint64_t pair;
         PhysicsBody *a, *b;
         bool isNew;
     };
