@@ -1,6 +1,6 @@
-// Every window that counts an event's or a sale's time down, left open till past the end of what it counts: it leads
-// away, says that its event has ended, or offers the next try that it counted down to, and never shows a count at
-// nought or below. Add a row for a new one.
+// Every window that counts an event's or a sale's time down, or sells what ends with one, left open till past that end:
+// it leads away, says that its event has ended, or offers the next try that it counted down to, and never shows a count
+// at nought or below. Add a row for a new one.
 #include "app/strings/StringManager.h"
 #include "app/windows/Panel.h"
 #include "app/windows/PopupManager.h"
@@ -18,6 +18,8 @@
 #include "features/events/orders/juicebar/JuiceBarOrderElement.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "features/events/races/noloss/NoLossRaceManager.h"
+#include "features/passes/level/LevelPassManager.h"
+#include "features/passes/season/SeasonPassManager.h"
 #include "features/sales/offers/foodtruck/FoodTruckSaleManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -28,6 +30,7 @@
 #include "profile/events/ProfileDailyBonus.h"
 #include "profile/events/ProfileJuiceBar.h"
 #include "profile/events/ProfileRaces.h"
+#include "profile/passes/ProfilePasses.h"
 #include "profile/sales/ProfileOfferSales.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
@@ -158,6 +161,50 @@ void PayForACardPastItsEnd(Driver& game, double seconds)
     game.Skip(seconds);
     game.Wait(1);
     game.Tap("TestStoreSheet/BuyButton");
+}
+
+/// The level pass's first tier completed and seen, so that the pass leaves premium rewards to sell once it ends.
+void CompleteALevelPassTier(Driver& game)
+{
+    ProfileLevelPass& saved = Profile::instance().levelPass();
+    ASSERT_TRUE(saved.isEventRunning);
+    saved.levelsCompleted = saved.lastLevelProgressShown = LevelPassManager::LEVELS_PER_TIER;
+    saved.isScreenShownAfterFirstTierFinished = true;
+    game.Wait(1);
+}
+
+/// The clocks jump past the end of a pass with a tier reached: home plays its end out and offers what it left, one
+/// last time.
+void PastThePassTo(Driver& game, TimeSpan toEnd, const std::string& lastChance)
+{
+    game.Skip(toEnd.totalSeconds() + 60);
+    game.Home([&] { return game.top() == lastChance; });
+    ASSERT_EQ(game.top(), lastChance);
+}
+
+void IntoTheSeasonsLastChance(Driver& game)
+{
+    SeasonPassManager& season = SeasonPassManager::instance();
+    season.AddTokens(65);
+    season.UpdateLastProgressShown();
+    PastThePassTo(game, season.timeRemaining(), "seasonPassSaleLastChancePopup");
+}
+
+void IntoTheLevelPassLastChance(Driver& game)
+{
+    CompleteALevelPassTier(game);
+    PastThePassTo(game, LevelPassManager::instance().timeRemaining(), "levelPassSaleLastChancePopup");
+}
+
+/// What the ordinary offers of the passes last, which show no count of their own.
+TimeSpan TheSeasonsTime()
+{
+    return SeasonPassManager::instance().timeRemaining();
+}
+
+TimeSpan TheLevelPassTime()
+{
+    return LevelPassManager::instance().timeRemaining();
 }
 
 /// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
@@ -315,7 +362,8 @@ bool OffersTheNextWeek(Object& window)
 
 /// A window, the moment at which what it counts runs, and what that needs besides. Some must leave; one whose wait
 /// for a next try ends stays and offers the try; one that counts only some of a larger window names that part, which
-/// may leave the window. The time passes with the window on top, unless the row says how.
+/// may leave the window; one that shows no count says how long what it offers lasts. The time passes with the window
+/// on top, unless the row says how.
 struct Row {
     const char* id;
     DateTime now = SATURDAY;
@@ -323,6 +371,7 @@ struct Row {
     bool leaves = false;
     bool (*offersAgain)(Object& window) = nullptr;
     Object* (*part)(Object& window) = nullptr;
+    TimeSpan (*lasts)() = nullptr;
     void (*pass)(Driver&, double seconds) = nullptr;
     void (*configure)(Json& config) = nullptr;
     int level = LEVEL;
@@ -334,9 +383,16 @@ struct Row {
 };
 
 /// A window that its end finds under a failed payment's message, and that must close as it comes back.
-Row UnderAnother(const char* id, const char* name, DateTime now = SATURDAY)
+Row UnderAnother(const char* id, const char* name, DateTime now = SATURDAY, void (*prepare)(Driver&) = nullptr,
+    TimeSpan (*lasts)() = nullptr)
 {
-    return {.id = id, .now = now, .leaves = true, .pass = PassUnderAFailedPayment, .name = name};
+    return {.id = id,
+        .now = now,
+        .prepare = prepare,
+        .leaves = true,
+        .lasts = lasts,
+        .pass = PassUnderAFailedPayment,
+        .name = name};
 }
 
 /// The windows that count with a Countdown, on a day on which what they count runs.
@@ -411,6 +467,17 @@ const Row ROWS[] = {
         .leaves = true,
         .pass = PayForACardPastItsEnd,
         .name = "foodTruckSalePaidPastItsEnd"},
+    // The passes' offers: the ordinary one leaves as its pass ends, the last chance as its own time runs out.
+    {.id = "seasonPassSalePopup", .leaves = true, .lasts = TheSeasonsTime},
+    {.id = "levelPassSalePopup", .prepare = CompleteALevelPassTier, .leaves = true, .lasts = TheLevelPassTime},
+    {.id = "seasonPassSaleLastChancePopup", .prepare = IntoTheSeasonsLastChance, .leaves = true},
+    {.id = "levelPassSaleLastChancePopup", .prepare = IntoTheLevelPassLastChance, .leaves = true},
+    UnderAnother("seasonPassSalePopup", "seasonPassSaleUnderAnother", SATURDAY, nullptr, TheSeasonsTime),
+    UnderAnother("levelPassSalePopup", "levelPassSaleUnderAnother", SATURDAY, CompleteALevelPassTier, TheLevelPassTime),
+    UnderAnother(
+        "seasonPassSaleLastChancePopup", "seasonPassLastChanceUnderAnother", SATURDAY, IntoTheSeasonsLastChance),
+    UnderAnother(
+        "levelPassSaleLastChancePopup", "levelPassLastChanceUnderAnother", SATURDAY, IntoTheLevelPassLastChance),
     // Timers of their own.
     {.id = "weeklyChallengeTiers", .leaves = true},
     {.id = "weeklyChallengeTiers",
@@ -535,7 +602,7 @@ TEST_P(AWindowLeftOpen, PastItsEndLeadsAwayOrSaysItEnded)
         Object* window = OpenWindow(id);
         return window && row().part ? row().part(*window) : window;
     };
-    const TimeSpan longest = LongestCountdown(*part());
+    const TimeSpan longest = row().lasts ? row().lasts() : LongestCountdown(*part());
     ASSERT_GT(longest, TimeSpan()) << "nothing counts down";
 
     if (row().pass)

@@ -1,6 +1,10 @@
+#include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "base/JSONUtils.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Text.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Object.h"
 #include "features/sales/offers/foodtruck/FoodTruckSaleManager.h"
 #include "features/sales/offers/foodtruck/FoodTruckSalePopup.h"
 #include "profile/core/ProfilePlayer.h"
@@ -283,25 +287,38 @@ TEST(FoodTruckSale, AClaimBegunBeforeTheEndIsPaidAtTheTapAndLeavesTheNextSaleAlo
     const struct {
         const char* what;
         int taken;
-        const char* button;
+        std::vector<std::string> taps;
         std::vector<Reward> (*rewards)();
     } cases[] = {
-        {"the free step", 0, "SaleCard01/FreeButton", [] { return Sale().GetSaleRewards(ESet::SetA); }},
-        {"the final reward", PAID_STEPS + 1, "BottomBarPanel/ClaimButton", [] { return Sale().GetFinalRewards(); }},
+        {"the free step", 0, {Free(1)}, [] { return Sale().GetSaleRewards(ESet::SetA); }},
+        {"a bought card", 1, {Buy(1), "TestStoreSheet/BuyButton"}, [] { return Sale().GetSaleRewards(ESet::SetA); }},
+        {"the final reward", PAID_STEPS + 1, {"BottomBarPanel/ClaimButton"}, [] { return Sale().GetFinalRewards(); }},
     };
     for (const auto& claim : cases) {
         SCOPED_TRACE(claim.what);
-        Driver game(Player(claim.taken, "foodTruckSale09", "foodTruckSale10", SALE_END.AddSeconds(-40)));
+        Driver game(Player(claim.taken, "foodTruckSale01", "foodTruckSale02", SALE_END.AddSeconds(-40)));
         game.Home();
         OpenPopup(game);
         const int coins = Coins() + CoinsOf(claim.rewards());
-        TapWhenThere(game, claim.button);
+        for (const std::string& tap : claim.taps)
+            TapWhenThere(game, tap);
         game.WaitFor("the overlay", [&] { return game.IsVisible("RewardOverlayGeneric"); });
         SkipTo(game, SALE_END.AddSeconds(5));
-        ClaimRewardOverlay(game);
+        game.Wait(2);
+        ASSERT_TRUE(Popup());
+        EXPECT_EQ(
+            Popup()->object().Find("TimerText")->Get<Text>()->text(), StringManager::GetString("foodTruckSaleEnded"))
+            << "the popup beneath the claim says that its sale is over";
+        // The claim closes the popup with no step of the ended sale: its cards do not come back.
+        bool cardsCameBack = false;
+        ClaimRewardOverlay(game, [&] {
+            const Object* cards = Popup() ? Popup()->object().Find("SaleCardsContainer") : nullptr;
+            cardsCameBack |= cards && cards->isActiveInHierarchy() && cards->Get<Animator>()->IsIn("Out");
+        });
         game.Wait(3);
-        EXPECT_EQ(Coins(), coins) << "what the overlay shows is paid";
+        EXPECT_FALSE(cardsCameBack);
         EXPECT_FALSE(game.IsVisible("foodTruckSalePopup"));
+        EXPECT_EQ(Coins(), coins) << "what the overlay shows is paid";
         EXPECT_EQ(Saved().startTime, SALE_START.AddDays(7));
         EXPECT_EQ(Sale().currentSaleNum(), 0) << "next week's sale is left alone";
         EXPECT_FALSE(Saved().isClaimed);

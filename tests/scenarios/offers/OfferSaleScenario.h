@@ -9,14 +9,21 @@
 
 namespace rummage {
 
-/// Waits for the generic reward overlay, and taps it until it has gone.
-inline void ClaimRewardOverlay(Driver& game)
+/// Waits for the generic reward overlay, and taps it until it has gone; `eachFrame` looks on after each tap.
+inline void ClaimRewardOverlay(Driver& game, const std::function<void()>& eachFrame = {})
 {
     game.WaitFor("the reward overlay", [&] { return game.CanTap("RewardOverlayGeneric/Background"); });
     game.Wait(1.5f);
     while (game.IsVisible("RewardOverlayGeneric")) {
         game.Tap("RewardOverlayGeneric/Background");
-        game.Wait(1);
+        if (!eachFrame) {
+            game.Wait(1);
+            continue;
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            eachFrame();
+        }
     }
 }
 

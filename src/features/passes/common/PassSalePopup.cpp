@@ -14,9 +14,7 @@ void PassSalePopup::OnShow(const Params& params)
     m_isFromLastChance = params.Get<bool>("isFromLastChance", m_isFromLastChance);
     m_purchaseInProgress = false;
     if (m_isFromLastChance)
-        Bind<Countdown>("TimerText")->Follow([this] {
-            return std::max(timeLeft(true).value_or(TimeSpan()), TimeSpan());
-        });
+        Bind<Countdown>("TimerText")->Follow([this] { return std::optional(timeLeft(true)); });
     if (const std::string price = StoreManager::GetFormattedPriceString(productId()); !price.empty())
         Bind<Text>("BuyButton/TextContainer")->setText(price);
     ShowRewards(m_isFromLastChance);
@@ -25,8 +23,7 @@ void PassSalePopup::OnShow(const Params& params)
 void PassSalePopup::OnUpdate()
 {
     ClickOnBackKey();
-    const std::optional<TimeSpan> left = timeLeft(m_isFromLastChance);
-    if (!m_purchaseInProgress && left && *left <= TimeSpan())
+    if (!m_purchaseInProgress && timeLeft(m_isFromLastChance) <= TimeSpan())
         Close(true);
 }
 

@@ -7,7 +7,6 @@
 #include "profile/records/Reward.h"
 #include "store/StoreProduct.h"
 
-#include <optional>
 #include <vector>
 
 namespace rummage {
@@ -18,8 +17,8 @@ protected:
     virtual PurchaseContext context(bool isFromLastChance) const = 0;
     /// What the last chance sells, which the purchase itself pays.
     virtual std::vector<Reward> lastChanceRewards() const = 0;
-    /// Until it closes by itself; none for an offer that stays.
-    virtual std::optional<TimeSpan> timeLeft(bool isFromLastChance) const = 0;
+    /// Until it closes by itself, as what it sells ends; nought or less once it has.
+    virtual TimeSpan timeLeft(bool isFromLastChance) const = 0;
     /// Fills the reward slots of the form shown.
     virtual void ShowRewards(bool isFromLastChance) = 0;
 

@@ -34,9 +34,11 @@ std::vector<Reward> LevelPassSalePopup::lastChanceRewards() const
     return levelPass().GetLastChanceRewards();
 }
 
-std::optional<TimeSpan> LevelPassSalePopup::timeLeft(bool) const
+TimeSpan LevelPassSalePopup::timeLeft(bool isFromLastChance) const
 {
-    return levelPass().timeRemaining();
+    // The pass's time left is its last chance's once it has ended: the ordinary offer leaves as the pass ends.
+    const LevelPassStatus own = isFromLastChance ? LevelPassStatus::LAST_CHANCE : LevelPassStatus::ACTIVE;
+    return levelPass().status() == own ? levelPass().timeRemaining() : TimeSpan::ZERO;
 }
 
 void LevelPassSalePopup::ShowRewards(bool isFromLastChance)

@@ -11,7 +11,7 @@ private:
     std::string productId() const override;
     PurchaseContext context(bool isFromLastChance) const override;
     std::vector<Reward> lastChanceRewards() const override;
-    std::optional<TimeSpan> timeLeft(bool isFromLastChance) const override;
+    TimeSpan timeLeft(bool isFromLastChance) const override;
     void ShowRewards(bool isFromLastChance) override;
     void ShowLastChanceRewards();
     void ShowTierRewards();

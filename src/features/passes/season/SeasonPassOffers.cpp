@@ -40,11 +40,10 @@ std::vector<Reward> SeasonPassSalePopup::lastChanceRewards() const
     return season().lastChanceRewards();
 }
 
-std::optional<TimeSpan> SeasonPassSalePopup::timeLeft(bool isFromLastChance) const
+TimeSpan SeasonPassSalePopup::timeLeft(bool isFromLastChance) const
 {
-    if (!isFromLastChance)
-        return std::nullopt;
-    return season().LastChanceTimeRemaining();
+    // The ordinary offer sells the premium pass of the season that runs, and leaves with it.
+    return isFromLastChance ? season().LastChanceTimeRemaining() : season().timeRemaining();
 }
 
 void SeasonPassSalePopup::ShowRewards(bool isFromLastChance)

@@ -112,8 +112,10 @@ void FoodTruckSalePopup::OnShow(const Params& /*params*/)
     m_shownSale
         = Sale().status() == FoodTruckSaleStatus::ACTIVE ? Profile::instance().foodTruckSale().currentSaleId : "";
     m_isBusy = false;
-    // While the sale is not known the last count stays, rather than nought.
-    m_countdown->Follow([] { return IsSaleKnown() ? std::optional(Sale().timeRemaining()) : std::nullopt; });
+    // While the sale is not known the last count stays, rather than nought. A sale that ends while a claim is shown
+    // over the popup says so until the claim, after which the popup closes.
+    m_countdown->Follow([] { return IsSaleKnown() ? std::optional(Sale().timeRemaining()) : std::nullopt; },
+        [this] { m_countdown->Finish(StringManager::GetString("foodTruckSaleEnded")); });
     FillAnimationsList();
     Refresh();
 }
@@ -303,9 +305,16 @@ void FoodTruckSalePopup::ProvideSaleReward(ESet set, bool claimWithoutEvent, std
         return;
     }
     // A free card is taken and granted together at the claim, so that a kill before it loses nothing. One whose sale
-    // has ended by then is paid as shown, the next week's left alone, and the popup closes.
+    // has ended by then is paid as shown, the next week's left alone, and the popup closes, as it does after the claim
+    // of a bought card whose sale has ended meanwhile: no step of the ended sale plays.
     Callback<> afterClaim = claimWithoutEvent
-        ? Callback<>{this, [this] { PlayStepTaken(); }}
+        ? Callback<>{this,
+            [this, sale] {
+                if (Sale().IsSelling(sale))
+                    PlayStepTaken();
+                else
+                    m_isBusy = false;
+            }}
         : Callback<>{this, [this, set, sale, shown = rewards] {
                          if (Sale().PayPastItsEnd(shown, FoodTruckSaleManager::SALE_NAME, sale)) {
                              m_isBusy = false;
