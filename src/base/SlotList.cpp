@@ -123,6 +123,15 @@ SlotsLeftEmpty::SlotsLeftEmpty(const SlotNames& list, std::initializer_list<Reas
     LeftEmpty().push_back(this);
 }
 
+SlotsLeftEmpty::SlotsLeftEmpty(
+    const SlotNames& list, std::string_view why, std::initializer_list<std::string_view> slots)
+    : SlotOrder(list, "the slots left empty", std::vector<std::string_view>(slots))
+{
+    for (const std::string_view slot : slots)
+        m_reasons.push_back({slot, why});
+    LeftEmpty().push_back(this);
+}
+
 SlotsLeftEmpty::~SlotsLeftEmpty()
 {
     std::erase(LeftEmpty(), this);

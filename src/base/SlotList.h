@@ -214,6 +214,8 @@ public:
         std::string_view why;
     };
     SlotsLeftEmpty(const SlotNames& list, std::initializer_list<Reason> reasons);
+    /// Several for one reason.
+    SlotsLeftEmpty(const SlotNames& list, std::string_view why, std::initializer_list<std::string_view> slots);
     ~SlotsLeftEmpty();
     SlotsLeftEmpty(const SlotsLeftEmpty&) = delete;
     SlotsLeftEmpty& operator=(const SlotsLeftEmpty&) = delete;
