@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
+#include "profile/events/ProfileHolidayEvents.h"
 #include "tests/driver/Driver.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
 
@@ -151,20 +152,28 @@ TEST(LevelEditorPlay, ADesignerChangesAHolidayChallengeLevelAndPlaysWhatWasSaved
     game.PressKey("ctrl+left");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 4 D2 ");
 
-    game.Tap("PlayButton");
-    game.Until("game");
-    game.WaitFor("the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-    EXPECT_TRUE(Level::current()->isChallengeLevel());
-    EXPECT_EQ(Level::current()->badge(), badge);
-    EXPECT_FLOAT_EQ(Level::current()->duration(), shipped.duration);
     int goals = 0;
     for (const GoalItemProperties& item : SavedChallengeLevel(14).goals.items)
         goals += item.count;
-    EXPECT_EQ(Level::current()->goals().total(), goals);
+    // A restored save may name another file for the challenge's levels, or one that cannot be read: the play test
+    // plays the one saved all the same.
+    for (const char* path : {"JSON/HolidayChallenge/Christmas/Level01.json", "../../missing{0}.json"}) {
+        SCOPED_TRACE(path);
+        HolidayChallengeManager::saved().levelsPath = path;
+        game.Tap("PlayButton");
+        game.Until("game");
+        game.WaitFor(
+            "the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+        EXPECT_TRUE(Level::current()->isChallengeLevel());
+        EXPECT_EQ(Level::current()->badge(), badge);
+        EXPECT_FLOAT_EQ(Level::current()->duration(), shipped.duration);
+        EXPECT_EQ(Level::current()->goals().total(), goals);
 
-    game.Restart();
-    game.Show("levelEditor");
-    EXPECT_EQ(SavedChallengeLevel(14).badge, badge);
+        game.Restart();
+        game.Show("levelEditor");
+        EXPECT_EQ(SavedChallengeLevel(14).badge, badge);
+        OpenByPicker(game, "HolidayChallengeModeButton", "christmas level 14");
+    }
 }
 
 } // namespace

@@ -153,8 +153,10 @@ void OpenHolidayChallengeLevel(const std::string& challengeID, int index)
 
 bool CanPlayHolidayChallengeLevel()
 {
+    // Not by reading the level through the save's copy of its file name, which may lead anywhere: the play test
+    // hands the game the file that the editor wrote.
     const Challenge* challenge = Challenge::existing();
-    return challenge && challenge->GetLevelProperties(challenge->GetLevelIndexForPath()).has_value();
+    return challenge && challenge->initialized() && challenge->isUnlocked() && HasChallenge();
 }
 
 } // namespace rummage::LevelEditorCursor
