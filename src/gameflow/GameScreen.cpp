@@ -139,8 +139,9 @@ void GameScreen::Update()
         Layout::Update();
         m_level->setActive(true);
         m_levelAborted = false;
-        if (StartLevel(Profile::instance().progress().savedLevel == 0, m_applyEase, m_playsMissedTutorial,
-                m_givenLevel ? &*m_givenLevel : nullptr))
+        // A level given is played afresh, even at the first level, whose saved game would otherwise be resumed.
+        if (StartLevel(Profile::instance().progress().savedLevel == 0 && !m_givenLevel, m_applyEase,
+                m_playsMissedTutorial, m_givenLevel ? &*m_givenLevel : nullptr))
             SetState(State::FADING_IN);
         break;
     case State::FADING_IN:

@@ -123,7 +123,8 @@ TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
 TEST(LevelEditorPlay, ADesignerChangesAHolidayChallengeLevelAndPlaysWhatWasSaved)
 {
     DriverOptions options{.profile = PlayerAtLevel(50)};
-    options.config = Json::Object({{"holidayChallenges.enabled", true}});
+    // Unlocked from the first level on, where the game would resume a saved game in place of a new start.
+    options.config = Json::Object({{"holidayChallenges.enabled", true}, {"holidayChallenges.minimumLevel", 1}});
     Driver game(std::move(options));
     game.Show("levelEditor");
 
@@ -156,10 +157,13 @@ TEST(LevelEditorPlay, ADesignerChangesAHolidayChallengeLevelAndPlaysWhatWasSaved
     for (const GoalItemProperties& item : SavedChallengeLevel(14).goals.items)
         goals += item.count;
     // A restored save may name another file for the challenge's levels, or one that cannot be read: the play test
-    // plays the one saved all the same.
-    for (const char* path : {"JSON/HolidayChallenge/Christmas/Level01.json", "../../missing{0}.json"}) {
+    // plays the one saved all the same, by a designer at any level of their own.
+    const std::pair<const char*, int> cases[]
+        = {{"JSON/HolidayChallenge/Christmas/Level01.json", 49}, {"../../missing{0}.json", 0}};
+    for (const auto& [path, savedLevel] : cases) {
         SCOPED_TRACE(path);
         HolidayChallengeManager::saved().levelsPath = path;
+        Profile::instance().progress().savedLevel = savedLevel;
         game.Tap("PlayButton");
         game.Until("game");
         game.WaitFor(
