@@ -183,9 +183,8 @@ inline SlotList<StepAnswer(HomePanel&)> autoPopups{"HomeHooks::autoPopups", {
     "starRise", "foodTruckSale", "coloringPageEventStart", "coloringPageEvent", "starSaleReminder",
     "starSale", "collectionIntro", "collectionSetComplete", "collectionTierComplete", "preGameRequest",
     "collectiblesPanelRequest", "teamsPanelRequest", "chainSaleRequest", "likeUs"}};
-inline const SlotsLeftEmpty autoPopupsLeftEmpty{autoPopups, {
-    {"inviteFriends", "the invitations never ask for their screen by themselves"},
-    {"collectiblesPanelRequest", "nothing asks for the collectibles tab through the show parameters"}}};
+inline const SlotsLeftEmpty autoPopupsLeftEmpty{autoPopups,
+    {{"collectiblesPanelRequest", "nothing asks for the collectibles tab through the show parameters"}}};
 
 /// Whether something automatic is due. These only look, and record nothing.
 inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {
@@ -201,8 +200,6 @@ inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {
     "pearlChallengeReminder", "pearlChallengeStart", "teamsJoin", "teamsLeagueUpdate", "superBooster",
     "mixAndMatchSale", "juiceBarStart", "juiceBar", "boosterUnlocked", "generalStoreSale",
     "flashSale", "starRise", "levelPass", "levelPassLastChance", "seasonPass"}};
-inline const SlotsLeftEmpty pendingPopupsLeftEmpty{
-    pendingPopups, {{"inviteFriends", "the invitations never have a popup due"}}};
 
 /// Something automatic has been shown, or several things are about to be: the like-us prompt is to stay away.
 inline Slot<void()> skipLikeUs{"HomeHooks::skipLikeUs"};
