@@ -57,11 +57,11 @@ public:
     /// Shows the plain settings button or the VIP's; `forced` also cuts the VIP button's entrance short.
     void UpdateSettingsButtons(bool forced);
     void AnimateVIPButtonIn();
-    /// The daily bonus's gift from outside its popup: today's `rewards` in the gift box, or in the chest on the last day
-    /// of the week (`isDay7`), each overlay made once and kept. Claimed under "dailyGift"; `claimedWith` is saved with
-    /// the claim, and `callback` runs as the overlay goes, before the rewards fly.
-    void ShowDailyBonusRewardAnimation(std::vector<Reward> rewards, Callback<const std::string&> callback, bool isDay7,
-        Callback<> claimedWith = {});
+    /// The daily bonus's gift from outside its popup: today's `rewards` in the gift box, or in the chest on the last
+    /// day of the week (`isDay7`), each overlay made once and kept. Claimed under "dailyGift"; `claimedWith` is saved
+    /// with the claim, and `callback` runs as the overlay goes, before the rewards fly.
+    void ShowDailyBonusRewardAnimation(
+        std::vector<Reward> rewards, Callback<const std::string&> callback, bool isDay7, Callback<> claimedWith = {});
     /// A line that drops in under the top bar and goes by itself.
     void ShowToast(const std::string& message);
 

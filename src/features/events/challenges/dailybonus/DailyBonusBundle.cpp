@@ -187,8 +187,8 @@ void DailyBonusBundle::Update()
         return Refresh();
     const int64_t seconds = left.ticks() / TimeSpan::TICKS_PER_SECOND;
     if (std::exchange(m_lastTime, seconds) != seconds)
-        m_nextBonusText->setText(
-            StringManager::FormatString("dailyBonusBundleNextBonusText", TimeUtils::FormatTimeSpanMedium(TimeUtils::ClampTimeSpan(left))));
+        m_nextBonusText->setText(StringManager::FormatString(
+            "dailyBonusBundleNextBonusText", TimeUtils::FormatTimeSpanMedium(TimeUtils::ClampTimeSpan(left))));
 }
 
 } // namespace rummage

@@ -26,8 +26,8 @@ public:
     void Init(bool isTutorialBundle);
     /// Shown while the feature is unlocked; then the bar, the days and the chest as the streak stands.
     void Refresh();
-    /// Lights the days of the week that begins with `firstDay` that lie before `daysCollected`. Returns today's "OnIcon"
-    /// while it can be claimed, else null.
+    /// Lights the days of the week that begins with `firstDay` that lie before `daysCollected`. Returns today's
+    /// "OnIcon" while it can be claimed, else null.
     Object* RefreshOnOffIcons(int firstDay, int daysCollected, bool isDailyClaimable);
     void OnButtonClicked();
     void ResetTutorial();
