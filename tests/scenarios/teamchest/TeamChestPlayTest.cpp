@@ -1,6 +1,6 @@
-// The team chest played by two mates on one server: the week's start popup, also in the run that joined the team,
-// keys on boards, missions that pay their keys, a mate's note whose key the other claims, the chests along the goal
-// and the gift by rank, across kills and into the next week.
+// The team chest played by two mates on one server: the week's start popup, from the run after the one that joined
+// the team, keys on boards, missions that pay their keys, a mate's note whose key the other claims, the chests along
+// the goal and the gift by rank, across kills and into the next week.
 #include "engine/scene/Object.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestChatNotes.h"
@@ -133,7 +133,11 @@ protected:
 TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
 {
     MakeTeamOfTwo();
-    // No keys on boards until the chest has been met.
+    // Joined in this run: no popup, and no keys on boards until the chest has been met.
+    UntilChestKnown();
+    game().Home();
+    game().Wait(2);
+    EXPECT_NE(game().top(), "teamChestStarted");
     EXPECT_FALSE(Chest().CanCollectItems());
 
     // A day on, each meets the chest once; its missions are the day's.
@@ -270,9 +274,9 @@ TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAn
     EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5) << "paid once";
 }
 
-// A player without a team is asked to join one by the chest's button, joins by taps and meets the week's chest in the
-// same run: its start popup comes home with the player, the boards then carry keys, and the first chest is paid.
-TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItInTheSameRunAndClaimsItsFirstChest)
+// A player without a team is asked to join one by the chest's button and joins by taps. The week's chest is not
+// announced in that run, whose boards carry no keys; the next start brings its popup, then keys, and the first chest.
+TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItFromTheNextStartAndClaimsItsFirstChest)
 {
     Launch(2);
     ASSERT_EQ(Create("Key Keepers", false), 200);
@@ -305,6 +309,17 @@ TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItInTheSameRunAndClaims
     });
 
     game().Tap("HomeButton");
+    UntilChestKnown();
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen");
+    EXPECT_FALSE(Chest().CanCollectItems());
+    game().Play();
+    game().WaitFor("the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    EXPECT_EQ(Chest().generatedKeysCount, 0) << "no keys before the chest has been met";
+    EXPECT_FALSE(Saved().showedPopupForThisTeamChestEvent);
+
+    // Killed in the level: the next start announces the chest.
+    Restart();
     UntilChestKnown();
     MeetTheChest();
     EXPECT_TRUE(Chest().CanCollectItems());
