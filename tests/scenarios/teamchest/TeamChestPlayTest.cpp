@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/events/ProfileTournaments.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/driver/Player.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
@@ -272,6 +273,68 @@ TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAn
     UntilChestKnown();
     game().WaitFor("the team's keys", [] { return TeamKeys() == 5; });
     EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5) << "paid once";
+}
+
+TEST_F(TeamChestPlay, AStarTournamentGiftFinishesTheMissionOfItsNumberOnlyAndSendsItsKeysToTheTeam)
+{
+    std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << R"({
+        "normal": [{"type": "reach_star_tournament_x_personal_reward", "amount": 1, "conditionAmount": 1,
+            "keysReward": 5, "weight": 1.0}],
+        "hard": [{"type": "reach_star_tournament_x_personal_reward", "amount": 1, "conditionAmount": 2,
+            "keysReward": 10, "weight": 1.0}],
+        "veryHard": [{"type": "earn_x_stars", "amount": 500, "keysReward": 20, "weight": 1.0}]
+    })";
+    // The star tournament runs from Monday for two days; its gifts open at 15, 40 and 75 stars.
+    m_config.Set("starTournament.enabled", true);
+    Launch(1);
+    ASSERT_EQ(Create("Gift Hunters", false), 200);
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    const MissionsManager& missions = MissionsManager::instance();
+    EXPECT_EQ(missions.TitleOf(0), "Open gift 1 of the Star Tournament");
+    EXPECT_EQ(missions.TitleOf(1), "Open gift 2 of the Star Tournament");
+
+    ProfileStarTournament& tournament = Profile::instance().starTournament();
+    const auto openGift = [&](int score) {
+        tournament.showedTutorial = true;
+        tournament.score = score;
+        game().WaitFor("the tournament", [&] {
+            if (game().top() != "mainScreen" && game().top() != "starTournamentScreen" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            else if (game().top() == "mainScreen" && game().CanTap("StarTournamentButton"))
+                game().Tap("StarTournamentButton");
+            return game().top() == "starTournamentScreen";
+        });
+        game().WaitFor("the gift", [&] {
+            game().TapAt({270, 585});
+            return tournament.lastStarsCollected == score;
+        });
+        game().Home();
+    };
+    // A gift's mission is drawn while the tournament runs and that gift is still to be opened.
+    const MissionsDetailsBase& kind
+        = *missions.missionTypesToDetails().at(std::string(TeamChestMissionKinds::STAR_TOURNAMENT_PERSONAL_REWARD));
+    const auto drawable = [&](int gift) { return kind.GetMissionRequirement({.conditionAmount = gift}); };
+    EXPECT_TRUE(drawable(1));
+    EXPECT_FALSE(drawable(4)) << "there are three gifts";
+
+    // The first gift counts for the mission of gift 1, not for that of gift 2.
+    openGift(20);
+    EXPECT_TRUE(missions.DidFinishedMission(0));
+    EXPECT_EQ(missions.progress(1), 0);
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5);
+    EXPECT_FALSE(drawable(1));
+    EXPECT_TRUE(drawable(2));
+    openGift(45);
+    EXPECT_TRUE(missions.DidFinishedMission(1));
+    EXPECT_EQ(missions.progress(0), 1) << "a finished mission counts no more";
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 15);
+
+    // The server has the keys: after a kill the team's chest reads them back.
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() == 15; });
 }
 
 // A player without a team is asked to join one by the chest's button and joins by taps. The week's chest is not
