@@ -120,6 +120,17 @@ protected:
         game().Until("mainScreen");
     }
 
+    /// A player who founded `team` a run ago, with the day's missions drawn from the pools of `missions`.
+    void FoundWithMissions(const char* team, const char* missions)
+    {
+        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << missions;
+        Launch(1);
+        ASSERT_EQ(Create(team, false), 200);
+        Restart();
+        UntilChestKnown();
+        game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    }
+
     int MakeTeamOfTwo()
     {
         Launch(1);
@@ -234,18 +245,13 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
 
 TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAndSendsItsKeysToTheTeam)
 {
-    std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << R"({
+    // The juice bar's week runs from Monday at 11:00 for two days.
+    m_config.Set("juiceBar.enabled", true);
+    FoundWithMissions("Juicers", R"({
         "normal": [{"type": "complete_x_orders", "amount": 1, "keysReward": 5, "weight": 1.0}],
         "hard": [{"type": "win_x_levels", "amount": 5, "keysReward": 10, "weight": 1.0}],
         "veryHard": [{"type": "earn_x_stars", "amount": 50, "keysReward": 20, "weight": 1.0}]
-    })";
-    // The juice bar's week runs from Monday at 11:00 for two days.
-    m_config.Set("juiceBar.enabled", true);
-    Launch(1);
-    ASSERT_EQ(Create("Juicers", false), 200);
-    Restart();
-    UntilChestKnown();
-    game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    })");
     ASSERT_EQ(MissionsManager::instance().mission(0).type, "complete_x_orders");
 
     game().WaitFor("the juice bar", [&] {
@@ -277,20 +283,15 @@ TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAn
 
 TEST_F(TeamChestPlay, AStarTournamentGiftFinishesTheMissionOfItsNumberOnlyAndSendsItsKeysToTheTeam)
 {
-    std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << R"({
+    // The star tournament runs from Monday for two days; its gifts open at 15, 40 and 75 stars.
+    m_config.Set("starTournament.enabled", true);
+    FoundWithMissions("Gift Hunters", R"({
         "normal": [{"type": "reach_star_tournament_x_personal_reward", "amount": 1, "conditionAmount": 1,
             "keysReward": 5, "weight": 1.0}],
         "hard": [{"type": "reach_star_tournament_x_personal_reward", "amount": 1, "conditionAmount": 2,
             "keysReward": 10, "weight": 1.0}],
         "veryHard": [{"type": "earn_x_stars", "amount": 500, "keysReward": 20, "weight": 1.0}]
-    })";
-    // The star tournament runs from Monday for two days; its gifts open at 15, 40 and 75 stars.
-    m_config.Set("starTournament.enabled", true);
-    Launch(1);
-    ASSERT_EQ(Create("Gift Hunters", false), 200);
-    Restart();
-    UntilChestKnown();
-    game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    })");
     const MissionsManager& missions = MissionsManager::instance();
     EXPECT_EQ(missions.TitleOf(0), "Open gift 1 of the Star Tournament");
     EXPECT_EQ(missions.TitleOf(1), "Open gift 2 of the Star Tournament");
