@@ -14,6 +14,8 @@
 #include "features/events/challenges/pearl/PearlChallengeRedesignReminderPopup.h"
 #include "features/events/challenges/pearl/PearlCounter.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "level/Level.h"
@@ -27,11 +29,23 @@ namespace {
 
 using Manager = PearlChallengeRedesignManager;
 
+/// The picture of the pearls that a level has given, as its counter shows them.
+constexpr std::string_view PEARL_PICTURE = "model:pearl";
+
 void AskForPearls(Manager& pearls, BoardItemRequest& request)
 {
     pearls.setDoesGeneratedGoldenPearl(false);
     if (pearls.CanCollectItems())
         request.Add(std::string(Manager::PEARL_ITEM_ID), pearls.GeneratesPearlsCountForLevel(request.badge));
+}
+
+bool ShowLevelPearls(const Level& level, GenericLevelCompleteCounter& counter)
+{
+    const int pearls = level.pearlsCollected();
+    if (pearls < 1)
+        return false;
+    counter.Show(std::string(PEARL_PICTURE), pearls);
+    return true;
 }
 
 bool HoldsForGoldenPearl(const Manager& pearls)
@@ -74,6 +88,7 @@ void InstallLevelSide(Manager& pearls)
         "pearlChallenge", {{"pearlsCollected", [](const LevelOutcome& outcome) {
                                 return outcome.WasWonWith("pearlChallenge") ? outcome.stats.pearlsCollected : 0;
                             }}});
+    LevelCompleteHooks::counters.Fill("pearlChallenge", ShowLevelPearls);
     AnalyticsHooks::parameters.Fill("pearlChallenge",
         {{"pearlRedesignBalance",
             [&pearls] { return pearls.IsChallengeActive() ? Json(Manager::entry().pearlsCollected) : Json(); }}});
