@@ -39,15 +39,6 @@ void AskForPearls(Manager& pearls, BoardItemRequest& request)
         request.Add(std::string(Manager::PEARL_ITEM_ID), pearls.GeneratesPearlsCountForLevel(request.badge));
 }
 
-bool ShowLevelPearls(const Level& level, GenericLevelCompleteCounter& counter)
-{
-    const int pearls = level.pearlsCollected();
-    if (pearls < 1)
-        return false;
-    counter.Show(std::string(PEARL_PICTURE), pearls);
-    return true;
-}
-
 bool HoldsForGoldenPearl(const Manager& pearls)
 {
     return pearls.IsChallengeActive() && pearls.doesGeneratedGoldenPearl();
@@ -88,7 +79,9 @@ void InstallLevelSide(Manager& pearls)
         "pearlChallenge", {{"pearlsCollected", [](const LevelOutcome& outcome) {
                                 return outcome.WasWonWith("pearlChallenge") ? outcome.stats.pearlsCollected : 0;
                             }}});
-    LevelCompleteHooks::counters.Fill("pearlChallenge", ShowLevelPearls);
+    LevelCompleteHooks::counters.Fill("pearlChallenge", [](const Level& level, GenericLevelCompleteCounter& counter) {
+        return counter.ShowIfEarned(std::string(PEARL_PICTURE), level.pearlsCollected());
+    });
     AnalyticsHooks::parameters.Fill("pearlChallenge",
         {{"pearlRedesignBalance",
             [&pearls] { return pearls.IsChallengeActive() ? Json(Manager::entry().pearlsCollected) : Json(); }}});

@@ -36,15 +36,6 @@ void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
         request.Add(weekly.GetCurrentChallengeProperties()->goalItem, weekly.levelGeneretedItems);
 }
 
-/// The goal items that the level has given, under the portrait of the challenge's goal item.
-bool ShowLevelItems(const Manager& weekly, GenericLevelCompleteCounter& counter)
-{
-    if (weekly.levelItemsCollected < 1)
-        return false;
-    counter.Show(weekly.GoalItemPicture(), weekly.levelItemsCollected);
-    return true;
-}
-
 std::optional<LostItem> ItemsAtStake(const Manager& weekly)
 {
     if (!weekly.IsChallengeActive() || weekly.levelItemsCollected < 1)
@@ -63,8 +54,10 @@ void InstallLevelSide(Manager& weekly)
     LevelHooks::levelAnalytics.Fill("weeklyChallenge", weekly, &Manager::AddLevelAnalytics);
     GameScreenHooks::counters.Fill(
         "weeklyChallenge", EventItemCounter::Maker<WeeklyItemGameCounter>("WeeklyItemGameCounter"));
-    LevelCompleteHooks::counters.Fill("weeklyChallenge",
-        [&weekly](const Level&, GenericLevelCompleteCounter& counter) { return ShowLevelItems(weekly, counter); });
+    LevelCompleteHooks::counters.Fill("weeklyChallenge", [&weekly](const Level&, GenericLevelCompleteCounter& counter) {
+        // Under the portrait of the challenge's goal item.
+        return counter.ShowIfEarned(weekly.GoalItemPicture(), weekly.levelItemsCollected);
+    });
     LostItemsHooks::items.Fill("weeklyChallenge", [&weekly] { return ItemsAtStake(weekly); });
     EconomyHooks::rewardHandlers.Fill("weeklyChallenge",
         {.kinds = {Reward::Type::DOUBLE_WEEKLY},
