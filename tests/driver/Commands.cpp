@@ -245,7 +245,7 @@ const Command COMMANDS[] = {
         Type},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},
-    {"win", "[KIND]: plays the running level to its victory, leaving the items of that kind on the board",
+    {"win", "[KIND]: plays the running level to its victory, leaving the items of that kind (and bolts) alone",
         [](Call& c) { c.driver.Win(c.argument); }},
     {"pick",
         "KIND [N]: picks N items of that kind (1 unless given) by taps, uncovering them as a player would; "

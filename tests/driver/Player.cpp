@@ -76,7 +76,10 @@ void Player::Win(std::string_view leftAlone)
                 throw DriverError(fmt::format("the level cannot be won without its {}: it is a goal", leftAlone));
         }
     }
-    PlayOut(Strategies::ToWin, isLeftAlone);
+    // A bolt would strike them as junk.
+    const auto isSpared
+        = [&](const Item& item) { return isLeftAlone(item) || item.type() == ItemType::LIGHTNING_BOLT; };
+    PlayOut(Strategies::ToWin, isLeftAlone ? Strategies::ItemFilter(isSpared) : Strategies::ItemFilter());
     Expect(Level::State::VICTORY);
 }
 
@@ -163,13 +166,14 @@ Strategies::ItemFilter Player::KindOnBoard(std::string_view kind)
 int Player::PickKind(std::string_view kind, int count)
 {
     const Strategies::ItemFilter isOfKind = KindOnBoard(kind);
-    const auto onBoard = [&] {
-        return static_cast<int>(
-            std::ranges::count_if(RunningLevel().board().items(), [&](const Item* item) { return isOfKind(*item); }));
+    // A picked item may stay on the board a while as it plays its effect, but it no longer waits there.
+    const auto waiting = [&] {
+        return static_cast<int>(std::ranges::count_if(RunningLevel().board().items(),
+            [&](const Item* item) { return isOfKind(*item) && item->state() == Item::State::IDLE; }));
     };
-    const int before = onBoard();
-    PickWhere(isOfKind, kind, count, [&] { return before - onBoard(); });
-    return onBoard();
+    const int before = waiting();
+    PickWhere(isOfKind, kind, count, [&] { return before - waiting(); });
+    return waiting();
 }
 
 void Player::PickWhere(

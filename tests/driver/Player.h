@@ -25,7 +25,8 @@ public:
 
     /// Taps where its hand points, and plays on where there is none, until the tutorial has gone.
     void FollowTutorial();
-    /// Until VICTORY. Items of the kind `leftAlone` names, if any, are never picked.
+    /// Until VICTORY. Items of the kind `leftAlone` names, if any, are never picked, nor lightning bolts, which would
+    /// strike them.
     void Win(std::string_view leftAlone = {});
     /// Until DEFEAT_COLLECTOR_FULL.
     void FillTray();
@@ -35,7 +36,7 @@ public:
     /// one, or else plays on toward the win, which shifts the heap. Throws when none is left to pick, when the level
     /// ends first, and after some sixty moves.
     void PickAll(ItemType type, int count, const std::function<int()>& collected);
-    /// Picks `count` items of that kind, as PickAll does; answers how many are left on the board.
+    /// Picks `count` items of that kind, as PickAll does; answers how many are left on the board to pick.
     int PickKind(std::string_view kind, int count);
 
     /// Whether the item is of that kind: its catalogue id ("chestKeyS"), or the name of its type ("TEAM_CHEST_KEY").
