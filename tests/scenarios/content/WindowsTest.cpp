@@ -502,8 +502,8 @@ const Occasion OCCASIONS[] = {
             {"foodTruckSalePopup"}, {"noLossRace"}, {"noLossRaceStart"}, {"pearlChallengeRedesign"},
             {"pearlChallengeRedesignStart"}, {"pearlChallengeRedesignReminder"}, {"pinataPartyStartPopup"},
             {"pinataPartyScreen"}, {"pinataPartySalePopup"}, {"communityCollectionStart"},
-            {"communityCollectionScreen"}, {"cardsShuffleStart"}, {"cardsShuffleChristmasScreen"},
-            {"levelPassScreen"}}},
+            {"communityCollectionScreen", "PersonalProgressContainer/Text"}, {"cardsShuffleStart"},
+            {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
     // Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
     {"Thursday", DateTime(2026, 12, 17, 12, 0, 0), {{"pickOneSale"}, {"winStreakStarted"}, {"winStreakScreen"}}},
     {"InATeam", DateTime(2026, 12, 15, 12, 0, 0),
