@@ -42,8 +42,8 @@ protected:
         game().WaitFor("the tile", [&] { return game().CanTap(TILE_CLAIM) || game().IsVisible("NextBonusBg"); });
     }
 
-    /// Taps the tile's claim and the overlay until the gift is paid. The claims of "dailyGift" so far are returned.
-    void ClaimFromTheTile(std::string_view overlay)
+    /// Taps the tile's claim and the overlay until the gift is paid, and returns the coins it paid.
+    int ClaimFromTheTile(std::string_view overlay)
     {
         const int coins = player().coins;
         game().Tap(TILE_CLAIM);
@@ -52,6 +52,7 @@ protected:
             game().TapAt({270, 585});
             return player().coins != coins;
         });
+        return player().coins - coins;
     }
 
     int DailyGiftClaims()
@@ -107,7 +108,8 @@ TEST_F(DailyBonusHome, TheShopTilePaysTheDailyGiftOnceAcrossAKill)
     LaunchAndCloseThePopup();
     OpenTheShop();
     DailyGiftClaims();
-    ClaimFromTheTile("RewardOverlayDailyBonusGift");
+    // The streak's first day, on a Tuesday: the tile pays the first day's gift, as the popup's cell would.
+    EXPECT_EQ(ClaimFromTheTile("RewardOverlayDailyBonusGift"), 50);
     const int paid = player().coins;
     game().Restart();
     game().Home();
@@ -151,7 +153,7 @@ TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)
     EXPECT_EQ(Visible("ChestClose").Get<Animator>()->speed(), 1);
     EXPECT_FALSE(game().IsVisible("NextBonusBg"));
 
-    ClaimFromTheTile("RewardOverlayDailyBonusChest");
+    EXPECT_EQ(ClaimFromTheTile("RewardOverlayDailyBonusChest"), 300) << "the seventh day's chest, whatever the weekday";
     game().Home();
     OpenTheShop();
     EXPECT_EQ(saved().daysCollected(), 14);
