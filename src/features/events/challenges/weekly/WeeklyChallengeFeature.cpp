@@ -28,6 +28,9 @@
 namespace rummage {
 namespace {
 
+/// The show request of a link that leads to the challenge.
+constexpr std::string_view SEASONAL_LINK = "seasonal";
+
 using Manager = WeeklyChallengeManager;
 
 void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
@@ -109,9 +112,12 @@ void InstallHomeSide(Manager& weekly)
             .OnStart = [widget] { widget->Animate(); }, .IsAnimating = [widget] { return widget->animating(); }};
     });
     HomeHooks::pendingPopups.Fill("weeklyChallenge", [&weekly](HomePanel&) { return weekly.IsGoingToShowPopup(); });
+    HomeHooks::pendingPopups.Fill("weeklyChallengeRequest", [&weekly](HomePanel& panel) {
+        return panel.requests().Get<std::string>("show") == SEASONAL_LINK && weekly.IsFeatureActive();
+    });
     HomeHooks::autoPopups.Fill("weeklyChallenge", [&weekly](HomePanel& panel) { return OpenIfDue(weekly, panel); });
     HomeHooks::showRequests.Fill(
-        "weeklyChallenge", {"seasonal", [&weekly](HomePanel& panel) { MeetDeepLink(weekly, panel); }});
+        "weeklyChallenge", {SEASONAL_LINK, [&weekly](HomePanel& panel) { MeetDeepLink(weekly, panel); }});
     HomeHooks::inputBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
     HomeHooks::barBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
 }
