@@ -66,7 +66,16 @@ TEST(LevelEditorPlay, TheEditorOpenedAtStartIsSeenAndNotLeftBehindTheFade)
 
 TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
 {
-    Driver game{{.profile = PlayerAtLevel(50)}};
+    // A designer who has skipped the tutorial of the clock, which level 30 holds too: the game would play that
+    // tutorial's level in place of the player's own.
+    Json player = PlayerAtLevel(50);
+    Json completed = Json::Array();
+    for (const Json& id : player["tutorials"]["completed"].items()) {
+        if (id.asString() != "clock")
+            completed.Add(id);
+    }
+    player.Edit("tutorials").Set("completed", std::move(completed));
+    Driver game{{.profile = player}};
     game.Show("levelEditor");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Level 50 (normal)");
 
@@ -99,6 +108,7 @@ TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
     game.Tap("PlayButton");
     game.Until("game");
     game.WaitFor("the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    EXPECT_EQ(Level::current()->originalIndex(), 29);
     EXPECT_EQ(Level::current()->badge(), badge);
     EXPECT_FLOAT_EQ(Level::current()->duration(), 600);
     EXPECT_EQ(Profile::instance().progress().savedLevel, 29);

@@ -79,9 +79,13 @@ std::string Path(LevelMode mode)
 {
     switch (mode) {
     case LevelMode::STANDARD: return LevelManager::GetPath(progress().savedLevel, progress().difficulty);
-    case LevelMode::HOLIDAY_CHALLENGE:
-        return HasChallenge() ? Format(Challenge::saved().levelsPath, Challenge::instance().GetLevelIndexForPath() + 1)
-                              : "";
+    case LevelMode::HOLIDAY_CHALLENGE: {
+        // By the challenge's own catalogue, as Find reads it: the save's copy of the name may lead to any file.
+        const HolidayChallengeSchedule* challenge = HasChallenge()
+            ? Challenge::instance().GetChallengeTimeProperties(Challenge::saved().currentChallengeID)
+            : nullptr;
+        return challenge ? Format(challenge->levelPathFormat, Challenge::instance().GetLevelIndexForPath() + 1) : "";
+    }
     }
     return "";
 }

@@ -22,7 +22,8 @@ struct Standing {
 /// first. None when the mode opens nothing: no catalogue, or no holiday challenge running.
 std::optional<LevelProperties> Find(LevelMode mode);
 
-/// The open level's file under the editor's folder of its mode; empty when the mode opens nothing.
+/// The open level's file under the editor's folder of its mode, for a holiday challenge level as its challenge's
+/// catalogue names it; empty when the mode opens nothing.
 std::string Path(LevelMode mode);
 
 /// As Validate sees the open level, or as Save does: a holiday challenge level stands at its step for the one and at

@@ -405,7 +405,8 @@ void LevelEditorScreen::PlayTest()
     LevelManager::instance().forceEmbedded = true;
     if (HolidayChallengeManager* challenge = HolidayChallengeManager::existing())
         challenge->setInChallengeLevel(challengeLevel);
-    ScreenManager::instance().SetScreen("game", {{"applyEase", false}}, true);
+    // The level just saved, whatever tutorial the designer's own progress has missed on the way to it.
+    ScreenManager::instance().SetScreen("game", {{"applyEase", false}, {"playsMissedTutorial", false}}, true);
 }
 
 void LevelEditorScreen::Leave()
