@@ -129,6 +129,15 @@ TEST_F(HolidayLevelsTest, WritesTheChallengesOwnLevelFileWhereverTheSavePointsIt
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "escaped14.json"));
     EXPECT_FALSE(std::filesystem::exists(root.parent_path().parent_path() / "escaped14.json"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/escaped14.json"));
+
+    // Nor a count of levels past the catalogue's: a level past its last is read from the last, and written there.
+    saved().totalLevelsCount = 99;
+    OpenHoliday(40);
+    EXPECT_EQ(editor().level().goals, LevelProperties::FromJson(HolidayFileOf(30)).goals);
+    game.Tap(editor().badge() == LevelBadge::HARD ? "BadgeExtreme" : "BadgeHard");
+    ASSERT_TRUE(editor().Save());
+    EXPECT_EQ(LevelProperties::FromJson(HolidayFileOf(30)).badge, editor().badge());
+    EXPECT_TRUE(HolidayFileOf(41).isNull());
 }
 
 TEST_F(HolidayLevelsTest, NeitherCopiesAVariantNorPlaysALockedChallengesLevel)

@@ -41,7 +41,7 @@ std::optional<std::string> Title(LevelMode mode, bool dirty);
 /// moved into the challenge's window when it lies outside.
 void OpenHolidayChallengeLevel(const std::string& challengeID, int index);
 
-/// Whether the game can play the open holiday challenge level: the challenge must be unlocked for it.
+/// Whether the game can play the open holiday challenge level: the challenge must be running and unlocked for it.
 bool CanPlayHolidayChallengeLevel();
 
 } // namespace rummage::LevelEditorCursor
