@@ -3,10 +3,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
+#include "game/EveryFeature.h"
 #include "home/buttons/HomeButtonList.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfileWebShop.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/home/HomeTest.h"
 #include "tests/support/ExpectedErrors.h"
 
