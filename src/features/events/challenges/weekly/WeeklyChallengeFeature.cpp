@@ -14,6 +14,9 @@
 #include "features/events/challenges/weekly/WeeklyDoubleItemsTimer.h"
 #include "features/events/challenges/weekly/WeeklyItemGameCounter.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
@@ -33,6 +36,14 @@ void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
         request.Add(weekly.GetCurrentChallengeProperties()->goalItem, weekly.levelGeneretedItems);
 }
 
+std::optional<LostItem> ItemsAtStake(const Manager& weekly)
+{
+    if (!weekly.IsChallengeActive() || weekly.levelItemsCollected < 1)
+        return std::nullopt;
+    return LostItem{
+        .icon = "WeeklyChallenge", .picture = weekly.GoalItemPicture(), .amount = weekly.levelItemsCollected};
+}
+
 void InstallLevelSide(Manager& weekly)
 {
     PreGameHooks::lifeTaken.Fill("weeklyChallenge", weekly, &Manager::Reset);
@@ -43,6 +54,11 @@ void InstallLevelSide(Manager& weekly)
     LevelHooks::levelAnalytics.Fill("weeklyChallenge", weekly, &Manager::AddLevelAnalytics);
     GameScreenHooks::counters.Fill(
         "weeklyChallenge", EventItemCounter::Maker<WeeklyItemGameCounter>("WeeklyItemGameCounter"));
+    LevelCompleteHooks::counters.Fill("weeklyChallenge", [&weekly](const Level&, GenericLevelCompleteCounter& counter) {
+        // Under the portrait of the challenge's goal item.
+        return counter.ShowIfEarned(weekly.GoalItemPicture(), weekly.levelItemsCollected);
+    });
+    LostItemsHooks::items.Fill("weeklyChallenge", [&weekly] { return ItemsAtStake(weekly); });
     EconomyHooks::rewardHandlers.Fill("weeklyChallenge",
         {.kinds = {Reward::Type::DOUBLE_WEEKLY},
             .isAvailable = [&weekly] { return !weekly.initialized() || weekly.IsChallengeActive(); },
