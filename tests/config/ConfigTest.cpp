@@ -72,10 +72,9 @@ TEST_F(ConfigTest, SetRefusesUnknownKeysAndValuesThatDoNotFit)
 TEST_F(ConfigTest, ALevelReadsWithinItsBound)
 {
     config.SetRawEntry("t.minimumLevel", INT32_MIN);
-    config.SetRawEntry("t.maximumLevel", 1);
-    config.SetValue("t.maximumLevel", INT32_MAX);
     config.SetRawEntry("t.firstLevel", -12);
     config.SetRawEntry("t.levels", INT32_MIN);
+    config.SetValue("t.maximumLevel", INT32_MAX);
     EXPECT_EQ(config.GetValue<int>("t.minimumLevel"), -Config::LEVEL_BOUND);
     EXPECT_EQ(config.GetValue<int>("t.maximumLevel"), Config::LEVEL_BOUND);
     EXPECT_EQ(config.GetValue<int>("t.firstLevel"), -12);

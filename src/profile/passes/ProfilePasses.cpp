@@ -72,7 +72,7 @@ void ProfileLevelPass::List(Fields& fields)
     fields.Add("showedLastChanceStartedPopup", showedLastChanceStartedPopup);
     fields.Add("lastChanceEndTime", lastChanceEndTime);
     fields.Add("currentLevelPassStartedFromLevel", currentLevelPassStartedFromLevel, -1);
-    fields.Amount("levelPassesAlreadyFinished", levelPassesAlreadyFinished, -1);
+    fields.Add("levelPassesAlreadyFinished", levelPassesAlreadyFinished, -1);
     fields.Add("currentPassHabitGroup", currentPassHabitGroup, 1);
     fields.Sized("tierRewardClaimStatus", tierRewardClaimStatus, TIERS_AMOUNT);
     ListTiers(fields, "freeRewards", freeRewards);
