@@ -61,6 +61,8 @@ void GameScreen::OnInit()
 void GameScreen::OnShow(const Params& params)
 {
     m_applyEase = params.Get("applyEase", true);
+    m_playsMissedTutorial = params.Get("playsMissedTutorial", true);
+    m_givenLevel = params.Get<std::optional<LevelProperties>>("level");
     if (Config::instance().GetValue("ads.banners.showOnGamePlay", false))
         AdvertisingManager::instance().ShowBanner();
     else
@@ -137,7 +139,9 @@ void GameScreen::Update()
         Layout::Update();
         m_level->setActive(true);
         m_levelAborted = false;
-        if (StartLevel(Profile::instance().progress().savedLevel == 0, m_applyEase))
+        // A level given is played afresh, even at the first level, whose saved game would otherwise be resumed.
+        if (StartLevel(Profile::instance().progress().savedLevel == 0 && !m_givenLevel, m_applyEase,
+                m_playsMissedTutorial, m_givenLevel ? &*m_givenLevel : nullptr))
             SetState(State::FADING_IN);
         break;
     case State::FADING_IN:
@@ -168,10 +172,10 @@ void GameScreen::Update()
     }
 }
 
-bool GameScreen::StartLevel(bool resume, bool applyEase)
+bool GameScreen::StartLevel(bool resume, bool applyEase, bool playsMissedTutorial, const LevelProperties* given)
 {
     m_gameArea = GetGameAreaRect();
-    if (!(resume ? m_level->Resume(m_gameArea) : m_level->Play(m_gameArea, nullptr, applyEase))) {
+    if (!(resume ? m_level->Resume(m_gameArea) : m_level->Play(m_gameArea, given, applyEase, playsMissedTutorial))) {
         if (m_level->isChallengeLevel()) {
             m_levelAborted = true;
             OpenNextScreen();

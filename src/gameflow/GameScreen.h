@@ -1,12 +1,17 @@
 // The screen "game": it hosts one level under its heads-up display, and leads from the level's end to the next screen.
-// Show parameter: "applyEase" (bool, true). Features reach it through GameScreenHooks.h.
+// Show parameters: "applyEase" (bool, true); "playsMissedTutorial" (bool, true), false to play the player's own level
+// even where a tutorial missed on the way would take its place; "level" (std::optional<LevelProperties>, none), the
+// level that the first start plays in place of the one its mode would load. Features reach it through
+// GameScreenHooks.h.
 #pragma once
 
 #include "app/windows/Screen.h"
 #include "backend/cloud/SaveProgressManager.h"
 #include "engine/core/Rect.h"
 #include "gameflow/GameScreenHooks.h"
+#include "level/data/LevelProperties.h"
 
+#include <optional>
 #include <set>
 
 namespace rummage {
@@ -48,7 +53,8 @@ private:
     void Subscribe();
     void SetState(State state);
     /// Plays the player's level, or resumes its saved game. False when it cannot be loaded; the screen has then left.
-    bool StartLevel(bool resume, bool applyEase);
+    bool StartLevel(
+        bool resume, bool applyEase, bool playsMissedTutorial = true, const LevelProperties* given = nullptr);
     void OnLevelStarted();
     Coroutine PlayIntroOverlay(IntroOverlay overlay);
     void CheckGameArea();
@@ -105,6 +111,9 @@ private:
     /// As the level was last given it.
     Rect m_gameArea;
     bool m_applyEase = true;
+    bool m_playsMissedTutorial = true;
+    /// What the first start plays, when the screen was shown with a level.
+    std::optional<LevelProperties> m_givenLevel;
     bool m_showDebug = false;
     /// The level ended without a win.
     bool m_levelAborted = false;

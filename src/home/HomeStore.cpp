@@ -43,6 +43,22 @@ private:
     }
 };
 
+/// Stays away, though its clicks are wired: no feature of the game calls for it yet.
+class WebShopButton : public HomePanelButtonBase {
+public:
+    bool isFeatureActive() const override { return false; }
+    bool forceHideNotification() const override { return true; }
+
+    void OnClicked() override
+    {
+        panel().ReportInteraction("button", "WebShopButton");
+        WebShopManager::instance().HomeButtonClicked();
+    }
+
+protected:
+    std::string_view idleClip() const override { return "WebShopIconIdle"; }
+};
+
 namespace {
 
 using enum MainScreen::PanelType;
@@ -133,12 +149,13 @@ bool ShowRealWorldGiftPopup(VIPManager& vip)
 
 void InstallHomeStore()
 {
-    Components::Register<NoAdsButton>();
+    Components::Register<NoAdsButton, WebShopButton>();
     HomeHooks::tabs.Fill("store",
         {.create = CreateStoreTab,
             .onScrolledTo = [](bool isSelected) { StoreTab().UserScrolledToPanel(isSelected); },
             .locksSwipe = [] { return StoreTab().content().isInSnapAnim(); }});
     HomeHooks::buttons.Fill("noAds", {"NoAdsButton", PLACEMENT::RIGHT, "NO_ADS"});
+    HomeHooks::buttons.Fill("webShop", {"WebShopButton", PLACEMENT::RIGHT, "WEB_SHOP"});
     HomeHooks::clickBlockers.Fill("purchaseLoading", PurchaseLoadingOverlay::showing);
 
     PlayPointsManager& points = PlayPointsManager::instance();

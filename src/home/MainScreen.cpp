@@ -14,6 +14,7 @@
 #include "economy/lives/LivesManager.h"
 #include "economy/overlays/FeedbackManager.h"
 #include "economy/overlays/FeedbackSequenceOverlay.h"
+#include "economy/overlays/RewardOverlay.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
@@ -298,6 +299,20 @@ void MainScreen::ShowTopBar(bool show)
     // An overlay may have lifted these two out of the bar.
     m_coinCounter->setActive(show);
     m_livesCounter->setActive(show);
+}
+
+void MainScreen::ShowDailyBonusRewardAnimation(
+    std::vector<Reward> rewards, Callback<const std::string&> callback, bool isDay7, Callback<> claimedWith)
+{
+    Ref<RewardOverlay>& overlay = isDay7 ? m_dailyBonusChestOverlay : m_dailyBonusGiftOverlay;
+    if (!overlay)
+        overlay = RewardOverlay::Create(
+            *m_rewardOverlayPanel, isDay7 ? "RewardOverlayDailyBonusChest" : "RewardOverlayDailyBonusGift");
+    overlay->Animate(std::move(rewards),
+        {.rewardName = "dailyGift",
+            .endCallback = std::move(callback),
+            .executeCBBeforeFeedback = true,
+            .claimedWith = std::move(claimedWith)});
 }
 
 void MainScreen::ShowToast(const std::string& message)

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/values/DateTime.h"
+#include "profile/records/Reward.h"
 
 #include <array>
 #include <string>
@@ -18,6 +19,7 @@ class FeedbackSequenceOverlay;
 class HomePanel;
 class NavBar;
 class Panel;
+class RewardOverlay;
 class ScrollView;
 
 /// There is an instance from its first showing on.
@@ -55,6 +57,11 @@ public:
     /// Shows the plain settings button or the VIP's; `forced` also cuts the VIP button's entrance short.
     void UpdateSettingsButtons(bool forced);
     void AnimateVIPButtonIn();
+    /// The daily bonus's gift from outside its popup: today's `rewards` in the gift box, or in the chest on the last
+    /// day of the week (`isDay7`), each overlay made once and kept. Claimed under "dailyGift"; `claimedWith` is saved
+    /// with the claim, and `callback` runs as the overlay goes, before the rewards fly.
+    void ShowDailyBonusRewardAnimation(
+        std::vector<Reward> rewards, Callback<const std::string&> callback, bool isDay7, Callback<> claimedWith = {});
     /// A line that drops in under the top bar and goes by itself.
     void ShowToast(const std::string& message);
 
@@ -102,6 +109,8 @@ private:
     Ref<LivesCounter> m_livesCounter;
     Ref<Object> m_rewardOverlayPanel;
     Ref<FeedbackSequenceOverlay> m_feedbackSequenceOverlay;
+    Ref<RewardOverlay> m_dailyBonusGiftOverlay;
+    Ref<RewardOverlay> m_dailyBonusChestOverlay;
     DateTime m_nextReload;
     Tracked m_showing; ///< Owns what is subscribed from OnShow to OnHide.
 };

@@ -110,8 +110,10 @@ public:
     // The start (LevelStart.cpp, with the factors of DifficultyModel.h)
 
     /// Starts an attempt at the player's level, or at `properties`. False, with an error logged and no attempt
-    /// counted, when the level cannot be loaded: leave the game screen then.
-    bool Play(const Rect& gameArea, const LevelProperties* properties = nullptr, bool applyEase = true);
+    /// counted, when the level cannot be loaded: leave the game screen then. Without `playsMissedTutorial`, the
+    /// player's level is played even where a tutorial missed on the way would take its place.
+    bool Play(const Rect& gameArea, const LevelProperties* properties = nullptr, bool applyEase = true,
+        bool playsMissedTutorial = true);
 
     /// The player's level, from 0.
     int index() const { return m_index; }

@@ -25,12 +25,12 @@
 namespace rummage {
 namespace {
 
-/// A missed tutorial redirects `fileIndex` to its own level.
-std::optional<LevelProperties> LoadProperties(int& fileIndex, bool applyEase)
+/// A missed tutorial, where it may, redirects `fileIndex` to its own level.
+std::optional<LevelProperties> LoadProperties(int& fileIndex, bool applyEase, bool playsMissedTutorial)
 {
     const LevelManager& levels = LevelManager::instance();
     LevelDifficulty& difficulty = Profile::instance().progress().difficulty;
-    const auto due = levels.GetProperties(fileIndex, difficulty);
+    const auto due = playsMissedTutorial ? levels.GetProperties(fileIndex, difficulty) : std::nullopt;
     if (const int missed = due ? LevelHooks::missedTutorialLevel(*due) : 0; missed > 0)
         fileIndex = missed;
     if (applyEase)
@@ -108,7 +108,7 @@ int CountItemsOfFile(const LevelProperties& properties)
 
 } // namespace
 
-bool Level::Play(const Rect& gameArea, const LevelProperties* properties, bool applyEase)
+bool Level::Play(const Rect& gameArea, const LevelProperties* properties, bool applyEase, bool playsMissedTutorial)
 {
     ProfileProgress& progress = Profile::instance().progress();
     int fileIndex = LevelManager::instance().NormalizeLevelIndex(progress.savedLevel);
@@ -117,7 +117,7 @@ bool Level::Play(const Rect& gameArea, const LevelProperties* properties, bool a
     m_challengeNumber = challenge ? challenge->number : 0;
     const std::optional<LevelProperties> level = properties ? std::optional(*properties)
         : challenge                                         ? challenge->properties
-                                                            : LoadProperties(fileIndex, applyEase);
+                                                            : LoadProperties(fileIndex, applyEase, playsMissedTutorial);
     if (!level) {
         if (challenge)
             Log::Warning("[Level] Challenge level {} cannot be loaded", m_challengeNumber);

@@ -86,6 +86,9 @@ inline SlotList<bool()> carouselScreens{"StoreHooks::carouselScreens", {"cardsSh
 /// The page is refreshing, before it reads anything: what shows on it may have changed with the day.
 inline SlotList<void()> refreshed{"StoreHooks::refreshed", {"dailyBonus"}};
 
+/// Tiles of features that sell nothing, at the top of the main screen's page: each makes its own under `place` once.
+inline SlotList<void(Object& place)> tiles{"StoreHooks::tiles", {"dailyBonus"}};
+
 /// Whether the home panel shows the button that buys "removeAds".
 inline Slot<bool()> showsNoAdsButton{"StoreHooks::showsNoAdsButton"};
 

@@ -7,6 +7,7 @@
 #include "app/tweens/Spinner.h"
 #include "app/tweens/Tweens.h"
 #include "app/tweens/UIUVAnimation.h"
+#include "app/tweens/UVAnimation.h"
 #include "app/widgets/ProgressBarHighlight.h"
 #include "app/widgets/ResizeToLocators.h"
 #include "app/widgets/ShrinkToFit.h"
@@ -25,7 +26,7 @@ namespace rummage {
 void InstallWidgets()
 {
     Components::Register<TweenAlpha, TweenAnchoredPosition, TweenPosition, TweenScale>();
-    Components::Register<ButtonPressAnimation, PunchAnimation, Shaker, Spinner, UIUVAnimation,
+    Components::Register<ButtonPressAnimation, PunchAnimation, Shaker, Spinner, UVAnimation, UIUVAnimation,
         AnimatorEventDispatcher>();
     Components::Register<LongPressDetector, MultiTapDetector, PressAndHoldDetector, RepeatingButton>();
     Components::Register<ToggleSwitch, ToggleDropdown, SlicedProgressBar, ProgressBarHighlight>();

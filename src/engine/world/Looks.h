@@ -3,6 +3,8 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
+
 namespace rummage {
 
 struct ModelLook {
@@ -31,6 +33,11 @@ struct PlateLook {
     float lift = 0;
     /// How dark the shadows of models are on it, 0 to 1.
     float shadow = 0;
+    /// Its main texture, a picture laid over its colours in tiles of `textureTile`; empty for none.
+    std::string texture;
+    Vec2 textureTile{1};
+    /// Where the tiles begin, in tiles: only its fraction counts.
+    Vec2 textureOffset{0};
 };
 
 } // namespace rummage

@@ -1,6 +1,7 @@
 #include "engine/world/Plate.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/graphics/Pictures.h"
 #include "engine/templates/Properties.h"
 
 namespace rummage {
@@ -27,6 +28,12 @@ void Plate::ReadProperties(Properties& properties)
     properties.Read("inset", look.inset);
     properties.Read("lift", look.lift);
     properties.Read("shadow", look.shadow);
+    properties.Read("texture", look.texture);
+    if (!look.texture.empty())
+        Pictures::Require(look.texture, object().path());
+    properties.Read("textureTile", look.textureTile);
+    look.textureTile = glm::max(look.textureTile, Vec2(1e-3f));
+    properties.Read("textureOffset", look.textureOffset);
 }
 
 void Plate::OnEnable()

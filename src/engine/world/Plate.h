@@ -1,6 +1,6 @@
 // A flat rounded rectangle or polygon in its object's x and z: a floor, a tray, an inlay. Plates lie under every
 // model, polygons over rectangles, and otherwise by `order`.
-// In a template: `extent`, `order`, `top`, `bottom` and the rest of PlateLook.
+// In a template: `extent`, `order`, `top`, `bottom` and the rest of PlateLook, such as `texture="Board/Felt"`.
 #pragma once
 
 #include "engine/scene/Component.h"

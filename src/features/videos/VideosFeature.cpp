@@ -52,8 +52,11 @@ void InstallVideos(Scene& scene)
 
     HomeHooks::buttons.Fill("storeRV", {"StoreRVButton", PLACEMENT::RIGHT, "STORE_RV"});
     HomeHooks::tabBadges.Fill("storeRV", StoreTabBadge);
-    NotificationHooks::sources.Fill(
-        "storeRV", {.plan = PlanGiftReady, .opens = {LocalNotificationId::RVReady}, .open = MoveAndScrollToStoreRV});
+    NotificationHooks::sources.Fill("storeRV",
+        {.plan = PlanGiftReady,
+            .opens = {LocalNotificationId::RVReady},
+            .open = MoveAndScrollToStoreRV,
+            .needsClock = true});
 
     auto& offer = scene.AddManager<BoostPackageOfferManager>();
     HomeHooks::pendingPopups.Fill("boostPackageOffer", offer, &BoostPackageOfferManager::IsGoingToShowPopup);

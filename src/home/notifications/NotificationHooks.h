@@ -32,6 +32,9 @@ struct NotificationSource {
     std::vector<LocalNotificationId> opens{};
     /// Optional: the home panel's answer to one that opened the game. The others open the panel alone.
     std::function<void(HomePanel&, LocalNotificationId)> open{};
+    /// Whether `open` reads the server's clock: one that opened the game then waits for the clock to be ready, so
+    /// that a start from it acts as a tap on it while the game runs does.
+    bool needsClock = false;
 };
 
 /// That kind at the earliest start of `items` after `now`, as `start` projects each to its date; none without one.

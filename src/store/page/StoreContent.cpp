@@ -114,6 +114,10 @@ void StoreContent::Init(Host host)
     m_carouselPlace = Bind("CarouselPlace");
     m_storeRVBundle = Bind<StoreRVBundle>("RewardedVideo");
     m_storeRVBundle->Init(*m_host.rewardOverlayPanel, m_host.onVideoGiftClaimed);
+    const Ref<Object> tiles = Bind("FeatureTiles");
+    tiles->setActive(!m_host.isPopup);
+    if (!m_host.isPopup)
+        StoreHooks::tiles.CallAll(*tiles);
 
     for (StorePopupElement* tile : object().GetAllInChildren<StorePopupElement>()) {
         tile->Init({this, &StoreContent::OnElementClicked});

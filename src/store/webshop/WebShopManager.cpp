@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisingManager.h"
 #include "analytics/AnalyticsManager.h"
+#include "app/windows/PopupManager.h"
 #include "app/windows/transitions/BusyOverlay.h"
 #include "backend/server/ServerAddresses.h"
 #include "backend/server/ServerManager.h"
@@ -146,6 +147,18 @@ void WebShopManager::GoToWebShop(Callback<bool> redirectCB)
         WebShopRedirectOverlay::instance().Show({this, leave});
     else
         leave(true);
+}
+
+void WebShopManager::HomeButtonClicked()
+{
+    ProfileWebShop& saved = Saved();
+    if (saved.homeButtonClicked) {
+        GoToWebShop();
+        return;
+    }
+    PopupManager::instance().Show("webShopIntroPopup");
+    saved.homeButtonClicked = true;
+    Profile::Save();
 }
 
 void WebShopManager::RedirectToWebShop()

@@ -36,6 +36,8 @@ public:
 
     /// `redirectCB` is told whether the player really leaves: they may call the countdown off.
     void GoToWebShop(Callback<bool> redirectCB = {});
+    /// The home screen's button: the first press introduces the shop, and later ones go there.
+    void HomeButtonClicked();
 
     void TryGetTransactions();
     /// Grants and confirms them, and answers their total price; none when there was nothing new to grant.

@@ -2,6 +2,7 @@
 #include "app/tweens/PunchAnimation.h"
 #include "app/tweens/Shaker.h"
 #include "app/tweens/Tweens.h"
+#include "app/tweens/UVAnimation.h"
 #include "app/widgets/ScrollViewHelper.h"
 #include "app/widgets/SlicedProgressBar.h"
 #include "app/widgets/ToggleSwitch.h"
@@ -11,7 +12,11 @@
 #include "app/widgets/gestures/MultiTapDetector.h"
 #include "app/widgets/gestures/PressAndHoldDetector.h"
 #include "app/widgets/gestures/RepeatingButton.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Plate.h"
 #include "tests/support/UiTest.h"
 
 namespace rummage {
@@ -83,6 +88,56 @@ TEST_F(WidgetsTest, ASteppedSpinnerShowsOnlyItsSteps)
     for (int frame = 0; frame < 60; ++frame, Step())
         angles.insert(int(std::lround(ToEuler(At("Spinner").localRotation()).z)) % 360);
     EXPECT_EQ(angles, (std::set{0, 45, 90, 135, 180, 225, 270, 315}));
+}
+
+TEST_F(WidgetsTest, AScrollingTextureMovesBySpeedTimesGameTimeAndWrapsWithinOneWidth)
+{
+    Bitmap halves({64, 8}, Pixel(255, 0, 0, 255));
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 32; x < 64; ++x)
+            halves.at(x, y) = Pixel(0, 0, 255, 255);
+    }
+    Pictures::Add("halves", halves);
+    Build(R"(<Camera position="0 15 0" rotation="90 0 0"/>
+        <Plate name="Water" extent="4 4" texture="halves" textureTile="4 4" textureOffset="0.25 0" with="UVAnimation"
+            speedX="0.3" speedY="-0.7"/>)");
+    const UVAnimation& scroll = The<UVAnimation>("Water");
+    const Plate& plate = The<Plate>("Water");
+
+    const struct {
+        float seconds, timeScale;
+        Vec2 offset;
+    } steps[]{{1, 1, {0.55f, -0.7f}}, {1, 1, {0.85f, -0.4f}}, {1, 1, {0.15f, -0.1f}}, {1, 0, {0.15f, -0.1f}},
+        {2, 0.5f, {0.45f, -0.8f}}};
+    for (const auto& step : steps) {
+        Time::setTimeScale(step.timeScale);
+        RunFor(step.seconds);
+        SCOPED_TRACE(step.offset.x);
+        EXPECT_NEAR(scroll.offset().x, step.offset.x, 0.02f);
+        EXPECT_NEAR(scroll.offset().y, step.offset.y, 0.02f);
+        EXPECT_GE(scroll.offset().x, 0);
+        EXPECT_LT(scroll.offset().x, 1);
+        EXPECT_GT(scroll.offset().y, -1);
+        EXPECT_LE(scroll.offset().y, 0);
+        EXPECT_EQ(plate.look.textureOffset, scroll.offset());
+    }
+
+    // The plate is drawn with the offset: half a width on swaps its halves.
+    Time::setTimeScale(1);
+    const auto pixelAt = [](float x) {
+        const Size pixel = Display::CanvasToPixel(Camera::main()->WorldToScreenPoint({x, 0, 0}));
+        return Renderer::CaptureScreen().value().at(pixel.x, pixel.y);
+    };
+    At("Water").Get<UVAnimation>()->setComponentEnabled(false);
+    Plate& drawn = *At("Water").Get<Plate>();
+    drawn.look.textureOffset = {0, 0};
+    Step();
+    const Pixel left = pixelAt(-1), right = pixelAt(1);
+    EXPECT_NE(left, right);
+    drawn.look.textureOffset = {0.5f, 0};
+    Step();
+    EXPECT_EQ(pixelAt(-1), right);
+    EXPECT_EQ(pixelAt(1), left);
 }
 
 TEST_F(WidgetsTest, ALongPressFiresOnceAndOnlyIfTheFingerStays)

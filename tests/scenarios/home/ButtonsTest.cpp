@@ -1,8 +1,11 @@
 #include "backend/OnlineTimeManager.h"
+#include "engine/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "home/buttons/HomeButtonList.h"
+#include "profile/Profile.h"
+#include "profile/purchases/ProfileWebShop.h"
 #include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/home/HomeTest.h"
 #include "tests/support/ExpectedErrors.h"
@@ -181,6 +184,106 @@ TEST_F(HomeButtons, NoAdsBuysItsProductThanksThePlayerAndGoes)
     game().Until("purchaseFeedback");
     game().Home();
     EXPECT_FALSE(game().IsVisible("NoAdsButton"));
+}
+
+// No feature calls for these two yet: they are made and wired, and stay away whatever their features say.
+TEST_F(HomeButtons, TheInvitationsAndWebShopButtonsStayAwayWhateverTheirFeaturesSay)
+{
+    const struct {
+        std::string_view slot, name;
+        Json config;
+        int priority;
+    } cases[]{
+        {"webShop", "WebShopButton", Json::Object(), GetButtonPriority("WEB_SHOP")},
+        {"webShop", "WebShopButton", Json::Object({{"webShop.enabled", true}, {"webShop.shouldShowHomeButton", true}}),
+            GetButtonPriority("WEB_SHOP")},
+        {"inviteFriends", "InviteFriendsButton", Json::Object(), NO_BUTTON_PRIORITY},
+        {"inviteFriends", "InviteFriendsButton",
+            Json::Object({{"inviteFriends.doubleRewardsEndTime", "20261216000000"}}), NO_BUTTON_PRIORITY},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.config.Dump());
+        Launch(test.config, 30);
+        game().Home();
+        const HomePanelButtonBase* button = panel().GetButton<HomePanelButtonBase>(test.slot);
+        ASSERT_NE(button, nullptr) << test.slot;
+        EXPECT_EQ(button->name(), test.name);
+        EXPECT_FALSE(button->isLocked());
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_FALSE(button->object().isActive());
+        EXPECT_EQ(button->placement(), PLACEMENT::RIGHT);
+        EXPECT_EQ(button->priority(), test.priority);
+    }
+    EXPECT_EQ(GetButtonPriority("WEB_SHOP"), 25);
+}
+
+/// Shows a button that would otherwise stay away, where a finger can reach it.
+void ForceShow(HomePanelButtonBase& button)
+{
+    button.setActive(true);
+    button.object().Get<RectTransform>()->setAnchoredPosition({0, 0});
+}
+
+TEST_F(HomeButtons, TheWebShopButtonIntroducesTheShopOnceAndThenGoesThere)
+{
+    Launch(Json::Object({{"webShop.enabled", true}}));
+    game().Home();
+    Tracked owner;
+    std::string opened;
+    Application::OnOpenUrl.Subscribe(owner, [&](const std::string& url) { opened = url; });
+    HomePanelButtonBase& webShop = *panel().GetButton<HomePanelButtonBase>("webShop");
+    const ProfileWebShop& saved = Profile::instance().webShop();
+    TakeEvents("uiInteraction");
+
+    ForceShow(webShop);
+    game().Tap("WebShopButton");
+    game().Until("webShopIntroPopup");
+    EXPECT_TRUE(saved.homeButtonClicked);
+    EXPECT_TRUE(game().SavedProfile().Dump().find("\"homeButtonClicked\":true") != std::string::npos);
+    EXPECT_EQ(saved.triggeredFromMainScreenAmount + saved.triggeredFromGameScreenAmount, 0);
+    const auto reports = TakeEvents("uiInteraction");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0]["uiType"], Json("button"));
+    EXPECT_EQ(reports[0]["uiName"], Json("WebShopButton"));
+    EXPECT_EQ(opened, "");
+    game().Tap("CloseButton");
+    game().Home();
+
+    ForceShow(webShop);
+    game().Tap("WebShopButton");
+    game().Wait(6);
+    EXPECT_NE(opened.find("/en/shop?user_id="), std::string::npos) << opened;
+    EXPECT_NE(game().top(), "webShopIntroPopup");
+}
+
+TEST_F(HomeButtons, TheInvitationsButtonWearsTheDoubleLookInItsPeriodAndLeadsToItsScreen)
+{
+    Launch(Json::Object({{"inviteFriends.doubleRewardsEndTime", "20261216000000"}, {"inviteFriends.minimumLevel", 4}}));
+    game().Home();
+    HomePanelButtonBase& invite = *panel().GetButton<HomePanelButtonBase>("inviteFriends");
+    invite.Refresh();
+    EXPECT_FALSE(invite.Bind("Text")->isActive()) << "locked";
+
+    Launch(Json::Object({{"inviteFriends.doubleRewardsEndTime", "20261216000000"}, {"inviteFriends.minimumLevel", 3}}));
+    game().Home();
+    HomePanelButtonBase& doubled = *panel().GetButton<HomePanelButtonBase>("inviteFriends");
+    doubled.Refresh();
+    ForceShow(doubled);
+    game().Step();
+    EXPECT_TRUE(doubled.Bind("Text")->isActive()) << "unlocked, with the clock ready";
+    EXPECT_TRUE(game().IsVisible("InviteFriendsDoubleContainer"));
+    EXPECT_FALSE(game().IsVisible("InviteFriendsContainer"));
+    EXPECT_EQ(doubled.priority(), NO_BUTTON_PRIORITY);
+
+    game().Skip(13 * 3600);
+    game().Home();
+    game().WaitFor("the server's clock", [] { return OnlineTimeManager::instance().ready(); });
+    ForceShow(doubled);
+    game().Step();
+    EXPECT_TRUE(game().IsVisible("InviteFriendsContainer")) << "the period is over";
+    EXPECT_FALSE(game().IsVisible("InviteFriendsDoubleContainer"));
+    game().Tap("InviteFriendsButton");
+    game().Until("inviteFriendsScreen");
 }
 
 TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)

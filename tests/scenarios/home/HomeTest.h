@@ -39,6 +39,7 @@ protected:
     /// Slots may be filled from here on, until the first frame.
     void Launch(Json config = Json::Object(), int level = 3)
     {
+        m_game.reset(); // Making the profile runs an engine of its own.
         config.Set("chests.starChestEnabled", false).Set("chests.levelChestEnabled", false);
         DriverOptions options;
         options.profile = PlayerAtLevel(level);

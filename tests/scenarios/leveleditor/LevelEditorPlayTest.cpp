@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "level/data/LevelManager.h"
 #include "profile/Profile.h"
+#include "profile/events/ProfileHolidayEvents.h"
 #include "tests/driver/Driver.h"
 #include "tools/leveleditor/model/LevelEditorFolder.h"
 
@@ -66,7 +67,16 @@ TEST(LevelEditorPlay, TheEditorOpenedAtStartIsSeenAndNotLeftBehindTheFade)
 
 TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
 {
-    Driver game{{.profile = PlayerAtLevel(50)}};
+    // A designer who has skipped the tutorial of the clock, which level 30 holds too: the game would play that
+    // tutorial's level in place of the player's own.
+    Json player = PlayerAtLevel(50);
+    Json completed = Json::Array();
+    for (const Json& id : player["tutorials"]["completed"].items()) {
+        if (id.asString() != "clock")
+            completed.Add(id);
+    }
+    player.Edit("tutorials").Set("completed", std::move(completed));
+    Driver game{{.profile = player}};
     game.Show("levelEditor");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Level 50 (normal)");
 
@@ -99,6 +109,7 @@ TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
     game.Tap("PlayButton");
     game.Until("game");
     game.WaitFor("the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    EXPECT_EQ(Level::current()->originalIndex(), 29);
     EXPECT_EQ(Level::current()->badge(), badge);
     EXPECT_FLOAT_EQ(Level::current()->duration(), 600);
     EXPECT_EQ(Profile::instance().progress().savedLevel, 29);
@@ -112,7 +123,8 @@ TEST(LevelEditorPlay, ADesignerChangesALevelSavesItAndPlaysWhatWasSaved)
 TEST(LevelEditorPlay, ADesignerChangesAHolidayChallengeLevelAndPlaysWhatWasSaved)
 {
     DriverOptions options{.profile = PlayerAtLevel(50)};
-    options.config = Json::Object({{"holidayChallenges.enabled", true}});
+    // Unlocked from the first level on, where the game would resume a saved game in place of a new start.
+    options.config = Json::Object({{"holidayChallenges.enabled", true}, {"holidayChallenges.minimumLevel", 1}});
     Driver game(std::move(options));
     game.Show("levelEditor");
 
@@ -141,20 +153,31 @@ TEST(LevelEditorPlay, ADesignerChangesAHolidayChallengeLevelAndPlaysWhatWasSaved
     game.PressKey("ctrl+left");
     EXPECT_EQ(game.TextOf("LevelTitle"), "Christmas Level 4 D2 ");
 
-    game.Tap("PlayButton");
-    game.Until("game");
-    game.WaitFor("the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
-    EXPECT_TRUE(Level::current()->isChallengeLevel());
-    EXPECT_EQ(Level::current()->badge(), badge);
-    EXPECT_FLOAT_EQ(Level::current()->duration(), shipped.duration);
     int goals = 0;
     for (const GoalItemProperties& item : SavedChallengeLevel(14).goals.items)
         goals += item.count;
-    EXPECT_EQ(Level::current()->goals().total(), goals);
+    // A restored save may name another file for the challenge's levels, or one that cannot be read: the play test
+    // plays the one saved all the same, by a designer at any level of their own.
+    const std::pair<const char*, int> cases[]
+        = {{"JSON/HolidayChallenge/Christmas/Level01.json", 49}, {"../../missing{0}.json", 0}};
+    for (const auto& [path, savedLevel] : cases) {
+        SCOPED_TRACE(path);
+        HolidayChallengeManager::saved().levelsPath = path;
+        Profile::instance().progress().savedLevel = savedLevel;
+        game.Tap("PlayButton");
+        game.Until("game");
+        game.WaitFor(
+            "the level", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+        EXPECT_TRUE(Level::current()->isChallengeLevel());
+        EXPECT_EQ(Level::current()->badge(), badge);
+        EXPECT_FLOAT_EQ(Level::current()->duration(), shipped.duration);
+        EXPECT_EQ(Level::current()->goals().total(), goals);
 
-    game.Restart();
-    game.Show("levelEditor");
-    EXPECT_EQ(SavedChallengeLevel(14).badge, badge);
+        game.Restart();
+        game.Show("levelEditor");
+        EXPECT_EQ(SavedChallengeLevel(14).badge, badge);
+        OpenByPicker(game, "HolidayChallengeModeButton", "christmas level 14");
+    }
 }
 
 } // namespace

@@ -55,6 +55,11 @@ std::vector<Json> EventsNamed(Driver& game, std::string_view name)
     return found;
 }
 
+bool IsInStore()
+{
+    return MainScreen::IsAlive() && MainScreen::instance().currentPanel() == MainScreen::PanelType::STORE;
+}
+
 void ToggleNotificationsByTaps(Driver& game)
 {
     game.Tap("SettingsButton");
@@ -107,8 +112,39 @@ TEST(LocalNotifications, TheStoresFreeVideoAnnouncesItsNextGiftAndATapOnItLandsI
 
     game.Skip(3 * 3600 + 60);
     game.TapNotification("RVReady", true);
-    game.WaitFor("the store",
-        [] { return MainScreen::IsAlive() && MainScreen::instance().currentPanel() == MainScreen::PanelType::STORE; });
+    game.WaitFor("the store", IsInStore);
+}
+
+TEST(LocalNotifications, AColdStartFromTheStoresVideoWaitsForTheServersClockButNotForever)
+{
+    using Reply = server::InProcessTransport::ScriptedReply;
+    const struct {
+        const char* clock;
+        Reply reply;
+        bool landsInStore;
+    } CASES[] = {
+        {"answers after the home screen is up", {.delay = 4}, true},
+        {"never answers", {.isSilent = true}, false},
+    };
+    for (const auto& with : CASES) {
+        SCOPED_TRACE(with.clock);
+        Json player = PlayerAtLevel(25);
+        player.Edit("advertisement").Set("lastStoreRVShown", JSONUtils::EncodeDate(SATURDAY.AddHours(-1)));
+        Driver game({.profile = player, .now = SATURDAY});
+        game.Home();
+        game.Pause();
+        game.Skip(3 * 3600 + 60);
+        game.ScriptReply("/", with.reply);
+        game.TapNotification("RVReady", true);
+        game.WaitFor(
+            "the tap to be answered",
+            [] {
+                return LocalNotificationsManager::IsAlive() && Manager().initialized() && !Manager().hasNotifications();
+            },
+            static_cast<float>(LocalNotificationsManager::CLOCK_PATIENCE) + 20);
+        game.Wait(1);
+        EXPECT_EQ(IsInStore(), with.landsInStore);
+    }
 }
 
 TEST(LocalNotifications, AreScheduledOnlyWhileTheGameIsAwayAndThePlayerAllowsThem)

@@ -238,6 +238,30 @@ TEST_F(WebShop, IsIntroducedOnceAfterTheStoreIsLeftEmptyHanded)
     EXPECT_EQ(Profile::instance().webShop().triggeredFromMainScreenAmount, 1);
 }
 
+TEST_F(WebShop, AStoreLeftEmptyHandedInALostLevelIsFollowedByTheIntroductionAtHome)
+{
+    Start(Json::Object({{"webShop.triggerFromGameScreenLevel", 1}, {"webShop.triggerFromGameScreenMaxAmount", 1},
+              {"game.revive.priceIt1", 3000}}),
+        41);
+    game->Play();
+    game->FillTray();
+    game->Until("collectorFull");
+    game->Tap("CoinCounter");
+    game->Until("store");
+    game->Tap("CloseButton");
+    game->Until("collectorFull");
+    game->Home([this] { return game->top() == "webShopIntroPopup"; });
+    ASSERT_EQ(game->top(), "webShopIntroPopup");
+    EXPECT_EQ(game->TextOf("webShopIntroPopup/Title"), "Need coins?");
+    const ProfileWebShop& saved = Profile::instance().webShop();
+    EXPECT_EQ(saved.triggeredFromGameScreenAmount, 1);
+    EXPECT_EQ(saved.triggeredFromMainScreenAmount, 0);
+    EXPECT_NE(saved.lastTimeTriggeredFromGameScreen, DateTime::MIN);
+    game->Tap("CloseButton");
+    game->Home();
+    EXPECT_FALSE(WebShopManager::instance().IsGoingToTrigger(WebShopManager::Trigger::GAME_SCREEN));
+}
+
 TEST_F(WebShop, AVictoryCallsItsIntroductionOff)
 {
     Start(Json::Object({{"webShop.triggerFromGameScreenLevel", 1}}));

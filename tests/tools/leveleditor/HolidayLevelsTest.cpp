@@ -102,22 +102,42 @@ TEST_F(HolidayLevelsTest, ValidatesTheLevelAsItsChallengesStep)
     EXPECT_FALSE(editor().Save());
 }
 
-TEST_F(HolidayLevelsTest, APathThatLeadsOutOfTheChallengesFolderIsNeverWritten)
+TEST_F(HolidayLevelsTest, WritesTheChallengesOwnLevelFileWhereverTheSavePointsIt)
 {
     OpenHoliday(13);
     const std::filesystem::path root = LevelEditorFolder::Root(LevelMode::HOLIDAY_CHALLENGE);
     ASSERT_FALSE(root.empty());
-    game.Tap("BadgeExtreme");
-    // A restored save may bring any path with it.
-    for (const char* path : {"../../escaped{0}.json", "JSON/../../../escaped{0}.json", "/tmp/escaped{0}.json"}) {
+    const auto read = [](std::string_view name) {
+        return Files::ReadAt(LevelEditorFolder::Path(name, LevelMode::HOLIDAY_CHALLENGE));
+    };
+    const auto catalogue = read(Challenge::DETAILS_PATH);
+    const Json firstLevel = HolidayFileOf(1);
+    ASSERT_TRUE(catalogue);
+    // A restored save may bring any path with it: another file of the folder, or one out of it.
+    for (const char* path : {"JSON/HolidayChallengeDetails.json", "JSON/HolidayChallenge/Christmas/Level01.json",
+             "../../escaped{0}.json", "JSON/../../../escaped{0}.json", "/tmp/escaped{0}.json"}) {
         SCOPED_TRACE(path);
+        game.Tap(editor().badge() == LevelBadge::HARD ? "BadgeExtreme" : "BadgeHard");
+        const LevelBadge badge = editor().badge();
         saved().levelsPath = path;
-        EXPECT_FALSE(editor().Save());
-        EXPECT_TRUE(editor().dirty());
+        EXPECT_TRUE(editor().Save());
+        EXPECT_FALSE(editor().dirty());
+        EXPECT_EQ(LevelProperties::FromJson(HolidayFileOf(14)).badge, badge);
     }
+    EXPECT_EQ(read(Challenge::DETAILS_PATH), catalogue);
+    EXPECT_EQ(HolidayFileOf(1), firstLevel);
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "escaped14.json"));
     EXPECT_FALSE(std::filesystem::exists(root.parent_path().parent_path() / "escaped14.json"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/escaped14.json"));
+
+    // Nor a count of levels past the catalogue's: a level past its last is read from the last, and written there.
+    saved().totalLevelsCount = 99;
+    OpenHoliday(40);
+    EXPECT_EQ(editor().level().goals, LevelProperties::FromJson(HolidayFileOf(30)).goals);
+    game.Tap(editor().badge() == LevelBadge::HARD ? "BadgeExtreme" : "BadgeHard");
+    ASSERT_TRUE(editor().Save());
+    EXPECT_EQ(LevelProperties::FromJson(HolidayFileOf(30)).badge, editor().badge());
+    EXPECT_TRUE(HolidayFileOf(41).isNull());
 }
 
 TEST_F(HolidayLevelsTest, NeitherCopiesAVariantNorPlaysALockedChallengesLevel)

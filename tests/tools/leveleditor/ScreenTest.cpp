@@ -72,6 +72,17 @@ TEST_F(Screen, TheArrowsWrapRoundTheCatalogueAndEscapeClosesTheMenuFirst)
     EXPECT_EQ(Profile::instance().progress().savedLevel, 49);
 }
 
+TEST_F(Screen, TheKeysBoxIsLeftByItsCloseButtonAsAMouseWouldLeaveIt)
+{
+    game.Tap("ShowButton");
+    ASSERT_TRUE(game.IsVisible("Shortcuts/Content"));
+    game.Tap("Shortcuts/CloseButton");
+    EXPECT_FALSE(game.IsVisible("Shortcuts/Content"));
+    EXPECT_EQ(game.top(), "levelEditor");
+    game.Tap("ShowButton");
+    EXPECT_TRUE(game.IsVisible("Shortcuts/Content"));
+}
+
 TEST_F(Screen, AWheelNotchMovesTheEditorsListsTwentyUnits)
 {
     const auto wheelOnce = [this](ScrollView& view) {

@@ -1,5 +1,6 @@
 #include "engine/world/paint/WorldPainter.h"
 
+#include "engine/graphics/Pictures.h"
 #include "engine/world/paint/WorldShaders.h"
 
 #include <GLES3/gl3.h>
@@ -45,6 +46,26 @@ Rect SmoothedPart(const DrawList& list)
         }
     }
     return part.Expanded(Vec2(2 * OUTLINE_WIDTH)).Intersection({Vec2(0), Vec2(1)});
+}
+
+/// The unit of a plate's main texture; the height map has the first.
+constexpr int MAIN_TEXTURE_UNIT = 1;
+/// How sharp a main texture is made, in pixels for its longer side.
+constexpr float MAIN_TEXTURE_PIXELS = 256;
+
+void SetMainTexture(const Gl::Shader& shader, const PlateLook& look)
+{
+    const Sprite sprite = look.texture.empty() ? Sprite{} : Pictures::Get(look.texture, MAIN_TEXTURE_PIXELS);
+    shader.Set("u_hasMainTex", sprite.texture ? 1.f : 0.f);
+    if (!sprite.texture)
+        return;
+    // Half a texel in from the picture's edge, so that a tile does not pick up its neighbours in the atlas.
+    const Vec2 span = sprite.uv.max - sprite.uv.min;
+    const Vec2 inset = glm::sign(span) * 0.5f / Vec2(sprite.texture->size());
+    sprite.texture->Bind(MAIN_TEXTURE_UNIT);
+    shader.Set("u_mainTex", MAIN_TEXTURE_UNIT);
+    shader.Set("u_mainTexPart", Vec4(sprite.uv.min + inset, span - 2.f * inset));
+    shader.Set("u_mainTexTiling", Vec4(look.textureTile, look.textureOffset));
 }
 
 void Use(const Gl::Shader& shader, const DrawList& list)
@@ -208,6 +229,7 @@ void WorldPainter::PaintPlates(const DrawList& list, bool polygons)
         shader.Set("u_border", look.border);
         shader.Set("u_edge", Vec4(look.cornerRadius, look.borderWidth, look.inset, look.lift));
         shader.Set("u_shadow", look.shadow);
+        SetMainTexture(shader, look);
         glBufferData(GL_ARRAY_BUFFER, corners.size_bytes(), corners.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, corners.size());
         Gl::CountDrawCall();

@@ -116,6 +116,23 @@ void main()
 }
 )";
 
+// A picture of the atlas repeated in tiles. Its colours are multiplied in straight, not premultiplied.
+const std::string MAIN_TEXTURE = R"(
+uniform sampler2D u_mainTex;
+uniform float u_hasMainTex;
+uniform vec4 u_mainTexPart;   // Where the picture lies in the atlas: its corner, and its size.
+uniform vec4 u_mainTexTiling; // A tile's size, and where the tiles begin, in tiles.
+
+vec4 MainTexture(vec2 point)
+{
+    if (u_hasMainTex == 0.0)
+        return vec4(1.0);
+    vec2 at = fract(point / u_mainTexTiling.xy + u_mainTexTiling.zw);
+    vec4 texel = texture(u_mainTex, u_mainTexPart.xy + at * u_mainTexPart.zw);
+    return texel.a > 0.0 ? vec4(texel.rgb / texel.a, texel.a) : vec4(0.0);
+}
+)";
+
 const std::string PLATE_FRAGMENT = R"(
 uniform sampler2D u_heights;
 uniform float u_shadowDepth;
@@ -140,7 +157,7 @@ void main()
     float pixel = length(dFdx(v_point));
     float outside = Outside(v_point);
     float below = Outside(v_point + vec2(0.0, 0.45 * (u_edge.z + u_edge.w)));
-    vec4 color = mix(u_bottom, u_top, v_point.y / u_halfSize.y * 0.5 + 0.5);
+    vec4 color = mix(u_bottom, u_top, v_point.y / u_halfSize.y * 0.5 + 0.5) * MainTexture(v_point);
 
     float hollow = clamp(1.0 + (below + u_edge.y) / max(u_edge.z, 1e-5), 0.0, 1.0) * step(1e-5, u_edge.z);
     vec2 above = texture(u_heights, v_shadow).rg * u_shadowDepth;
@@ -190,12 +207,12 @@ void main()
 
 Source Plate()
 {
-    return {SHADOW_SPACE + PLATE_VERTEX, PLATE_FRAGMENT};
+    return {SHADOW_SPACE + PLATE_VERTEX, MAIN_TEXTURE + PLATE_FRAGMENT};
 }
 
 Source PlainPlate()
 {
-    return {SHADOW_SPACE + PLATE_VERTEX, R"(
+    return {SHADOW_SPACE + PLATE_VERTEX, MAIN_TEXTURE + R"(
 uniform vec2 u_halfSize;
 uniform vec4 u_top;
 uniform vec4 u_bottom;
@@ -203,7 +220,7 @@ in vec2 v_point;
 out vec4 o_color;
 void main()
 {
-    vec4 color = mix(u_bottom, u_top, v_point.y / u_halfSize.y * 0.5 + 0.5);
+    vec4 color = mix(u_bottom, u_top, v_point.y / u_halfSize.y * 0.5 + 0.5) * MainTexture(v_point);
     o_color = vec4(color.rgb * color.a, color.a);
 })"};
 }

@@ -25,6 +25,9 @@ public:
     /// Whether there are rewards left to earn.
     static bool isValid() { return rewardedFriends() < MAX_FRIENDS_TO_INVITE; }
     static bool isActive() { return isUnlocked() && isValid(); }
+    /// The screen never opens by itself.
+    static bool HandleScreen() { return false; }
+    static bool IsGoingToShowPopup() { return false; }
 
     static int rewardedFriends();
     /// Rewarded or not.

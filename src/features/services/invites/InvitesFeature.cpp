@@ -3,6 +3,7 @@
 #include "backend/server/ServerHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/services/invites/InviteFriendsButton.h"
 #include "features/services/invites/InviteFriendsCard.h"
 #include "features/services/invites/InviteFriendsManager.h"
 #include "features/services/invites/InviteFriendsScreen.h"
@@ -13,13 +14,14 @@ namespace rummage {
 
 void InstallInvites(Scene& scene)
 {
-    Components::Register<InviteFriendsScreen, InviteFriendsCard>();
+    Components::Register<InviteFriendsScreen, InviteFriendsCard, InviteFriendsButton>();
 
     auto& invites = scene.AddManager<InviteFriendsManager>();
     ServerHooks::tokenReceived.Fill("inviteFriends", invites, &InviteFriendsManager::OnTokenReceived);
     ServerHooks::appOpen.Fill("inviteFriends",
         [&invites](const Json& data) { invites.UpdateServerAffiliated(data["total_affiliated_by"].asInt()); });
 
+    HomeHooks::buttons.Fill("inviteFriends", {"InviteFriendsButton", PLACEMENT::RIGHT, "INVITE_FRIENDS"});
     HomeHooks::screenMoves.Fill("inviteFriends", {.screen = std::string(InviteFriendsScreen::NAME)});
     SettingsPopup::isInviteFriendsActive.Fill(InviteFriendsManager::isActive);
 }

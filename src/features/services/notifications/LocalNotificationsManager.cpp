@@ -2,8 +2,10 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "app/strings/StringManager.h"
+#include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/Application.h"
+#include "engine/scene/Time.h"
 #include "engine/values/Random.h"
 #include "features/services/notifications/ReturnReminders.h"
 #include "home/notifications/NotificationHooks.h"
@@ -39,7 +41,24 @@ LocalNotificationId LocalNotificationsManager::TakeOldest()
 {
     const LocalNotificationId id = LocalNotificationIds::Named(m_notifications.front().id);
     m_notifications.pop_front();
+    m_clockWaitStart = -1;
     return id;
+}
+
+bool LocalNotificationsManager::isOldestWaitingForClock()
+{
+    if (m_notifications.empty() || Clock::isReady())
+        return false;
+    const LocalNotificationId id = LocalNotificationIds::Named(m_notifications.front().id);
+    bool needsClock = false;
+    for (const auto& source : NotificationHooks::sources)
+        needsClock |= source.value.needsClock && std::ranges::find(source.value.opens, id) != source.value.opens.end();
+    if (!needsClock)
+        return false;
+    const double now = Time::realTimeSinceStartup();
+    if (m_clockWaitStart < 0)
+        m_clockWaitStart = now;
+    return now - m_clockWaitStart < CLOCK_PATIENCE;
 }
 
 void LocalNotificationsManager::ScheduleDebugNotification(int id)

@@ -16,6 +16,9 @@ class LocalNotificationsManager : public ManagerBase, public Singleton<LocalNoti
 public:
     /// How long after the pause the debug page's notifications are shown.
     static constexpr TimeSpan DEBUG_DELAY = TimeSpan::FromSeconds(5);
+    /// Real seconds that the oldest waits for the server's clock, when its answer reads it, before it is answered
+    /// without.
+    static constexpr double CLOCK_PATIENCE = 5;
 
     void Init() override;
 
@@ -25,6 +28,9 @@ public:
     bool hasNotifications() const { return !m_notifications.empty(); }
     /// Takes the oldest off the queue, which must not be empty: its kind, None when its name is no kind's.
     LocalNotificationId TakeOldest();
+    /// The answer to the oldest reads the server's clock, which is not ready yet, and it has waited less than
+    /// CLOCK_PATIENCE since it was first asked about.
+    bool isOldestWaitingForClock();
 
     /// For the debug page: the kind is shown a few seconds after the next pause that schedules, once, in place of what
     /// that pause would plan of the same kind. A number that is no kind is ignored.
@@ -41,6 +47,8 @@ private:
     std::deque<Notification> m_notifications;
     std::vector<LocalNotificationId> m_debugNotifications;
     std::vector<LocalNotificationId> m_scheduled;
+    /// When the oldest began to wait for the clock, in real seconds since start-up; negative while none waits.
+    double m_clockWaitStart = -1;
 };
 
 } // namespace rummage

@@ -13,11 +13,15 @@
 namespace rummage {
 namespace {
 
-/// One a pass: the feature whose kind it is answers it, and any other only brings the player home.
+/// One a pass: the feature whose kind it is answers it, and any other only brings the player home. One whose answer
+/// reads the server's clock holds the chain, shown nothing, until the clock is ready or has been waited for long
+/// enough: on a start from it the clock is often still on its way.
 StepAnswer OpenOldest(LocalNotificationsManager& manager, HomePanel& panel)
 {
     if (!manager.hasNotifications())
         return false;
+    if (manager.isOldestWaitingForClock())
+        return StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP;
     const LocalNotificationId id = manager.TakeOldest();
     for (const auto& source : NotificationHooks::sources) {
         if (source.value.open && std::ranges::find(source.value.opens, id) != source.value.opens.end())

@@ -1,7 +1,6 @@
 #include "tools/leveleditor/model/LevelEditorCursor.h"
 
 #include "base/Utils.h"
-#include "engine/values/Format.h"
 #include "engine/values/Strings.h"
 #include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "level/data/LevelManager.h"
@@ -80,7 +79,10 @@ std::string Path(LevelMode mode)
     switch (mode) {
     case LevelMode::STANDARD: return LevelManager::GetPath(progress().savedLevel, progress().difficulty);
     case LevelMode::HOLIDAY_CHALLENGE:
-        return HasChallenge() ? Format(Challenge::saved().levelsPath, Challenge::instance().GetLevelIndexForPath() + 1)
+        // The file that Find reads, by the challenge's own catalogue: the save's copies of the name and of the count
+        // of levels may lead to any file.
+        return HasChallenge() ? Challenge::instance().GetLevelPath(
+                   Challenge::saved().currentChallengeID, Challenge::instance().GetLevelIndexForPath())
                               : "";
     }
     return "";
@@ -149,8 +151,10 @@ void OpenHolidayChallengeLevel(const std::string& challengeID, int index)
 
 bool CanPlayHolidayChallengeLevel()
 {
+    // Not by reading the level through the save's copy of its file name, which may lead anywhere: the play test
+    // hands the game the file that the editor wrote.
     const Challenge* challenge = Challenge::existing();
-    return challenge && challenge->GetLevelProperties(challenge->GetLevelIndexForPath()).has_value();
+    return challenge && challenge->initialized() && challenge->isUnlocked() && HasChallenge();
 }
 
 } // namespace rummage::LevelEditorCursor

@@ -22,7 +22,8 @@ struct Standing {
 /// first. None when the mode opens nothing: no catalogue, or no holiday challenge running.
 std::optional<LevelProperties> Find(LevelMode mode);
 
-/// The open level's file under the editor's folder of its mode; empty when the mode opens nothing.
+/// The open level's file under the editor's folder of its mode, for a holiday challenge level as its challenge's
+/// catalogue names it; empty when the mode opens nothing.
 std::string Path(LevelMode mode);
 
 /// As Validate sees the open level, or as Save does: a holiday challenge level stands at its step for the one and at
@@ -40,7 +41,7 @@ std::optional<std::string> Title(LevelMode mode, bool dirty);
 /// moved into the challenge's window when it lies outside.
 void OpenHolidayChallengeLevel(const std::string& challengeID, int index);
 
-/// Whether the game can play the open holiday challenge level: the challenge must be unlocked for it.
+/// Whether the game can play the open holiday challenge level: the challenge must be running and unlocked for it.
 bool CanPlayHolidayChallengeLevel();
 
 } // namespace rummage::LevelEditorCursor

@@ -405,7 +405,13 @@ void LevelEditorScreen::PlayTest()
     LevelManager::instance().forceEmbedded = true;
     if (HolidayChallengeManager* challenge = HolidayChallengeManager::existing())
         challenge->setInChallengeLevel(challengeLevel);
-    ScreenManager::instance().SetScreen("game", {{"applyEase", false}}, true);
+    // The level just saved, whatever tutorial the designer's own progress has missed on the way to it. A challenge
+    // would read its level where the save points, so it is handed the file written, read back as its catalogue names
+    // it.
+    const std::optional<LevelProperties> saved
+        = challengeLevel ? LevelEditorCursor::Find(LevelMode::HOLIDAY_CHALLENGE) : std::nullopt;
+    ScreenManager::instance().SetScreen(
+        "game", {{"applyEase", false}, {"playsMissedTutorial", false}, {"level", saved}}, true);
 }
 
 void LevelEditorScreen::Leave()

@@ -8,7 +8,9 @@ namespace rummage {
 void LevelEditorTooltip::OnStart()
 {
     m_content = Bind("Content");
-    Bind<Button>("HideButton")->OnClick.Subscribe(this, [this] { setVisible(false); });
+    // The backdrop and the frame's close button both put it away.
+    for (const char* hide : {"HideButton", "CloseButton"})
+        Bind<Button>(hide)->OnClick.Subscribe(this, [this] { setVisible(false); });
     setVisible(false);
 }
 

@@ -1,4 +1,4 @@
-// A help box of the editor: its window shows it, and its hide button and Escape close it.
+// A help box of the editor: its window shows it, and its backdrop, its close button and Escape close it.
 #pragma once
 
 #include "engine/scene/Component.h"

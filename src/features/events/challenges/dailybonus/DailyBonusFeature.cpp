@@ -1,8 +1,11 @@
 #include "features/events/challenges/dailybonus/DailyBonusFeature.h"
 
 #include "app/windows/PopupManager.h"
+#include "config/Config.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/events/challenges/dailybonus/DailyBonusBundle.h"
+#include "features/events/challenges/dailybonus/DailyBonusButton.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
 #include "features/events/challenges/dailybonus/DailyBonusPopup.h"
 #include "features/events/challenges/dailybonus/DailyBonusPopupElementLarge.h"
@@ -26,19 +29,30 @@ StepAnswer OpenPopupIfDue(DailyBonusManager& bonus, HomePanel& panel)
     if (!bonus.IsGoingToShowPopup())
         return false;
     panel.ReportInteraction("forcePopup", "dailyBonus");
-    PopupManager::instance().Show("dailyBonus", {&panel, [&panel](bool, const Params&) { panel.Refresh(); }});
+    OpenDailyBonus(panel);
     return true;
 }
 
 } // namespace
 
+void OpenDailyBonus(HomePanel& panel)
+{
+    DailyBonusManager& bonus = DailyBonusManager::instance();
+    if (!bonus.hasRewardsPending() && Config::instance().GetValue("dailyBonus.triggerOnSessionStartOnly", false))
+        return;
+    PopupManager::instance().Show("dailyBonus", {&panel, [&panel](bool, const Params&) { panel.Refresh(); }});
+}
+
 void InstallDailyBonus(Scene& scene)
 {
-    Components::Register<DailyBonusPopup, DailyBonusPopupElement, DailyBonusPopupElementLarge>();
+    Components::Register<DailyBonusPopup, DailyBonusPopupElement, DailyBonusPopupElementLarge, DailyBonusButton,
+        DailyBonusBundle>();
     auto& bonus = scene.AddManager<DailyBonusManager>();
     HomeHooks::shown.Fill("dailyBonus", bonus, RememberLevel);
     HomeHooks::autoPopups.Fill("dailyBonus", bonus, OpenPopupIfDue);
+    HomeHooks::buttons.Fill("dailyBonus", {"DailyBonusButton", PLACEMENT::RIGHT, "DAILY_BONUS_AVAILABLE"});
     StoreHooks::refreshed.Fill("dailyBonus", bonus, [](DailyBonusManager& manager) { manager.Refresh(false); });
+    StoreHooks::tiles.Fill("dailyBonus", [](Object& place) { DailyBonusBundle::Create(place, false); });
 }
 
 } // namespace rummage

@@ -122,6 +122,12 @@ std::vector<Reward> DailyBonusManager::GetRewardForDay(int day) const
     return (*m_rewards)[day];
 }
 
+std::vector<Reward> DailyBonusManager::GetUpdatedCurrentRewards()
+{
+    ParseRewards();
+    return GetRewardForDay(TodayIndex());
+}
+
 void DailyBonusManager::Claim(int day)
 {
     if (!m_rewards)

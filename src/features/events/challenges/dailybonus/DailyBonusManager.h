@@ -43,6 +43,8 @@ public:
     /// The rewards of cycle index `day`, 0 to 6. In weekday mode the one-time reward is drawn anew where it applies.
     std::vector<Reward> GetRewardForDay(int day) const;
     std::vector<Reward> GetRewardsFromLastDayThatWasClaimed() const { return GetRewardForDay(m_dayThatWasClaimed); }
+    /// A new draw, then the rewards of today's weekday index, in both modes: what the daily gift overlay grants.
+    std::vector<Reward> GetUpdatedCurrentRewards();
     /// Records a claim of today for cycle index `day`. Ignored until the lists have been drawn. Grants nothing.
     void Claim(int day);
     /// Records a claim of today. Ignored until the lists have been drawn. Grants nothing.

@@ -30,10 +30,16 @@ bool IsLive(Status status)
     return status == Status::ACTIVE || status == Status::DONE;
 }
 
-std::optional<LevelProperties> LoadLevel(const std::string& pathFormat, int levelCount, int index)
+/// The file of the level of that index from 0, the last of `levelCount` for any index past it.
+std::string LevelPath(const std::string& pathFormat, int levelCount, int index)
 {
     const int number = index < 0 ? 1 : std::min(index, std::max(levelCount, 1) - 1) + 1;
-    const std::string path = Format(pathFormat, number);
+    return Format(pathFormat, number);
+}
+
+std::optional<LevelProperties> LoadLevel(const std::string& pathFormat, int levelCount, int index)
+{
+    const std::string path = LevelPath(pathFormat, levelCount, index);
     try {
         return LevelProperties::FromResource(path);
     } catch (const std::exception& failure) {
@@ -305,6 +311,12 @@ std::optional<LevelProperties> HolidayChallengeManager::GetLevelProperties(int i
     if (!m_initialized || !isUnlocked() || !saved().isEventRunning)
         return std::nullopt;
     return LoadLevel(saved().levelsPath, saved().totalLevelsCount, index);
+}
+
+std::string HolidayChallengeManager::GetLevelPath(std::string_view challengeID, int index) const
+{
+    const HolidayChallengeSchedule* challenge = GetChallengeTimeProperties(challengeID);
+    return challenge ? LevelPath(challenge->levelPathFormat, challenge->levelCount, index) : "";
 }
 
 std::optional<LevelProperties> HolidayChallengeManager::GetLevelProperties(

@@ -103,6 +103,8 @@ public:
     std::optional<LevelProperties> GetLevelProperties(int index) const;
     /// Any scheduled challenge's level; none for an unknown id.
     std::optional<LevelProperties> GetLevelProperties(std::string_view challengeID, int index) const;
+    /// The file that GetLevelProperties of that challenge and index reads; empty for an unknown id.
+    std::string GetLevelPath(std::string_view challengeID, int index) const;
     /// True from the moment the screen opens the game for a challenge level until the game screen has left it.
     bool isInChallengeLevel() const { return m_isInChallengeLevel; }
     void setInChallengeLevel(bool value) { m_isInChallengeLevel = value; }

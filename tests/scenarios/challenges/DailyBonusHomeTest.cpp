@@ -1,0 +1,165 @@
+#include "base/Clock.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Surface.h"
+#include "features/events/challenges/dailybonus/DailyBonusManager.h"
+#include "profile/events/ProfileDailyBonus.h"
+#include "tests/scenarios/challenges/ChallengeTest.h"
+
+namespace rummage {
+namespace {
+
+/// The daily bonus's home button and its tile at the top of the shop.
+class DailyBonusHome : public ChallengeTest {
+protected:
+    static constexpr std::string_view BADGE = "DailyBonusButton/ClaimButton";
+    static constexpr std::string_view COUNTDOWN = "DailyBonusButton/DailyTimerText";
+    static constexpr std::string_view TILE_CLAIM = "DailyBonusBundle/ClaimButton";
+
+    static ProfileDailyBonus& saved() { return Profile::instance().dailyBonus(); }
+    static DailyBonusManager& bonus() { return DailyBonusManager::instance(); }
+
+    Object& Visible(std::string_view name)
+    {
+        const auto found = game().FindVisible(name);
+        if (found.empty())
+            throw std::runtime_error("nothing visible of " + std::string(name));
+        return *found.front();
+    }
+    float fill() { return Visible("DailyBonusBundle/ProgressFill").Get<Surface>()->fillAmount(); }
+
+    /// Starts where the popup opens by itself, and closes it unclaimed.
+    void LaunchAndCloseThePopup()
+    {
+        Launch(20, Json::Object({{"dailyBonus.enabled", true}}));
+        game().WaitFor("the daily bonus", [&] { return game().top() == "dailyBonus"; });
+        TapWhenThere("CloseButton");
+        game().Home();
+    }
+
+    void OpenTheShop()
+    {
+        game().Tap("NavBar/ShopButton");
+        game().WaitFor("the tile", [&] { return game().CanTap(TILE_CLAIM) || game().IsVisible("NextBonusBg"); });
+    }
+
+    /// Taps the tile's claim and the overlay until the gift is paid. The claims of "dailyGift" so far are returned.
+    void ClaimFromTheTile(std::string_view overlay)
+    {
+        const int coins = player().coins;
+        game().Tap(TILE_CLAIM);
+        game().WaitFor("the daily gift", [&] { return game().IsVisible(overlay); });
+        game().WaitFor("the claim", [&] {
+            game().TapAt({270, 585});
+            return player().coins != coins;
+        });
+    }
+
+    int DailyGiftClaims()
+    {
+        const Json events = game().TakeEvents();
+        int claims = 0;
+        for (const Json& event : events.items())
+            claims
+                += event["name"].asString() == "rewardReceived" && event["params"]["rewardSource"] == Json("dailyGift");
+        return claims;
+    }
+};
+
+TEST_F(DailyBonusHome, AfterThePopupIsClosedTheButtonLeadsBackToItAndTheBadgeComesAtMidnight)
+{
+    LaunchAndCloseThePopup();
+    EXPECT_TRUE(game().IsVisible(BADGE));
+    EXPECT_FALSE(game().IsVisible(COUNTDOWN));
+
+    const int coins = player().coins;
+    game().Tap("DailyBonusButton");
+    game().WaitFor("the daily bonus again", [&] { return game().CanTap("Day1"); });
+    game().Wait(1.5);
+    game().Tap("Day1");
+    game().Wait(1);
+    TapWhenThere("CloseButton");
+    game().Home();
+    EXPECT_EQ(player().coins, coins + 50);
+    EXPECT_EQ(saved().daysCollected(), 1);
+    game().Step();
+    EXPECT_FALSE(game().IsVisible(BADGE));
+    ASSERT_TRUE(game().IsVisible(COUNTDOWN));
+    EXPECT_EQ(game().TextOf(COUNTDOWN).substr(0, 3), "11:");
+
+    // Two seconds before local midnight, then frame by frame: the badge comes in the frame that the reward does.
+    game().Skip(bonus().timeToNextClaim().totalSeconds() - 2);
+    game().Step();
+    ASSERT_FALSE(bonus().hasRewardsPending());
+    int frames = 0;
+    while (!bonus().hasRewardsPending()) {
+        ASSERT_LT(++frames, 600) << "midnight never came";
+        EXPECT_FALSE(game().IsVisible(BADGE));
+        EXPECT_TRUE(game().IsVisible(COUNTDOWN));
+        game().Step();
+    }
+    EXPECT_TRUE(game().IsVisible(BADGE));
+    EXPECT_FALSE(game().IsVisible(COUNTDOWN));
+    EXPECT_TRUE(Visible("DailyBonusButton/AnimationContainer").Get<Animator>()->IsIn("DailyBonusIconCollectBtn"));
+}
+
+TEST_F(DailyBonusHome, TheShopTilePaysTheDailyGiftOnceAcrossAKill)
+{
+    LaunchAndCloseThePopup();
+    OpenTheShop();
+    DailyGiftClaims();
+    ClaimFromTheTile("RewardOverlayDailyBonusGift");
+    const int paid = player().coins;
+    game().Restart();
+    game().Home();
+    EXPECT_EQ(player().coins, paid);
+    EXPECT_EQ(saved().daysCollected(), 1) << "the claim was saved with the gift";
+    EXPECT_FALSE(bonus().hasRewardsPending());
+    EXPECT_EQ(DailyGiftClaims(), 1);
+
+    OpenTheShop();
+    EXPECT_FALSE(game().CanTap(TILE_CLAIM));
+    EXPECT_NE(game().TextOf("NextBonusText").find(":"), std::string::npos);
+    EXPECT_EQ(DailyGiftClaims(), 0);
+}
+
+TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)
+{
+    LaunchAndCloseThePopup();
+    OpenTheShop();
+    const DateTime yesterday = Clock::now().AddDays(-1);
+
+    // Three days collected and none due: the bar on the third day, the days after it still to come.
+    saved().setDaysCollected(3);
+    saved().lastCollected = Clock::now();
+    game().Step();
+    EXPECT_FLOAT_EQ(fill(), 0.339f);
+    for (int day = 1; day <= 7; ++day) {
+        const std::string cell = "DailyBonusBundle/Day" + std::to_string(day);
+        EXPECT_EQ(game().IsVisible(cell + "/OnIcon"), day <= 3) << day;
+        EXPECT_EQ(game().IsVisible(cell + "/OffIcon"), day > 3) << day;
+    }
+    EXPECT_TRUE(game().IsVisible("NextBonusBg"));
+    EXPECT_FALSE(game().IsVisible(TILE_CLAIM));
+
+    // Thirteen and one due: the last day of the second week, whose chest rocks and is claimed as a chest.
+    saved().setDaysCollected(13);
+    saved().lastCollected = yesterday;
+    game().Step();
+    EXPECT_FLOAT_EQ(fill(), 1);
+    EXPECT_FALSE(game().IsVisible("DailyBonusBundle/Day7/OffIcon")) << "today's cell";
+    EXPECT_FALSE(game().IsVisible("DailyBonusBundle/GiftIcon"));
+    EXPECT_EQ(Visible("ChestClose").Get<Animator>()->speed(), 1);
+    EXPECT_FALSE(game().IsVisible("NextBonusBg"));
+
+    ClaimFromTheTile("RewardOverlayDailyBonusChest");
+    game().Home();
+    OpenTheShop();
+    EXPECT_EQ(saved().daysCollected(), 14);
+    EXPECT_FLOAT_EQ(fill(), 0);
+    EXPECT_TRUE(game().IsVisible("ChestOpen"));
+    EXPECT_FALSE(game().IsVisible("ChestClose"));
+    EXPECT_TRUE(game().IsVisible("DailyBonusBundle/Day1/OffIcon"));
+}
+
+} // namespace
+} // namespace rummage
