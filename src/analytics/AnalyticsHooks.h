@@ -39,6 +39,8 @@ inline SlotList<std::vector<ProvidedParameter>> parameters{"AnalyticsHooks::para
         "decorationEvent", // "currencyBalance": the profile's.
         "pinataParty",     // "pinataBalance": left out.
     }};
+inline const SlotsLeftEmpty parametersFromTheSave{
+    parameters, "the common parameters read it from the save", {"juiceBar", "levelPass", "seasonPass", "collectibles"}};
 
 } // namespace AnalyticsHooks
 } // namespace rummage

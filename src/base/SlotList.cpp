@@ -22,6 +22,12 @@ std::vector<const SlotOrder*>& Orders()
     return orders;
 }
 
+std::vector<const SlotsLeftEmpty*>& LeftEmpty()
+{
+    static std::vector<const SlotsLeftEmpty*> leftEmpty;
+    return leftEmpty;
+}
+
 bool CheckDoubles(std::string_view listName, std::vector<std::string_view> names)
 {
     std::ranges::sort(names);
@@ -77,7 +83,12 @@ std::optional<size_t> SlotNames::IndexOf(std::string_view slot) const
 }
 
 SlotOrder::SlotOrder(const SlotNames& list, std::string_view orderName, std::initializer_list<std::string_view> names)
-    : m_list(list), m_orderName(orderName), m_names(names)
+    : SlotOrder(list, orderName, std::vector<std::string_view>(names))
+{
+}
+
+SlotOrder::SlotOrder(const SlotNames& list, std::string_view orderName, std::vector<std::string_view> names)
+    : m_list(list), m_orderName(orderName), m_names(std::move(names))
 {
     Orders().push_back(this);
 }
@@ -92,6 +103,59 @@ std::vector<std::string_view> SlotOrder::Undeclared() const
     std::vector<std::string_view> undeclared;
     std::ranges::copy_if(m_names, std::back_inserter(undeclared), [this](auto name) { return !m_list.Declares(name); });
     return undeclared;
+}
+
+namespace {
+
+std::vector<std::string_view> SlotsOf(std::initializer_list<SlotsLeftEmpty::Reason> reasons)
+{
+    std::vector<std::string_view> slots;
+    for (const auto& reason : reasons)
+        slots.push_back(reason.slot);
+    return slots;
+}
+
+} // namespace
+
+SlotsLeftEmpty::SlotsLeftEmpty(const SlotNames& list, std::initializer_list<Reason> reasons)
+    : SlotOrder(list, "the slots left empty", SlotsOf(reasons)), m_reasons(reasons)
+{
+    LeftEmpty().push_back(this);
+}
+
+SlotsLeftEmpty::SlotsLeftEmpty(
+    const SlotNames& list, std::string_view why, std::initializer_list<std::string_view> slots)
+    : SlotOrder(list, "the slots left empty", std::vector<std::string_view>(slots))
+{
+    for (const std::string_view slot : slots)
+        m_reasons.push_back({slot, why});
+    LeftEmpty().push_back(this);
+}
+
+SlotsLeftEmpty::~SlotsLeftEmpty()
+{
+    std::erase(LeftEmpty(), this);
+}
+
+bool SlotsLeftEmpty::contains(std::string_view slot) const
+{
+    return std::ranges::any_of(m_reasons, [slot](const Reason& reason) { return reason.slot == slot; });
+}
+
+std::vector<SlotNames::Place> SlotNames::Unfilled()
+{
+    std::vector<Place> unfilled;
+    for (const SlotNames* list : Lists()) {
+        for (size_t i = 0; i < list->m_order.size(); ++i) {
+            const std::string_view slot = list->m_order[i];
+            const bool isLeftEmpty = std::ranges::any_of(LeftEmpty(), [&](const SlotsLeftEmpty* leftEmpty) {
+                return &leftEmpty->list() == list && leftEmpty->contains(slot);
+            });
+            if (!list->IsFilledAt(i) && !isLeftEmpty)
+                unfilled.push_back({list->m_listName, slot});
+        }
+    }
+    return unfilled;
 }
 
 void SlotNames::ReportTaken(std::string_view slot) const

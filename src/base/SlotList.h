@@ -1,7 +1,8 @@
 // How a lower module calls the ones above it. The host writes its order as a list of slot names; features fill
 // slots when they are installed. An empty slot does nothing, and what is filled lasts for one run. A host that calls
 // on the same slots in other orders as well writes each as a SlotOrder, or as a SlotSet when it only asks whether a
-// slot is among them; SlotNames::CheckAll holds every name of those to a slot that the list declares.
+// slot is among them; SlotNames::CheckAll holds every name of those to a slot that the list declares. A slot that
+// no feature is meant to fill is named in its host's SlotsLeftEmpty, with the reason.
 //
 //     inline SlotList<bool()> unlocks {"LevelHooks::unlocks", {"starTournament", "crownRush"}};
 //     unlocks.Fill("crownRush", crowns, &CrownRushManager::TryToUnlock);
@@ -11,6 +12,7 @@
 
 #include "engine/core/PerRun.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -28,6 +30,14 @@ public:
     /// silently dropping a call. True when there was none.
     static bool CheckAll();
 
+    struct Place {
+        std::string_view list;
+        std::string_view slot;
+        bool operator==(const Place&) const = default;
+    };
+    /// Every declared slot that nothing fills in this run and that no SlotsLeftEmpty names, list by list.
+    static std::vector<Place> Unfilled();
+
     SlotNames(const SlotNames&) = delete;
     SlotNames& operator=(const SlotNames&) = delete;
 
@@ -38,6 +48,8 @@ public:
 protected:
     SlotNames(std::string_view listName, std::initializer_list<std::string_view> order);
     ~SlotNames();
+
+    virtual bool IsFilledAt(size_t index) const = 0;
 
     /// The slot's place in the order. A name that is not in it is a logged error.
     std::optional<size_t> IndexOf(std::string_view slot) const;
@@ -104,8 +116,8 @@ public:
         std::erase_if(*m_filled, [slot](const Filled& filled) { return filled.name == slot; });
     }
 
-    auto begin() { return m_filled->cbegin(); }
-    auto end() { return m_filled->cend(); }
+    auto begin() const { return m_filled->cbegin(); }
+    auto end() const { return m_filled->cend(); }
 
     /// What fills that slot, or null.
     const Value* Find(std::string_view slot)
@@ -145,7 +157,13 @@ public:
     }
 
 private:
-    PerRun<std::vector<Filled>> m_filled;
+    bool IsFilledAt(size_t index) const override
+    {
+        return std::ranges::any_of(*this, [index](const Filled& filled) { return filled.index == index; });
+    }
+
+    // Filled when features are installed, which need not change the list itself.
+    mutable PerRun<std::vector<Filled>> m_filled;
 };
 
 /// Another order of a host over the slots of a list, in which a slot may come more than once.
@@ -163,6 +181,9 @@ public:
     std::vector<std::string_view> Undeclared() const;
     const SlotNames& list() const { return m_list; }
     std::string_view orderName() const { return m_orderName; }
+
+protected:
+    SlotOrder(const SlotNames& list, std::string_view orderName, std::vector<std::string_view> names);
 
 private:
     const SlotNames& m_list;
@@ -184,6 +205,27 @@ private:
     std::set<std::string_view, std::less<>> m_names;
 };
 
+/// Slots of a list that no feature fills by design, each with the reason, so that the check of unfilled slots can
+/// tell them from a slot that a feature forgot.
+class SlotsLeftEmpty : public SlotOrder {
+public:
+    struct Reason {
+        std::string_view slot;
+        std::string_view why;
+    };
+    SlotsLeftEmpty(const SlotNames& list, std::initializer_list<Reason> reasons);
+    /// Several for one reason.
+    SlotsLeftEmpty(const SlotNames& list, std::string_view why, std::initializer_list<std::string_view> slots);
+    ~SlotsLeftEmpty();
+    SlotsLeftEmpty(const SlotsLeftEmpty&) = delete;
+    SlotsLeftEmpty& operator=(const SlotsLeftEmpty&) = delete;
+
+    bool contains(std::string_view slot) const;
+
+private:
+    std::vector<Reason> m_reasons;
+};
+
 /// A list of one slot, for a single call upward.
 template <class Signature>
 class Slot {
@@ -196,7 +238,7 @@ public:
         m_list.Fill(m_name, std::forward<Args>(args)...);
     }
 
-    bool isFilled() { return m_list.begin() != m_list.end(); }
+    bool isFilled() const { return m_list.begin() != m_list.end(); }
 
     /// While empty it answers its result type's default.
     template <class... Args>

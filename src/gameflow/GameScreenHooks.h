@@ -68,6 +68,8 @@ inline SlotList<void()> levelLost{"GameScreenHooks::levelLost",
 
 /// The screen begins to fade out: the moment to ask the server for what the next one will show.
 inline SlotList<void()> leaving{"GameScreenHooks::leaving", {"teamChest", "teams", "communityCollection"}};
+inline const SlotsLeftEmpty leavingLeftEmpty{
+    leaving, {{"teamChest", "the chest asks for its status when the teams' slot raises OnTeamRefreshWanted"}}};
 
 /// What the attempt earned for each feature, won or not, beside "backFromLevel", "isMiniGame", "stars" and
 /// "levelCompleted". The keys of an empty slot are left out, and so read as 0.

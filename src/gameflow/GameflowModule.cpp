@@ -48,8 +48,8 @@ std::optional<LostItem> GetSuperBoosterAtStake()
     if (!booster.isUnlocked() || wins <= 0 || !(booster.isStreakMode() || booster.isBonusActive()))
         return std::nullopt;
     if (booster.isBonusActive())
-        return LostItem{"model:meteor"};
-    return LostItem{"model:meteor", wins, booster.levelsTargetToActivate()};
+        return LostItem{"SuperBoosterContainer"};
+    return LostItem{"SuperBoosterContainer", {}, wins, booster.levelsTargetToActivate()};
 }
 
 } // namespace

@@ -183,6 +183,8 @@ inline SlotList<StepAnswer(HomePanel&)> autoPopups{"HomeHooks::autoPopups", {
     "starRise", "foodTruckSale", "coloringPageEventStart", "coloringPageEvent", "starSaleReminder",
     "starSale", "collectionIntro", "collectionSetComplete", "collectionTierComplete", "preGameRequest",
     "collectiblesPanelRequest", "teamsPanelRequest", "chainSaleRequest", "likeUs"}};
+inline const SlotsLeftEmpty autoPopupsLeftEmpty{autoPopups,
+    {{"collectiblesPanelRequest", "nothing asks for the collectibles tab through the show parameters"}}};
 
 /// Whether something automatic is due. These only look, and record nothing.
 inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {

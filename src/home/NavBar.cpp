@@ -1,5 +1,6 @@
 #include "home/NavBar.h"
 
+#include "app/windows/PopupManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Greyscale.h"
 #include "engine/graphics/Image.h"
@@ -33,6 +34,7 @@ void NavBar::Init()
     m_bookmarkContainer = Bind("BookmarkContainer");
     m_storeSaleContainer = Bind("StoreSaleContainer");
     m_collectiblesPanelTutorialHand = Bind("CollectiblesButton/TutorialHand");
+    m_showsTutorialHand = m_collectiblesPanelTutorialHand->isActive();
 }
 
 void NavBar::Show(PanelType panel)
@@ -60,7 +62,10 @@ void NavBar::Update()
     if (m_badgeTimer >= BADGE_REFRESH_INTERVAL)
         RefreshBadges();
     if (const std::optional<bool> shows = HomeHooks::collectiblesTutorialHand())
-        m_collectiblesPanelTutorialHand->setActive(*shows);
+        m_showsTutorialHand = *shows;
+    // The hand is drawn above the dimming of popups, so it waits while one is open over the bar.
+    const bool isBarOnTop = !PopupManager::IsAlive() || !PopupManager::instance().showing();
+    m_collectiblesPanelTutorialHand->setActive(m_showsTutorialHand && isBarOnTop);
 }
 
 void NavBar::RefreshBadges()

@@ -50,6 +50,8 @@ private:
     Ref<Object> m_bookmarkContainer;
     Ref<Object> m_storeSaleContainer;
     Ref<Object> m_collectiblesPanelTutorialHand;
+    /// Whether the album wants the hand, which shows only while no popup is open.
+    bool m_showsTutorialHand = false;
     Ref<Animator> m_storeSaleAnimator;
     std::string m_visualStoreSalePath;
     PanelType m_currPanel = PanelType::HOME;

@@ -110,5 +110,21 @@ TEST_F(ManagersTest, TheStartUpCheckFindsEveryNameThatNoListDeclares)
     EXPECT_FALSE(awaited.contains("a"));
 }
 
+TEST_F(ManagersTest, AnUnfilledSlotIsListedUnlessItsHostLeavesItEmpty)
+{
+    SlotList<void()> steps{"chores", {"a", "b", "c"}};
+    const SlotsLeftEmpty leftEmpty{steps, {{"c", "nothing calls for it"}}};
+    steps.Fill("a", [] {});
+    const auto unfilled = SlotNames::Unfilled();
+    EXPECT_NE(std::ranges::find(unfilled, SlotNames::Place{"chores", "b"}), unfilled.end());
+    EXPECT_EQ(std::ranges::find(unfilled, SlotNames::Place{"chores", "a"}), unfilled.end());
+    EXPECT_EQ(std::ranges::find(unfilled, SlotNames::Place{"chores", "c"}), unfilled.end());
+
+    const SlotsLeftEmpty misspelt{steps, "no reason", {"d"}};
+    ExpectedErrors errors;
+    EXPECT_FALSE(SlotNames::CheckAll());
+    EXPECT_TRUE(errors.Contain("names \"d\", which chores does not declare"));
+}
+
 } // namespace
 } // namespace rummage

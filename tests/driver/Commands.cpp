@@ -43,6 +43,9 @@ struct Call {
 
 void Tap(Call& call)
 {
+    // Otherwise a tap on a window that is still opening would answer as done and change nothing.
+    if (const auto opening = call.driver.Opening())
+        throw DriverError(*opening);
     if (const auto point = call.TryNumbers<2>())
         call.driver.TapAt({(*point)[0], (*point)[1]});
     else
@@ -113,6 +116,24 @@ Json ParseObject(std::string_view text, std::span<const Member> members)
             throw DriverError(fmt::format("needs {} as \"{}\"", member->type, name));
     }
     return json;
+}
+
+void Pick(Call& call)
+{
+    const auto [kind, rest] = SplitFirst(call.argument);
+    const auto count = rest.empty() ? std::optional(1) : ParseInt(rest);
+    if (!count || *count < 1)
+        throw DriverError("needs a KIND and a count of 1 or more");
+    call.answer.Set("left", call.driver.Pick(kind, *count));
+}
+
+void AskServer(Call& call)
+{
+    const auto [method, rest] = SplitFirst(call.argument);
+    const auto [path, body] = SplitFirst(rest);
+    if (path.empty())
+        throw DriverError("needs a METHOD and a PATH");
+    call.answer.Set("reply", call.driver.AskServer(method, path, body.empty() ? Json::Object() : ParseJson(body)));
 }
 
 void Fault(Call& call)
@@ -212,7 +233,7 @@ struct Command {
 const Command COMMANDS[] = {
     {"wait", "SECONDS", [](Call& c) { c.driver.Wait(static_cast<float>(c.amount())); }},
     {"until", "ID: until that screen or popup is on top and takes input", [](Call& c) { c.driver.Until(c.argument); }},
-    {"tap", "NAME or PATH, or X Y in pixels from the top left", Tap},
+    {"tap", "NAME or PATH, or X Y in pixels from the top left: fails while the window on top is still opening", Tap},
     {"long-press", "NAME [SECONDS]: holds a finger on it, 1.5 seconds unless given", LongPress},
     {"double-tap", "NAME: two quick taps on it", [](Call& c) { c.driver.DoubleTap(c.argument); }},
     {"drag", "X1 Y1 X2 Y2", Drag},
@@ -224,7 +245,12 @@ const Command COMMANDS[] = {
         Type},
     {"play", "from home, by taps, until the level is GAME_ON", [](Call& c) { c.driver.Play(); }},
     {"tutorial", "follows the level's tutorial to its end", [](Call& c) { c.driver.FollowTutorial(); }},
-    {"win", "plays the running level to its victory", [](Call& c) { c.driver.Win(); }},
+    {"win", "[KIND]: plays the running level to its victory, leaving the items of that kind (and bolts) alone",
+        [](Call& c) { c.driver.Win(c.argument); }},
+    {"pick",
+        "KIND [N]: picks N items of that kind (1 unless given) by taps, uncovering them as a player would; "
+        "a kind is an item's id or the name of its type, as state lists them",
+        Pick},
     {"fill-tray", "plays it to a full tray", [](Call& c) { c.driver.FillTray(); }},
     {"monkey", "N: random inputs", [](Call& c) { c.driver.Monkey(static_cast<int>(c.amount())); }},
     {"home", "taps through whatever is open until the home tab is idle", [](Call& c) { c.driver.Home(); }},
@@ -261,11 +287,17 @@ const Command COMMANDS[] = {
     {"events", "analytics events since the last call", [](Call& c) { c.answer.Set("events", c.driver.TakeEvents()); }},
     {"requests", "game-server posts since the last call, with their replies; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeRequests()); }},
-    {"http", "every HTTP request since the last call, to any host, with its reply; not with --server",
+    {"ask-server",
+        "METHOD PATH [JSON]: a request to the game server's PATH as the game sends it, the player's token added to "
+        "the body unless it has one, and the server's reply",
+        AskServer},
+    {"http",
+        "every HTTP request since the last call, to any host, with its headers (those of credentials hidden) and "
+        "its reply; not with --server",
         [](Call& c) { c.answer.Set("requests", c.driver.TakeHttp()); }},
     {"ads", "what the game asked of the ads and consent since the last call: start, data protection, placements",
         [](Call& c) { c.answer.Set("calls", c.driver.TakeAdsCalls()); }},
-    {"tree", "visible objects with rectangles, texts and whether those read tags",
+    {"tree", "visible objects with rectangles, texts and whether those read tags, and the pictures that images show",
         [](Call& c) { c.answer.Set("objects", c.driver.Tree()); }},
     {"clipboard", "what the game last put on the clipboard",
         [](Call& c) { c.answer.Set("clipboard", Application::clipboard()); }},

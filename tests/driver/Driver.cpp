@@ -20,6 +20,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/values/Hash.h"
+#include "engine/values/Strings.h"
 #include "game/Game.h"
 #include "game/SplashScreen.h"
 #include "gameflow/boosters/BoosterInfo.h"
@@ -33,6 +34,7 @@
 #include "platform/analytics/StandIn.h"
 #include "platform/store/TestStore.h"
 #include "profile/Profile.h"
+#include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/core/ProfileSettings.h"
@@ -117,6 +119,21 @@ Json DescribeReply(const HttpResponse& reply)
     if (!reply.body.empty())
         description.Set("body", DescribeBody(reply.body));
     return description;
+}
+
+/// Each header by name. The value of one that carries a credential is hidden, so that no key reaches a test's log;
+/// its size still shows that one was sent.
+Json DescribeHeaders(const std::vector<std::pair<std::string, std::string>>& headers)
+{
+    constexpr std::string_view CREDENTIALS[] = {"auth", "key", "token", "secret", "cookie", "password"};
+    Json described = Json::Object();
+    for (const auto& [name, value] : headers) {
+        const std::string lower = ToLower(name);
+        const bool isCredential = std::ranges::any_of(
+            CREDENTIALS, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+        described.Set(name, isCredential ? fmt::format("<hidden, {} bytes>", value.size()) : value);
+    }
+    return described;
 }
 
 /// Sets `json` to the value where that is a T.
@@ -337,9 +354,14 @@ void Driver::FollowTutorial()
     Player(*this).FollowTutorial();
 }
 
-void Driver::Win()
+void Driver::Win(std::string_view leftAlone)
 {
-    Player(*this).Win();
+    Player(*this).Win(leftAlone);
+}
+
+int Driver::Pick(std::string_view kind, int count)
+{
+    return Player(*this).PickKind(kind, count);
 }
 
 void Driver::FillTray()
@@ -479,6 +501,18 @@ std::string Driver::top() const
     return popups.showing() ? popups.currentPopupName() : ScreenManager::instance().currentScreenName();
 }
 
+std::optional<std::string> Driver::Opening() const
+{
+    if (!PopupManager::IsAlive() || top().empty())
+        return std::nullopt;
+    const Popup* popup = PopupManager::instance().GetCurrentPopup();
+    if (popup && PopupManager::instance().showing() && popup->displayState() == Popup::DisplayState::APPEARING)
+        return fmt::format("\"{}\" is on top but still appearing, and takes no input yet", top());
+    if (!popup && Fader::IsAlive() && Fader::instance().isActive())
+        return fmt::format("\"{}\" is on top but still fading in, and takes no input yet", top());
+    return std::nullopt;
+}
+
 Json Driver::SavedProfile() const
 {
     const auto file = Files::Read(Profile::ENCRYPTED_FILE_NAME);
@@ -516,7 +550,8 @@ Json Driver::TakeRequests()
 Json Driver::TakeHttp()
 {
     return TakeExchanges(m_unreadHttp, "http", [](const server::InProcessTransport::Exchange& exchange) {
-        Json description = Json::Object({{"method", exchange.request.method}, {"url", exchange.request.url}});
+        Json description = Json::Object({{"method", exchange.request.method}, {"url", exchange.request.url},
+            {"headers", DescribeHeaders(exchange.request.headers)}});
         if (!exchange.request.body.empty())
             description.Set("body", DescribeBody(exchange.request.body));
         description.Set("reply", DescribeReply(exchange.reply));
@@ -550,6 +585,23 @@ Json Driver::TakeExchanges(UnreadExchanges& unread, std::string_view reader,
             exchanges.Add(std::move(description));
     }
     return exchanges;
+}
+
+Json Driver::AskServer(const std::string& method, std::string_view path, Json body)
+{
+    WaitFor("the game to load", [this] { return !top().empty(); });
+    if (!body.isObject())
+        throw DriverError("the body of a request to the game server is a JSON object");
+    if (!body.Has("token"))
+        body.Set("token", Profile::instance().server().token);
+    // Shared, as a reply that comes after the wait has given up still lands here.
+    const auto reply = std::make_shared<std::optional<HttpResponse>>();
+    Http::Send(m_subscriptions,
+        {.url = ServerManager::EndpointUrl(path), .method = method, .body = body.Dump(), .timeout = PATIENCE},
+        [reply](const HttpResponse& response) { *reply = response; });
+    WaitFor(
+        "the game server's reply", [&reply] { return reply->has_value(); }, 2 * PATIENCE);
+    return DescribeReply(**reply);
 }
 
 void Driver::KeepAdsCalls()

@@ -135,8 +135,10 @@ public:
     void Play();
     /// Does what the level's tutorial asks for, if one is shown, until it has gone. The two below and Home do this too.
     void FollowTutorial();
-    /// Until VICTORY.
-    void Win();
+    /// Until VICTORY, never picking the items of the kind `leftAlone` names, if any (see Player::IsOfKind).
+    void Win(std::string_view leftAlone = {});
+    /// Picks `count` items of that kind by taps, uncovering them as a player would; answers how many are left.
+    int Pick(std::string_view kind, int count);
     /// Until DEFEAT_COLLECTOR_FULL.
     void FillTray();
 
@@ -170,6 +172,9 @@ public:
 
     /// The top popup's id, or else the screen's.
     std::string top() const;
+    /// Why the window on top takes no input yet while it opens: a popup still appearing, or a screen still fading
+    /// in; none when it takes input, or when no window has been shown.
+    std::optional<std::string> Opening() const;
     /// The saved file, deciphered.
     Json SavedProfile() const;
     Json State() const;
@@ -179,6 +184,9 @@ public:
     Json TakeRequests();
     /// Every HTTP request since the last call, to any host, each with its reply.
     Json TakeHttp();
+    /// Sends a request to the game server's endpoint `path` as the game would, with the player's token in the body
+    /// unless the body names one, and waits for the reply: its status and its decoded body.
+    Json AskServer(const std::string& method, std::string_view path, Json body);
     /// What the game asked of the ad plugin and the consent platform since the last call.
     Json TakeAdsCalls();
     /// The visible objects, with their rectangles, and with their texts and whether those read tags.

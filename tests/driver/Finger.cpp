@@ -1,6 +1,7 @@
 // The driver's hand and eye: finding objects on the screen, touching them, and looking at them.
 #include "tests/driver/Driver.h"
 
+#include "engine/graphics/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,8 @@ Json Describe(const Object& object, const RectTransform& transform)
         description.Set("text", label->text());
         description.Set("readsTags", label->isRichText());
     }
+    if (const auto* image = object.Get<Image>(); image && !image->picture().empty())
+        description.Set("picture", image->picture());
     return description;
 }
 

@@ -65,9 +65,21 @@ void Player::FollowTutorial()
     }
 }
 
-void Player::Win()
+void Player::Win(std::string_view leftAlone)
 {
-    PlayOut(Strategies::ToWin);
+    Strategies::ItemFilter isLeftAlone;
+    if (!leftAlone.empty()) {
+        isLeftAlone = KindOnBoard(leftAlone);
+        const Level& level = RunningLevel();
+        for (const Item* item : level.board().items()) {
+            if (isLeftAlone(*item) && level.goals().Contains(item->id(), false))
+                throw DriverError(fmt::format("the level cannot be won without its {}: it is a goal", leftAlone));
+        }
+    }
+    // A bolt would strike them as junk.
+    const auto isSpared
+        = [&](const Item& item) { return isLeftAlone(item) || item.type() == ItemType::LIGHTNING_BOLT; };
+    PlayOut(Strategies::ToWin, isLeftAlone ? Strategies::ItemFilter(isSpared) : Strategies::ItemFilter());
     Expect(Level::State::VICTORY);
 }
 
@@ -77,12 +89,17 @@ void Player::FillTray()
     Expect(Level::State::DEFEAT_COLLECTOR_FULL);
 }
 
-void Player::PlayOut(Strategy choose)
+void Player::PlayOut(Strategy choose, const Strategies::ItemFilter& leftAlone)
 {
     Strategies::Duds duds;
     FollowTutorial();
     for (int idle = 0; AwaitTurn();) {
-        const Ref<Item> item = choose(RunningLevel(), duds);
+        Strategies::Duds skipped = duds;
+        for (Item* item : leftAlone ? RunningLevel().board().items() : std::vector<Item*>()) {
+            if (leftAlone(*item))
+                skipped.push_back(item);
+        }
+        const Ref<Item> item = choose(RunningLevel(), skipped);
         if (!item)
             m_driver.Wait(TAP_INTERVAL);
         const bool isPicked = item && Pick(*item);
@@ -130,23 +147,53 @@ bool Player::Pick(Item& item)
 
 void Player::PickAll(ItemType type, int count, const std::function<int()>& collected)
 {
+    PickWhere([type](const Item& item) { return item.type() == type; }, EnumName(type), count, collected);
+}
+
+bool Player::IsOfKind(const Item& item, std::string_view kind)
+{
+    return item.id() == kind || EnumName(item.type()) == kind;
+}
+
+Strategies::ItemFilter Player::KindOnBoard(std::string_view kind)
+{
+    const auto items = RunningLevel().board().items();
+    if (std::ranges::none_of(items, [kind](const Item* item) { return IsOfKind(*item, kind); }))
+        throw DriverError(fmt::format("no item of the kind {} is on the board: neither an item id nor a type", kind));
+    return [kind = std::string(kind)](const Item& item) { return IsOfKind(item, kind); };
+}
+
+int Player::PickKind(std::string_view kind, int count)
+{
+    const Strategies::ItemFilter isOfKind = KindOnBoard(kind);
+    // A picked item may stay on the board a while as it plays its effect, but it no longer waits there.
+    const auto waiting = [&] {
+        return static_cast<int>(std::ranges::count_if(RunningLevel().board().items(),
+            [&](const Item* item) { return isOfKind(*item) && item->state() == Item::State::IDLE; }));
+    };
+    const int before = waiting();
+    PickWhere(isOfKind, kind, count, [&] { return before - waiting(); });
+    return waiting();
+}
+
+void Player::PickWhere(
+    const Strategies::ItemFilter& isWanted, std::string_view what, int count, const std::function<int()>& collected)
+{
     constexpr int MOST_MOVES = 60;
     for (int move = 0; collected() < count; ++move) {
-        const auto describe = [&] {
-            return fmt::format("{} of {} {} picked after {} moves", collected(), count, EnumName(type), move);
-        };
+        const auto describe
+            = [&] { return fmt::format("{} of {} {} picked after {} moves", collected(), count, what, move); };
         if (move == MOST_MOVES)
             throw DriverError(fmt::format("{}: {}", describe(), DescribeLevel().Dump()));
         if (!AwaitTurn())
             throw DriverError(fmt::format("the level ended with {}", describe()));
         const auto items = RunningLevel().board().items();
-        if (std::ranges::find(items, type, &Item::type) == items.end())
-            throw DriverError(fmt::format("no {} is left on the board to pick", EnumName(type)));
+        if (std::ranges::none_of(items, [&](const Item* item) { return isWanted(*item); }))
+            throw DriverError(fmt::format("no {} is left on the board to pick", what));
         // One in reach first; else what lies over one, and else a step toward the win, which shifts the heap.
-        const auto inReach = std::ranges::find_if(items, [type](const Item* item) {
-            return item->type() == type && item->state() == Item::State::IDLE && Reach(*item);
-        });
-        Item* step = inReach != items.end() ? *inReach : Strategies::ToUncover(RunningLevel(), type);
+        const auto inReach = std::ranges::find_if(items,
+            [&](const Item* item) { return isWanted(*item) && item->state() == Item::State::IDLE && Reach(*item); });
+        Item* step = inReach != items.end() ? *inReach : Strategies::ToUncover(RunningLevel(), isWanted);
         if (!step)
             step = Strategies::ToWin(RunningLevel(), {});
         if (!step || !Pick(*step))

@@ -132,11 +132,11 @@ Item* ToWin(const Level& level, const Duds& duds)
     return best.first <= Move::GAMBLE && isMoving ? nullptr : choice;
 }
 
-Item* ToUncover(const Level& level, ItemType type)
+Item* ToUncover(const Level& level, const ItemFilter& isWanted)
 {
     std::vector<const Item*> buried;
     for (const Item* item : level.board().items()) {
-        if (item->type() == type && item->state() == Item::State::IDLE && !Player::Reach(*item))
+        if (isWanted(*item) && item->state() == Item::State::IDLE && !Player::Reach(*item))
             buried.push_back(item);
     }
     if (buried.empty())

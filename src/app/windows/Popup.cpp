@@ -1,6 +1,7 @@
 #include "app/windows/Popup.h"
 
 #include "app/windows/PopupManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
 #include "base/Pulse.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Input.h"
@@ -82,6 +83,12 @@ void Popup::ClickOnBackKey(const std::string& name)
 {
     if (Input::TakeBack())
         OnClick(name);
+}
+
+void Popup::ClickOnBackKeyUnlessBusy(const std::string& name)
+{
+    if (!BusyOverlay::IsAlive() || !BusyOverlay::instance().showing())
+        ClickOnBackKey(name);
 }
 
 void Popup::RaiseOnButtonClicked(const std::string& name)

@@ -42,6 +42,8 @@ protected:
     virtual Object& animatingElement() const { return object(); }
     /// For OnUpdate: lets the back key press that button.
     void ClickOnBackKey(const std::string& name = "CloseButton");
+    /// The same, but not while the busy overlay shows, as it does while the popup waits for the server's answer.
+    void ClickOnBackKeyUnlessBusy(const std::string& name = "CloseButton");
 
     void Update() override;
     void RaiseOnButtonClicked(const std::string& name) final;

@@ -13,6 +13,8 @@ inline SlotList<void()> tokenReceived{"ServerHooks::tokenReceived", {"inviteFrie
 /// The "teams" object of the app-open reply, whose ids, counters and login streak are in the profile by now.
 inline SlotList<void(const Json&)> appOpenPlayer{
     "ServerHooks::appOpenPlayer", {"teams", "teamChest", "loginStreak", "seasonPass"}};
+inline const SlotsLeftEmpty appOpenPlayerLeftEmpty{
+    appOpenPlayer, {{"teamChest", "the chest asks for its status when the teams' slot raises OnTeamRefreshWanted"}}};
 
 /// The whole data of the app-open reply, after appOpenPlayer and before the cloud sync that it starts.
 inline SlotList<void(const Json&)> appOpen{"ServerHooks::appOpen", {"inviteFriends", "communityCollection"}};

@@ -126,6 +126,11 @@ bool ServerManager::hasToken()
     return !Account().token.empty();
 }
 
+std::string ServerManager::EndpointUrl(std::string_view path)
+{
+    return fmt::format("{}/1.0.0/{}/{}", ServerAddresses::gameServer(), Settings::GAME_ID, path);
+}
+
 void ServerManager::AddRequest(
     std::string_view path, const Json& body, const Owner& owner, Callback callback, int timeout)
 {
@@ -136,10 +141,7 @@ void ServerManager::Post(std::string_view path, const Json& body, const Owner& o
 {
     ++m_activeRequests;
     Http::Send(this,
-        {.url = fmt::format("{}/1.0.0/{}/{}", ServerAddresses::gameServer(), Settings::GAME_ID, path),
-            .method = "POST",
-            .body = body.Dump(),
-            .timeout = static_cast<float>(timeout)},
+        {.url = EndpointUrl(path), .method = "POST", .body = body.Dump(), .timeout = static_cast<float>(timeout)},
         [this, owner, callback = std::move(callback)](const HttpResponse& response) {
             --m_activeRequests;
             if (callback && owner.isAlive())

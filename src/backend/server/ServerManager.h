@@ -45,6 +45,8 @@ public:
     int activeRequests() const { return m_activeRequests; }
 
     static bool hasToken();
+    /// The address of a ServerPath on the game server.
+    static std::string EndpointUrl(std::string_view path);
     /// Whether the web shop has been told this device's user id.
     static bool isWebShopInitialized();
     /// For texts out of replies, where none may be spelt "null".

@@ -144,15 +144,16 @@ public:
     }
 
     /// Counts each step into the unfinished slots of its kind, awards what the step carried across its amount, and
-    /// saves once when anything changed.
-    void Count(const std::vector<std::pair<std::string_view, int>>& steps)
+    /// saves once when anything changed. A kind whose missions name a condition counts only those that `admits`.
+    void Count(const std::vector<std::pair<std::string_view, int>>& steps,
+        const std::function<bool(const Record&)>& admits = {})
     {
         bool changed = false;
         for (const auto& [kind, step] : steps) {
             std::array<int, SLOTS> before = board().currentAmountProgress;
             for (int slot = 0; slot < SLOTS; ++slot) {
                 if (!isEmpty(slot) && KindOf(mission(slot)) == kind && progress(slot) < mission(slot).amount
-                    && step != 0) {
+                    && step != 0 && (!admits || admits(mission(slot)))) {
                     board().currentAmountProgress[slot] += step;
                     changed = true;
                 }

@@ -236,7 +236,8 @@ void FillLevelSlots(SeasonPassManager& season, LevelPassManager& levels)
         const int tokens = season.LevelCompletionTokens();
         if (tokens <= 0)
             return std::nullopt;
-        return LostItem{.picture = SeasonPassSkin::Picture("ScreenProgressionIcon"), .amount = tokens};
+        return LostItem{
+            .icon = "SeasonPassIcon", .picture = SeasonPassSkin::Picture("ScreenProgressionIcon"), .amount = tokens};
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/values/Checked.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
+#include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -76,6 +77,13 @@ void MissionsManager::Init()
         if (const std::string_view* kind = TryAt(BREAK_PINATAS, pinataNum - 1))
             CountWhileActive({{*kind, 1}});
     });
+    // A personal chest counts for the missions that name its number.
+    if (StarTournamentManager* tournament = StarTournamentManager::existing()) {
+        tournament->OnPersonalRewardCollected.Subscribe(this, [this](int chest) {
+            CountWhileActive({{STAR_TOURNAMENT_PERSONAL_REWARD, 1}},
+                [chest](const Mission& mission) { return mission.conditionAmount == chest; });
+        });
+    }
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))
                                                           LoadRemote(*resource);
@@ -91,7 +99,8 @@ void MissionsManager::LoadRemote(std::string_view resource)
 
 // Counting
 
-void MissionsManager::CountWhileActive(const MissionCounting::Steps& steps)
+void MissionsManager::CountWhileActive(
+    const MissionCounting::Steps& steps, const std::function<bool(const Mission&)>& admits)
 {
     const TeamChestManager* chest = TeamChestManager::existing();
     if (!chest || !chest->IsTeamChestActive())
@@ -99,7 +108,7 @@ void MissionsManager::CountWhileActive(const MissionCounting::Steps& steps)
     MissionCounting::Steps translated;
     for (const auto& [kind, step] : steps)
         translated.emplace_back(TeamKindOf(kind), step);
-    Count(translated);
+    Count(translated, admits);
 }
 
 void MissionsManager::OnKeysCollected(int keys, bool fromLevel)

@@ -63,7 +63,7 @@ protected:
 
 private:
     /// Counts only while the chest runs.
-    void CountWhileActive(const MissionCounting::Steps& steps);
+    void CountWhileActive(const MissionCounting::Steps& steps, const std::function<bool(const Mission&)>& admits = {});
     bool IsMissionAvailable(const Mission& mission) const;
 
     std::map<std::string, const MissionsDetailsBase*, std::less<>> m_missionTypesToDetails;

@@ -61,6 +61,7 @@ void TeamChestManager::Init()
 
 void TeamChestManager::OnJoined()
 {
+    m_joinedThisRun = true;
     saved().resetTimeOfTeamChestMissions = 0;
     m_current.reset();
     Profile::Save();
@@ -382,8 +383,9 @@ void TeamChestManager::ReportChest(std::string_view action, int number) const
 
 bool TeamChestManager::IsGoingToShowStartPopup() const
 {
-    // A join forgets the chest it knew, so the popup of a new team's week waits until its window is read.
-    return isUnlocked() && IsTeamChestActive() && !saved().showedPopupForThisTeamChestEvent;
+    // Not in the run that joined the team: the new team's week is announced from the next start, and until then, or
+    // until its screen is opened, the boards carry no keys.
+    return isUnlocked() && IsTeamChestActive() && !m_joinedThisRun && !saved().showedPopupForThisTeamChestEvent;
 }
 
 bool TeamChestManager::HandleMoveToPopup()

@@ -89,8 +89,7 @@ public:
     void MarkRankGiftPaid();
 
     // The home screen
-    /// Takes the start popup's turn once a chest event, and saves: also in the run that joined the team, once the
-    /// joined team's window is known, as the player meets its chest, and its keys, only through it or the screen.
+    /// Takes the start popup's turn once a chest event, and saves; false in the run that joined the team.
     bool HandleMoveToPopup();
     bool IsGoingToShowStartPopup() const;
     /// The screen is due: new missions, a finished mission not yet shown, or a reward to take. Records nothing.
@@ -128,6 +127,7 @@ private:
     std::optional<TeamChestResponse> m_current;
     std::optional<TeamChestResponse> m_ended;
     bool m_isAsking = false;
+    bool m_joinedThisRun = false;
     int m_teamChestKeyCollectCount = 0;
     /// When the status was last asked for because a window has ended; the device's seconds of play.
     double m_lastAskTime = -1;

@@ -1,9 +1,12 @@
 #include "features/teamchest/TeamChestMissionKinds.h"
 
 #include "app/strings/StringManager.h"
+#include "engine/values/Checked.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
+#include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
+#include "profile/events/ProfileTournaments.h"
 
 #include <fmt/core.h>
 
@@ -27,10 +30,23 @@ bool PinatasCanBreak(const Mission& mission)
     return party && party->IsBatStreakKnownAsActive() && party->isMissionRequirementPossible(size, mission.amount);
 }
 
+/// While a star tournament runs whose chest of that number the player has yet to take.
+bool StarTournamentChestAhead(const Mission& mission)
+{
+    const StarTournamentManager* tournament = StarTournamentManager::existing();
+    if (!tournament || tournament->status() != TournamentStatus::ACTIVE)
+        return false;
+    const std::vector<int> targets = tournament->chestsTarget();
+    const int* target = TryAt(targets, mission.conditionAmount - 1);
+    return target && tournament->entry().lastStarsCollected < *target;
+}
+
 } // namespace
 
 std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 {
+    if (isTitledByCondition)
+        return StringManager::FormatString(titleId, mission.conditionAmount);
     // "Win 1 levels" reads wrong: an amount of one has a title of its own.
     if (mission.amount == 1) {
         if (std::optional<std::string> one = StringManager::FindString(fmt::format("{}One", titleId)))
@@ -41,7 +57,7 @@ std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 
 std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
 {
-    static const std::array<MissionsDetailsBase, 12> kinds{{
+    static const std::array<MissionsDetailsBase, 13> kinds{{
         {COLLECT_KEYS, "teamChestMissionCollectKeys"},
         {WIN_LEVELS, "teamChestMissionWinLevels"},
         {MissionKinds::WIN_FIRST_TRY, "teamChestMissionWinFirstTry"},
@@ -54,6 +70,7 @@ std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
         {BREAK_PINATAS[0], "teamChestMissionBreakPinatasS", PinatasCanBreak<1>},
         {BREAK_PINATAS[1], "teamChestMissionBreakPinatasM", PinatasCanBreak<2>},
         {BREAK_PINATAS[2], "teamChestMissionBreakPinatasL", PinatasCanBreak<3>},
+        {STAR_TOURNAMENT_PERSONAL_REWARD, "teamChestMissionStarTournamentChest", StarTournamentChestAhead, true},
     }};
     return kinds;
 }

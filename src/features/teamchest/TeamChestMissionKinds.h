@@ -19,6 +19,8 @@ struct MissionsDetailsBase {
     std::string_view titleId;
     /// Whether a mission of this kind may start for the player now; always when empty.
     std::function<bool(const Mission&)> requirement{};
+    /// The title's {0} is the mission's condition amount rather than its amount.
+    bool isTitledByCondition = false;
 
     bool GetMissionRequirement(const Mission& mission) const { return !requirement || requirement(mission); }
     std::string GetTitleText(const Mission& mission) const;
@@ -35,6 +37,8 @@ inline constexpr std::string_view COLLECT_FRUITS = "collect_x_fruits";
 inline constexpr std::string_view COMPLETE_ORDERS = "complete_x_orders";
 /// Breaking pinatas of the pinata party, by size: small, medium and large.
 inline constexpr std::string_view BREAK_PINATAS[] = {"break_x_pinatas_s", "break_x_pinatas_m", "break_x_pinatas_l"};
+/// Taking the star tournament's personal chest whose number is the mission's condition amount.
+inline constexpr std::string_view STAR_TOURNAMENT_PERSONAL_REWARD = "reach_star_tournament_x_personal_reward";
 
 /// Every kind, in the order in which the board registers them.
 std::span<const MissionsDetailsBase> All();

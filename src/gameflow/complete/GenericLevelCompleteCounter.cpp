@@ -24,6 +24,14 @@ void GenericLevelCompleteCounter::Show(std::string picture, int amount)
     SetText(std::to_string(amount));
 }
 
+bool GenericLevelCompleteCounter::ShowIfEarned(std::string picture, int amount)
+{
+    if (amount < 1)
+        return false;
+    Show(std::move(picture), amount);
+    return true;
+}
+
 void GenericLevelCompleteCounter::ResetAnimation()
 {
     m_mainAnimator->setSpeed(0);

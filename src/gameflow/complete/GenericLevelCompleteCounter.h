@@ -11,8 +11,10 @@ class Animator;
 class GenericLevelCompleteCounter : public Component {
 public:
     void SetText(std::string text);
-    /// Shows `amount` beside the picture at `picture`, the one way features fill it.
+    /// Shows `amount` beside the picture at `picture`, the way features fill it.
     void Show(std::string picture, int amount);
+    /// Shows it when `amount` is at least 1, and answers whether it did, as LevelCompleteHooks::counters asks.
+    bool ShowIfEarned(std::string picture, int amount);
 
     /// Holds it on the first frame of its entry, where it cannot be seen.
     void ResetAnimation();

@@ -12,7 +12,10 @@ class Object;
 
 /// One entry of the page of items.
 struct LostItem {
-    std::string picture;
+    /// The child of the entry's slot that draws its kind, one per kind ("TeamsChestIcon"); see the piece LostItem.
+    std::string icon;
+    /// Laid on that child's image; empty keeps the kind's own picture.
+    std::string picture = {};
     /// None shows no number.
     std::optional<int> amount = {};
     /// Shows the amount as a bar on its way to this.

@@ -1,6 +1,7 @@
 #include "gameflow/lostitems/LostItemsPanel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
@@ -22,7 +23,16 @@ constexpr float DRAIN_DELAY = 0.2f;
 
 void Draw(const Component& slot, const LostItem& item)
 {
-    slot.Bind<Image>("Icon")->setPicture(item.picture);
+    Object* shown = nullptr;
+    for (Object* icon : slot.Bind("Icons")->children()) {
+        icon->setActive(icon->name() == item.icon);
+        if (icon->name() == item.icon)
+            shown = icon;
+    }
+    if (!shown)
+        Log::Error("[LostItemsPanel] no icon \"{}\" for an entry", item.icon);
+    else if (!item.picture.empty())
+        shown->GetInChildren<Image>()->setPicture(item.picture);
     const int amount = item.amount.value_or(0);
     const auto label = slot.Bind<Text>("AmountText");
     label->setActive(item.amount && !item.target);
@@ -91,7 +101,7 @@ void LostItemsPanel::InitLostItems()
         // Nothing but the level's own prize is at stake: it cost no life and moves no other feature.
         m_challenge.reset();
         m_streaks.clear();
-        m_lostItems = {{"Star"}};
+        m_lostItems = {{"StarIcon"}};
         return;
     }
     m_challenge = LostItemsHooks::challenges.First();
@@ -111,13 +121,13 @@ void LostItemsPanel::InitLostItems()
             m_lostItems.push_back(std::move(*item));
     }
     if (m_pearlsCollected > 0)
-        m_lostItems.push_back({"emoji:🦪", m_pearlsCollected});
+        m_lostItems.push_back({"PearlIcon", {}, m_pearlsCollected});
     else if (m_coinsCollected > 0)
-        m_lostItems.push_back({"Coin", m_coinsCollected});
+        m_lostItems.push_back({"CoinIcon", {}, m_coinsCollected});
     if (PreGamePopup::hasTakenLife() && m_lostItems.size() < ROOM_FOR_LIVES)
-        m_lostItems.push_back({"emoji:💔", 1});
+        m_lostItems.push_back({"LivesIcon", {}, 1});
     if (!isStarRiseAtStake && m_lostItems.size() < MAX_LOST_ITEMS)
-        m_lostItems.push_back({"Star"});
+        m_lostItems.push_back({"StarIcon"});
 }
 
 void LostItemsPanel::CreateOrderedPhases()

@@ -66,6 +66,12 @@ inline SlotList<NotificationSource> sources{"NotificationHooks::sources", {
 
 // clang-format on
 
+/// These events have kinds of notification numbered for the device, but the game plans none of them.
+inline const SlotsLeftEmpty unplanned{sources, "no notification is planned for it",
+    {"dailyBonus", "winStreak", "crownRush", "firstTryChallenge", "pearlChallenge", "weeklyChallenge",
+        "warmUpChallenge", "starRise", "pictureEvent", "coloringPageEvent", "decorationEvent", "juiceBar",
+        "pinataParty", "cardsShuffle"}};
+
 } // namespace NotificationHooks
 
 } // namespace rummage

@@ -80,7 +80,7 @@ void SettingsPopup::OnInit()
 {
     m_targetedAdsToggle = Bind<ToggleSwitch>("TargetedAdsToggle");
     m_targetedAdsToggle->OnValueChanged.Subscribe(this, &SettingsPopup::OnTargetedAdsToggleChanged);
-    Bind("Title")->GetOrAdd<LongPressDetector>().OnLongPress.Subscribe(this, [] {
+    Bind("TitleTextContainer")->GetOrAdd<LongPressDetector>().OnLongPress.Subscribe(this, [] {
         if (isSupportActive())
             PopupManager::instance().Show("userSupportInput");
     });

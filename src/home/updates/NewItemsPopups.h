@@ -26,6 +26,7 @@ class NewItemsIntroPopup : public Popup {
 private:
     void OnInit() override;
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKey(); }
     void OnButtonClicked(const std::string& button) override;
     void Accept();
 

@@ -8,6 +8,7 @@ namespace rummage {
 class VIPPopup : public Popup {
 protected:
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKey(); }
     void OnButtonClicked(const std::string& name) override;
 };
 

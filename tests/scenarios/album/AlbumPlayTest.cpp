@@ -85,6 +85,14 @@ TEST_F(AlbumPlay, TheFreePackOfTheStartPopupIsOpenedOnceAlsoThroughAKill)
     EXPECT_TRUE(saved().isFreeCardsReceived);
     game().Home();
     EXPECT_TRUE(game().IsVisible("CollectiblesButton/TutorialHand")) << "a hand points at the album's tab";
+    // It is drawn above a popup's dimming, so it waits while one is open over the tab, whichever it is.
+    for (const char* popup : {"store", "livesBankPopup", "settings"}) {
+        game().Show(popup);
+        EXPECT_FALSE(game().IsVisible("CollectiblesButton/TutorialHand")) << popup;
+        game().Back();
+        game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+        EXPECT_TRUE(game().IsVisible("CollectiblesButton/TutorialHand")) << "after " << popup;
+    }
     game().Tap("CollectiblesButton");
     game().WaitFor("the album's tutorial", [] { return saved().isMainTutorialShown; });
     game().Wait(0.1f);

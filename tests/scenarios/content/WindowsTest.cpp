@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
@@ -27,6 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <functional>
+#include <map>
 #include <regex>
 
 namespace rummage {
@@ -327,6 +332,108 @@ const auto DEVICES
 
 INSTANTIATE_TEST_SUITE_P(Devices, EveryWindow, DEVICES, [](const auto& info) { return info.param.name; });
 
+/// The names that a window's close button goes by.
+constexpr std::string_view CLOSE_BUTTONS[] = {"CloseButton", "ExitButton"};
+
+/// Windows that show a close button and yet take the back key in a way of their own, each with its reason.
+const std::map<std::string, std::string, std::less<>> BACK_KEY_OF_THEIR_OWN = {
+    {"dailyBonus", "the back key closes it only once the day's bonus has been taken"},
+};
+
+/// The first close button of the window that a finger can reach, by its path from the window; empty when none shows.
+std::string CloseButtonOf(const Driver& game, const Object& window)
+{
+    for (const std::string_view name : CLOSE_BUTTONS) {
+        const std::string path = fmt::format("{}/{}", window.name(), name);
+        if (game.CanTap(path))
+            return path;
+    }
+    return {};
+}
+
+/// A window's back key, pressed where its close button shows: the window leaves, as the button makes it. Where it
+/// stays, the button is tapped too, and must leave it there as well.
+class EveryWindowsBackKey : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        game.Play();
+        game.Win();
+        game.Home();
+    }
+
+    /// Presses back on the window on top, then, if it stayed, its close button. `isOnTop` tells whether it is.
+    void ExpectBackAsClose(const std::string& id, const Object& window, const std::function<bool()>& isOnTop)
+    {
+        const std::string close = CloseButtonOf(game, window);
+        if (close.empty())
+            return;
+        // A text field that has the focus takes the first back key, as the phone's keyboard does.
+        if (InputField::focused())
+            game.Back();
+        game.Back();
+        game.Wait(1);
+        // What the key began, an animation over the button say, is the key's own way.
+        if (!isOnTop() || !game.CanTap(close))
+            return;
+        game.Tap(close);
+        game.Wait(1);
+        const auto own = BACK_KEY_OF_THEIR_OWN.find(id);
+        if (own == BACK_KEY_OF_THEIR_OWN.end()) {
+            EXPECT_TRUE(isOnTop()) << "the back key left it open, and " << close << " closes it";
+        }
+    }
+
+    /// Back in a level whose clock stands still, as the level's own popups need one.
+    void BackToALevel()
+    {
+        while (PopupManager::instance().showing()) {
+            PopupManager::instance().Close();
+            game.Step();
+        }
+        if (Level::current() && ScreenManager::instance().currentScreenName() == "game")
+            return;
+        game.Home();
+        game.Play();
+        Level::current()->setTimerTicking(false);
+    }
+
+    Driver game{{.profile = PlayerAtLevel(LEVEL), .config = EveryFeatureOn()}};
+};
+
+TEST_F(EveryWindowsBackKey, ClosesAPopupAsItsCloseButtonDoes)
+{
+    PopupManager& popups = PopupManager::instance();
+    BackToALevel();
+    for (const std::string& id : popups.stack().listedNames()) {
+        SCOPED_TRACE(id);
+        popups.Show(id, {}, ParamsOf(id).front());
+        game.Wait(1);
+        if (game.top() == id && id != "firstTryChallengeCooldown")
+            ExpectBackAsClose(id, popups.GetPopup(id)->object(), [&] { return game.top() == id; });
+        BackToALevel();
+    }
+}
+
+TEST_F(EveryWindowsBackKey, LeavesAScreenAsItsCloseButtonDoes)
+{
+    ScreenManager& screens = ScreenManager::instance();
+    for (const std::string& id : screens.stack().listedNames()) {
+        SCOPED_TRACE(id);
+        screens.SetScreen(id, {}, true);
+        game.Wait(2);
+        if (screens.currentScreenName() == id && !PopupManager::instance().showing())
+            ExpectBackAsClose(id, screens.GetCurrentScreen()->object(),
+                [&] { return screens.currentScreenName() == id && !PopupManager::instance().showing(); });
+        while (PopupManager::instance().showing()) {
+            PopupManager::instance().Close();
+            game.Step();
+        }
+        screens.SetScreen(MainScreen::NAME, {}, true);
+        game.Wait(1);
+    }
+}
+
 /// What a window shows of a feature that is not running: a countdown at its end, or a bonus of nothing.
 bool ReadsAsNotRunning(const std::string& text)
 {
@@ -395,8 +502,8 @@ const Occasion OCCASIONS[] = {
             {"foodTruckSalePopup"}, {"noLossRace"}, {"noLossRaceStart"}, {"pearlChallengeRedesign"},
             {"pearlChallengeRedesignStart"}, {"pearlChallengeRedesignReminder"}, {"pinataPartyStartPopup"},
             {"pinataPartyScreen"}, {"pinataPartySalePopup"}, {"communityCollectionStart"},
-            {"communityCollectionScreen"}, {"cardsShuffleStart"}, {"cardsShuffleChristmasScreen"},
-            {"levelPassScreen"}}},
+            {"communityCollectionScreen", "PersonalProgressContainer/Text"}, {"cardsShuffleStart"},
+            {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
     // Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
     {"Thursday", DateTime(2026, 12, 17, 12, 0, 0), {{"pickOneSale"}, {"winStreakStarted"}, {"winStreakScreen"}}},
     {"InATeam", DateTime(2026, 12, 15, 12, 0, 0),

@@ -200,7 +200,7 @@ TEST_F(DebugMenuTest, ACodeTypedIntoTheSupportPopupUnlocksAndTheLevelTextsLongPr
     StartHome(5);
     game().Show("settings");
     game().Until("settings");
-    game().LongPress("Title", 1.5f);
+    game().LongPress("TitleTextContainer", 1.5f);
     game().Until("userSupportInput");
     std::string typed = DebugUnlock::GetUnlockCode({}, true);
     std::ranges::transform(typed, typed.begin(), ::toupper);

@@ -117,17 +117,20 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         FirstTryChallengeManager::instance().RefreshStatus();
         LostItemsHooks::streaks.Clear("pinataParty");
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
-        LostItemsHooks::items.Fill("weeklyChallenge", [] { return LostItem{"emoji:🔑", 2, 0}; });
+        LostItemsHooks::items.Clear("weeklyChallenge");
+        LostItemsHooks::items.Fill("weeklyChallenge", [] { return LostItem{"WeeklyChallenge", "emoji:🔑", 2, 0}; });
         LostItemsHooks::items.Clear("decorationEvent");
-        LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"emoji:🍋", 7}; });
+        LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"DecorationEventIcon", "emoji:🍋", 7}; });
     });
     level().stats().coinsCollected = 5;
     AskToQuit();
 
     const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
     std::vector<std::string> pictures;
-    for (const Image* icon : panel->Bind("LostItems")->GetAllInChildren<Image>())
-        pictures.push_back(icon->picture());
+    for (const Image* icon : panel->Bind("LostItems")->GetAllInChildren<Image>()) {
+        if (icon->object().isActiveInHierarchy())
+            pictures.push_back(icon->picture());
+    }
     EXPECT_THAT(pictures, ElementsAre("emoji:🔑", "emoji:🍋", "Coin", "Star")) << "three entries leave the life out";
     EXPECT_EQ(panel->itemsCount(), 5);
     EXPECT_EQ(panel->Bind<Graphic>("LoseItemElement1/Fill")->fillAmount(), 1) << "a target of 0 is a full bar";
@@ -139,6 +142,43 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         game().Tap("ConfirmButton");
     }
     game().Until("levelFailed");
+}
+
+TEST_F(GivingUp, EachKindOfEntryShowsItsOwnIconAlone)
+{
+    // The icon of each kind, with the picture it shows when the feature gives none.
+    const std::pair<const char*, const char*> kinds[] = {
+        {"LivesIcon", "emoji:💔"},
+        {"StarIcon", "Star"},
+        {"PearlIcon", "model:pearl"},
+        {"CoinIcon", "Coin"},
+        {"WeeklyChallenge", "model:weeklyStarfish"},
+        {"TeamsChestIcon", "model:teamChestKey"},
+        {"PictureEventIcon", "model:pictureBrick"},
+        {"DecorationEventIcon", "model:decorationEventItem"},
+        {"WarmUpChallengeIcon", "model:warmUpSnowflake"},
+        {"CommunityCollectionIcon", "model:communityCollectionTree"},
+        {"HolidayChallengeIcon", "model:holidayBell"},
+        {"SuperBoosterContainer", "model:meteor"},
+        {"JuiceBarIcon", "emoji:🥤"},
+        {"ColoringPageIcon", "model:coloringPageEventItem"},
+        {"SeasonPassIcon", "emoji:🎟"},
+    };
+    StartAt(7);
+    AskToQuit();
+    const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
+    for (const auto& [icon, picture] : kinds) {
+        LostItemsHooks::items.Clear("juiceBar");
+        LostItemsHooks::items.Fill("juiceBar", [icon] { return LostItem{icon}; });
+        panel->Refresh();
+        game().Step();
+        std::vector<std::string> shown;
+        for (const Object* child : game().FindVisible("LoseItemElement1").front()->Find("Icons")->children()) {
+            if (child->isActiveInHierarchy())
+                shown.push_back(child->name() + "=" + child->GetInChildren<Image>()->picture());
+        }
+        EXPECT_THAT(shown, ElementsAre(std::string(icon) + "=" + picture));
+    }
 }
 
 TEST_F(GivingUp, TheSuperBoosterStreakIsListedAndThenLost)

@@ -16,6 +16,7 @@
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/juicebar/JuiceBarScreen.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
+#include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "features/teams/sale/TeamsSaleManager.h"
 #include "profile/Profile.h"
@@ -284,6 +285,23 @@ inline void BuyTeamsSaleOffer(Driver& game)
     game.Wait(1);
     TapWhenThere(game, "TestStoreSheet/BuyButton");
     game.WaitFor("the purchase", [&] { return !sale.isOfferAvailable(offer); });
+}
+
+/// The week's team chest from its home button, which a player in a team taps once it shows unlocked: a player who
+/// joined in this run is not shown its start popup, and its boards bring keys only once the chest has been seen.
+/// True when it was visited.
+inline bool MeetTeamChest(Driver& game)
+{
+    const TeamChestManager* chest = TeamChestManager::existing();
+    if (!chest || !chest->isUnlocked() || !chest->IsTeamChestActive() || TeamsManager::teamId() == 0
+        || Profile::instance().teams().showedPopupForThisTeamChestEvent)
+        return false;
+    game.Home();
+    TapWhenThere(game, "TeamsChestButton");
+    game.WaitFor("the team chest", [&] { return game.top() == "teamsChest"; });
+    TakeTeamChests(game);
+    game.Home();
+    return true;
 }
 
 /// A window that the player answers, by the id that is on top, with what they do there.

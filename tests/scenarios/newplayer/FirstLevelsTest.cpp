@@ -104,12 +104,13 @@ constexpr Meeting MEETINGS[] = {
     {"cardsShuffleStart", 38},
     {"firstTryChallengeStart", 39},
     {"teamChest button", 40},
-    {"teamChestStart", 40},
+    {"teamChest visit", 40},
     {"winStreak button", 41},
     {"mixAndMatchSale button", 41},
     {"pickOneSale button", 45},
     {"noLossRace button", 49},
     {"foodTruckSale button", 49},
+    {"teamChestStart", 60},
 };
 
 struct Claim {
@@ -249,7 +250,8 @@ protected:
             m_firstMet.try_emplace("teamsSale bought", level);
     }
 
-    /// Takes what the event screens can buy with what the levels brought, as a player moved there would.
+    /// Takes what the event screens can buy with what the levels brought, as a player moved there would, and looks
+    /// at the team chest once it is there.
     void Spend(int level)
     {
         std::vector<std::string_view> spent;
@@ -257,6 +259,8 @@ protected:
             spent.push_back("decorationEvent colours");
         if (Spending::SpendColouringBuckets(*m_game))
             spent.push_back("coloringPageEvent colours");
+        if (Answers::MeetTeamChest(*m_game))
+            spent.push_back("teamChest visit");
         for (const std::string_view what : spent)
             m_firstMet.try_emplace(std::string(what), level);
         if (!spent.empty()) {

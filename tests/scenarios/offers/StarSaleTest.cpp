@@ -170,7 +170,7 @@ TEST(StarSale, AfterTheEventABuyerIsPaidOnClosingItsReminder)
     const int coins = Coins();
     EXPECT_EQ(Sale().status(), Status::EXTENDED);
     game.Wait(2);
-    game.Tap("CloseButton");
+    game.Tap("ExitButton");
     game.Wait(2);
     EXPECT_EQ(Coins(), coins + FIRST_TIERS_COINS);
     EXPECT_EQ(Sale().status(), Status::NON_ACTIVE);
@@ -188,7 +188,7 @@ TEST(StarSale, ARemindedEventOfAnEarlierCycleEndsAsItsRewardsArePaidAndTheNewOne
     EXPECT_TRUE(Sale().IsShowingPreviousEventRewards());
     const int coins = Coins();
     game.TakeEvents();
-    game.Tap("CloseButton");
+    game.Tap("ExitButton");
     game.Wait(2);
     EXPECT_EQ(Coins(), coins + FIRST_TIERS_COINS);
     EXPECT_EQ(ChallengeActions(game), (std::vector<std::string>{"ended", "started"}));
@@ -210,7 +210,7 @@ TEST(StarSale, ANonBuyerWithFourTiersIsOfferedTheLastChance)
     UntilReminder(game);
     const int coins = Coins();
     game.Wait(2);
-    game.Tap("CloseButton");
+    game.Tap("ExitButton");
     game.Until("starSaleLastChancePopup");
     EXPECT_EQ(game.TextOf("CoinsAmountText"), std::to_string(FIRST_TIERS_COINS + 300));
     BuyAndCloseThanks(game, "starSaleLastChancePopup/BuyButton");

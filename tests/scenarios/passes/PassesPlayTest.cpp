@@ -337,6 +337,9 @@ TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
     game().Restart();
     OpenScreen("SeasonPassButton", "seasonPassScreen");
 
+    const int number = Profile::instance().seasonPass().currentSecretBonusNumber;
+    ASSERT_EQ(number, 3);
+    game().TakeEvents();
     TapWhenThere("EndRewardCard/ActiveContainer/ClaimButton");
     game().WaitFor("the chests", [&] {
         if (game().CanTap("RewardOverlayContainer"))
@@ -345,6 +348,14 @@ TEST_F(PassesPlay, AnOwnerOpensTheSecretChestsBeyondTheLastTierOnceEach)
             game().TapAt(Display::CanvasToPixel(Vec2(0)));
         return season().GetUnclaimedSecretBonusesCount() == 0;
     });
+    // Both chests in one grant, named by the chest being earned.
+    std::vector<std::string> actions;
+    const Json events = game().TakeEvents();
+    for (const Json& event : events.items()) {
+        if (event["name"].asString() == "rewardReceived" && event["params"]["rewardSource"].asString() == "seasonPass")
+            actions.push_back(event["params"]["challengeAction"].asString());
+    }
+    EXPECT_THAT(actions, testing::ElementsAre("SecretBonus3"));
     game().Restart();
     game().Home();
     EXPECT_EQ(season().GetUnclaimedSecretBonusesCount(), 0);

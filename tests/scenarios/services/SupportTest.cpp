@@ -50,7 +50,7 @@ protected:
     {
         game.Tap("SettingsButton");
         game.Until("settings");
-        game.LongPress("Title", 1.5f);
+        game.LongPress("TitleTextContainer", 1.5f);
         game.Until("userSupportInput");
         game.Tap("CodeInput");
         game.Type(typed);

@@ -281,7 +281,7 @@ TEST_P(Mutated, SupportCodes)
         Attempt([&] {
             game.Tap("SettingsButton");
             game.Until("settings");
-            game.LongPress("Title", 1.5f);
+            game.LongPress("TitleTextContainer", 1.5f);
             game.Until("userSupportInput");
             game.Tap("CodeInput");
             game.Type(anyCode());

@@ -1,6 +1,6 @@
-// The team chest played by two mates on one server: the week's start popup, also in the run that joined the team,
-// keys on boards, missions that pay their keys, a mate's note whose key the other claims, the chests along the goal
-// and the gift by rank, across kills and into the next week.
+// The team chest played by two mates on one server: the week's start popup, from the run after the one that joined
+// the team, keys on boards, missions that pay their keys, a mate's note whose key the other claims, the chests along
+// the goal and the gift by rank, across kills and into the next week.
 #include "engine/scene/Object.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestChatNotes.h"
@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/events/ProfileTournaments.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/driver/Player.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
@@ -119,6 +120,17 @@ protected:
         game().Until("mainScreen");
     }
 
+    /// A player who founded `team` a run ago, with the day's missions drawn from the pools of `missions`.
+    void FoundWithMissions(const char* team, const char* missions)
+    {
+        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << missions;
+        Launch(1);
+        ASSERT_EQ(Create(team, false), 200);
+        Restart();
+        UntilChestKnown();
+        game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    }
+
     int MakeTeamOfTwo()
     {
         Launch(1);
@@ -133,7 +145,11 @@ protected:
 TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
 {
     MakeTeamOfTwo();
-    // No keys on boards until the chest has been met.
+    // Joined in this run: no popup, and no keys on boards until the chest has been met.
+    UntilChestKnown();
+    game().Home();
+    game().Wait(2);
+    EXPECT_NE(game().top(), "teamChestStarted");
     EXPECT_FALSE(Chest().CanCollectItems());
 
     // A day on, each meets the chest once; its missions are the day's.
@@ -229,18 +245,13 @@ TEST_F(TeamChestPlay, TwoMatesShareKeysMissionsNotesChestsAndTheRankGiftOnce)
 
 TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAndSendsItsKeysToTheTeam)
 {
-    std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << R"({
+    // The juice bar's week runs from Monday at 11:00 for two days.
+    m_config.Set("juiceBar.enabled", true);
+    FoundWithMissions("Juicers", R"({
         "normal": [{"type": "complete_x_orders", "amount": 1, "keysReward": 5, "weight": 1.0}],
         "hard": [{"type": "win_x_levels", "amount": 5, "keysReward": 10, "weight": 1.0}],
         "veryHard": [{"type": "earn_x_stars", "amount": 50, "keysReward": 20, "weight": 1.0}]
-    })";
-    // The juice bar's week runs from Monday at 11:00 for two days.
-    m_config.Set("juiceBar.enabled", true);
-    Launch(1);
-    ASSERT_EQ(Create("Juicers", false), 200);
-    Restart();
-    UntilChestKnown();
-    game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
+    })");
     ASSERT_EQ(MissionsManager::instance().mission(0).type, "complete_x_orders");
 
     game().WaitFor("the juice bar", [&] {
@@ -270,9 +281,66 @@ TEST_F(TeamChestPlay, AnOrderBlendedAtTheJuiceBarFinishesTheChestsOrderMissionAn
     EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5) << "paid once";
 }
 
-// A player without a team is asked to join one by the chest's button, joins by taps and meets the week's chest in the
-// same run: its start popup comes home with the player, the boards then carry keys, and the first chest is paid.
-TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItInTheSameRunAndClaimsItsFirstChest)
+TEST_F(TeamChestPlay, AStarTournamentGiftFinishesTheMissionOfItsNumberOnlyAndSendsItsKeysToTheTeam)
+{
+    // The star tournament runs from Monday for two days; its gifts open at 15, 40 and 75 stars.
+    m_config.Set("starTournament.enabled", true);
+    FoundWithMissions("Gift Hunters", R"({
+        "normal": [{"type": "reach_star_tournament_x_personal_reward", "amount": 1, "conditionAmount": 1,
+            "keysReward": 5, "weight": 1.0}],
+        "hard": [{"type": "reach_star_tournament_x_personal_reward", "amount": 1, "conditionAmount": 2,
+            "keysReward": 10, "weight": 1.0}],
+        "veryHard": [{"type": "earn_x_stars", "amount": 500, "keysReward": 20, "weight": 1.0}]
+    })");
+    const MissionsManager& missions = MissionsManager::instance();
+    EXPECT_EQ(missions.TitleOf(0), "Open gift 1 of the Star Tournament");
+    EXPECT_EQ(missions.TitleOf(1), "Open gift 2 of the Star Tournament");
+
+    ProfileStarTournament& tournament = Profile::instance().starTournament();
+    const auto openGift = [&](int score) {
+        tournament.showedTutorial = true;
+        tournament.score = score;
+        game().WaitFor("the tournament", [&] {
+            if (game().top() != "mainScreen" && game().top() != "starTournamentScreen" && game().CanTap("CloseButton"))
+                game().Tap("CloseButton");
+            else if (game().top() == "mainScreen" && game().CanTap("StarTournamentButton"))
+                game().Tap("StarTournamentButton");
+            return game().top() == "starTournamentScreen";
+        });
+        game().WaitFor("the gift", [&] {
+            game().TapAt({270, 585});
+            return tournament.lastStarsCollected == score;
+        });
+        game().Home();
+    };
+    // A gift's mission is drawn while the tournament runs and that gift is still to be opened.
+    const MissionsDetailsBase& kind
+        = *missions.missionTypesToDetails().at(std::string(TeamChestMissionKinds::STAR_TOURNAMENT_PERSONAL_REWARD));
+    const auto drawable = [&](int gift) { return kind.GetMissionRequirement({.conditionAmount = gift}); };
+    EXPECT_TRUE(drawable(1));
+    EXPECT_FALSE(drawable(4)) << "there are three gifts";
+
+    // The first gift counts for the mission of gift 1, not for that of gift 2.
+    openGift(20);
+    EXPECT_TRUE(missions.DidFinishedMission(0));
+    EXPECT_EQ(missions.progress(1), 0);
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5);
+    EXPECT_FALSE(drawable(1));
+    EXPECT_TRUE(drawable(2));
+    openGift(45);
+    EXPECT_TRUE(missions.DidFinishedMission(1));
+    EXPECT_EQ(missions.progress(0), 1) << "a finished mission counts no more";
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 15);
+
+    // The server has the keys: after a kill the team's chest reads them back.
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() == 15; });
+}
+
+// A player without a team is asked to join one by the chest's button and joins by taps. The week's chest is not
+// announced in that run, whose boards carry no keys; the next start brings its popup, then keys, and the first chest.
+TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItFromTheNextStartAndClaimsItsFirstChest)
 {
     Launch(2);
     ASSERT_EQ(Create("Key Keepers", false), 200);
@@ -305,6 +373,17 @@ TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItInTheSameRunAndClaims
     });
 
     game().Tap("HomeButton");
+    UntilChestKnown();
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen");
+    EXPECT_FALSE(Chest().CanCollectItems());
+    game().Play();
+    game().WaitFor("the board", [] { return Level::current() && Level::current()->state() == Level::State::GAME_ON; });
+    EXPECT_EQ(Chest().generatedKeysCount, 0) << "no keys before the chest has been met";
+    EXPECT_FALSE(Saved().showedPopupForThisTeamChestEvent);
+
+    // Killed in the level: the next start announces the chest.
+    Restart();
     UntilChestKnown();
     MeetTheChest();
     EXPECT_TRUE(Chest().CanCollectItems());

@@ -131,6 +131,46 @@ TEST_F(TeamsPanelPlay, AStrangerFindsAndJoinsATeamChatsAsksForLivesAndLeaves)
     EXPECT_NE(game().top(), "teamsInfo");
 }
 
+TEST_F(TeamsPanelPlay, HowLongAgoEachMessageWasWrittenMovesOnEveryHalfMinuteAndAfterABreak)
+{
+    const int attic = MateMakesATeam("Attic Crew");
+    EXPECT_EQ(std::get<0>(Ask<int>([&](auto done) { Teams().TeamChatPost(done, "Hello from the attic"); })), 202);
+    Launch(1);
+    EXPECT_EQ(Join(attic), std::tuple(true, 200));
+    OpenTeamsTab();
+    game().Tap("ButtonChat");
+    game().Until("teamsChatSendMessage");
+    game().Type("Hi all");
+    game().Tap("SendButton");
+    game().WaitFor("both messages",
+        [&] { return Rows<TeamChatMyMessageElement>().size() == 1 && Rows<TeamChatMessageElement>().size() == 2; });
+    const auto ages = [&] {
+        std::vector<std::string> texts;
+        for (const TeamChatMessageElement* row : Rows<TeamChatMessageElement>())
+            texts.push_back(row->object().Find("TimeAgoText")->Get<Text>()->text());
+        return texts;
+    };
+    std::vector<std::string> before = ages();
+    for (int halfMinute = 1; halfMinute <= 3; ++halfMinute) {
+        game().Wait(31);
+        const std::vector<std::string> after = ages();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t row = 0; row < after.size(); ++row) {
+            EXPECT_NE(after[row], before[row]) << "after " << 31 * halfMinute << " s, row " << row;
+        }
+        before = after;
+    }
+    // Ten minutes in the background: back in front, the ages are those of now at once.
+    game().Pause();
+    game().Skip(600);
+    game().Resume();
+    const std::vector<std::string> back = ages();
+    for (size_t row = 0; row < back.size(); ++row) {
+        EXPECT_NE(back[row], before[row]) << "row " << row;
+        EXPECT_THAT(back[row], testing::HasSubstr("00:1")) << "ten minutes on, row " << row;
+    }
+}
+
 TEST_F(TeamsPanelPlay, EachLifeGivenToAMateIsPaidOneCoinOnce)
 {
     JoinAMateWhoAsksForLives();

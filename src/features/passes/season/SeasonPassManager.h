@@ -117,7 +117,8 @@ public:
     std::vector<Reward> GetSecretBonusRewards() const;
     /// A roll of the chest's table with every amount times the unclaimed chests, which `unclaimedCount` receives.
     std::vector<Reward> GetScaledSecretBonusRewards(int& unclaimedCount) const;
-    /// Counts `count` chests claimed and grants `rewards` in the same save.
+    /// Counts `count` chests claimed and grants `rewards` in the same save, as "SecretBonus{n}" of the chest being
+    /// earned.
     void ClaimSecretBonuses(int count, const std::vector<Reward>& rewards);
 
     // Rewards and the premium pass

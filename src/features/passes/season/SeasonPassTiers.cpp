@@ -7,6 +7,8 @@
 #include "profile/Profile.h"
 #include "profile/passes/ProfilePasses.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -221,11 +223,14 @@ std::vector<Reward> SeasonPassManager::GetScaledSecretBonusRewards(int& unclaime
 
 void SeasonPassManager::ClaimSecretBonuses(int count, const std::vector<Reward>& rewards)
 {
+    // Named by the chest being earned, which the claim leaves as it is.
+    const Json parameters
+        = Json::Object({{"challengeAction", fmt::format("SecretBonus{}", entry().currentSecretBonusNumber)}});
     entry().claimedSecretBonusesCount += count;
     if (rewards.empty())
         Profile::Save();
     else
-        RewardManager::instance().Claim(rewards, std::string(REWARD_NAME));
+        RewardManager::instance().Claim(rewards, std::string(REWARD_NAME), parameters);
 }
 
 } // namespace rummage

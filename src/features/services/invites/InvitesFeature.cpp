@@ -8,6 +8,7 @@
 #include "features/services/invites/InviteFriendsManager.h"
 #include "features/services/invites/InviteFriendsScreen.h"
 #include "home/HomeHooks.h"
+#include "home/HomePanel.h"
 #include "home/settings/SettingsPopup.h"
 
 namespace rummage {
@@ -23,6 +24,15 @@ void InstallInvites(Scene& scene)
 
     HomeHooks::buttons.Fill("inviteFriends", {"InviteFriendsButton", PLACEMENT::RIGHT, "INVITE_FRIENDS"});
     HomeHooks::screenMoves.Fill("inviteFriends", {.screen = std::string(InviteFriendsScreen::NAME)});
+    // The invitations never ask for their screen or a popup by themselves; the chain asks them all the same.
+    HomeHooks::autoPopups.Fill("inviteFriends", [](HomePanel& panel) {
+        if (!InviteFriendsManager::HandleScreen())
+            return false;
+        panel.MoveToScreen("inviteFriends");
+        return true;
+    });
+    HomeHooks::pendingPopups.Fill(
+        "inviteFriends", [](HomePanel&) { return InviteFriendsManager::IsGoingToShowPopup(); });
     SettingsPopup::isInviteFriendsActive.Fill(InviteFriendsManager::isActive);
 }
 

@@ -4,6 +4,7 @@
 #include "app/strings/StringManager.h"
 #include "app/windows/PopupManager.h"
 #include "backend/OnlineTimeManager.h"
+#include "engine/Application.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -87,11 +88,17 @@ void TeamChatMessageElement::WriteTime()
 void TeamChatMessageElement::OnEnable()
 {
     StringManager::OnLanguageChanged.Subscribe(this, [this] { WriteTime(); });
+    // Frames stop in the background, so the half-minute timer would show the age of before for up to 30 s.
+    Application::OnPause.Subscribe(this, [this](bool isPaused) {
+        if (!isPaused)
+            WriteTime();
+    });
 }
 
 void TeamChatMessageElement::OnDisable()
 {
     StringManager::OnLanguageChanged.Unsubscribe(this);
+    Application::OnPause.Unsubscribe(this);
 }
 
 void TeamChatMessageElement::OnButtonClicked(const std::string& name)

@@ -28,6 +28,7 @@ private:
 class TeamsSureRemoveMessagePopup : public Popup {
 protected:
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKeyUnlessBusy(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:

@@ -8,6 +8,7 @@ namespace rummage {
 class TeamsChooseBadgePopup : public Popup {
 protected:
     void OnInit() override;
+    void OnUpdate() override { ClickOnBackKey(); }
     void OnButtonClicked(const std::string& name) override;
 };
 

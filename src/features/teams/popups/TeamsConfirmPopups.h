@@ -11,6 +11,7 @@ namespace rummage {
 class TeamsSureLeaveTeamPopup : public Popup {
 protected:
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKeyUnlessBusy(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:
@@ -21,6 +22,7 @@ private:
 class TeamsSureKickMemberPopup : public Popup {
 protected:
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKeyUnlessBusy(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:
@@ -32,6 +34,7 @@ class TeamsChangePopup : public Popup {
 protected:
     void OnInit() override;
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKeyUnlessBusy(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:

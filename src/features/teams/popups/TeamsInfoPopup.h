@@ -19,6 +19,7 @@ public:
 protected:
     void OnInit() override;
     void OnShow(const Params& params) override;
+    void OnUpdate() override { ClickOnBackKeyUnlessBusy(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:

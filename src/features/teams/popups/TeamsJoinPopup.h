@@ -8,6 +8,8 @@ namespace rummage {
 class TeamsJoinPopup : public Popup {
 protected:
     void OnShow(const Params& params) override;
+    /// The back key closes it only where its close button shows.
+    void OnUpdate() override { ClickOnBackKey(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:

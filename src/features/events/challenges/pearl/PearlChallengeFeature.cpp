@@ -14,6 +14,8 @@
 #include "features/events/challenges/pearl/PearlChallengeRedesignReminderPopup.h"
 #include "features/events/challenges/pearl/PearlCounter.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "level/Level.h"
@@ -26,6 +28,9 @@ namespace rummage {
 namespace {
 
 using Manager = PearlChallengeRedesignManager;
+
+/// The picture of the pearls that a level has given, as its counter shows them.
+constexpr std::string_view PEARL_PICTURE = "model:pearl";
 
 void AskForPearls(Manager& pearls, BoardItemRequest& request)
 {
@@ -74,6 +79,9 @@ void InstallLevelSide(Manager& pearls)
         "pearlChallenge", {{"pearlsCollected", [](const LevelOutcome& outcome) {
                                 return outcome.WasWonWith("pearlChallenge") ? outcome.stats.pearlsCollected : 0;
                             }}});
+    LevelCompleteHooks::counters.Fill("pearlChallenge", [](const Level& level, GenericLevelCompleteCounter& counter) {
+        return counter.ShowIfEarned(std::string(PEARL_PICTURE), level.pearlsCollected());
+    });
     AnalyticsHooks::parameters.Fill("pearlChallenge",
         {{"pearlRedesignBalance",
             [&pearls] { return pearls.IsChallengeActive() ? Json(Manager::entry().pearlsCollected) : Json(); }}});

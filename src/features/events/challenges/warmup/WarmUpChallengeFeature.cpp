@@ -9,6 +9,9 @@
 #include "features/events/challenges/warmup/WarmUpChallengeManager.h"
 #include "features/events/challenges/warmup/WarmUpChallengePopup.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
 #include "level/Level.h"
@@ -24,6 +27,27 @@ void AskForItems(Manager& warmUp, BoardItemRequest& request)
 {
     if (warmUp.CanCollect())
         request.Add(warmUp.currentEvent()->gamePlayIcon, warmUp.GetItemsForLevel());
+}
+
+/// The event's items that the level has given, under the event's own picture of them.
+bool ShowLevelItems(const Manager& warmUp, GenericLevelCompleteCounter& counter)
+{
+    const WarmUpChallengeEvent* event = warmUp.currentEvent();
+    const int collected = warmUp.currencyLevelCollectCount;
+    if (warmUp.status() != WarmUpChallengeStatus::ACTIVE || !event || event->eventItemIcon.empty() || collected < 1)
+        return false;
+    counter.Show(event->eventItemIcon, collected);
+    return true;
+}
+
+std::optional<LostItem> ItemsAtStake(const Manager& warmUp)
+{
+    const int collected = warmUp.currencyLevelCollectCount;
+    if (warmUp.status() != WarmUpChallengeStatus::ACTIVE || collected < 1)
+        return std::nullopt;
+    const WarmUpChallengeEvent* event = warmUp.currentEvent();
+    return LostItem{
+        .icon = "WarmUpChallengeIcon", .picture = event ? event->eventItemIcon : std::string(), .amount = collected};
 }
 
 void InstallLevelSide(Manager& warmUp)
@@ -47,6 +71,9 @@ void InstallLevelSide(Manager& warmUp)
         "warmUpChallenge", {{"warmUpItems", [&warmUp](const LevelOutcome& outcome) {
                                  return outcome.WasWonWith("warmUpChallenge") ? warmUp.currencyLevelCollectCount : 0;
                              }}});
+    LevelCompleteHooks::counters.Fill("warmUpChallenge",
+        [&warmUp](const Level&, GenericLevelCompleteCounter& counter) { return ShowLevelItems(warmUp, counter); });
+    LostItemsHooks::items.Fill("warmUpChallenge", [&warmUp] { return ItemsAtStake(warmUp); });
 }
 
 void InstallHomeSide(Manager& warmUp)

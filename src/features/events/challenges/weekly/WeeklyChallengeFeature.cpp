@@ -14,6 +14,9 @@
 #include "features/events/challenges/weekly/WeeklyDoubleItemsTimer.h"
 #include "features/events/challenges/weekly/WeeklyItemGameCounter.h"
 #include "gameflow/GameScreenHooks.h"
+#include "gameflow/complete/GenericLevelCompleteCounter.h"
+#include "gameflow/complete/LevelCompleteHooks.h"
+#include "gameflow/lostitems/LostItemsHooks.h"
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
@@ -25,12 +28,23 @@
 namespace rummage {
 namespace {
 
+/// The show request of a link that leads to the challenge.
+constexpr std::string_view SEASONAL_LINK = "seasonal";
+
 using Manager = WeeklyChallengeManager;
 
 void AskForGoalItems(const Manager& weekly, BoardItemRequest& request)
 {
     if (weekly.IsChallengeActive())
         request.Add(weekly.GetCurrentChallengeProperties()->goalItem, weekly.levelGeneretedItems);
+}
+
+std::optional<LostItem> ItemsAtStake(const Manager& weekly)
+{
+    if (!weekly.IsChallengeActive() || weekly.levelItemsCollected < 1)
+        return std::nullopt;
+    return LostItem{
+        .icon = "WeeklyChallenge", .picture = weekly.GoalItemPicture(), .amount = weekly.levelItemsCollected};
 }
 
 void InstallLevelSide(Manager& weekly)
@@ -43,6 +57,11 @@ void InstallLevelSide(Manager& weekly)
     LevelHooks::levelAnalytics.Fill("weeklyChallenge", weekly, &Manager::AddLevelAnalytics);
     GameScreenHooks::counters.Fill(
         "weeklyChallenge", EventItemCounter::Maker<WeeklyItemGameCounter>("WeeklyItemGameCounter"));
+    LevelCompleteHooks::counters.Fill("weeklyChallenge", [&weekly](const Level&, GenericLevelCompleteCounter& counter) {
+        // Under the portrait of the challenge's goal item.
+        return counter.ShowIfEarned(weekly.GoalItemPicture(), weekly.levelItemsCollected);
+    });
+    LostItemsHooks::items.Fill("weeklyChallenge", [&weekly] { return ItemsAtStake(weekly); });
     EconomyHooks::rewardHandlers.Fill("weeklyChallenge",
         {.kinds = {Reward::Type::DOUBLE_WEEKLY},
             .isAvailable = [&weekly] { return !weekly.initialized() || weekly.IsChallengeActive(); },
@@ -92,9 +111,12 @@ void InstallHomeSide(Manager& weekly)
             .OnStart = [widget] { widget->Animate(); }, .IsAnimating = [widget] { return widget->animating(); }};
     });
     HomeHooks::pendingPopups.Fill("weeklyChallenge", [&weekly](HomePanel&) { return weekly.IsGoingToShowPopup(); });
+    HomeHooks::pendingPopups.Fill("weeklyChallengeRequest", [&weekly](HomePanel& panel) {
+        return panel.requests().Get<std::string>("show") == SEASONAL_LINK && weekly.IsFeatureActive();
+    });
     HomeHooks::autoPopups.Fill("weeklyChallenge", [&weekly](HomePanel& panel) { return OpenIfDue(weekly, panel); });
     HomeHooks::showRequests.Fill(
-        "weeklyChallenge", {"seasonal", [&weekly](HomePanel& panel) { MeetDeepLink(weekly, panel); }});
+        "weeklyChallenge", {SEASONAL_LINK, [&weekly](HomePanel& panel) { MeetDeepLink(weekly, panel); }});
     HomeHooks::inputBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
     HomeHooks::barBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
 }

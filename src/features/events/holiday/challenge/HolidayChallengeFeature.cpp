@@ -111,7 +111,9 @@ std::optional<LostItem> ItemsAtStake(const Manager& challenge)
 {
     if (challenge.status() != Status::ACTIVE || challenge.currencyCollectCount() < 1)
         return std::nullopt;
-    return LostItem{.picture = HolidayChallengeIcons::CollectedItem(), .amount = challenge.currencyCollectCount()};
+    return LostItem{.icon = "HolidayChallengeIcon",
+        .picture = HolidayChallengeIcons::CollectedItem(),
+        .amount = challenge.currencyCollectCount()};
 }
 
 std::optional<LostChallengeLevel> PrizeAtStake(const Manager& challenge)

@@ -98,7 +98,7 @@ void InstallLevelSide(Manager& collection)
         const std::optional<int> collected = ItemsInLevel(collection);
         if (!collected)
             return std::nullopt;
-        return LostItem{.picture = CommunityItem()->portrait, .amount = *collected};
+        return LostItem{.icon = "CommunityCollectionIcon", .picture = CommunityItem()->portrait, .amount = *collected};
     });
 }
 

@@ -46,7 +46,7 @@ std::optional<LostItem> BucketsAtStake(const Manager& coloring)
     const int collected = coloring.currencyCollectCount();
     if (!coloring.IsEventActive() || collected < 1)
         return std::nullopt;
-    return LostItem{.picture = std::string(BUCKET_PICTURE), .amount = collected};
+    return LostItem{.icon = "ColoringPageIcon", .picture = std::string(BUCKET_PICTURE), .amount = collected};
 }
 
 void InstallLevelSide(Manager& coloring)

@@ -75,7 +75,8 @@ std::optional<LostItem> ItemsAtStake(const Manager& pictures)
     const int collected = pictures.collectedInLevel();
     if (!pictures.CanCollectItems() || collected < 1)
         return std::nullopt;
-    return LostItem{.picture = pictures.properties()->currentGameplayIcon, .amount = collected};
+    return LostItem{
+        .icon = "PictureEventIcon", .picture = pictures.properties()->currentGameplayIcon, .amount = collected};
 }
 
 void InstallLevelSide(Manager& pictures)

@@ -225,7 +225,7 @@ void StarSalePopup::OnUpdate()
             card->OnDragged();
     }
     m_wasScrolling = isScrolling;
-    ClickOnBackKey();
+    ClickOnBackKey("ExitButton");
 }
 
 void StarSalePopup::UpdateStateMachine()
@@ -339,7 +339,8 @@ void StarSalePopup::ScrollToCard(size_t index)
 
 void StarSalePopup::OnButtonClicked(const std::string& name)
 {
-    if (name == "CloseButton" || name == "ExitButton") {
+    // The dimmed background presses "CloseButton".
+    if (name == "ExitButton" || name == "CloseButton") {
         TryClosePopup(true);
     } else if (name == "InfoButton") {
         m_tutorial->object().setActive(true);
