@@ -306,7 +306,10 @@ TEST_F(HomeButtons, WhileTheyCountUpOnlyPlayAnswersAndOnlyIfNothingIsDue)
     Launch(Json::Object({{"game.preGamePopup.minimumLevel", 10}}));
     AddButton("holidayChallenge", "PEARL_CHALLENGE");
     bool isDue = true;
-    HomeHooks::pendingPopups.Fill("weeklyChallengeRequest", [&](HomePanel&) { return isDue; });
+    FillOnceInstalled([&isDue] {
+        HomeHooks::pendingPopups.Clear("weeklyChallengeRequest");
+        HomeHooks::pendingPopups.Fill("weeklyChallengeRequest", [&isDue](HomePanel&) { return isDue; });
+    });
     game().Home();
 
     Revisit({{"pearls", 7}});

@@ -59,10 +59,11 @@ protected:
 TEST_F(HomeChain, PopupsDueTogetherComeOneAtATimeInItsOrderAndOnlyOnTheHomeTab)
 {
     Launch();
-    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
     HomeHooks::autoPopups.Fill("collectiblesPanelRequest", PopupOnce("collectiblesPanel"));
-    // Every slot of the chain is filled now; the holiday challenge's intro makes room for the fake.
-    FillOnceInstalled([] {
+    // Every slot of the chain is filled now; the invitations and the holiday challenge's intro make room for fakes.
+    FillOnceInstalled([this] {
+        HomeHooks::autoPopups.Clear("inviteFriends");
+        HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
         HomeHooks::autoPopups.Clear("holidayChallengeStart");
         HomeHooks::autoPopups.Fill("holidayChallengeStart", [isDue = true](HomePanel&) mutable {
             return std::exchange(isDue, false) ? StepAnswer::ACTED_WITHOUT_LIKE_US_SKIP : StepAnswer::PASSED;
@@ -103,7 +104,10 @@ TEST_F(HomeChain, AStepThatActsWithoutTheSkipLeavesLikeUsDue)
 TEST_F(HomeChain, SkippingOnEnterHoldsAllButTheUnskippableUntilALevelIsStarted)
 {
     LaunchWith(WithBoughtChest(Json::Object({{"general.skipAutoPopupsOnEnter", true}})));
-    HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
+    FillOnceInstalled([this] {
+        HomeHooks::autoPopups.Clear("inviteFriends");
+        HomeHooks::autoPopups.Fill("inviteFriends", PopupOnce("inviteFriends"));
+    });
     StandIn("pictureEventRemainingRewards", PopupOnce("remainingRewards"));
     game().Home();
     EXPECT_THAT(m_shown, ElementsAre("remainingRewards"));
