@@ -73,6 +73,19 @@ TEST(LivesBank, TheLivesCounterOpensTheBankUnlessLivesAreWanted)
     }
 }
 
+TEST(LivesBank, OpenedWithoutACounterItListsWhatIsStoredAndOffersNothingEmpty)
+{
+    // As the debug menu opens it: no counter for the hearts to fly to.
+    Driver game({.profile = Player(5, Json::Array({Voucher("reward", 1)})), .now = NOW});
+    game.Home();
+    game.Show("livesBankPopup");
+    game.Until("livesBankPopup");
+    EXPECT_EQ(game.TextOf("LivesCounterText"), "1/10");
+    EXPECT_EQ(game.TextOf("PlayerNameText"), "Free lives");
+    EXPECT_FALSE(game.IsVisible("UnlimitedLivesContainer")) << "no offer at full lives";
+    EXPECT_TRUE(game.IsVisible("JoinButton"));
+}
+
 TEST(LivesBank, ClaimsFlyOneAtATimeToTheCounterAndStopAtTheCap)
 {
     Driver game({.profile

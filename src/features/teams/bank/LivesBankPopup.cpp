@@ -54,8 +54,9 @@ void LivesBankPopup::OnInit()
 
 void LivesBankPopup::OnShow(const Params& params)
 {
-    if (params.empty() || isReturning())
+    if (isReturning())
         return;
+    // Opened without a counter, as by the debug menu, it still lists what is stored; the hearts then fly to none.
     m_livesCounterReference = params.Get<Ref<LivesCounter>>("livesCounterIcon");
     Refresh();
 }
