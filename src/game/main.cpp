@@ -7,6 +7,7 @@
 #include "engine/io/FolderLock.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
+#include "game/EveryFeature.h"
 #include "game/Game.h"
 #include "game/ScreenSize.h"
 #include "game/SplashScreen.h"
@@ -51,6 +52,7 @@ try {
     std::string size = "540x1170";
     std::string serverUrl;
     bool levelEditor = false;
+    bool everyFeature = false;
     std::string complexityUrl = Settings::COMPLEXITY_SERVICE_URL;
     std::string complexityKey = Settings::COMPLEXITY_SERVICE_KEY;
 
@@ -62,6 +64,9 @@ try {
     app.add_option("--server", serverUrl, "The address of a rummage-server (default: one inside the game)");
     app.add_option("--link", options.launchUrl, "Open the game as if by this link");
     app.add_flag("--level-editor", levelEditor, "Open the level editor, which edits the built-in level files");
+    app.add_flag("--every-feature", everyFeature,
+        "Switch on every feature that ships switched off, as the remote configuration would; RemoteConfig.json in "
+        "the data folder wins");
     app.add_option("--complexity-url", complexityUrl, "Where the level editor asks for a level's complexity");
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
@@ -71,6 +76,8 @@ try {
     // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
     Engine engine(std::move(options));
     AudioDevice::HushLibraries();
+    if (everyFeature)
+        SwitchOnEveryFeature();
 
     // The local server opens its database while the window opens. What went wrong is told once both are done.
     std::optional<server::GameServer> localServer;

@@ -48,8 +48,8 @@ std::optional<LostItem> GetSuperBoosterAtStake()
     if (!booster.isUnlocked() || wins <= 0 || !(booster.isStreakMode() || booster.isBonusActive()))
         return std::nullopt;
     if (booster.isBonusActive())
-        return LostItem{"SuperBoosterContainer"};
-    return LostItem{"SuperBoosterContainer", {}, wins, booster.levelsTargetToActivate()};
+        return LostItem{LostItemsType::SUPER_BOOSTER};
+    return LostItem{LostItemsType::SUPER_BOOSTER, {}, wins, booster.levelsTargetToActivate()};
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/Display.h"
 #include "engine/values/Hash.h"
 #include "engine/values/Strings.h"
+#include "game/EveryFeature.h"
 #include "game/Game.h"
 #include "game/SplashScreen.h"
 #include "gameflow/boosters/BoosterInfo.h"
@@ -293,6 +294,8 @@ void Driver::Start()
     else if (!ServerAddresses::UseServer(m_options.serverUrl))
         throw DriverError("the server must be an https address, or an http one on this machine");
     SetOnline(!m_options.offline);
+    if (m_options.everyFeatureRemotely)
+        SwitchOnEveryFeature();
     for (const auto& [key, value] : m_options.config.members())
         Config::instance().ReplaceBuiltIn(key, value);
     if (!m_options.screenOverFirst.empty())

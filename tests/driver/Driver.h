@@ -40,6 +40,8 @@ struct DriverOptions {
     Json config;
     /// The remote parameters; null keeps what is in the folder.
     Json remote;
+    /// As the game's --every-feature, at each start: the remote stand-in also answers every feature switched on.
+    bool everyFeatureRemotely = false;
     bool offline = false;
     /// The device has a keyboard of its own, which `Type` and `PressKey` press while it is open.
     bool onScreenKeyboard = false;

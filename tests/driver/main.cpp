@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
+#include "game/EveryFeature.h"
 #include "game/ScreenSize.h"
 #include "server/GameServer.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Driver.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/driver/Faults.h"
 
 #include <CLI/CLI.hpp>

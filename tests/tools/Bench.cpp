@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/values/Strings.h"
+#include "game/EveryFeature.h"
 #include "game/Game.h"
 #include "game/Loader.h"
 #include "level/Level.h"
@@ -28,7 +29,6 @@
 #include "server/LoopbackServer.h"
 #include "server/Routes.h"
 #include "tests/driver/Driver.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/profile/FullProfile.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
-// Makes compensation codes for testers, signed with this build's key:
+// Makes codes for testers: compensation codes signed with this build's key, and the code that unlocks the debug menu
+// for one player, from this build's salt:
 //     rummage-support-code KIND AMOUNT [MESSAGE-ID]
-// KIND 1 to 22 is a reward of that type and AMOUNT its count or minutes; 100 removes ads, 101 pays the store product
-// at that catalogue index (from 0), 102 and 103 set the source and skill segment by number, 104 forgets the server
-// account, 105 sets the daily bonus's days claimed, 106 gives the premium season pass (0) or level pass (1), 107 raises
-// the saved level to AMOUNT. Without a message id a random one is drawn.
+//     rummage-support-code unlock PLAYER-ID
+// USAGE below tells the kinds.
+#include "analytics/DebugUnlock.h"
 #include "base/Base32.h"
 #include "features/services/support/CompensationCode.h"
 
@@ -11,8 +11,23 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
+
+constexpr const char* USAGE
+    = "usage: rummage-support-code KIND AMOUNT [MESSAGE-ID]\n"
+      "       rummage-support-code unlock PLAYER-ID\n"
+      "\n"
+      "The first prints a compensation code, signed with this build's key, for the support code popup that a long\n"
+      "press on the title of the settings opens. KIND 1 to 22 is a reward of that type and AMOUNT its count or\n"
+      "minutes; 100 removes ads, 101 pays the store product at that catalogue index (from 0), 102 and 103 set the\n"
+      "source and skill segment by number, 104 forgets the server account, 105 sets the daily bonus's days claimed,\n"
+      "106 gives the premium season pass (0) or level pass (1), 107 raises the saved level to AMOUNT. KIND is 0 to\n"
+      "1023 and AMOUNT 0 to 1073741823. MESSAGE-ID is 4 symbols of Base32; without one a random one is drawn.\n"
+      "\n"
+      "The second prints the code that unlocks the debug menu, from this build's salt, for the player whose id the\n"
+      "settings show; typed into the same popup, it unlocks the menu, and typed again it locks it.\n";
 
 std::string RandomID()
 {
@@ -34,8 +49,16 @@ bool IsID(const std::string& text)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "unlock" && !std::string_view(argv[2]).empty()) {
+        std::printf("%s\n", rummage::DebugUnlock::GetUnlockCode(argv[2], true).c_str());
+        return 0;
+    }
     if (argc < 3 || argc > 4 || (argc == 4 && !IsID(argv[3]))) {
-        std::fputs("usage: rummage-support-code KIND AMOUNT [MESSAGE-ID of 4 symbols]\n", stderr);
+        std::fputs(USAGE, stderr);
         return 2;
     }
     try {

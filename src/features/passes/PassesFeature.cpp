@@ -236,8 +236,9 @@ void FillLevelSlots(SeasonPassManager& season, LevelPassManager& levels)
         const int tokens = season.LevelCompletionTokens();
         if (tokens <= 0)
             return std::nullopt;
-        return LostItem{
-            .icon = "SeasonPassIcon", .picture = SeasonPassSkin::Picture("ScreenProgressionIcon"), .amount = tokens};
+        return LostItem{.type = LostItemsType::SEASON_PASS_ITEM,
+            .picture = SeasonPassSkin::Picture("ScreenProgressionIcon"),
+            .amount = tokens};
     });
 }
 

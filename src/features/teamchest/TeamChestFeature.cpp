@@ -71,7 +71,7 @@ std::optional<LostItem> KeysAtStake(const Manager& chest)
     const int keys = chest.teamChestKeyCollectCount();
     if (!chest.IsTeamChestActive() || keys <= 0)
         return std::nullopt;
-    return LostItem{.icon = "TeamsChestIcon", .picture = std::string(KEY_ICON), .amount = keys};
+    return LostItem{.type = LostItemsType::TEAM_CHEST_KEYS, .picture = std::string(KEY_ICON), .amount = keys};
 }
 
 void InstallLevelSide(Manager& chest)

@@ -19,6 +19,8 @@
 #include "profile/Profile.h"
 #include "profile/economy/ProfileLives.h"
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -32,6 +34,28 @@ constexpr int COUNTERS_TRIGGER = 1;
 const char* StarsSound(int stars)
 {
     return stars == 3 ? "levelComplete3Stars" : stars == 2 ? "levelComplete2Stars" : "levelComplete1Stars";
+}
+
+/// The name each feature's counter goes by in its row.
+std::string_view CounterName(std::string_view feature)
+{
+    static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
+        {"pearlChallenge", "PearlCounter"},
+        {"firstTryChallenge", "FirstTryChallengeCounter"},
+        {"weeklyChallenge", "WeeklyItemCounter"},
+        {"teamChest", "TeamChestKeysCounter"},
+        {"decorationEvent", "DecorationEventCounter"},
+        {"communityCollection", "CommunityCollectionCounter"},
+        {"holidayChallenge", "HolidayChallengeCounter"},
+        {"warmUpChallenge", "WarmUpChallengeCounter"},
+        {"pictureEvent", "PictureEventCounter"},
+        {"coloringPageEvent", "ColoringPageCounter"},
+        {"seasonPass", "SeasonPassCounter"},
+        {"juiceBar", "JuiceBarCounter"},
+        {"noLossRace", "NoLossRaceItemCounter"},
+    };
+    const auto* found = std::ranges::find(NAMES, feature, &std::pair<std::string_view, std::string_view>::first);
+    return found == std::end(NAMES) ? feature : found->second;
 }
 
 } // namespace
@@ -84,6 +108,7 @@ void LevelCompletePanel::PrepareCounters()
     m_countersQueue.clear();
     for (const auto& fill : LevelCompleteHooks::counters) {
         const auto counter = Templates::Instantiate<GenericLevelCompleteCounter>("LevelCompleteCounter", top);
+        counter->object().setName(std::string(CounterName(fill.name)));
         if (fill.value(*m_level, *counter))
             m_countersQueue.push_back(counter);
         else

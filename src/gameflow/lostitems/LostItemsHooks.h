@@ -10,15 +10,34 @@ namespace rummage {
 
 class Object;
 
+/// The kinds of entry on the page of items. The values are fixed.
+enum class LostItemsType {
+    LIVES = 0,
+    STARS = 1,
+    PEARLS = 2,
+    COINS = 3,
+    WEEKLY_CHALLENGE = 4,
+    TEAM_CHEST_KEYS = 5,
+    PICTURE_EVENT_ITEMS = 6,
+    DECORATION_EVENT_ITEM = 7,
+    WARMUP_EVENT_ITEM = 8,
+    COMMUNITY_COLLECTION_ITEM = 9,
+    HOLIDAY_CHALLENGE_ITEMS = 10,
+    SUPER_BOOSTER = 11,
+    JUICE_BAR_ITEM = 12,
+    SEASON_PASS_ITEM = 13,
+    COLORING_PAGE_ITEMS = 14,
+};
+
 /// One entry of the page of items.
 struct LostItem {
-    /// The child of the entry's slot that draws its kind, one per kind ("TeamsChestIcon"); see the piece LostItem.
-    std::string icon;
+    /// Its slot draws it with the child of its kind, one per kind (see LostItemsPanel::IconOf and the piece LostItem).
+    LostItemsType type;
     /// Laid on that child's image; empty keeps the kind's own picture.
     std::string picture = {};
     /// None shows no number.
     std::optional<int> amount = {};
-    /// Shows the amount as a bar on its way to this.
+    /// Shows the amount as a bar on its way to this, and the super booster as not yet charged.
     std::optional<int> target = {};
 };
 

@@ -21,29 +21,39 @@ constexpr size_t ITEMS_PER_ROW = 2;
 constexpr float DRAIN_DELAY_AFTER_TURN = 0.59f;
 constexpr float DRAIN_DELAY = 0.2f;
 
+/// The super booster's bar, or its charged look.
+void DrawSuperBooster(Object& container, const LostItem& item)
+{
+    const bool isCharged = !item.target.has_value();
+    container.Find("ActiveContainer")->setActive(isCharged);
+    container.Find("InactiveContainer")->setActive(!isCharged);
+    if (isCharged)
+        return;
+    const int wins = item.amount.value_or(0);
+    const float share = *item.target > 0 ? static_cast<float>(wins) / static_cast<float>(*item.target) : 1;
+    container.Find("ProgressFill")->Get<Graphic>()->setFillAmount(std::min(share, 1.0f));
+    container.Find("SuperBoosterAmountText")->Get<Text>()->setText(Format("{0}/{1}", wins, *item.target));
+}
+
 void Draw(const Component& slot, const LostItem& item)
 {
+    const std::string_view iconName = LostItemsPanel::IconOf(item.type);
     Object* shown = nullptr;
     for (Object* icon : slot.Bind("Icons")->children()) {
-        icon->setActive(icon->name() == item.icon);
-        if (icon->name() == item.icon)
+        icon->setActive(icon->name() == iconName);
+        if (icon->name() == iconName)
             shown = icon;
     }
+    const auto label = slot.Bind<Text>("AmountText");
+    const bool isSuperBooster = item.type == LostItemsType::SUPER_BOOSTER;
+    label->setActive(item.amount && !isSuperBooster);
+    label->setText(Format("{0}", item.amount.value_or(0)));
     if (!shown)
-        Log::Error("[LostItemsPanel] no icon \"{}\" for an entry", item.icon);
+        Log::Error("[LostItemsPanel] no icon \"{}\" for an entry", iconName);
+    else if (isSuperBooster)
+        DrawSuperBooster(*shown, item);
     else if (!item.picture.empty())
         shown->GetInChildren<Image>()->setPicture(item.picture);
-    const int amount = item.amount.value_or(0);
-    const auto label = slot.Bind<Text>("AmountText");
-    label->setActive(item.amount && !item.target);
-    label->setText(std::to_string(amount));
-
-    slot.Bind("Progress")->setActive(item.target.has_value());
-    if (item.target) {
-        const float share = *item.target > 0 ? static_cast<float>(amount) / static_cast<float>(*item.target) : 1;
-        slot.Bind<Graphic>("Progress/Fill")->setFillAmount(share);
-        slot.Bind<Text>("Progress/Label")->setText(Format("{0}/{1}", amount, *item.target));
-    }
 }
 
 /// Answers the illustration's animator, held still, if it has one.
@@ -64,6 +74,28 @@ Ref<Animator> Illustrate(const LostProgress& progress, Object& page)
 }
 
 } // namespace
+
+std::string_view LostItemsPanel::IconOf(LostItemsType type)
+{
+    switch (type) {
+    case LostItemsType::LIVES: return "LivesIcon";
+    case LostItemsType::STARS: return "StarIcon";
+    case LostItemsType::PEARLS: return "PearlIcon";
+    case LostItemsType::COINS: return "CoinIcon";
+    case LostItemsType::WEEKLY_CHALLENGE: return "WeeklyChallenge";
+    case LostItemsType::TEAM_CHEST_KEYS: return "TeamsChestIcon";
+    case LostItemsType::PICTURE_EVENT_ITEMS: return "PictureEventIcon";
+    case LostItemsType::DECORATION_EVENT_ITEM: return "DecorationEventIcon";
+    case LostItemsType::WARMUP_EVENT_ITEM: return "WarmUpChallengeIcon";
+    case LostItemsType::COMMUNITY_COLLECTION_ITEM: return "CommunityCollectionIcon";
+    case LostItemsType::HOLIDAY_CHALLENGE_ITEMS: return "HolidayChallengeIcon";
+    case LostItemsType::SUPER_BOOSTER: return "SuperBoosterContainer";
+    case LostItemsType::JUICE_BAR_ITEM: return "JuiceBarIcon";
+    case LostItemsType::SEASON_PASS_ITEM: return "SeasonPassIcon";
+    case LostItemsType::COLORING_PAGE_ITEMS: return "ColoringPageIcon";
+    }
+    return {};
+}
 
 void LostItemsPanel::OnCreate()
 {
@@ -101,16 +133,19 @@ void LostItemsPanel::InitLostItems()
         // Nothing but the level's own prize is at stake: it cost no life and moves no other feature.
         m_challenge.reset();
         m_streaks.clear();
-        m_lostItems = {{"StarIcon"}};
+        m_streakFeatures.clear();
+        m_lostItems = {{LostItemsType::STARS}};
         return;
     }
     m_challenge = LostItemsHooks::challenges.First();
 
     bool isStarRiseAtStake = false;
     m_streaks.clear();
+    m_streakFeatures.clear();
     for (const auto& ask : LostItemsHooks::streaks) {
         if (auto streak = ask.value()) {
             m_streaks.push_back(std::move(*streak));
+            m_streakFeatures.emplace_back(ask.name);
             isStarRiseAtStake |= ask.name == "starRise";
         }
     }
@@ -121,13 +156,13 @@ void LostItemsPanel::InitLostItems()
             m_lostItems.push_back(std::move(*item));
     }
     if (m_pearlsCollected > 0)
-        m_lostItems.push_back({"PearlIcon", {}, m_pearlsCollected});
+        m_lostItems.push_back({LostItemsType::PEARLS, {}, m_pearlsCollected});
     else if (m_coinsCollected > 0)
-        m_lostItems.push_back({"CoinIcon", {}, m_coinsCollected});
+        m_lostItems.push_back({LostItemsType::COINS, {}, m_coinsCollected});
     if (PreGamePopup::hasTakenLife() && m_lostItems.size() < ROOM_FOR_LIVES)
-        m_lostItems.push_back({"LivesIcon", {}, 1});
+        m_lostItems.push_back({LostItemsType::LIVES, {}, 1});
     if (!isStarRiseAtStake && m_lostItems.size() < MAX_LOST_ITEMS)
-        m_lostItems.push_back({"StarIcon"});
+        m_lostItems.push_back({LostItemsType::STARS});
 }
 
 void LostItemsPanel::CreateOrderedPhases()
@@ -175,9 +210,9 @@ void LostItemsPanel::FillIllustrations()
     Object& streaksPage = *Bind("LoseStreaks");
     streaksPage.DestroyChildren();
     m_streakAnimators.clear();
-    for (const LostProgress& streak : m_streaks) {
-        if (const Ref<Animator> animator = Illustrate(streak, streaksPage))
-            m_streakAnimators.push_back(animator);
+    for (size_t i = 0; i < m_streaks.size(); ++i) {
+        if (const Ref<Animator> animator = Illustrate(m_streaks[i], streaksPage))
+            m_streakAnimators.emplace_back(m_streakFeatures[i], animator);
     }
 }
 
@@ -195,12 +230,40 @@ bool LostItemsPanel::TryPlayNext(bool firstStep)
     ShowChallengeLevelParts(m_currentPhase == Phase::HOLIDAY_CHALLENE);
 
     if (m_currentPhase == Phase::CROWN_RUSH) {
-        AfterUnscaled(firstStep ? DRAIN_DELAY : DRAIN_DELAY_AFTER_TURN, [this] {
-            for (const auto& animator : m_streakAnimators)
-                animator->setSpeed(1);
-        });
+        // The page turns in after the items; as the first page it is already there.
+        const float delay = firstStep ? DRAIN_DELAY : DRAIN_DELAY_AFTER_TURN;
+        ShowWinStreakAnimDelayed(delay);
+        ShowBatStreakAnimDelayed();
+        ShowStarRiseAnimDelayed(delay);
     }
     return true;
+}
+
+void LostItemsPanel::ShowWinStreakAnimDelayed(float delay)
+{
+    RunStreakDelayed("winStreak", delay);
+}
+
+void LostItemsPanel::ShowBatStreakAnimDelayed()
+{
+    RunStreakDelayed("pinataParty", DRAIN_DELAY_AFTER_TURN);
+}
+
+void LostItemsPanel::ShowStarRiseAnimDelayed(float delay)
+{
+    // Its state steps the label down, a fifth of it a step, from the pose the feature gave it.
+    RunStreakDelayed("starRise", delay);
+}
+
+void LostItemsPanel::RunStreakDelayed(std::string_view feature, float delay)
+{
+    for (const auto& [name, animator] : m_streakAnimators) {
+        if (name == feature)
+            AfterUnscaled(delay, [animator] {
+                if (animator)
+                    animator->setSpeed(1);
+            });
+    }
 }
 
 void LostItemsPanel::SetToPhaseAndPause()

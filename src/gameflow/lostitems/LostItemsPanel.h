@@ -13,7 +13,11 @@ class Animator;
 
 class LostItemsPanel : public Component {
 public:
+    using LostItemsType = rummage::LostItemsType;
     enum class Phase { NONE, CHALLENGES, REGULAR, CROWN_RUSH, HOLIDAY_CHALLENE };
+
+    /// The child of an entry's slot that draws entries of that kind.
+    static std::string_view IconOf(LostItemsType type);
 
     /// Further entries are counted but not shown.
     static constexpr size_t MAX_LOST_ITEMS = 4;
@@ -32,6 +36,13 @@ public:
     /// Shows the current page at rest, as after another popup has covered it.
     void SetToPhaseAndPause();
 
+    /// The streaks' page lets each illustration run, in real time, once the page is in.
+    void ShowWinStreakAnimDelayed(float delay);
+    /// The pinata party waits for a whole turn of the page even when its page is the first.
+    void ShowBatStreakAnimDelayed();
+    /// The multiplier runs down a step each fifth of its state, from where it stands to x2.
+    void ShowStarRiseAnimDelayed(float delay);
+
 private:
     void OnCreate() override;
     void InitLostItems();
@@ -40,6 +51,8 @@ private:
     void FillIllustrations();
     void PoseAt(std::string_view state, float normalizedTime);
     void Turn(std::string_view state);
+    /// Lets the illustration of that streak run after `delay` seconds of real time.
+    void RunStreakDelayed(std::string_view feature, float delay);
     /// Which of the page's titles shows, and whether the challenge level's rewards stand for the items.
     void ShowChallengeLevelParts(bool isLastPage);
 
@@ -49,12 +62,15 @@ private:
     std::optional<LostChallengeLevel> m_challengeLevel;
     std::vector<LostItem> m_lostItems;
     std::vector<LostProgress> m_streaks;
+    /// The feature of each of m_streaks.
+    std::vector<std::string> m_streakFeatures;
 
     /// Still to show.
     std::deque<Phase> m_phases;
     Phase m_currentPhase = Phase::NONE;
     Ref<Animator> m_animator;
-    std::vector<Ref<Animator>> m_streakAnimators;
+    /// By feature.
+    std::vector<std::pair<std::string, Ref<Animator>>> m_streakAnimators;
 };
 
 } // namespace rummage

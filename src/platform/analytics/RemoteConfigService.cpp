@@ -1,12 +1,15 @@
 #include "platform/analytics/RemoteConfigService.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "platform/Device.h"
 #include "platform/analytics/StandIn.h"
 
 namespace rummage {
 namespace {
+
+PerRun<Json> s_beneath;
 
 Json BuiltInAnswers()
 {
@@ -31,7 +34,12 @@ public:
     void FetchConfigs(const Json& userAttributes) override
     {
         Write("FetchConfigs", Json::Object({{"user", userAttributes}, {"app", Json::Object()}}));
-        Later([this] { OnFetchCompleted.Raise(Device::current().isInternetReachable ? Download() : ReadCache()); });
+        Later([this] {
+            Json answer = Device::current().isInternetReachable ? Download() : ReadCache();
+            if (s_beneath->isObject())
+                answer = Json(*s_beneath).SetAll(answer);
+            OnFetchCompleted.Raise(answer);
+        });
     }
 
 private:
@@ -53,6 +61,11 @@ Json RemoteConfigService::ReadCache()
 {
     const Json cache = Json::TryParse(Files::Read(CACHE_FILE).value_or("")).value_or(Json());
     return cache["settings"]["body"]["configs"]["settings"];
+}
+
+void RemoteConfigService::AnswerBeneath(Json parameters)
+{
+    *s_beneath = std::move(parameters);
 }
 
 std::unique_ptr<RemoteConfigService> RemoteConfigService::MakeStandIn()

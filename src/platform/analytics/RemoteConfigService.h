@@ -21,6 +21,9 @@ public:
     /// What it answers while there is no ANSWERS_FILE. Any module may hold a share; an object is sent as its text.
     static constexpr std::string_view BUILT_IN_ANSWERS = "JSON/RemoteAnswers.json";
     static std::unique_ptr<RemoteConfigService> MakeStandIn();
+    /// For the rest of this run the stand-in also answers these parameters, beneath those of ANSWERS_FILE or of the
+    /// built-in answers. They stay out of CACHE_FILE, so a later run without them does not start with them.
+    static void AnswerBeneath(Json parameters);
 
     /// A fetch has ended, well or badly. With the configuration that is now in force.
     Event<const Json&> OnFetchCompleted;

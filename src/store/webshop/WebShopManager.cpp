@@ -122,6 +122,11 @@ bool WebShopManager::ShouldShowShopItem()
         && AdvertisingManager::HasReachedLevel("webShop.bannerMinLevel");
 }
 
+bool WebShopManager::ShouldShowMapButton()
+{
+    return isEnabled() && IsOn("webShop.shouldShowHomeButton");
+}
+
 bool WebShopManager::CanClaimFreeGift()
 {
     if (!isEnabled())

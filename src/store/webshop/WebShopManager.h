@@ -31,6 +31,8 @@ public:
 
     static bool isEnabled();
     static bool ShouldShowShopItem();
+    /// What the configuration says of the home screen's button, which stays away all the same.
+    static bool ShouldShowMapButton();
     /// The first gift is on the day after this is first asked.
     static bool CanClaimFreeGift();
 

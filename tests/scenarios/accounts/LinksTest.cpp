@@ -1,6 +1,8 @@
+#include "config/Config.h"
 #include "engine/Application.h"
 #include "features/services/invites/InviteFriendsManager.h"
 #include "profile/account/ProfileServer.h"
+#include "profile/core/ProfileProgress.h"
 #include "tests/scenarios/accounts/AccountsTest.h"
 
 namespace rummage {
@@ -98,6 +100,25 @@ TEST_F(Links, TheTenthFriendEndsTheInvitationsAndPaysDoubleInThePeriod)
     EXPECT_EQ(InviteFriendsManager::rewardedFriends(), 10);
     OpenSettings(game);
     EXPECT_FALSE(game.IsVisible("InviteFriendsButton"));
+}
+
+TEST_F(Links, TheInvitationsAskToBeShownOnTheirUnlockAndEveryFewLevelsAfter)
+{
+    Driver game(OnDevice(1, 3));
+    game.Home();
+    // "inviteFriends.minimumLevel" 3 unlocks them on saved level 2.
+    const struct {
+        int every, savedLevel, rewarded;
+        bool expected;
+    } cases[]{{0, 2, 0, true}, {0, 3, 0, false}, {0, 1, 0, false}, {3, 2, 0, true}, {3, 4, 0, false}, {3, 5, 0, true},
+        {3, 8, 0, true}, {3, 1, 0, false}, {-1, 7, 0, true}, {-1, 1, 0, false}, {3, 5, 10, false}, {-1, 7, 10, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("every {} on saved level {}", test.every, test.savedLevel));
+        Config::instance().SetValue("inviteFriends.showPopupEachLevelsComplete", test.every);
+        Profile::instance().progress().savedLevel = test.savedLevel;
+        Profile::instance().server().totalAffiliated = test.rewarded;
+        EXPECT_EQ(InviteFriendsManager::shouldForcePopup(), test.expected);
+    }
 }
 
 } // namespace

@@ -28,9 +28,9 @@ protected:
     float fill() { return Visible("DailyBonusBundle/ProgressFill").Get<Surface>()->fillAmount(); }
 
     /// Starts where the popup opens by itself, and closes it unclaimed.
-    void LaunchAndCloseThePopup()
+    void LaunchAndCloseThePopup(bool weekdayBased = false)
     {
-        Launch(20, Json::Object({{"dailyBonus.enabled", true}}));
+        Launch(20, Json::Object({{"dailyBonus.enabled", true}, {"dailyBonus.weekdayBased", weekdayBased}}));
         game().WaitFor("the daily bonus", [&] { return game().top() == "dailyBonus"; });
         TapWhenThere("CloseButton");
         game().Home();
@@ -40,10 +40,11 @@ protected:
     {
         game().Tap("NavBar/ShopButton");
         game().WaitFor("the tile", [&] { return game().CanTap(TILE_CLAIM) || game().IsVisible("NextBonusBg"); });
+        game().Wait(1); // the page is still sliding in: a tap now can miss the tile
     }
 
-    /// Taps the tile's claim and the overlay until the gift is paid. The claims of "dailyGift" so far are returned.
-    void ClaimFromTheTile(std::string_view overlay)
+    /// Taps the tile's claim and the overlay until the gift is paid, and returns the coins it paid.
+    int ClaimFromTheTile(std::string_view overlay)
     {
         const int coins = player().coins;
         game().Tap(TILE_CLAIM);
@@ -52,6 +53,7 @@ protected:
             game().TapAt({270, 585});
             return player().coins != coins;
         });
+        return player().coins - coins;
     }
 
     int DailyGiftClaims()
@@ -107,7 +109,8 @@ TEST_F(DailyBonusHome, TheShopTilePaysTheDailyGiftOnceAcrossAKill)
     LaunchAndCloseThePopup();
     OpenTheShop();
     DailyGiftClaims();
-    ClaimFromTheTile("RewardOverlayDailyBonusGift");
+    // The streak's first day, on a Tuesday: the tile pays the first day's gift, as the popup's cell would.
+    EXPECT_EQ(ClaimFromTheTile("RewardOverlayDailyBonusGift"), 50);
     const int paid = player().coins;
     game().Restart();
     game().Home();
@@ -151,7 +154,7 @@ TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)
     EXPECT_EQ(Visible("ChestClose").Get<Animator>()->speed(), 1);
     EXPECT_FALSE(game().IsVisible("NextBonusBg"));
 
-    ClaimFromTheTile("RewardOverlayDailyBonusChest");
+    EXPECT_EQ(ClaimFromTheTile("RewardOverlayDailyBonusChest"), 300) << "the seventh day's chest, whatever the weekday";
     game().Home();
     OpenTheShop();
     EXPECT_EQ(saved().daysCollected(), 14);
@@ -159,6 +162,20 @@ TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)
     EXPECT_TRUE(game().IsVisible("ChestOpen"));
     EXPECT_FALSE(game().IsVisible("ChestClose"));
     EXPECT_TRUE(game().IsVisible("DailyBonusBundle/Day1/OffIcon"));
+}
+
+TEST_F(DailyBonusHome, InWeekdayModeTheTilePaysTodaysWeekdayNotTheStreaksDay)
+{
+    // A Tuesday in the week the popup first showed: the popup's Tuesday holds the one-time gift of 250 coins and an
+    // hour of lives, where the streak's fourth day would be 125 coins.
+    LaunchAndCloseThePopup(true);
+    saved().setDaysCollected(3);
+    saved().lastCollected = Clock::now().AddDays(-1);
+    OpenTheShop();
+    ASSERT_TRUE(bonus().hasRewardsPending());
+    EXPECT_EQ(ClaimFromTheTile("RewardOverlayDailyBonusGift"), 250);
+    EXPECT_EQ(saved().weekdaysCollected, 1 << 1);
+    EXPECT_EQ(saved().daysCollected(), 4);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
     static std::string WarmUpPicture() { return WarmUpChallengeManager::instance().currentEvent()->eventItemIcon; }
     static std::string WeeklyPicture() { return WeeklyChallengeManager::instance().GoalItemPicture(); }
 
-    /// The counters of the level-complete panel, in the order they pop in.
+    /// The counters of the level-complete panel, in the order they pop in: its name and picture, and its number.
     std::vector<Shown> Counters()
     {
         std::vector<Shown> shown;
@@ -59,7 +59,7 @@ protected:
             const std::vector<Object*> row = game().FindVisible(name);
             for (Object* counter : row.empty() ? std::vector<Object*>() : row.front()->children()) {
                 if (counter->isActiveInHierarchy())
-                    shown.emplace_back(counter->Find("Icon")->Get<Image>()->picture(),
+                    shown.emplace_back(counter->name() + "=" + counter->Find("Icon")->Get<Image>()->picture(),
                         counter->Find("CounterText")->Get<Text>()->text());
             }
         }
@@ -110,8 +110,9 @@ TEST_F(LevelPanels, AWonLevelCountsEachChallengesItemsAsTheLevelReportsThem)
     const int warmUp = ended["warmUpItemCollected"].asInt();
     EXPECT_GT(pearls * weekly * warmUp, 0);
     EXPECT_THAT(Counters(),
-        ElementsAre(Pair("model:pearl", std::to_string(pearls)), Pair(WeeklyPicture(), std::to_string(weekly)),
-            Pair(WarmUpPicture(), std::to_string(warmUp))));
+        ElementsAre(Pair("PearlCounter=model:pearl", std::to_string(pearls)),
+            Pair("WeeklyItemCounter=" + WeeklyPicture(), std::to_string(weekly)),
+            Pair("WarmUpChallengeCounter=" + WarmUpPicture(), std::to_string(warmUp))));
 }
 
 TEST_F(LevelPanels, GivingALevelUpShowsTheChallengesItemsThatItWouldCostAndThenCostsThem)

@@ -23,6 +23,7 @@
 #include "features/sales/offers/foodtruck/FoodTruckSaleManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
+#include "game/EveryFeature.h"
 #include "home/MainScreen.h"
 #include "level/tutorials/DismissibleOverlay.h"
 #include "profile/Profile.h"
@@ -34,7 +35,6 @@
 #include "profile/sales/ProfileOfferSales.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
-#include "tests/driver/EveryFeature.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 // A popup that a message covers comes back as its opener showed it: the same choices, and one answer to the opener.
 // Add a row for a popup whose parameters change what it offers or what it answers.
 #include "app/windows/PopupManager.h"
+#include "game/EveryFeature.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/economy/ProfileLives.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
-#include "tests/driver/EveryFeature.h"
 
 #include <gmock/gmock.h>
 

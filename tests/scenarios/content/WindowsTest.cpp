@@ -18,13 +18,13 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
+#include "game/EveryFeature.h"
 #include "home/MainScreen.h"
 #include "level/Level.h"
 #include "level/data/LevelTypes.h"
 #include "platform/ads/AdPlugin.h"
 #include "store/purchases/PurchaseHelper.h"
 #include "tests/driver/Driver.h"
-#include "tests/driver/EveryFeature.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 #include "backend/cloud/SaveProgressManager.h"
 #include "config/Config.h"
+#include "economy/lives/LivesManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "gameflow/Defeat.h"
@@ -118,9 +121,13 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
         LostItemsHooks::streaks.Clear("pinataParty");
         LostItemsHooks::streaks.Fill("pinataParty", [] { return LostProgress{.isCounted = true}; });
         LostItemsHooks::items.Clear("weeklyChallenge");
-        LostItemsHooks::items.Fill("weeklyChallenge", [] { return LostItem{"WeeklyChallenge", "emoji:🔑", 2, 0}; });
+        LostItemsHooks::items.Fill("weeklyChallenge", [] {
+            return LostItem{LostItemsType::WEEKLY_CHALLENGE, "emoji:🔑", 2};
+        });
         LostItemsHooks::items.Clear("decorationEvent");
-        LostItemsHooks::items.Fill("decorationEvent", [] { return LostItem{"DecorationEventIcon", "emoji:🍋", 7}; });
+        LostItemsHooks::items.Fill("decorationEvent", [] {
+            return LostItem{LostItemsType::DECORATION_EVENT_ITEM, "emoji:🍋", 7};
+        });
     });
     level().stats().coinsCollected = 5;
     AskToQuit();
@@ -133,7 +140,6 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
     }
     EXPECT_THAT(pictures, ElementsAre("emoji:🔑", "emoji:🍋", "Coin", "Star")) << "three entries leave the life out";
     EXPECT_EQ(panel->itemsCount(), 5);
-    EXPECT_EQ(panel->Bind<Graphic>("LoseItemElement1/Fill")->fillAmount(), 1) << "a target of 0 is a full bar";
 
     for (const char* page : {"LoseChallenge", "LostItems", "LoseStreaks"}) {
         game().Wait(1);
@@ -147,29 +153,29 @@ TEST_F(GivingUp, EachPageOfLossesTakesOnePress)
 TEST_F(GivingUp, EachKindOfEntryShowsItsOwnIconAlone)
 {
     // The icon of each kind, with the picture it shows when the feature gives none.
-    const std::pair<const char*, const char*> kinds[] = {
-        {"LivesIcon", "emoji:💔"},
-        {"StarIcon", "Star"},
-        {"PearlIcon", "model:pearl"},
-        {"CoinIcon", "Coin"},
-        {"WeeklyChallenge", "model:weeklyStarfish"},
-        {"TeamsChestIcon", "model:teamChestKey"},
-        {"PictureEventIcon", "model:pictureBrick"},
-        {"DecorationEventIcon", "model:decorationEventItem"},
-        {"WarmUpChallengeIcon", "model:warmUpSnowflake"},
-        {"CommunityCollectionIcon", "model:communityCollectionTree"},
-        {"HolidayChallengeIcon", "model:holidayBell"},
-        {"SuperBoosterContainer", "model:meteor"},
-        {"JuiceBarIcon", "emoji:🥤"},
-        {"ColoringPageIcon", "model:coloringPageEventItem"},
-        {"SeasonPassIcon", "emoji:🎟"},
+    const std::tuple<LostItemsType, const char*, const char*> kinds[] = {
+        {LostItemsType::LIVES, "LivesIcon", "emoji:💔"},
+        {LostItemsType::STARS, "StarIcon", "Star"},
+        {LostItemsType::PEARLS, "PearlIcon", "model:pearl"},
+        {LostItemsType::COINS, "CoinIcon", "Coin"},
+        {LostItemsType::WEEKLY_CHALLENGE, "WeeklyChallenge", "model:weeklyStarfish"},
+        {LostItemsType::TEAM_CHEST_KEYS, "TeamsChestIcon", "model:teamChestKey"},
+        {LostItemsType::PICTURE_EVENT_ITEMS, "PictureEventIcon", "model:pictureBrick"},
+        {LostItemsType::DECORATION_EVENT_ITEM, "DecorationEventIcon", "model:decorationEventItem"},
+        {LostItemsType::WARMUP_EVENT_ITEM, "WarmUpChallengeIcon", "model:warmUpSnowflake"},
+        {LostItemsType::COMMUNITY_COLLECTION_ITEM, "CommunityCollectionIcon", "model:communityCollectionTree"},
+        {LostItemsType::HOLIDAY_CHALLENGE_ITEMS, "HolidayChallengeIcon", "model:holidayBell"},
+        {LostItemsType::SUPER_BOOSTER, "SuperBoosterContainer", "model:meteor"},
+        {LostItemsType::JUICE_BAR_ITEM, "JuiceBarIcon", "emoji:🥤"},
+        {LostItemsType::SEASON_PASS_ITEM, "SeasonPassIcon", "emoji:🎟"},
+        {LostItemsType::COLORING_PAGE_ITEMS, "ColoringPageIcon", "model:coloringPageEventItem"},
     };
     StartAt(7);
     AskToQuit();
     const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
-    for (const auto& [icon, picture] : kinds) {
+    for (const auto& [type, icon, picture] : kinds) {
         LostItemsHooks::items.Clear("juiceBar");
-        LostItemsHooks::items.Fill("juiceBar", [icon] { return LostItem{icon}; });
+        LostItemsHooks::items.Fill("juiceBar", [type] { return LostItem{type}; });
         panel->Refresh();
         game().Step();
         std::vector<std::string> shown;
@@ -179,6 +185,79 @@ TEST_F(GivingUp, EachKindOfEntryShowsItsOwnIconAlone)
         }
         EXPECT_THAT(shown, ElementsAre(std::string(icon) + "=" + picture));
     }
+}
+
+TEST_F(GivingUp, TheSuperBoosterShowsItsChargeOrTheWinsStillToGo)
+{
+    struct Case {
+        std::optional<int> wins, target;
+        bool isCharged;
+        float fill;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, {}, true, 0, ""},
+        {3, 5, false, 0.6f, "3/5"},
+        {7, 5, false, 1, "7/5"},
+        {2, 0, false, 1, "2/0"},
+    };
+    StartAt(7);
+    AskToQuit();
+    const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
+    for (const Case& c : cases) {
+        LostItemsHooks::items.Clear("juiceBar");
+        LostItemsHooks::items.Fill("juiceBar", [c] {
+            return LostItem{LostItemsType::SUPER_BOOSTER, {}, c.wins, c.target};
+        });
+        panel->Refresh();
+        game().Step();
+        const Object* booster = game().FindVisible("LoseItemElement1").front()->Find("SuperBoosterContainer");
+        ASSERT_TRUE(booster && booster->isActiveInHierarchy());
+        EXPECT_EQ(booster->Find("ActiveContainer")->isActiveInHierarchy(), c.isCharged) << c.text;
+        EXPECT_EQ(booster->Find("InactiveContainer")->isActiveInHierarchy(), !c.isCharged) << c.text;
+        EXPECT_FALSE(game().FindVisible("LoseItemElement1").front()->Find("AmountText")->isActiveInHierarchy());
+        if (!c.isCharged) {
+            EXPECT_FLOAT_EQ(booster->Find("ProgressFill")->Get<Graphic>()->fillAmount(), c.fill) << c.text;
+            EXPECT_EQ(booster->Find("SuperBoosterAmountText")->Get<Text>()->text(), c.text);
+        }
+    }
+}
+
+TEST_F(GivingUp, AsTheFirstPageTheStreaksRunSoonButThePinataPartyWaitsForAWholeTurn)
+{
+    // Unlimited lives and the star rise at stake leave no items, so the streaks' page is the first.
+    StartAt(7, {}, [] {
+        for (const char* feature : {"crownRush", "winStreak", "pinataParty", "starRise"})
+            LostItemsHooks::streaks.Clear(feature);
+        LostItemsHooks::streaks.Fill(
+            "winStreak", [] { return LostProgress{.isCounted = true, .illustration = "WinStreakProgressBar"}; });
+        LostItemsHooks::streaks.Fill(
+            "pinataParty", [] { return LostProgress{.isCounted = true, .illustration = "PinataPartyProgressBar"}; });
+        LostItemsHooks::streaks.Fill(
+            "starRise", [] { return LostProgress{.isCounted = true, .illustration = "LoseStarRise"}; });
+        std::vector<std::string_view> items;
+        for (const auto& ask : LostItemsHooks::items)
+            items.push_back(ask.name);
+        for (const std::string_view item : items)
+            LostItemsHooks::items.Clear(item);
+    });
+    LivesManager::instance().GiveUnlimitedLives(30);
+    LivesManager::instance().TryToTakeOneLife();
+    AskToQuit();
+    const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
+    panel->Refresh();
+    const auto speeds = [&] {
+        std::vector<std::string> running;
+        for (const Object* illustration : panel->Bind("LoseStreaks")->children())
+            running.push_back(illustration->name() + "=" + std::to_string(illustration->Get<Animator>()->speed()));
+        return running;
+    };
+    game().Wait(0.35f);
+    EXPECT_THAT(speeds(),
+        ElementsAre("WinStreakProgressBar=1.000000", "PinataPartyProgressBar=0.000000", "LoseStarRise=1.000000"));
+    game().Wait(0.35f);
+    EXPECT_THAT(speeds(),
+        ElementsAre("WinStreakProgressBar=1.000000", "PinataPartyProgressBar=1.000000", "LoseStarRise=1.000000"));
 }
 
 TEST_F(GivingUp, TheSuperBoosterStreakIsListedAndThenLost)

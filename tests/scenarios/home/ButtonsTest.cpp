@@ -1,12 +1,14 @@
+#include "app/windows/PopupManager.h"
 #include "backend/OnlineTimeManager.h"
 #include "engine/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
+#include "game/EveryFeature.h"
 #include "home/buttons/HomeButtonList.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfileWebShop.h"
-#include "tests/driver/EveryFeature.h"
+#include "store/webshop/WebShopManager.h"
 #include "tests/scenarios/home/HomeTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -213,6 +215,9 @@ TEST_F(HomeButtons, TheInvitationsAndWebShopButtonsStayAwayWhateverTheirFeatures
         EXPECT_FALSE(button->object().isActive());
         EXPECT_EQ(button->placement(), PLACEMENT::RIGHT);
         EXPECT_EQ(button->priority(), test.priority);
+        if (test.slot == "webShop") {
+            EXPECT_EQ(WebShopManager::ShouldShowMapButton(), test.config.Has("webShop.shouldShowHomeButton"));
+        }
     }
     EXPECT_EQ(GetButtonPriority("WEB_SHOP"), 25);
 }
@@ -233,6 +238,12 @@ TEST_F(HomeButtons, TheWebShopButtonIntroducesTheShopOnceAndThenGoesThere)
     Application::OnOpenUrl.Subscribe(owner, [&](const std::string& url) { opened = url; });
     HomePanelButtonBase& webShop = *panel().GetButton<HomePanelButtonBase>("webShop");
     const ProfileWebShop& saved = Profile::instance().webShop();
+    // A trigger from the main screen has given the popup its own words.
+    PopupManager::instance().Show("webShopIntroPopup", {}, {{"isTriggeredFromMainScreen", true}});
+    game().Until("webShopIntroPopup");
+    EXPECT_EQ(game().TextOf("webShopIntroPopup/Title"), "Get more!");
+    game().Tap("CloseButton");
+    game().Home();
     TakeEvents("uiInteraction");
 
     ForceShow(webShop);
@@ -240,7 +251,11 @@ TEST_F(HomeButtons, TheWebShopButtonIntroducesTheShopOnceAndThenGoesThere)
     game().Until("webShopIntroPopup");
     EXPECT_TRUE(saved.homeButtonClicked);
     EXPECT_TRUE(game().SavedProfile().Dump().find("\"homeButtonClicked\":true") != std::string::npos);
-    EXPECT_EQ(saved.triggeredFromMainScreenAmount + saved.triggeredFromGameScreenAmount, 0);
+    EXPECT_EQ(saved.triggeredFromMainScreenAmount, 1);
+    EXPECT_EQ(saved.triggeredFromGameScreenAmount, 0);
+    EXPECT_EQ(game().TextOf("webShopIntroPopup/Title"), "Web shop");
+    EXPECT_EQ(game().TextOf("webShopIntroPopup/ObjectiveText01"), "More coins in every pack");
+    EXPECT_EQ(game().TextOf("webShopIntroPopup/ObjectiveText02"), "A free gift every day");
     const auto reports = TakeEvents("uiInteraction");
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports[0]["uiType"], Json("button"));

@@ -82,10 +82,17 @@ inline void StartFirstTryChallenge(Driver& game)
     });
 }
 
-/// The no-loss race with the lives that its start brings, which are a claim of their own.
+/// The no-loss race with the lives that its start brings, which are a claim of their own. A race that has begun
+/// shows the popup as its information, and its button goes on to the race or back home.
 inline void StartNoLossRace(Driver& game)
 {
-    TapWhenThere(game, "StartLivesButton");
+    game.Wait(0.5f);
+    if (!game.CanTap("StartLivesButton")) {
+        TapWhenThere(game, "StartButton");
+        game.WaitFor("the popup to close", [&] { return game.top() != "noLossRaceStart"; });
+        return;
+    }
+    game.Tap("StartLivesButton");
     game.WaitFor("the race", [&] {
         TapMiddle(game);
         return game.top() == "noLossRace";

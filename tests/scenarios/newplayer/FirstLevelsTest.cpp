@@ -1,10 +1,11 @@
-// A new player's first levels with every feature switched on, a few levels a day, all by taps: after each level the
-// home screen shows at most two automatic popups before the play button takes a tap, the features come in turn, and
-// each event that the player starts pays what it names.
+// A new player's first levels with every feature switched on, four levels a day, and six, all by taps: after each
+// level the home screen shows at most two automatic popups before the play button takes a tap, the features come in
+// turn, and each event that the player starts pays what it names.
 #include "base/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Files.h"
 #include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "game/EveryFeature.h"
 #include "game/Loader.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
@@ -13,7 +14,6 @@
 #include "profile/events/ProfileChallenges.h"
 #include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/driver/HomeChainWatch.h"
 #include "tests/scenarios/newplayer/Answers.h"
 #include "tests/scenarios/newplayer/ClaimWatch.h"
@@ -32,7 +32,6 @@
 namespace rummage {
 namespace {
 
-constexpr int LEVELS_A_DAY = 4;
 constexpr double HOURS_TO_THE_NEXT_DAY = 20;
 constexpr size_t MOST_POPUPS_AFTER_A_LEVEL = 2;
 /// Steps that are no popup before the play button: the first runs the unskippable chain, whose own steps are
@@ -138,7 +137,7 @@ constexpr Claim CLAIMS[] = {
     {"pearlRow", 32},
     {"starTournamentTier", 33},
     {"juiceBar", 35},
-    {"DecorationEvent", 36},
+    {"DecorationEvent", 37},
     {"cardsShuffle", 38},
     {"coloringPage", 45},
     {"starRise", 43},
@@ -281,6 +280,31 @@ protected:
         return first;
     }
 
+    /// Plays the first levels, so many a day, and expects each to be followed by at most two popups; prints how many
+    /// levels brought how many, and how many with the moves to the events' screens counted too, which each event
+    /// makes by its own rule when the level brought it something to spend.
+    void PlayFirstLevels(int levels, int levelsADay)
+    {
+        std::map<size_t, int> byPopups;
+        std::map<size_t, int> byPopupsAndMoves;
+        for (int level = 1; level <= levels; ++level) {
+            m_claims.setLevel(level);
+            const std::vector<std::string> shown = PlayLevel();
+            std::cout << fmt::format("level {}: {} popups {}\n", level, shown.size(), fmt::join(shown, ", "));
+            EXPECT_LE(shown.size(), MOST_POPUPS_AFTER_A_LEVEL) << "after level " << level;
+            ++byPopups[shown.size()];
+            ++byPopupsAndMoves[shown.size() + m_moves.size()];
+            NoteWhatIsMet(level, shown);
+            Spend(level);
+            if (level % levelsADay == 0)
+                SleepTillTomorrow(level);
+        }
+        for (const auto& [popups, count] : byPopups)
+            std::cout << fmt::format("{} levels followed by {} popups\n", count, popups);
+        for (const auto& [steps, count] : byPopupsAndMoves)
+            std::cout << fmt::format("{} levels followed by {} popups and moves\n", count, steps);
+    }
+
     void Report() const
     {
         std::map<int, std::vector<std::string>> byLevel;
@@ -312,16 +336,7 @@ private:
 TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
 {
     const int levels = LevelsToPlay();
-    for (int level = 1; level <= levels; ++level) {
-        m_claims.setLevel(level);
-        const std::vector<std::string> shown = PlayLevel();
-        std::cout << fmt::format("level {}: {} popups {}\n", level, shown.size(), fmt::join(shown, ", "));
-        EXPECT_LE(shown.size(), MOST_POPUPS_AFTER_A_LEVEL) << "after level " << level;
-        NoteWhatIsMet(level, shown);
-        Spend(level);
-        if (level % LEVELS_A_DAY == 0)
-            SleepTillTomorrow(level);
-    }
+    PlayFirstLevels(levels, 4);
     // The player comes back for the countdown's last day, then after a winter away in the birthday week, which is
     // also the absence that the return gifts are for; by then the remote values have put them in the VIP campaign
     // and offered them a gift of the real world.
@@ -363,6 +378,12 @@ TEST_F(FirstLevels, EachLevelIsFollowedByFewPopupsAndEveryFeatureIsMetInItsTurn)
         const auto met = m_firstMet.find(std::string(meeting.what));
         EXPECT_TRUE(met != m_firstMet.end() && met->second <= meeting.by) << meeting.what << " by level " << meeting.by;
     }
+}
+
+/// A player who plays more a day meets more of what comes by date within fewer levels.
+TEST_F(FirstLevels, SixLevelsADayAreEachFollowedByAtMostTwoPopups)
+{
+    PlayFirstLevels(LevelsToPlay(), 6);
 }
 
 } // namespace

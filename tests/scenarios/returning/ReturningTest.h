@@ -5,6 +5,7 @@
 #include "app/windows/ScreenManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
+#include "game/EveryFeature.h"
 #include "game/Loader.h"
 #include "home/HomePanel.h"
 #include "home/MainScreen.h"
@@ -12,7 +13,6 @@
 #include "profile/economy/ProfileLives.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/EndedEvents.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/driver/HomeChainWatch.h"
 
 #include <gtest/gtest.h>

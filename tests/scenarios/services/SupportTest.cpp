@@ -1,5 +1,6 @@
 #include "analytics/DebugUnlock.h"
 #include "config/Config.h"
+#include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "engine/values/Strings.h"
 #include "features/passes/level/LevelPassManager.h"
@@ -18,12 +19,50 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace rummage {
 namespace {
+
+struct ToolRun {
+    int status = -1;
+    /// Its standard output alone.
+    std::string output;
+};
+
+/// The testers' code tool built beside this test, with these arguments.
+ToolRun RunSupportCodeTool(const std::vector<std::string>& arguments)
+{
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rummage-support-code");
+    std::vector<const char*> argv{program.c_str()};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    int output[2];
+    if (pipe(output) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const pid_t id = fork();
+    if (id == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        execv(argv[0], const_cast<char**>(argv.data()));
+        _exit(127);
+    }
+    close(output[1]);
+    ToolRun run;
+    char buffer[256];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<size_t>(got));
+    close(output[0]);
+    int status = 0;
+    waitpid(id, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
 
 class SupportDeskPlay : public testing::Test {
 protected:
@@ -150,6 +189,36 @@ TEST_F(SupportDeskPlay, ABadCodeIsRefusedAndTheDebugCodeUnlocksTheMenu)
     Redeem(DebugUnlock::GetUnlockCode({}, true));
     EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
     EXPECT_TRUE(DebugUnlock::unlocked());
+}
+
+TEST_F(SupportDeskPlay, TheToolPrintsTheUnlockCodeOfTheIdThatTheSettingsCopy)
+{
+    game.Tap("SettingsButton");
+    game.Until("settings");
+    game.Tap("PlayerIDButton");
+    const std::string id = Application::clipboard();
+    ASSERT_FALSE(id.empty());
+    game.Home();
+
+    const ToolRun run = RunSupportCodeTool({"unlock", id});
+    ASSERT_EQ(run.status, 0);
+    const std::string code(Trim(run.output));
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9a-z]{4}-[0-9a-z]{4}-[0-9a-z]{4}"));
+    Redeem(code);
+    EXPECT_EQ(Feedback(), "Your code worked. Enjoy!");
+    EXPECT_TRUE(DebugUnlock::unlocked());
+
+    // Another player's code is no code here.
+    const ToolRun other = RunSupportCodeTool({"unlock", id + "X"});
+    ASSERT_EQ(other.status, 0);
+    Redeem(std::string(Trim(other.output)));
+    EXPECT_EQ(Feedback(), "That code is not right. Check it and try again.");
+    EXPECT_TRUE(DebugUnlock::unlocked());
+
+    const ToolRun help = RunSupportCodeTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, testing::HasSubstr("rummage-support-code unlock PLAYER-ID"));
+    EXPECT_EQ(RunSupportCodeTool({"unlock"}).status, 2);
 }
 
 TEST_F(SupportDeskPlay, OnlyDolphinsAndWhalesAreServedInPersonAndTheOthersGetTheQuestions)

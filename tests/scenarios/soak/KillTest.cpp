@@ -1,8 +1,8 @@
 // The game in a process of its own, killed outright again and again, at times on a disk with no room for its save.
 #include "engine/io/Files.h"
+#include "game/EveryFeature.h"
 #include "platform/store/TestStore.h"
 #include "profile/Profile.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
 #include "tests/scenarios/soak/WriteWatch.h"
 

@@ -1,9 +1,9 @@
 // Random play over two months of a careless player's life, with every feature running. A logged error fails these by
 // itself.
 #include "engine/scene/Scene.h"
+#include "game/EveryFeature.h"
 #include "server/InProcessTransport.h"
 #include "tests/driver/EndedEvents.h"
-#include "tests/driver/EveryFeature.h"
 #include "tests/scenarios/soak/Rounds.h"
 
 #include <gmock/gmock.h>

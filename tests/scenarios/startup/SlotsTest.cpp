@@ -1,6 +1,6 @@
 #include "base/SlotList.h"
+#include "game/EveryFeature.h"
 #include "tests/driver/Driver.h"
-#include "tests/driver/EveryFeature.h"
 
 #include <gmock/gmock.h>
 

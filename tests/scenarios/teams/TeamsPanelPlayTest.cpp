@@ -5,6 +5,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "features/teams/chat/TeamChatAskForElement.h"
@@ -101,12 +102,20 @@ TEST_F(TeamsPanelPlay, AStrangerFindsAndJoinsATeamChatsAsksForLivesAndLeaves)
     game().WaitFor("the chat", [&] { return game().IsVisible("ChatPanel"); });
     EXPECT_EQ(TeamsManager::teamId(), attic);
 
-    // Words with tags in them are the player's words, not markup.
+    // Words with tags in them are the player's words, not markup. The back key waits for the post's answer.
     game().Tap("ButtonChat");
     game().Until("teamsChatSendMessage");
     game().Type("<b>Hi</b> all");
+    game().ScriptReply("team/chat/post_text_v6", server::InProcessTransport::ScriptedReply{.delay = 2});
     game().Tap("SendButton");
+    if (InputField::focused())
+        game().Back();
+    game().Back();
+    game().Wait(0.5);
+    EXPECT_EQ(game().top(), "teamsChatSendMessage") << "closed while its message was being posted";
+    game().ScriptReply("team/chat/post_text_v6", std::nullopt);
     game().WaitFor("the message", [&] { return !Rows<TeamChatMyMessageElement>().empty(); });
+    EXPECT_NE(game().top(), "teamsChatSendMessage");
     const Text& words = *Rows<TeamChatMyMessageElement>()[0]->object().Find("MessageText")->Get<Text>();
     EXPECT_EQ(words.text(), "<b>Hi</b> all");
     EXPECT_FALSE(words.isRichText());

@@ -13,6 +13,7 @@
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
+#include "profile/core/ProfileProgress.h"
 
 #include <algorithm>
 
@@ -70,6 +71,18 @@ int InviteFriendsManager::unlockLevel()
 bool InviteFriendsManager::isUnlocked()
 {
     return FeatureManagerBase::HasReachedLevel(unlockLevel());
+}
+
+bool InviteFriendsManager::shouldForcePopup()
+{
+    if (!isActive())
+        return false;
+    const int64_t every = Config::instance().GetValue("inviteFriends.showPopupEachLevelsComplete", 0);
+    // The unlock level counts from 1, and the saved level from 0.
+    const int64_t sinceUnlock = int64_t{Profile::instance().progress().savedLevel} - (unlockLevel() - 1);
+    if (every == -1)
+        return true;
+    return every == 0 ? sinceUnlock == 0 : sinceUnlock % every == 0;
 }
 
 int InviteFriendsManager::rewardedFriends()

@@ -28,6 +28,10 @@ public:
     /// The screen never opens by itself.
     static bool HandleScreen() { return false; }
     static bool IsGoingToShowPopup() { return false; }
+    /// Whether the level just reached calls for the invitations: on the unlock and every
+    /// "inviteFriends.showPopupEachLevelsComplete" levels after it; only on the unlock for 0, on every level for -1.
+    /// Nothing opens them on it.
+    static bool shouldForcePopup();
 
     static int rewardedFriends();
     /// Rewarded or not.

@@ -13,7 +13,8 @@ class TeamsChatSendMessagePopup : public Popup {
 protected:
     void OnInit() override;
     void OnShow(const Params& params) override;
-    void OnUpdate() override { ClickOnBackKey(); }
+    /// Not while the message is being posted, whose answer closes it.
+    void OnUpdate() override { ClickOnBackKeyUnlessBusy(); }
     void OnButtonClicked(const std::string& name) override;
 
 private:

@@ -52,6 +52,11 @@ int DailyBonusManager::TodayIndex()
     return ShiftDayOfWeekToMonSun(static_cast<int>(Clock::now().dayOfWeek()));
 }
 
+int DailyBonusManager::ClaimableDay()
+{
+    return isWeekdayBased() ? TodayIndex() : profile().daysCollected() % TOTAL_DAYS;
+}
+
 bool DailyBonusManager::hasRewardsPending() const
 {
     return isUnlocked() && Clock::isReady() && profile().lastCollected.date() < Clock::now().date();
@@ -125,7 +130,7 @@ std::vector<Reward> DailyBonusManager::GetRewardForDay(int day) const
 std::vector<Reward> DailyBonusManager::GetUpdatedCurrentRewards()
 {
     ParseRewards();
-    return GetRewardForDay(TodayIndex());
+    return GetRewardForDay(ClaimableDay());
 }
 
 void DailyBonusManager::Claim(int day)

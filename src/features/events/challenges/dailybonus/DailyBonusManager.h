@@ -43,7 +43,8 @@ public:
     /// The rewards of cycle index `day`, 0 to 6. In weekday mode the one-time reward is drawn anew where it applies.
     std::vector<Reward> GetRewardForDay(int day) const;
     std::vector<Reward> GetRewardsFromLastDayThatWasClaimed() const { return GetRewardForDay(m_dayThatWasClaimed); }
-    /// A new draw, then the rewards of today's weekday index, in both modes: what the daily gift overlay grants.
+    /// A new draw, then the rewards of the cycle index a claim today is for (`ClaimableDay`): what the daily gift
+    /// overlay grants, the same as the popup's cell would.
     std::vector<Reward> GetUpdatedCurrentRewards();
     /// Records a claim of today for cycle index `day`. Ignored until the lists have been drawn. Grants nothing.
     void Claim(int day);
@@ -58,6 +59,8 @@ public:
     static int ShiftDayOfWeekToMonSun(int dayOfWeek) { return (dayOfWeek + 6) % 7; }
     /// Today's weekday, Monday 0 … Sunday 6, on the local clock.
     static int TodayIndex();
+    /// The cycle index that today's claim is for: the streak's next day, or today's weekday in weekday mode.
+    static int ClaimableDay();
     /// "Monday" … "Sunday" for Monday 0 … Sunday 6, as the ids of the weekday texts end.
     static std::string_view WeekdayName(int index);
     static bool isWeekdayBased();

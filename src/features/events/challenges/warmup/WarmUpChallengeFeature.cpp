@@ -46,8 +46,9 @@ std::optional<LostItem> ItemsAtStake(const Manager& warmUp)
     if (warmUp.status() != WarmUpChallengeStatus::ACTIVE || collected < 1)
         return std::nullopt;
     const WarmUpChallengeEvent* event = warmUp.currentEvent();
-    return LostItem{
-        .icon = "WarmUpChallengeIcon", .picture = event ? event->eventItemIcon : std::string(), .amount = collected};
+    return LostItem{.type = LostItemsType::WARMUP_EVENT_ITEM,
+        .picture = event ? event->eventItemIcon : std::string(),
+        .amount = collected};
 }
 
 void InstallLevelSide(Manager& warmUp)

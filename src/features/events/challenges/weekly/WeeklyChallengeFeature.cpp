@@ -43,8 +43,9 @@ std::optional<LostItem> ItemsAtStake(const Manager& weekly)
 {
     if (!weekly.IsChallengeActive() || weekly.levelItemsCollected < 1)
         return std::nullopt;
-    return LostItem{
-        .icon = "WeeklyChallenge", .picture = weekly.GoalItemPicture(), .amount = weekly.levelItemsCollected};
+    return LostItem{.type = LostItemsType::WEEKLY_CHALLENGE,
+        .picture = weekly.GoalItemPicture(),
+        .amount = weekly.levelItemsCollected};
 }
 
 void InstallLevelSide(Manager& weekly)

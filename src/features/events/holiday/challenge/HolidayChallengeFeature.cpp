@@ -111,7 +111,7 @@ std::optional<LostItem> ItemsAtStake(const Manager& challenge)
 {
     if (challenge.status() != Status::ACTIVE || challenge.currencyCollectCount() < 1)
         return std::nullopt;
-    return LostItem{.icon = "HolidayChallengeIcon",
+    return LostItem{.type = LostItemsType::HOLIDAY_CHALLENGE_ITEMS,
         .picture = HolidayChallengeIcons::CollectedItem(),
         .amount = challenge.currencyCollectCount()};
 }

@@ -98,7 +98,9 @@ void InstallLevelSide(Manager& collection)
         const std::optional<int> collected = ItemsInLevel(collection);
         if (!collected)
             return std::nullopt;
-        return LostItem{.icon = "CommunityCollectionIcon", .picture = CommunityItem()->portrait, .amount = *collected};
+        return LostItem{.type = LostItemsType::COMMUNITY_COLLECTION_ITEM,
+            .picture = CommunityItem()->portrait,
+            .amount = *collected};
     });
 }
 

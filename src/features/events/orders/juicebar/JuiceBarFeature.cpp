@@ -69,7 +69,7 @@ std::optional<LostItem> FruitsAtStake(const Manager& juiceBar)
     const int total = juiceBar.levelItemsCollectedTotal();
     if (!juiceBar.IsEventActive() || total < 1)
         return std::nullopt;
-    return LostItem{.icon = "JuiceBarIcon", .picture = std::string(JUICE_ICON), .amount = total};
+    return LostItem{.type = LostItemsType::JUICE_BAR_ITEM, .picture = std::string(JUICE_ICON), .amount = total};
 }
 
 void InstallLevelSide(Manager& juiceBar)

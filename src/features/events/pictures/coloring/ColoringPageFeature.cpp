@@ -46,7 +46,8 @@ std::optional<LostItem> BucketsAtStake(const Manager& coloring)
     const int collected = coloring.currencyCollectCount();
     if (!coloring.IsEventActive() || collected < 1)
         return std::nullopt;
-    return LostItem{.icon = "ColoringPageIcon", .picture = std::string(BUCKET_PICTURE), .amount = collected};
+    return LostItem{
+        .type = LostItemsType::COLORING_PAGE_ITEMS, .picture = std::string(BUCKET_PICTURE), .amount = collected};
 }
 
 void InstallLevelSide(Manager& coloring)

@@ -54,7 +54,8 @@ std::optional<LostItem> ItemsAtStake(const Manager& decoration)
     const int collected = decoration.currencyCollectCount();
     if (decoration.status() != RevealEventStatus::ACTIVE || collected < 1)
         return std::nullopt;
-    return LostItem{.icon = "DecorationEventIcon", .picture = std::string(ITEM_PICTURE), .amount = collected};
+    return LostItem{
+        .type = LostItemsType::DECORATION_EVENT_ITEM, .picture = std::string(ITEM_PICTURE), .amount = collected};
 }
 
 void InstallLevelSide(Manager& decoration)

@@ -75,8 +75,9 @@ std::optional<LostItem> ItemsAtStake(const Manager& pictures)
     const int collected = pictures.collectedInLevel();
     if (!pictures.CanCollectItems() || collected < 1)
         return std::nullopt;
-    return LostItem{
-        .icon = "PictureEventIcon", .picture = pictures.properties()->currentGameplayIcon, .amount = collected};
+    return LostItem{.type = LostItemsType::PICTURE_EVENT_ITEMS,
+        .picture = pictures.properties()->currentGameplayIcon,
+        .amount = collected};
 }
 
 void InstallLevelSide(Manager& pictures)

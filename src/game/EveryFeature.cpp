@@ -1,4 +1,7 @@
-#include "tests/driver/EveryFeature.h"
+#include "game/EveryFeature.h"
+
+#include "engine/values/Strings.h"
+#include "platform/analytics/RemoteConfigService.h"
 
 #include <string_view>
 
@@ -51,6 +54,19 @@ Json EveryFeatureOn()
     for (const std::string_view key : SWITCHES)
         config.Set(key, true);
     return config;
+}
+
+Json EveryFeatureOnRemotely()
+{
+    Json parameters = Json::Object();
+    for (const std::string_view key : SWITCHES)
+        parameters.Set("config_" + Replace(key, ".", "_"), true);
+    return parameters;
+}
+
+void SwitchOnEveryFeature()
+{
+    RemoteConfigService::AnswerBeneath(EveryFeatureOnRemotely());
 }
 
 } // namespace rummage
