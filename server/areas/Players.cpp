@@ -4,8 +4,6 @@
 #include "server/Routes.h"
 #include "server/areas/teams/TeamArea.h"
 
-#include <algorithm>
-
 namespace rummage::server {
 
 namespace {
@@ -39,11 +37,13 @@ constexpr int64_t TEAM_CHEST_GAME_MODE = 900;
 constexpr int64_t COMMUNITY_COLLECTION_GAME_MODE = 901;
 constexpr size_t MAX_BADGES_BYTES = 16 << 10;
 
+/// A nickname shows in mates' member lists, chat notes and the leaderboards, so it passes the same word check as the
+/// nickname of a team identity, and is refused as that one is.
 std::string Nickname(const Call& call)
 {
     std::string nick = call.Text("nick", MAX_NICKNAME_BYTES);
-    if (nick.empty() || std::ranges::any_of(nick, [](unsigned char c) { return c < ' '; }))
-        throw Refusal{Status::BAD_REQUEST, "nick must be one line of text"};
+    if (nick.empty() || !teams::IsShowable(call.settings, nick))
+        throw Refusal{Status::BAD_REQUEST, "nick must be a showable name"};
     return nick;
 }
 

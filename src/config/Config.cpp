@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/values/Strings.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace rummage {
@@ -145,13 +146,24 @@ bool Config::SetTyped(std::string_view key, T value)
     return true;
 }
 
+bool Config::IsLevelKey(std::string_view key)
+{
+    return key.ends_with("Level");
+}
+
 template <ConfigValue T>
 std::optional<T> Config::TryGetValue(std::string_view key) const
 {
-    if (const T* value = FindTyped<T>(key))
-        return *value;
-    const Json& node = rawEntry(key);
-    return node.isNull() ? std::nullopt : TryConvert<T>(node);
+    std::optional<T> value;
+    if (const T* typed = FindTyped<T>(key))
+        value = *typed;
+    else if (const Json& node = rawEntry(key); !node.isNull())
+        value = TryConvert<T>(node);
+    if constexpr (std::same_as<T, int>) {
+        if (value && IsLevelKey(key))
+            value = std::clamp(*value, -LEVEL_BOUND, LEVEL_BOUND);
+    }
+    return value;
 }
 
 template <ConfigValue T>

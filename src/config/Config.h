@@ -41,6 +41,11 @@ public:
     /// For tests and the driver: acts as if the built-in files held this value, before or after Load. Raises nothing.
     void ReplaceBuiltIn(std::string_view key, const Json& value);
 
+    /// A level, such as "teams.minimumLevel": a key whose last part ends in "Level". Read as a whole number, it lies
+    /// within ±LEVEL_BOUND, so that no sum or difference of two levels overflows, whatever the remote side sent.
+    static bool IsLevelKey(std::string_view key);
+    static constexpr int LEVEL_BOUND = 1'000'000'000;
+
     /// The fallback when the key is missing or does not convert. Reads are lenient, so the number 0 is a true flag.
     template <ConfigValue T>
     T GetValue(std::string_view key, T fallback = {}) const

@@ -117,12 +117,23 @@ public:
     void Nullable(std::string_view name, std::string& member);
     void Nullable(std::string_view name, std::vector<std::string>& member);
 
-    /// Holds loaded counts and indices at 0 or above, and below the largest int, so that the number after each exists.
+    /// An amount or a counter, such as a currency that the player holds or a count of claims, read as `HoldCounts`
+    /// holds it, so that a damaged file cannot show or spend less than nothing. Coins and lives are a Balance, which
+    /// holds its range itself.
+    template <class T>
+    void Amount(std::string_view name, T& member, Value<T> reset = {})
+    {
+        Add(name, member, reset);
+        HoldCounts(member);
+    }
+
+    /// Holds loaded counts and indices at 0 or above, and below the largest value of their type, so that the number
+    /// after each exists. A list or map of counts is held element by element.
     template <class... Members>
     void HoldCounts(Members&... members) const
     {
         if (isLoading())
-            ((members = std::clamp<int>(members, 0, std::numeric_limits<int>::max() - 1)), ...);
+            (Hold(members), ...);
     }
 
     /// Fails the load when the member is JSON null.
@@ -305,6 +316,20 @@ public:
     }
 
 private:
+    template <class T>
+    static void Hold(T& count)
+    {
+        if constexpr (std::is_integral_v<T>) {
+            count = std::clamp<T>(count, 0, std::numeric_limits<T>::max() - 1);
+        } else if constexpr (requires { typename T::mapped_type; }) {
+            for (auto& [key, value] : count)
+                Hold(value);
+        } else {
+            for (auto& element : count)
+                Hold(element);
+        }
+    }
+
     template <class T, size_t N>
     static void ReadOver(std::span<const Json> elements, std::array<T, N>& slots)
     {

@@ -69,6 +69,18 @@ TEST_F(ConfigTest, SetRefusesUnknownKeysAndValuesThatDoNotFit)
     EXPECT_TRUE(changed.empty());
 }
 
+TEST_F(ConfigTest, ALevelReadsWithinItsBound)
+{
+    config.SetRawEntry("t.minimumLevel", INT32_MIN);
+    config.SetRawEntry("t.firstLevel", -12);
+    config.SetRawEntry("t.levels", INT32_MIN);
+    config.SetValue("t.maximumLevel", INT32_MAX);
+    EXPECT_EQ(config.GetValue<int>("t.minimumLevel"), -Config::LEVEL_BOUND);
+    EXPECT_EQ(config.GetValue<int>("t.maximumLevel"), Config::LEVEL_BOUND);
+    EXPECT_EQ(config.GetValue<int>("t.firstLevel"), -12);
+    EXPECT_EQ(config.GetValue<int>("t.levels"), INT32_MIN);
+}
+
 TEST_F(ConfigTest, TypedValuesLastUntilARawEntryChanges)
 {
     config.SetValue("t.three", 8);

@@ -85,6 +85,41 @@ TEST_F(LoadRulesTest, MissingOddAndMisshapenMembers)
     }
 }
 
+TEST_F(LoadRulesTest, AmountsAndCountersNeverLoadBelowNothing)
+{
+    const struct {
+        const char* key;
+        const char* saved;
+        std::vector<std::string> path; ///< To the member, through objects and lists.
+        int64_t expected;
+    } cases[] = {
+        {"lives", R"({"vouchers": [{"sourceType": 0, "count": -3}]})", {"vouchers", "0", "count"}, 0},
+        {"collection", R"({"currency": -7})", {"currency"}, 0},
+        {"communityCollection", R"({"globalCurrency": -2147483648})", {"globalCurrency"}, 0},
+        {"holidayChallenge", R"({"lastCurrency": -1})", {"lastCurrency"}, 0},
+        {"winStreak", R"({"finalCurrency": -5, "currencyCollected": -5})", {"finalCurrency"}, 0},
+        {"winStreak", R"({"finalCurrency": -5, "currencyCollected": -5})", {"currencyCollected"}, 0},
+        {"teamResults", R"({"pending": [{"id": "a", "amount": -9}]})", {"pending", "0", "amount"}, 0},
+        {"teamResults", R"({"livesGiven": -5000000000})", {"livesGiven"}, 0},
+        // A long counter keeps what an int could not hold.
+        {"teamResults", R"({"giftsPosted": 5000000000})", {"giftsPosted"}, 5'000'000'000},
+        {"teams", R"({"chestsCollected": -1, "claimedKeysInChat": -1})", {"claimedKeysInChat"}, 0},
+        {"missions", R"({"totalKeysFromMissions": -4})", {"totalKeysFromMissions"}, 0},
+        {"missions", R"({"currentAmountProgress": [-4, 2]})", {"currentAmountProgress", "0"}, 0},
+        {"missions", R"({"activeMissions": [{"amount": -2}]})", {"activeMissions", "0", "amount"}, 0},
+        {"juiceBar", R"({"currentProgress": -30, "itemsCollected": [1, -2]})", {"currentProgress"}, 0},
+        {"juiceBar", R"({"currentProgress": -30, "itemsCollected": [1, -2]})", {"itemsCollected", "1"}, 0},
+        {"server", R"({"helpSent": -1})", {"helpSent"}, 0},
+        {"rating", R"({"ratedCounter": 2147483647})", {"ratedCounter"}, 2147483646},
+    };
+    for (const auto& test : cases) {
+        Json actual = Reloaded(test.key, test.saved);
+        for (const std::string& step : test.path)
+            actual = actual.isArray() ? Json(actual[std::stoul(step)]) : Json(actual[step]);
+        EXPECT_EQ(actual.asLong(), test.expected) << test.key << " " << test.saved;
+    }
+}
+
 TEST_F(LoadRulesTest, MissingListsKeepTheirSize)
 {
     EXPECT_EQ(Reloaded("seasonPass", "{}")["tierRewardClaimStatus"].size(), 31u);

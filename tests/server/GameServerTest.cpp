@@ -52,6 +52,8 @@ TEST_F(GameServerTest, RefusesBadInputWithA4xx)
         {"update/streak", "{" + token + R"(,"streak":-1})", 400},
         {"update/streak", "{" + token + R"(,"streak":1e99})", 400},
         {"update/full_user", "{" + token + R"(,"nick":"a\nb"})", 400},
+        {"update/full_user", "{" + token + R"(,"nick":"BullShit9"})", 400},
+        {"user/init_team_v6", "{" + token + R"(,"nick":"la PUTA","level":1})", 400},
         {"update/badges", "{" + token + R"(,"badges":7})", 400},
         {"user/senddata_v6", "{" + token + R"(,"gamemode":0,"levels":{"1":7}})", 400},
         {"user/profile_v6", "{" + token + R"(,"user_light_id":99})", 404},

@@ -97,6 +97,50 @@ bool IsDamage(int code)
     return code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA;
 }
 
+/// An error of this reader's own, which the library may have given a text.
+struct OwnError {
+    zip_error_t error;
+    OwnError() { zip_error_init(&error); }
+    ~OwnError() { zip_error_fini(&error); }
+    OwnError(const OwnError&) = delete;
+    OwnError& operator=(const OwnError&) = delete;
+};
+
+bool IsAes(const zip_stat_t& stat)
+{
+    return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+        && (stat.encryption_method == ZIP_EM_AES_128 || stat.encryption_method == ZIP_EM_AES_192
+            || stat.encryption_method == ZIP_EM_AES_256);
+}
+
+/// The bytes of an AES entry from its deciphered, still packed, data, or none with `error` set. An AES entry comes in
+/// two forms: the first carries the checksum of its bytes, the second a checksum of zero, since its authentication
+/// code, which the deciphering has checked, stands for it. So only a checksum that the entry carries is compared.
+std::optional<std::string> Unpack(const zip_stat_t& stat, std::string packed, size_t limit, zip_error_t& error)
+{
+    std::optional<std::string> bytes;
+    if (stat.comp_method == ZIP_CM_STORE) {
+        bytes = packed.size() <= limit ? std::optional(std::move(packed)) : std::nullopt;
+    } else if (stat.comp_method == ZIP_CM_DEFLATE) {
+        z_stream stream{};
+        inflateInit2(&stream, -MAX_WBITS);
+        bytes = Pump(stream, packed, limit, inflate, Z_NO_FLUSH);
+        const bool isLong = stream.total_out > limit;
+        inflateEnd(&stream);
+        if (!bytes && !isLong)
+            zip_error_set(&error, ZIP_ER_COMPRESSED_DATA, 0);
+    } else {
+        zip_error_set(&error, ZIP_ER_COMPNOTSUPP, 0);
+    }
+    const bool hasChecksum = (stat.valid & ZIP_STAT_CRC) && stat.crc != 0;
+    if (bytes && hasChecksum
+        && crc32(0, reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size())) != stat.crc) {
+        zip_error_set(&error, ZIP_ER_CRC, 0);
+        bytes.reset();
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::string Compression::Gzip(std::string_view bytes)
@@ -166,14 +210,25 @@ std::vector<std::string> ZipArchive::names() const
 std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limit, std::string* failure) const
 {
     const std::string entry = fmt::format("entry '{}'", name);
+    zip_stat_t stat;
+    const bool isAes = zip_stat(m_archive.get(), name.c_str(), 0, &stat) == 0 && IsAes(stat);
+    // The library holds every AES entry of 20 bytes or more to its checksum, in either form, so an AES entry is read
+    // deciphered but still packed, and unpacked here.
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-        zip_fopen(m_archive.get(), name.c_str(), 0), zip_fclose);
+        zip_fopen(m_archive.get(), name.c_str(), isAes ? ZIP_FL_COMPRESSED : 0), zip_fclose);
     if (!file)
         return Fail(failure, entry, zip_get_error(m_archive.get()));
-    auto bytes = ReadAll([&](char* block) { return zip_fread(file.get(), block, BLOCK); }, limit);
+    // Packed bytes are bounded by the archive, which is in memory already.
+    auto bytes
+        = ReadAll([&](char* block) { return zip_fread(file.get(), block, BLOCK); }, isAes ? m_bytes->size() : limit);
+    OwnError unpacking;
+    zip_error_t* error = zip_file_get_error(file.get());
+    if (bytes && isAes) {
+        bytes = Unpack(stat, std::move(*bytes), limit, unpacking.error);
+        error = &unpacking.error;
+    }
     if (bytes)
         return bytes;
-    zip_error_t* error = zip_file_get_error(file.get());
     // With no error of the library's own, the reading stopped at the limit.
     if (zip_error_code_zip(error) == ZIP_ER_OK)
         return Fail(failure, fmt::format("{}: longer than {} bytes", entry, limit));

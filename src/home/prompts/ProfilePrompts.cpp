@@ -4,6 +4,7 @@
 #include "backend/server/ServerManager.h"
 #include "config/Config.h"
 #include "engine/core/PerRun.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
@@ -21,8 +22,8 @@ PerRun<bool> s_hasAskedForNickname;
 /// Negative before avatars unlock.
 int LevelsSinceUnlock()
 {
-    return Profile::instance().progress().savedLevel + 1
-        - Config::instance().GetValue("avatarFeature.minimumLevel", 10);
+    return ClampToInt(int64_t{Profile::instance().progress().savedLevel} + 1
+        - Config::instance().GetValue("avatarFeature.minimumLevel", 10));
 }
 
 void OpenProfileEditPopup()

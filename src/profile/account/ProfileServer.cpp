@@ -22,13 +22,13 @@ void ProfileServer::List(Fields& fields)
     fields.Add("affiliateId", affiliateId);
     fields.Add("affiliatedBy", affiliatedBy);
     fields.Add("medals", medals);
-    fields.Add("totalAffiliated", totalAffiliated);
-    fields.Add("totalNicknameChanges", totalNicknameChanges);
+    fields.Amount("totalAffiliated", totalAffiliated);
+    fields.Amount("totalNicknameChanges", totalNicknameChanges);
     fields.Property("avatarId", m_avatarId, [this](int id) { setAvatarId(id); });
     fields.Property("frameId", m_frameId, [this](int id) { setFrameId(id); });
-    fields.Add("helpSent", helpSent);
-    fields.Add("helpReceived", helpReceived);
-    fields.Add("firstTimeWins", firstTimeWins);
+    fields.Amount("helpSent", helpSent);
+    fields.Amount("helpReceived", helpReceived);
+    fields.Amount("firstTimeWins", firstTimeWins);
     fields.Add("joinedDate", joinedDate);
     fields.Add("isNameSetManual", isNameSetManual);
 }

@@ -11,8 +11,8 @@ void TeamResult::List(Fields& fields)
     fields.Add("id", id);
     fields.Add("gameMode", gameMode);
     fields.Add("level", level);
-    fields.Add("score", score);
-    fields.Add("amount", amount);
+    fields.Amount("score", score);
+    fields.Amount("amount", amount);
     fields.Add("team", team);
 }
 
@@ -32,9 +32,9 @@ void TeamGift::List(Fields& fields)
     fields.Add("kind", kind);
     fields.Add("offerType", offerType);
     fields.Add("period", period);
-    fields.Add("livesMinutes", livesMinutes);
+    fields.Amount("livesMinutes", livesMinutes);
     fields.Add("team", team);
-    fields.Add("mates", mates);
+    fields.Amount("mates", mates);
 }
 
 void ProfileTeamResults::List(Fields& fields)
@@ -42,10 +42,10 @@ void ProfileTeamResults::List(Fields& fields)
     fields.Keyed("pending", pending, &TeamResult::id, Fields::Repeat::KEEP_LAST);
     fields.Keyed("answers", answers, &TeamAnswer::reqId, Fields::Repeat::KEEP_LAST);
     fields.Keyed("gifts", gifts, &TeamGift::key, Fields::Repeat::KEEP_LAST);
-    fields.Add("chestKeys", chestKeys);
-    fields.Add("livesGiven", livesGiven);
-    fields.Add("giftsClaimed", giftsClaimed);
-    fields.Add("giftsPosted", giftsPosted);
+    fields.Amount("chestKeys", chestKeys);
+    fields.Amount("livesGiven", livesGiven);
+    fields.Amount("giftsClaimed", giftsClaimed);
+    fields.Amount("giftsPosted", giftsPosted);
 }
 
 } // namespace rummage

@@ -20,7 +20,7 @@ void ProfileCardsShuffle::List(Fields& fields)
     fields.Add("didBoughtContinue", didBoughtContinue);
     fields.Add("showedStartPopup", showedStartPopup);
     fields.Add("isHolidayType", isHolidayType);
-    fields.Add("coinsCollectedDuringEvent", coinsCollectedDuringEvent);
+    fields.Amount("coinsCollectedDuringEvent", coinsCollectedDuringEvent);
     fields.Add("rewardsCollected", rewardsCollected);
     fields.Add("cachedPoisonWeightsGeneric", cachedPoisonWeightsGeneric);
 }

@@ -10,7 +10,7 @@ namespace rummage {
 void ProfileCard::List(Fields& fields)
 {
     fields.Add("id", id);
-    fields.Add("count", count);
+    fields.Amount("count", count);
     fields.Add("isViewed", isViewed);
     fields.Add("collectedDate", collectedDate);
 }
@@ -31,15 +31,15 @@ void ProfileCollection::List(Fields& fields)
 {
     fields.Add("eventId", eventId, -1);
     fields.Add("eventTier", eventTier);
-    fields.Add("currency", currency);
+    fields.Amount("currency", currency);
     fields.Add("introPopupShown", introPopupShown);
     fields.Lasting("isMainTutorialShown", isMainTutorialShown);
     fields.Add("isFreeCardsDistributed", isFreeCardsReceived);
-    fields.Add("newCardsReceived", newCardsReceived);
+    fields.Amount("newCardsReceived", newCardsReceived);
     fields.Add("unclaimedDuplicateShopeReward", unclaimedDuplicateShopeReward);
     fields.Add("unclaimedDuplicateShopeRewardTier", unclaimedDuplicateShopeRewardTier);
     fields.Lasting("isDuplicateShopTutorialShown", isDuplicateShopTutorialShown);
-    fields.Add("cardPacks4and5WithoutNewCards", cardPacks4and5WithoutNewCards);
+    fields.Amount("cardPacks4and5WithoutNewCards", cardPacks4and5WithoutNewCards);
     fields.Keyed("cards", cards, &ProfileCard::id);
     fields.Keyed("collectedSets", collectedSets, std::identity(), Fields::Repeat::KEEP_LAST);
     fields.Optional("startDate", startDate, DateTime::MIN);

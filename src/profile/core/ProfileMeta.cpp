@@ -8,7 +8,7 @@ namespace rummage {
 
 void ProfileMeta::List(Fields& fields)
 {
-    fields.Add("sessions", sessions);
+    fields.Amount("sessions", sessions);
     fields.Add("createdTimestamp", createdTimestamp, DateTime::UtcNow());
     fields.Add("modifiedTimestamp", modifiedTimestamp, DateTime::UtcNow());
     fields.Add("currentSessionStart", currentSessionStart);

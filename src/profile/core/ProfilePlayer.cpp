@@ -30,7 +30,7 @@ void ProfilePlayer::List(Fields& fields)
     fields.Add("lastLogin", lastLogin);
     fields.Property(
         "daysStreakLogin", m_daysStreakLogin, [this](int days) { setDaysStreakLogin(days); }, 1);
-    fields.Add("maxDaysStreakLogin", maxDaysStreakLogin, 1);
+    fields.Amount("maxDaysStreakLogin", maxDaysStreakLogin, 1);
     fields.Add("shownBoostIntroIds", shownBoostIntroIds);
     fields.Add("unlockedSpecialFramesIds", unlockedSpecialFramesIds);
 }

@@ -15,15 +15,15 @@ void ProfileProgress::List(Fields& fields)
     fields.Optional("cachedLevelsCount", cachedLevelsCount, DEFAULT_CACHED_LEVELS_COUNT);
     fields.Add("difficulty", difficulty);
     fields.Add("matchMade", matchMade);
-    fields.Add("attempts", attempts);
+    fields.Amount("attempts", attempts);
     fields.Add("savedGame", savedGame);
     fields.Add("crownRushLevel", crownRushLevel);
     fields.Add("crownRushIntroShown", crownRushIntroShown);
     fields.Add("lastWinDate", lastWinDate);
     fields.Add("lastAttemptDate", lastAttemptDate);
-    fields.Add("playedUniqueDaysAttemptsCount", playedUniqueDaysAttemptsCount);
-    fields.Add("boostersUsed", boostersUsed);
-    fields.Add("winInARow", winInARow);
+    fields.Amount("playedUniqueDaysAttemptsCount", playedUniqueDaysAttemptsCount);
+    fields.Amount("boostersUsed", boostersUsed);
+    fields.Amount("winInARow", winInARow);
     fields.Optional("welcomeBackEaseStartLevel", welcomeBackEaseStartLevel, -1);
     fields.Optional("lastLevelMilestoneGifted", lastLevelMilestoneGifted, -1);
 }

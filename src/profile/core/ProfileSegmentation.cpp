@@ -7,7 +7,7 @@ namespace rummage {
 void Phase2LevelData::List(Fields& fields)
 {
     fields.Add("level", level);
-    fields.Add("attempts", attempts);
+    fields.Amount("attempts", attempts);
     fields.Add("itemsPerSecond", itemsPerSecond);
 }
 
@@ -28,17 +28,17 @@ void ProfileSegmentation::List(Fields& fields)
     fields.Add("predictionPayer", predictionPayer, UserPredictionPayer::UNKNOWN);
     fields.Add("countryCode", countryCode);
     fields.Add("lastPurchaseDate", lastPurchaseDate);
-    fields.Add("rewardedVideosWatched", rewardedVideosWatched);
+    fields.Amount("rewardedVideosWatched", rewardedVideosWatched);
     fields.Add("originChannel", originChannel);
     fields.Add("originCampaign", originCampaign);
     fields.Add("initialLevelsDuration", initialLevelsDuration);
     fields.Add("randomGroupIdentifier", randomGroupIdentifier);
     fields.Add("randomSubGroupIdentifier", randomSubGroupIdentifier);
     fields.Add("overrideSkillSegment", overrideSkillSegment);
-    fields.Add("skillPhase2AttemptsCount", skillPhase2AttemptsCount);
+    fields.Amount("skillPhase2AttemptsCount", skillPhase2AttemptsCount);
     fields.Add("lastGameplayDateSinceLastPurchase", lastGameplayDateSinceLastPurchase);
-    fields.Add("playedUniqueDaysCountSinceLastPurchase", playedUniqueDaysCountSinceLastPurchase);
-    fields.Add("totalLevelsAmountSinceLastPurchase", totalLevelsAmountSinceLastPurchase);
+    fields.Amount("playedUniqueDaysCountSinceLastPurchase", playedUniqueDaysCountSinceLastPurchase);
+    fields.Amount("totalLevelsAmountSinceLastPurchase", totalLevelsAmountSinceLastPurchase);
     fields.Add("skillPhase2LevelsData", skillPhase2LevelsData);
     fields.Add("skillPhase2AttemptsData", skillPhase2AttemptsData);
 }

@@ -41,6 +41,7 @@ void ProfileVersionUpdate::List(Fields& fields)
         userSwitchedToNewItems = JSONUtils::DecodeDate(fields.source()["userSwitchedToNewItems"], DateTime::MAX);
     fields.Permanent("isNewArtPopupShown", isNewArtPopupShown);
     fields.Permanent("newArtPopupReShownCount", newArtPopupReShownCount);
+    fields.HoldCounts(newArtPopupReShownCount);
     fields.Add("newArtEaseMaxLevel", newArtEaseMaxLevel);
     fields.Add("newItemsEaseMaxLevel", newItemsEaseMaxLevel);
     fields.Add("updateCompleted", updateCompleted);

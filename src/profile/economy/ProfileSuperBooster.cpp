@@ -6,7 +6,7 @@ namespace rummage {
 
 void ProfileSuperBooster::List(Fields& fields)
 {
-    fields.Add("winsCounter", winsCounter);
+    fields.Amount("winsCounter", winsCounter);
     fields.Add("isCountingLevelStarted", isCountingLevelStarted);
     fields.Add("isStartPopupShown", isStartPopupShown);
     fields.Add("isActivationShown", isActivationShown);

@@ -6,13 +6,13 @@ namespace rummage {
 
 void ProfileStarRise::List(Fields& fields)
 {
-    fields.Add("previousStars", previousStars);
-    fields.Add("currentStars", currentStars);
+    fields.Amount("previousStars", previousStars);
+    fields.Amount("currentStars", currentStars);
     fields.Add("levelWhenStarted", levelWhenStarted);
     fields.Lasting("startDate", startDate);
     fields.Lasting("endDate", endDate);
     fields.Lasting("tutorialShown", tutorialShown);
-    fields.Add("winsCounter", winsCounter);
+    fields.Amount("winsCounter", winsCounter);
     fields.Overlaid("rewardsClaimed", rewardsClaimed);
     if (fields.isSaving() ? tiersTarget.has_value() : !fields.isMissing("tiersTarget"))
         fields.Add("tiersTarget", tiersTarget);
@@ -22,7 +22,7 @@ void ProfilePearlChallengeRedesign::List(Fields& fields)
 {
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
-    fields.Add("pearlsCollected", pearlsCollected);
+    fields.Amount("pearlsCollected", pearlsCollected);
     fields.Add("reminderPopupShowed", reminderPopupShowed);
     fields.Add("startPopupShowed", startPopupShowed);
     fields.Add("isEventRunning", isEventRunning);
@@ -33,7 +33,7 @@ void ProfilePearlChallengeRedesign::List(Fields& fields)
 
 void ProfileWarmUpChallenge::List(Fields& fields)
 {
-    fields.Add("itemsCollected", itemsCollected);
+    fields.Amount("itemsCollected", itemsCollected);
     fields.Add("tiersRewarded", tiersRewarded);
     fields.Add("lastEventID", lastEventID);
     fields.Add("lastPopupShownEventID", lastPopupShownEventID);
@@ -43,7 +43,7 @@ void ProfileWarmUpChallenge::List(Fields& fields)
 void ProfileWeeklyChallenge::List(Fields& fields)
 {
     fields.Add("claimedGifts", claimedGifts);
-    fields.Add("tierItemsCollected", tierItemsCollected);
+    fields.Amount("tierItemsCollected", tierItemsCollected);
     fields.Add("currentChallenge", currentChallengeId);
     fields.Add("endDate", endDate);
     fields.Add("currentTier", currentTier);

@@ -19,7 +19,7 @@ void ProfileCommunityCollection::List(Fields& fields)
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Add("personalCurrency", personalCurrency);
-    fields.Add("globalCurrency", globalCurrency);
+    fields.Amount("globalCurrency", globalCurrency);
     fields.Add("tiersStatus", tiersStatus);
     // What the screen last showed never passes what the player has: else the home screen would keep moving there.
     if (fields.isLoading())
@@ -32,7 +32,7 @@ void ProfileHolidayChallenge::List(Fields& fields)
     fields.Add("levelsPath", levelsPath);
     fields.Add("currentStepNum", currentStepNum);
     fields.Add("savedChallengeStepNum", savedChallengeStepNum);
-    fields.Add("totalLevelsCount", totalLevelsCount);
+    fields.Amount("totalLevelsCount", totalLevelsCount);
     fields.Add("isEventRunning", isEventRunning);
     fields.Add("didFogReveal", didFogReveal);
     fields.Add("didConsumeLevelOption", didConsumeLevelOption);
@@ -40,7 +40,7 @@ void ProfileHolidayChallenge::List(Fields& fields)
     fields.Add("didRecieveObjectiveRewards", didRecieveObjectiveRewards);
     fields.Add("didWinChallengeLevel", didWinChallengeLevel);
     fields.Add("didShowTutorialOnScreen", didShowTutorialOnScreen);
-    fields.Add("lastCurrency", lastCurrency);
+    fields.Amount("lastCurrency", lastCurrency);
     fields.Add("selectedChallengeDifficulty", selectedChallengeDifficulty);
     fields.Add("showedStartPopup", showedStartPopup);
     fields.Add("startTime", startTime);

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "profile/Fields.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace rummage {
@@ -10,7 +11,7 @@ namespace rummage {
 void FruitAmount::List(Fields& fields)
 {
     fields.Add("type", type);
-    fields.Add("amount", amount);
+    fields.Amount("amount", amount);
 }
 
 void VisualItemProperties::List(Fields& fields)
@@ -53,18 +54,19 @@ void ProfileJuiceBar::List(Fields& fields)
 {
     fields.Lasting("currentTutorialState", currentTutorialState);
     fields.Add("challengeName", challengeName);
-    fields.Add("ordersCompleted", ordersCompleted);
+    fields.Amount("ordersCompleted", ordersCompleted);
     fields.Add("startTime", startTime);
     fields.Lasting("lastEventStartTime", lastEventStartTime);
     fields.Add("endTime", endTime);
-    fields.Add("prizesClaimed", prizesClaimed);
+    fields.Amount("prizesClaimed", prizesClaimed);
     fields.Add("startPopupShown", startPopupShown);
     fields.Add("endPopupShown", endPopupShown);
-    fields.Property("currentProgress", m_currentProgress, [this](int coins) { setCurrentProgress(coins); });
-    fields.Add("lastCountCompleteOrders", lastCountCompleteOrders);
+    fields.Property(
+        "currentProgress", m_currentProgress, [this](int coins) { setCurrentProgress(std::max(coins, 0)); });
+    fields.Amount("lastCountCompleteOrders", lastCountCompleteOrders);
     fields.Add("tiersGoals", tiersGoals);
     fields.Add("currentItemSet", currentItemSet);
-    fields.Add("itemsCollected", itemsCollected, std::vector<int>(FRUIT_KINDS));
+    fields.Amount("itemsCollected", itemsCollected, std::vector<int>(FRUIT_KINDS));
     fields.Add("orders", orders);
     fields.Add("currentOrders", currentOrders);
 }

@@ -6,8 +6,8 @@ namespace rummage {
 
 void ProfilePinataParty::List(Fields& fields)
 {
-    fields.Add("batsCollected", batsCollected);
-    fields.Add("candiesCollected", candiesCollected);
+    fields.Amount("batsCollected", batsCollected);
+    fields.Amount("candiesCollected", candiesCollected);
     fields.Add("showedPinataPartyIntro", showedPinataPartyIntro);
     fields.Add("tutorialHandWasShowed", tutorialHandWasShowed);
     fields.Add("firstHitShowed", firstHitShowed);
@@ -17,8 +17,8 @@ void ProfilePinataParty::List(Fields& fields)
     fields.Add("mustVisitScreen", mustVisitScreen);
     fields.Add("freePinataUsed", freePinataUsed);
     fields.Add("cachedSkipButton", cachedSkipButtonActive);
-    fields.Add("claimedGiftsCount", claimedGiftsCount);
-    fields.Add("pinataSaleBought", pinataSaleBought);
+    fields.Amount("claimedGiftsCount", claimedGiftsCount);
+    fields.Amount("pinataSaleBought", pinataSaleBought);
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Permanent("finishedEventStartTime", finishedEventStartTime);

@@ -11,13 +11,13 @@ void ProfileNoLossRace::List(Fields& fields)
     fields.Add("endTime", endTime);
     fields.Add("raceFinishedTime", raceFinishedTime);
     fields.Add("lastStartPopupShown", lastStartPopupShown);
-    fields.Add("consecutiveWins", consecutiveWins);
+    fields.Amount("consecutiveWins", consecutiveWins);
     fields.Add("tieridx", tieridx);
     fields.Add("target", target);
     fields.Add("finalRank", finalRank);
     fields.Add("isUserWin", isUserWin);
     fields.Add("popupEverShown", popupEverShown);
-    fields.Add("attempsInCurrentTier", attempsInCurrentTier);
+    fields.Amount("attempsInCurrentTier", attempsInCurrentTier);
     fields.Add("shouldShowStartPopup", shouldShowStartPopup);
     fields.Add("isLevelStarted", isLevelStarted);
     fields.Add("finalResults", finalResults);
@@ -29,8 +29,8 @@ void ProfileFirstTryChallenge::List(Fields& fields)
     fields.Add("challengeStartTime", challengeStartTime);
     fields.Add("challengeEndTime", challengeEndTime);
     fields.Add("cooldownFinishTime", cooldownFinishTime);
-    fields.Add("consecutiveWins", consecutiveWins);
-    fields.Add("attemptsInEvent", attemptsInEvent);
+    fields.Amount("consecutiveWins", consecutiveWins);
+    fields.Amount("attemptsInEvent", attemptsInEvent);
     fields.Add("lastLevelAnimated", lastLevelAnimated);
     fields.Add("isTutorialShown", isTutorialShown);
     fields.Add("isChallengeLost", isChallengeLost);

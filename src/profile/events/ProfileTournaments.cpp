@@ -15,10 +15,10 @@ void ProfileTournament::ListTimes(Fields& fields)
 void ProfileTournament::ListResult(Fields& fields, std::string_view finalScoreName, std::string_view botScoreName)
 {
     fields.Add("finalRank", finalRank, -1);
-    fields.Add(finalScoreName, finalScore);
+    fields.Amount(finalScoreName, finalScore);
     fields.Add("readyToClaim", readyToClaim);
     fields.Add("league", league, 2);
-    fields.Add(botScoreName, firstRankBotFinalScore);
+    fields.Amount(botScoreName, firstRankBotFinalScore);
     fields.Add("userJoinTimeGroup", userJoinTimeGroup);
     fields.Add("showedPopupForFirstUnlocked", showedPopupForFirstUnlocked);
     fields.Add("showedPopupForFirstWin", showedPopupForFirstWin);
@@ -29,15 +29,15 @@ void ProfileStarTournament::List(Fields& fields)
 {
     fields.Add("nickname", nickname);
     ListTimes(fields);
-    fields.Add("starsCollected", score);
-    fields.Add("lastStarsCollected", lastStarsCollected);
+    fields.Amount("starsCollected", score);
+    fields.Amount("lastStarsCollected", lastStarsCollected);
     ListResult(fields, "finalStars", "firstRankBotFinalStars");
 }
 
 void ProfileWinStreak::List(Fields& fields)
 {
     ListTimes(fields);
-    fields.Add("currencyCollected", score);
+    fields.Amount("currencyCollected", score);
     ListResult(fields, "finalCurrency", "firstRankBotFinalCurrency");
     fields.Add("showedPreGamePopupTutorial", showedPreGamePopupTutorial);
 }

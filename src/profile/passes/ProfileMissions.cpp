@@ -7,9 +7,9 @@ namespace rummage {
 void Mission::List(Fields& fields)
 {
     fields.Add("type", type);
-    fields.Add("amount", amount);
-    fields.Add("conditionAmount", conditionAmount);
-    fields.Add("keysReward", keysReward);
+    fields.Amount("amount", amount);
+    fields.Amount("conditionAmount", conditionAmount);
+    fields.Amount("keysReward", keysReward);
     fields.Add("difficulty", difficulty);
     fields.Add("weight", weight);
 }
@@ -19,9 +19,9 @@ void SeasonPassMission::List(Fields& fields)
     fields.Add("name", name);
     fields.Add("type", type);
     fields.Add("iconName", iconName);
-    fields.Add("amount", amount);
-    fields.Add("conditionAmount", conditionAmount);
-    fields.Add("keysReward", keysReward);
+    fields.Amount("amount", amount);
+    fields.Amount("conditionAmount", conditionAmount);
+    fields.Amount("keysReward", keysReward);
     fields.Add("difficulty", difficulty);
     fields.Add("weight", weight);
 }
@@ -31,9 +31,10 @@ void MissionBoard<MissionRecord, SLOTS>::ListBoard(Fields& fields, const Mission
 {
     fields.Overlaid("lastAmountProgress", lastAmountProgress);
     fields.Overlaid("currentAmountProgress", currentAmountProgress);
+    fields.HoldCounts(lastAmountProgress, currentAmountProgress);
     fields.Overlaid("activeMissions", activeMissions, emptySlots);
     fields.Add("previousMissions", previousMissions);
-    fields.Add("totalKeysFromMissions", totalKeysFromMissions);
+    fields.Amount("totalKeysFromMissions", totalKeysFromMissions);
 }
 
 void ProfileMissions::List(Fields& fields)

@@ -27,7 +27,7 @@ void ProfileSeasonPass::List(Fields& fields)
     fields.Add("showedRewardedOverlay", showedRewardedOverlay);
     fields.Add("showedLastChanceStartedPopup", showedLastChanceStartedPopup);
     fields.Add("lastChanceEndTime", lastChanceEndTime);
-    fields.Add("seasonPassesAlreadyFinished", seasonPassesAlreadyFinished);
+    fields.Amount("seasonPassesAlreadyFinished", seasonPassesAlreadyFinished);
     fields.Add("currentSecretBonusNumber", currentSecretBonusNumber);
     fields.Add("claimedSecretBonusesCount", claimedSecretBonusesCount);
     fields.Add("resetTimeOfSeasonPassMissions", resetTimeOfSeasonPassMissions);
@@ -63,7 +63,7 @@ void ProfileLevelPass::List(Fields& fields)
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Add("isEventRunning", isEventRunning);
-    fields.Add("levelsCompleted", levelsCompleted);
+    fields.Amount("levelsCompleted", levelsCompleted);
     fields.Add("lastLevelProgressShown", lastLevelProgressShown);
     fields.Add("hasPremiumPass", hasPremiumPass);
     fields.Add("showedTutorial", showedTutorial);

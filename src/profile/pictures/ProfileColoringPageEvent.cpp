@@ -15,7 +15,7 @@ void ProfileColoringPageEvent::List(Fields& fields)
 {
     ListEvent(fields, currency);
     fields.Add("currentTier", currentTier);
-    fields.Add("amountColorsBought", amountColorsBought);
+    fields.Amount("amountColorsBought", amountColorsBought);
     fields.Keyed("unlockedColorsId", unlockedColorsId, std::identity(), Fields::Repeat::KEEP_LAST);
     fields.Add("savedOperations", savedOperations);
 }

@@ -30,10 +30,10 @@ void ProfilePictureEvent::List(Fields& fields)
     fields.Add("showedCompleteOverlay", showedCompleteOverlay);
     fields.Add("useSimpleAnimations", useSimpleAnimations);
     fields.Add("progressTierCurrencyCollected", progressTierCurrencyCollected);
-    fields.Add("lastProgressTierCurrencyCollected", lastProgressTierCurrencyCollected);
+    fields.Amount("lastProgressTierCurrencyCollected", lastProgressTierCurrencyCollected);
     fields.Add("currentProgressTier", currentProgressTier);
-    fields.Add("additionalTimesRepeatLastReward", additionalTimesRepeatLastReward);
-    fields.Add("totalItemsCollected", totalItemsCollected);
+    fields.Amount("additionalTimesRepeatLastReward", additionalTimesRepeatLastReward);
+    fields.Amount("totalItemsCollected", totalItemsCollected);
     fields.Add("currentDifficultyLevel", currentDifficultyLevel, 3);
     fields.Add("isUsingSegmentation", isUsingSegmentation);
     fields.Add("stepsDone", stepsDone);

@@ -14,7 +14,7 @@ void WebShopPurchaseData::List(Fields& fields)
     fields.Add("price", price);
     fields.Add("currency", currency);
     fields.Add("originalPrice", originalPrice);
-    fields.Add("coinsPurchased", coinsPurchased);
+    fields.Amount("coinsPurchased", coinsPurchased);
 }
 
 void ProfileWebShop::List(Fields& fields)
@@ -25,8 +25,8 @@ void ProfileWebShop::List(Fields& fields)
     fields.Add("homeButtonClicked", homeButtonClicked);
     fields.Add("lastTimeTriggeredFromMainScreen", lastTimeTriggeredFromMainScreen);
     fields.Add("lastTimeTriggeredFromGameScreen", lastTimeTriggeredFromGameScreen);
-    fields.Add("triggeredFromMainScreenAmount", triggeredFromMainScreenAmount);
-    fields.Add("triggeredFromGameScreenAmount", triggeredFromGameScreenAmount);
+    fields.Amount("triggeredFromMainScreenAmount", triggeredFromMainScreenAmount);
+    fields.Amount("triggeredFromGameScreenAmount", triggeredFromGameScreenAmount);
     fields.Add("lastTimeFreeGiftClaimed", lastTimeFreeGiftClaimed);
     fields.Add("freeGiftTransactionIds", freeGiftTransactionIds);
 }

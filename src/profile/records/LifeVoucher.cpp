@@ -9,7 +9,7 @@ void LifeVoucher::List(Fields& fields)
     fields.Add("sourceType", sourceType);
     if (!fields.isSaving() || !sourceData.empty())
         fields.Add("sourceData", sourceData);
-    fields.Add("count", count);
+    fields.Amount("count", count);
 }
 
 } // namespace rummage

@@ -11,7 +11,7 @@ void ProfileFlashSale::List(Fields& fields)
 {
     fields.RejectNull("purchasedFlashSaleCount");
     fields.RejectNull("passedSales");
-    fields.Add("purchasedFlashSaleCount", m_purchasedFlashSaleCount);
+    fields.Amount("purchasedFlashSaleCount", m_purchasedFlashSaleCount);
     fields.Add("passedSales", passedSales);
     if (!fields.isSaving() || hasSale())
         fields.Nullable("currentSaleId", currentSaleId);

@@ -9,13 +9,13 @@ namespace rummage {
 void MixAndMatchSetItem::List(Fields& fields)
 {
     fields.Spelled("type", type, Reward::TypeName, Reward::ParseType);
-    fields.Add("amount", amount);
+    fields.Amount("amount", amount);
     fields.Add("totalItemValue", totalItemValue);
 }
 
 void ProfileMixAndMatchSale::List(Fields& fields)
 {
-    fields.Add("numOfPurchases", numOfPurchased);
+    fields.Amount("numOfPurchases", numOfPurchased);
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Add("lastForcePopupShowingTime", lastForcePopupShowingTime);

@@ -19,7 +19,7 @@ void ProfileFoodTruckSale::List(Fields& fields)
 
 void ProfileEndlessSale::List(Fields& fields)
 {
-    fields.Add("itemsCollected", itemsCollected);
+    fields.Amount("itemsCollected", itemsCollected);
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Add("lastForcePopupShowingTime", lastForcePopupShowingTime);
@@ -29,7 +29,7 @@ void ProfileEndlessSale::List(Fields& fields)
 void ProfileCustomEndlessSale::List(Fields& fields)
 {
     fields.Add("currentSaleID", currentSaleID);
-    fields.Add("itemsCollected", itemsCollected);
+    fields.Amount("itemsCollected", itemsCollected);
     fields.Add("lastForcePopupShowingTime", lastForcePopupShowingTime);
     fields.Add("currentSaleTemplate", currentSaleTemplate);
 }
@@ -45,7 +45,7 @@ void ProfilePickOneSale::List(Fields& fields)
 void ProfileChainSale::List(Fields& fields)
 {
     fields.Add("currentSaleID", currentSaleID);
-    fields.Add("itemsCollected", itemsCollected);
+    fields.Amount("itemsCollected", itemsCollected);
     fields.Add("currentSaleTemplate", currentSaleTemplate);
 }
 

@@ -9,8 +9,8 @@ void ProfileStarSale::List(Fields& fields)
     fields.Add("startTime", startTime);
     fields.Add("endTime", endTime);
     fields.Add("engagementTier", engagementTier);
-    fields.Add("previousStars", previousStars);
-    fields.Add("currentStars", currentStars);
+    fields.Amount("previousStars", previousStars);
+    fields.Amount("currentStars", currentStars);
     fields.Lasting("lastReportedTier", lastReportedTier);
     fields.Add("lastNotificationTier", lastNotificationTier);
     fields.Lasting("isEventRunning", isEventRunning);

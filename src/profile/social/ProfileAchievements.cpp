@@ -6,7 +6,7 @@ namespace rummage {
 
 void AchievementTypeEntry::List(Fields& fields)
 {
-    fields.Add("count", count);
+    fields.Amount("count", count);
     fields.Add("completedIDs", completedIDs);
 }
 

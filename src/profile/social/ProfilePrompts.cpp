@@ -7,10 +7,11 @@ namespace rummage {
 void ProfileRating::List(Fields& fields)
 {
     fields.Add("rated", rated);
-    fields.Add("promptCounter", promptCounter);
+    fields.Amount("promptCounter", promptCounter);
     fields.Add("lastPrompt", lastPrompt);
     // Older files have only "rated" to go by.
     fields.Optional("ratedCounter", ratedCounter, 0, rated ? 0 : 1);
+    fields.HoldCounts(ratedCounter);
     fields.Optional("starsRated", starsRated, 0, rated ? -1 : 0);
     fields.Optional("lastRatedLevel", lastRatedLevel, 0, rated ? -1 : 0);
 }
@@ -34,7 +35,7 @@ void ProfileInviteFriends::List(Fields& fields)
 
 void ProfileNewsletter::List(Fields& fields)
 {
-    fields.Add("dismissedCounter", dismissedCounter);
+    fields.Amount("dismissedCounter", dismissedCounter);
     fields.Add("lastTimeShown", lastTimeShown);
     fields.Add("subscribed", subscribed);
     fields.Add("dismissedOnLevelRange", dismissedOnLevelRange);

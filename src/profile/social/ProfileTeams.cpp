@@ -18,15 +18,15 @@ void ProfileTeams::List(Fields& fields)
     fields.Add("joinTeamTime", joinTeamTime);
     fields.Add("endTimeOfTeamChest", endTimeOfTeamChest);
     fields.Add("resetTimeOfTeamChestMissions", resetTimeOfTeamChestMissions);
-    fields.Add("chestsCollected", chestsCollected);
+    fields.Amount("chestsCollected", chestsCollected);
     fields.Add("lastUpdateTeamLeague", lastUpdateTeamLeague);
     fields.Add("teamLeague", teamLeague);
-    fields.Add("lastKeysCollected", lastKeysCollected);
+    fields.Amount("lastKeysCollected", lastKeysCollected);
     fields.Add("rankGiftCollected", rankGiftCollected);
     fields.Add("teamId", teamId);
     fields.Add("userLightId", userLightId);
     fields.Add("teamBadgeId", teamBadgeId);
-    fields.Add("claimedKeysInChat", claimedKeysInChat);
+    fields.Amount("claimedKeysInChat", claimedKeysInChat);
     fields.Add("showedNewMissions", showedNewMissions);
 }
 

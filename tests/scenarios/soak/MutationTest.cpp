@@ -205,6 +205,23 @@ TEST_P(Mutated, RemoteOverridesOfTheConfiguration)
     Attempt([this] { PlayAround(); });
 }
 
+TEST_P(Mutated, ExtremeLevelsOfTheConfiguration)
+{
+    // Every level key at one end and then at the other, so that each feature opens from the start and then never;
+    // other seeds mix the two.
+    const auto entries = BuiltInConfiguration();
+    for (const int extreme : {INT32_MIN, INT32_MAX}) {
+        const int other = extreme == INT32_MIN ? INT32_MAX : INT32_MIN;
+        for (const auto& [key, value] : entries) {
+            if (!Config::IsLevelKey(key) || !value.isNumber())
+                continue;
+            const bool isOther = seed() != 0 && OneIn(2);
+            options.remote.Set("config_" + Replace(key, ".", "_"), isOther ? other : extreme);
+        }
+        Attempt([this] { PlayAround(); });
+    }
+}
+
 TEST_P(Mutated, Links)
 {
     const std::string links[] = {"rummage://gift/coins", "rummage://gift/expired", "rummage://open/seasonal",
