@@ -446,7 +446,22 @@ bool ReadsAsNotRunning(const std::string& text)
 struct FilledWindow {
     const char* id;
     const char* filledWith = "";
+    /// A part whose pieces, as drawn, stay on the panel that it lies on: none pokes past the panel's edges.
+    const char* staysOnItsPanel = "";
 };
+
+void ExpectPiecesOnTheirPanel(Object& window, std::string_view path)
+{
+    Object* part = window.Find(path);
+    ASSERT_TRUE(part && part->parent()) << path;
+    const Rect edges = part->parent()->Get<RectTransform>()->worldRect().Expanded(Vec2(1));
+    for (const CanvasItem& item : Canvas::Collect(*part)) {
+        const Rect rect = item.object->Get<RectTransform>()->worldRect();
+        if (item.opacity <= 0 || rect.width() <= 1 || rect.height() <= 1)
+            continue;
+        EXPECT_TRUE(edges.Contains(rect.min) && edges.Contains(rect.max)) << "past its panel, " << item.object->path();
+    }
+}
 
 /// A moment at which a few features run, what the player has done by then, and the remote values that schedule a
 /// feature which ships without a schedule of its own.
@@ -502,8 +517,8 @@ const Occasion OCCASIONS[] = {
             {"foodTruckSalePopup"}, {"noLossRace"}, {"noLossRaceStart"}, {"pearlChallengeRedesign"},
             {"pearlChallengeRedesignStart"}, {"pearlChallengeRedesignReminder"}, {"pinataPartyStartPopup"},
             {"pinataPartyScreen"}, {"pinataPartySalePopup"}, {"communityCollectionStart"},
-            {"communityCollectionScreen", "PersonalProgressContainer/Text"}, {"cardsShuffleStart"},
-            {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
+            {"communityCollectionScreen", "PersonalProgressContainer/Text", "PersonalProgressContainer/ProgressBar"},
+            {"cardsShuffleStart"}, {"cardsShuffleChristmasScreen"}, {"levelPassScreen"}}},
     // Midweek: the win-streak tournament from Wednesday, and the pick-one sale on the day before its Friday.
     {"Thursday", DateTime(2026, 12, 17, 12, 0, 0), {{"pickOneSale"}, {"winStreakStarted"}, {"winStreakScreen"}}},
     {"InATeam", DateTime(2026, 12, 15, 12, 0, 0),
@@ -556,7 +571,7 @@ TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
     if (occasion().prepare)
         occasion().prepare(game);
     const auto screens = ScreenManager::instance().stack().listedNames();
-    for (const auto& [id, filledWith] : occasion().windows) {
+    for (const auto& [id, filledWith, staysOnItsPanel] : occasion().windows) {
         SCOPED_TRACE(id);
         const bool isScreen = std::ranges::find(screens, id) != screens.end();
         if (game.top() != id) {
@@ -576,6 +591,8 @@ TEST_P(EveryTimedWindow, OpensFilledWhileItsFeatureRuns)
         if (*filledWith) {
             EXPECT_TRUE(game.IsVisible(filledWith)) << filledWith;
         }
+        if (*staysOnItsPanel)
+            ExpectPiecesOnTheirPanel(window, staysOnItsPanel);
         if (isScreen)
             ScreenManager::instance().SetScreen(MainScreen::NAME, {}, true);
         else

@@ -73,6 +73,27 @@ TEST(LivesBank, TheLivesCounterOpensTheBankUnlessLivesAreWanted)
     }
 }
 
+TEST(LivesBank, OpenedWithoutACounterItListsWhatIsStoredAndAClaimLeavesNoHeartBehind)
+{
+    // As the debug menu opens it: no counter for the hearts to fly to.
+    Driver game({.profile = Player(3, Json::Array({Voucher("reward", 1), Voucher("store", 1)})), .now = NOW});
+    game.Home();
+    game.Show("livesBankPopup");
+    game.Until("livesBankPopup");
+    EXPECT_EQ(game.TextOf("LivesCounterText"), "2/10");
+    if (game.IsVisible("UnlimitedLivesContainer")) {
+        EXPECT_NE(game.TextOf("PriceText"), "");
+        EXPECT_NE(game.TextOf("DurationText"), "");
+    } else {
+        EXPECT_TRUE(game.IsVisible("JoinButton"));
+    }
+    game.Tap("ButtonsContainer/LivesBankElement/ClaimButton");
+    EXPECT_EQ(Lives(), 4);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("LivesAnimationIcon"));
+    EXPECT_EQ(game.TextOf("LivesCounterText"), "1/10");
+}
+
 TEST(LivesBank, ClaimsFlyOneAtATimeToTheCounterAndStopAtTheCap)
 {
     Driver game({.profile

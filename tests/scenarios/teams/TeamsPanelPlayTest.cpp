@@ -1,6 +1,7 @@
 // The teams tab played by taps against the local server: finding and joining a team, its chat, lives for mates, and
 // what a failure of the server must not look like.
 #include "app/windows/Panel.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -11,9 +12,11 @@
 #include "features/teams/chat/TeamChatMessageElement.h"
 #include "features/teams/rows/TeamMemberListElement.h"
 #include "home/MainScreen.h"
+#include "profile/account/ProfileServer.h"
 #include "profile/account/ProfileTeamResults.h"
 #include "profile/core/ProfilePlayer.h"
 #include "server/Database.h"
+#include "social/avatars/PlayerAvatarElement.h"
 #include "tests/scenarios/teams/TeamsWorldTest.h"
 
 #include <gmock/gmock.h>
@@ -140,7 +143,7 @@ TEST_F(TeamsPanelPlay, AStrangerFindsAndJoinsATeamChatsAsksForLivesAndLeaves)
     EXPECT_NE(game().top(), "teamsInfo");
 }
 
-TEST_F(TeamsPanelPlay, HowLongAgoEachMessageWasWrittenMovesOnEveryHalfMinuteAndAfterABreak)
+TEST_F(TeamsPanelPlay, HowLongAgoEachMessageWasWrittenMovesOnEveryHalfMinuteAndAfterABreakAndTheOwnPictureWithIt)
 {
     const int attic = MateMakesATeam("Attic Crew");
     EXPECT_EQ(std::get<0>(Ask<int>([&](auto done) { Teams().TeamChatPost(done, "Hello from the attic"); })), 202);
@@ -159,9 +162,18 @@ TEST_F(TeamsPanelPlay, HowLongAgoEachMessageWasWrittenMovesOnEveryHalfMinuteAndA
             texts.push_back(row->object().Find("TimeAgoText")->Get<Text>()->text());
         return texts;
     };
+    // The own row's picture is read again with its age, also after a change of avatar that it did not hear of.
+    Object& ownAvatar = *Rows<TeamChatMyMessageElement>()[0]->object().Find("PlayerAvatar");
+    ProfileServer& account = Profile::instance().server();
+    account.OnAvatarChanged.Unsubscribe(ownAvatar.Get<PlayerAvatarElement>());
+    account.setAvatarId(account.avatarId() == 2 ? 3 : 2);
+    const std::string picture = AvatarManager::instance().GetPlayerPictureInfo().avatar.avatarPath;
+    const auto ownPicture = [&] { return ownAvatar.Find("AvatarImage")->Get<Image>()->picture(); };
+    EXPECT_NE(ownPicture(), picture);
     std::vector<std::string> before = ages();
     for (int halfMinute = 1; halfMinute <= 3; ++halfMinute) {
         game().Wait(31);
+        EXPECT_EQ(ownPicture(), picture) << "after " << 31 * halfMinute << " s";
         const std::vector<std::string> after = ages();
         ASSERT_EQ(after.size(), before.size());
         for (size_t row = 0; row < after.size(); ++row) {

@@ -54,8 +54,9 @@ void LivesBankPopup::OnInit()
 
 void LivesBankPopup::OnShow(const Params& params)
 {
-    if (params.empty() || isReturning())
+    if (isReturning())
         return;
+    // Opened without a counter, as by the debug menu, it still lists what is stored; the hearts then fly to none.
     m_livesCounterReference = params.Get<Ref<LivesCounter>>("livesCounterIcon");
     Refresh();
 }
@@ -87,13 +88,14 @@ void LivesBankPopup::OnVoucherSelected(int idx)
     LivesBankElement* row = m_list.row(idx);
     if (!row || Profile::instance().lives().count >= LivesManager::instance().maxLivesRechargeCap())
         return;
-    Object& heart = m_flyingHeartIconReference->Clone(object().parent());
-    heart.Get<RectTransform>()->setPivot(row->heartIcon().pivot());
-    heart.setPosition(row->heartIcon().object().position());
-    LivesBankFlyingIcon& icon = heart.Add<LivesBankFlyingIcon>();
-    if (m_livesCounterReference)
-        icon.FlyTo(*m_livesCounterReference, idx);
-    heart.setActive(true);
+    // With no counter to land on, a heart would stay where it was launched.
+    if (m_livesCounterReference) {
+        Object& heart = m_flyingHeartIconReference->Clone(object().parent());
+        heart.Get<RectTransform>()->setPivot(row->heartIcon().pivot());
+        heart.setPosition(row->heartIcon().object().position());
+        heart.Add<LivesBankFlyingIcon>().FlyTo(*m_livesCounterReference, idx);
+        heart.setActive(true);
+    }
     // Taken at launch: the heart flies on its own, also once the popup has closed.
     LivesManager::instance().ConsumeVoucher(idx);
     Refresh();

@@ -131,7 +131,7 @@ void TeamChatMessageElement::Update()
 {
     m_timer += Time::deltaTime();
     if (m_timer > UPDATE_TIME_AGO_DURATION)
-        WriteTime();
+        OnTimeAgoDue();
     if (!m_isFitted) {
         TeamsManager::FitChatParentScale(*Bind<RectTransform>("MessageBackground"), *object().Get<RectTransform>());
         m_isFitted = true;
@@ -154,8 +154,15 @@ Ref<TeamChatMyMessageElement> TeamChatMyMessageElement::Create(Object& parent, c
     SeasonPassGoldenText::Dress(*name, SeasonPassGoldenText::IsLocalPlayerGolden());
     row->Bind<Text>("MessageText")->setRichText(false);
     row->Bind<Text>("MessageText")->setText(entry.text);
+    row->Bind<PlayerAvatarElement>("PlayerAvatar")->Init(AvatarManager::instance().GetPlayerPictureInfo(), true);
     row->WriteTime();
     return row;
+}
+
+void TeamChatMyMessageElement::OnTimeAgoDue()
+{
+    WriteTime();
+    Bind<PlayerAvatarElement>("PlayerAvatar")->ChangeProfilePicture(AvatarManager::instance().GetPlayerPictureInfo());
 }
 
 } // namespace rummage

@@ -45,6 +45,8 @@ protected:
     void OnDisable() override;
     void ShowAvatar();
     void WriteTime();
+    /// Each half minute: the age is written anew.
+    virtual void OnTimeAgoDue() { WriteTime(); }
 
     TeamChatReadEntryResponse m_entry;
 
@@ -64,6 +66,10 @@ public:
     static constexpr std::string_view PREFAB_PATH = "TeamChatMyMessageElement";
 
     static Ref<TeamChatMyMessageElement> Create(Object& parent, const TeamChatReadEntryResponse& entry);
+
+private:
+    /// The player's picture is read again with the age, so that a change the row missed shows within the half minute.
+    void OnTimeAgoDue() override;
 };
 
 } // namespace rummage
