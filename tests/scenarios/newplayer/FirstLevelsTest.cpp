@@ -134,9 +134,9 @@ constexpr Claim CLAIMS[] = {
     {"seasonPass", 25},
     {"PinataPartyRewardCard", 32},
     {"pearlChallengeRedesign", 32},
-    // The first board's three days bring too few pearls for its first row unless a golden pearl falls in them,
-    // which the run's draws decide: the reminder at the board's end buys three cards across two rows, and the row
-    // pays on the next board, which the return on the last day of the year finds.
+    // Whether the first board's pearls fill its first row turns on the run's draws: with these, the reminder at its
+    // end buys three cards that leave the row open, and the row pays on the next board, which the return on the last
+    // day of the year finds.
     {"pearlRow", 60},
     {"starTournamentTier", 33},
     {"juiceBar", 35},
