@@ -112,7 +112,8 @@ TEST_F(ManagersTest, TheStartUpCheckFindsEveryNameThatNoListDeclares)
 
 TEST_F(ManagersTest, AnUnfilledSlotIsListedUnlessItsHostLeavesItEmpty)
 {
-    SlotList<void()> steps{"chores", {"a", "b", "c"}};
+    // Static: what a run fills is cleared as the run ends, after this scope has closed.
+    static SlotList<void()> steps{"chores", {"a", "b", "c"}};
     const SlotsLeftEmpty leftEmpty{steps, {{"c", "nothing calls for it"}}};
     steps.Fill("a", [] {});
     const auto unfilled = SlotNames::Unfilled();
