@@ -134,7 +134,10 @@ constexpr Claim CLAIMS[] = {
     {"seasonPass", 25},
     {"PinataPartyRewardCard", 32},
     {"pearlChallengeRedesign", 32},
-    {"pearlRow", 32},
+    // Whether the first board's pearls fill its first row turns on the run's draws: with these, the reminder at its
+    // end buys three cards that leave the row open, and the row pays on the next board, which the return on the last
+    // day of the year finds.
+    {"pearlRow", 60},
     {"starTournamentTier", 33},
     {"juiceBar", 35},
     {"DecorationEvent", 37},
