@@ -57,13 +57,14 @@ void SetMainTexture(const Gl::Shader& shader, const PlateLook& look)
 {
     const Sprite sprite = look.texture.empty() ? Sprite{} : Pictures::Get(look.texture, MAIN_TEXTURE_PIXELS);
     shader.Set("u_hasMainTex", sprite.texture ? 1.f : 0.f);
+    // Its own unit even while unused, so that it never shares the height map's.
+    shader.Set("u_mainTex", MAIN_TEXTURE_UNIT);
     if (!sprite.texture)
         return;
     // Half a texel in from the picture's edge, so that a tile does not pick up its neighbours in the atlas.
     const Vec2 span = sprite.uv.max - sprite.uv.min;
     const Vec2 inset = glm::sign(span) * 0.5f / Vec2(sprite.texture->size());
     sprite.texture->Bind(MAIN_TEXTURE_UNIT);
-    shader.Set("u_mainTex", MAIN_TEXTURE_UNIT);
     shader.Set("u_mainTexPart", Vec4(sprite.uv.min + inset, span - 2.f * inset));
     shader.Set("u_mainTexTiling", Vec4(look.textureTile, look.textureOffset));
 }
