@@ -40,6 +40,18 @@ inline constexpr std::string_view BREAK_PINATAS[] = {"break_x_pinatas_s", "break
 /// Taking the star tournament's personal chest whose number is the mission's condition amount.
 inline constexpr std::string_view STAR_TOURNAMENT_PERSONAL_REWARD = "reach_star_tournament_x_personal_reward";
 
+/// Items of the running features' own, counted from each feature's collect event. The picture, weekly and level items
+/// share the season pass's names (`MissionKinds`).
+inline constexpr std::string_view COLLECT_WARM_UP_ITEMS = "collect_x_warm_up_items";
+inline constexpr std::string_view COLLECT_COLORING_BUCKETS = "collect_x_coloring_buckets";
+inline constexpr std::string_view COLLECT_COLORING_COLORS = "collect_x_coloring_colors";
+inline constexpr std::string_view COLLECT_DECORATION_ITEMS = "collect_x_decoration_items";
+inline constexpr std::string_view COLLECT_HOLIDAY_ITEMS = "collect_x_holiday_items";
+/// Shares of the player's invitation link begun from the invite friends screen.
+inline constexpr std::string_view SHARE_INVITE_LINKS = "share_x_invite_links";
+/// Taking the chain sale's free first step.
+inline constexpr std::string_view CLAIM_CHAIN_SALE_FREE_STEP = "claim_chain_sale_free_step";
+
 /// Every kind, in the order in which the board registers them.
 std::span<const MissionsDetailsBase> All();
 
