@@ -1,22 +1,16 @@
 #include "base/Clock.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Surface.h"
-#include "features/events/challenges/dailybonus/DailyBonusManager.h"
-#include "profile/events/ProfileDailyBonus.h"
-#include "tests/scenarios/challenges/ChallengeTest.h"
+#include "tests/scenarios/challenges/DailyBonusScenario.h"
 
 namespace rummage {
 namespace {
 
 /// The daily bonus's home button and its tile at the top of the shop.
-class DailyBonusHome : public ChallengeTest {
+class DailyBonusHome : public DailyBonusScenario {
 protected:
     static constexpr std::string_view BADGE = "DailyBonusButton/ClaimButton";
     static constexpr std::string_view COUNTDOWN = "DailyBonusButton/DailyTimerText";
-    static constexpr std::string_view TILE_CLAIM = "DailyBonusBundle/ClaimButton";
-
-    static ProfileDailyBonus& saved() { return Profile::instance().dailyBonus(); }
-    static DailyBonusManager& bonus() { return DailyBonusManager::instance(); }
 
     Object& Visible(std::string_view name)
     {
@@ -27,32 +21,12 @@ protected:
     }
     float fill() { return Visible("DailyBonusBundle/ProgressFill").Get<Surface>()->fillAmount(); }
 
-    /// Starts where the popup opens by itself, and closes it unclaimed.
-    void LaunchAndCloseThePopup(bool weekdayBased = false)
-    {
-        Launch(20, Json::Object({{"dailyBonus.enabled", true}, {"dailyBonus.weekdayBased", weekdayBased}}));
-        game().WaitFor("the daily bonus", [&] { return game().top() == "dailyBonus"; });
-        TapWhenThere("CloseButton");
-        game().Home();
-    }
-
-    void OpenTheShop()
-    {
-        game().Tap("NavBar/ShopButton");
-        game().WaitFor("the tile", [&] { return game().CanTap(TILE_CLAIM) || game().IsVisible("NextBonusBg"); });
-        game().Wait(1); // the page is still sliding in: a tap now can miss the tile
-    }
-
     /// Taps the tile's claim and the overlay until the gift is paid, and returns the coins it paid.
     int ClaimFromTheTile(std::string_view overlay)
     {
         const int coins = player().coins;
         game().Tap(TILE_CLAIM);
-        game().WaitFor("the daily gift", [&] { return game().IsVisible(overlay); });
-        game().WaitFor("the claim", [&] {
-            game().TapAt({270, 585});
-            return player().coins != coins;
-        });
+        TakeTheOverlay(overlay);
         return player().coins - coins;
     }
 

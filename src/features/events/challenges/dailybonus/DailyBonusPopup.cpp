@@ -115,18 +115,22 @@ void DailyBonusPopup::OnUpdate()
 
 void DailyBonusPopup::ShowRewardOverlay()
 {
-    std::vector<Reward> rewards = manager().GetRewardsFromLastDayThatWasClaimed();
-    if (rewards.size() < 2)
+    if (m_chestRewards.size() < 2)
         return SetState(State::DONE);
     m_rewardOverlayGift = RewardOverlay::Create(*Bind("RewardOverlayContainer"), REWARD_OVERLAY_CHEST);
-    m_rewardOverlayGift->Animate(std::move(rewards),
+    // The day is recorded in the chest's own save: until it is taken, a kill leaves the day to claim again.
+    m_rewardOverlayGift->Animate(std::exchange(m_chestRewards, {}),
         {.rewardName = "dailyBonus",
             .endCallback = {this, [this](const std::string&) { SetState(State::DONE); }},
-            .showFeedback = false});
+            .showFeedback = false,
+            .claimedWith = {this, [] { manager().MarkClaim(); }}});
 }
 
 void DailyBonusPopup::RewardOverlayClosed()
 {
+    // The claim has been saved by now, its chest's too.
+    if (SaveProgressManager* cloud = SaveProgressManager::existing())
+        cloud->TrySync();
     SetStreakText();
     for (const Ref<DailyBonusPopupElement>& cell : m_dailyBonusElements)
         cell->RewardOverlayClosed();
@@ -141,10 +145,10 @@ void DailyBonusPopup::SetStreakText()
 
 void DailyBonusPopup::OnBonusCollected(DailyBonusPopupElement& cell)
 {
-    if (m_state == State::IDLE)
+    if (m_state == State::IDLE) {
+        m_chestRewards = cell.claimedRewards();
         SetState(State::REWARD_OVERLAY_DELAY);
-    if (SaveProgressManager* cloud = SaveProgressManager::existing())
-        cloud->TrySync();
+    }
     const auto claimed = std::find_if(m_dailyBonusElements.begin(), m_dailyBonusElements.end(),
         [&cell](const Ref<DailyBonusPopupElement>& each) { return each.get() == &cell; });
     if (claimed != m_dailyBonusElements.end() && claimed + 1 != m_dailyBonusElements.end())
