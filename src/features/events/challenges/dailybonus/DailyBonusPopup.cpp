@@ -78,10 +78,13 @@ void DailyBonusPopup::OnShow(const Params&)
 
 bool DailyBonusPopup::CanClose() const
 {
-    if (!ClaimsBeforeClosing() || m_state == State::DONE)
-        return true;
-    // A week whose claimed days still show, or a claim made in another run today, leaves nothing to claim here.
-    return std::none_of(m_dailyBonusElements.begin(), m_dailyBonusElements.end(), [](const auto& cell) {
+    return !ClaimsBeforeClosing() || m_state == State::DONE || !HasDayToClaim();
+}
+
+bool DailyBonusPopup::HasDayToClaim() const
+{
+    // A week whose claimed days still show, or a claim made elsewhere today, leaves nothing to claim here.
+    return std::any_of(m_dailyBonusElements.begin(), m_dailyBonusElements.end(), [](const auto& cell) {
         return cell->state() == DailyBonusPopupElement::State::CURRENT_PRE_DELAY
             || cell->state() == DailyBonusPopupElement::State::CURRENT_IDLE;
     });
@@ -102,7 +105,8 @@ void DailyBonusPopup::OnUpdate()
     m_timer += Time::unscaledDeltaTime();
     if (m_state == State::REWARD_OVERLAY_DELAY && m_timer >= BEFORE_REWARD_DELAY)
         SetState(State::SHOW_REWARD_OVERLAY);
-    if (m_state == State::DONE)
+    // Back stands for the close button once the day is taken, here or before the popup opened.
+    if (m_state == State::DONE || (m_state == State::IDLE && !HasDayToClaim()))
         ClickOnBackKey();
     // A claim waits for the one under way to end.
     if (m_state == State::IDLE || m_state == State::DONE) {

@@ -36,6 +36,8 @@ private:
     void RewardOverlayClosed();
     void SetStreakText();
     bool CanClose() const;
+    /// Today's cell still takes a claim.
+    bool HasDayToClaim() const;
     void CloseScreen();
     /// The first day of the week of the next claim.
     static int FirstDay();
