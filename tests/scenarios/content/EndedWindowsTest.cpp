@@ -104,8 +104,7 @@ void ClaimTheDailyBonus(Driver& game)
     }
     DailyBonusManager& bonus = DailyBonusManager::instance();
     ASSERT_TRUE(bonus.hasRewardsPending());
-    bonus.Claim(DailyBonusManager::isWeekdayBased() ? DailyBonusManager::TodayIndex()
-                                                    : DailyBonusManager::profile().daysCollected() % 7);
+    bonus.MarkClaim();
     ASSERT_FALSE(bonus.hasRewardsPending());
 }
 
