@@ -7,6 +7,8 @@
 #include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
+#include "features/sales/offers/chain/ChainSaleManager.h"
+#include "features/services/invites/InviteFriendsScreen.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "home/HomePanel.h"
@@ -84,6 +86,13 @@ void MissionsManager::Init()
                 [chest](const Mission& mission) { return mission.conditionAmount == chest; });
         });
     }
+    InviteFriendsScreen::OnInviteFriendsShareLink.Subscribe(this, [this](int shares) {
+        CountWhileActive({{SHARE_INVITE_LINKS, shares}});
+    });
+    // Only the free first step is drawn for, so the first step collected after the draw is that one.
+    ChainSaleManager::OnItemCollected.Subscribe(this, [this](int steps) {
+        CountWhileActive({{CLAIM_CHAIN_SALE_FREE_STEP, steps}});
+    });
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))
                                                           LoadRemote(*resource);

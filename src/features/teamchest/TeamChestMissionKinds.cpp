@@ -6,6 +6,8 @@
 #include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
+#include "features/sales/offers/chain/ChainSaleManager.h"
+#include "features/services/invites/InviteFriendsManager.h"
 #include "profile/events/ProfileTournaments.h"
 
 #include <fmt/core.h>
@@ -41,6 +43,19 @@ bool StarTournamentChestAhead(const Mission& mission)
     return target && tournament->entry().lastStarsCollected < *target;
 }
 
+/// While the invitations run: a share can be made as often as the mission asks.
+bool InvitationsRun(const Mission&)
+{
+    return InviteFriendsManager::isActive();
+}
+
+/// While the chain sale runs and its free first step is still to be taken.
+bool ChainSaleFreeStepAhead(const Mission&)
+{
+    const ChainSaleManager* sale = ChainSaleManager::existing();
+    return sale && sale->status() == ChainSaleStatus::ACTIVE && sale->itemsCollected() == 0;
+}
+
 } // namespace
 
 std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
@@ -57,7 +72,7 @@ std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 
 std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
 {
-    static const std::array<MissionsDetailsBase, 13> kinds{{
+    static const std::array<MissionsDetailsBase, 15> kinds{{
         {COLLECT_KEYS, "teamChestMissionCollectKeys"},
         {WIN_LEVELS, "teamChestMissionWinLevels"},
         {MissionKinds::WIN_FIRST_TRY, "teamChestMissionWinFirstTry"},
@@ -71,6 +86,8 @@ std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()
         {BREAK_PINATAS[1], "teamChestMissionBreakPinatasM", PinatasCanBreak<2>},
         {BREAK_PINATAS[2], "teamChestMissionBreakPinatasL", PinatasCanBreak<3>},
         {STAR_TOURNAMENT_PERSONAL_REWARD, "teamChestMissionStarTournamentChest", StarTournamentChestAhead, true},
+        {SHARE_INVITE_LINKS, "teamChestMissionShareInviteLinks", InvitationsRun},
+        {CLAIM_CHAIN_SALE_FREE_STEP, "teamChestMissionChainSaleFreeStep", ChainSaleFreeStepAhead},
     }};
     return kinds;
 }

@@ -13,49 +13,14 @@
 #include "profile/passes/ProfileMissions.h"
 #include "tests/driver/Player.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
-#include "tests/scenarios/teams/TeamsWorldTest.h"
-
-#include <fstream>
+#include "tests/scenarios/teamchest/TeamChestScenario.h"
 
 namespace rummage {
 namespace {
 
-/// One mission a difficulty, so that one won level with its key finishes all three: 5, 10 and 20 keys.
-constexpr const char* MISSIONS = R"({
-    "normal": [{"type": "collect_x_keys", "amount": 1, "keysReward": 5, "weight": 1.0}],
-    "hard": [{"type": "win_x_levels", "amount": 1, "keysReward": 10, "weight": 1.0}],
-    "veryHard": [{"type": "earn_x_stars", "amount": 1, "keysReward": 20, "weight": 1.0}]
-})";
-
-class TeamChestPlay : public TeamsWorldTest {
+class TeamChestPlay : public TeamChestScenario {
 protected:
-    void SetUp() override
-    {
-        for (const auto& [key, value] : {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
-                 {"teamChest.keysCountWeight1", 1}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
-                 {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false},
-                 {"endlessSale.enabled", false}, {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
-                 {"teams.teamRecommendationEnabled", false}})
-            m_config.Set(key, value);
-        m_overlay = m_world.path() / "overlay";
-        std::filesystem::create_directories(m_overlay / "features/teamchest/JSON");
-        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << MISSIONS;
-    }
-
-    Driver& game() { return *m_game; }
-    static TeamChestManager& Chest() { return TeamChestManager::instance(); }
     static int Coins() { return Profile::instance().player().coins; }
-    static int TeamKeys()
-    {
-        const auto& chest = Chest().currentChestStatusWithoutMembers();
-        return chest ? chest->chest_collected : -1;
-    }
-
-    /// Waits for the chest to have read its status from the server.
-    void UntilChestKnown()
-    {
-        game().WaitFor("the chest's status", [] { return TeamChestManager::instance().IsTeamChestActive(); });
-    }
 
     /// Opens and takes a reward overlay, and puts away the midweek coin sale, which may come first.
     void TakeWhatWaits()
@@ -118,17 +83,6 @@ protected:
         });
         game().Tap("CloseButton");
         game().Until("mainScreen");
-    }
-
-    /// A player who founded `team` a run ago, with the day's missions drawn from the pools of `missions`.
-    void FoundWithMissions(const char* team, const char* missions)
-    {
-        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << missions;
-        Launch(1);
-        ASSERT_EQ(Create(team, false), 200);
-        Restart();
-        UntilChestKnown();
-        game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
     }
 
     int MakeTeamOfTwo()
