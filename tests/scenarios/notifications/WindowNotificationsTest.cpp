@@ -2,11 +2,12 @@
 #include "features/services/notifications/LocalNotificationsManager.h"
 #include "home/MainScreen.h"
 #include "tests/driver/Driver.h"
+#include "tests/scenarios/notifications/NotificationScenario.h"
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int64_t HOUR = 3600;
 constexpr int64_t DAY = 24 * HOUR;
-/// What the way home takes of the clock before the game goes to the background.
-constexpr int64_t SLACK = 60;
 /// Above every unlock level of these features, and below every one.
 constexpr int UNLOCKED = 45;
 constexpr int LOCKED = 10;
@@ -25,22 +24,24 @@ const DateTime SATURDAY(2026, 12, 19, 12, 0, 0);
 const DateTime SUNDAY(2026, 12, 20, 12, 0, 0);
 const DateTime TUESDAY(2026, 12, 22, 12, 0, 0);
 
-/// Every kind that these features plan.
-const char* const KINDS[]
-    = {"FirstTryChallengeStarted", "FirstTryChallengeAboutToEnd", "PearlChallengeStarted", "PearlChallengeAboutToEnd",
-        "PictureEventStarted", "PictureEventAboutToEnd", "DecorationEventStarted", "DecorationEventAboutToEnd",
-        "JuiceBarStarted", "JuiceBarAboutToEnd", "CardsShuffleStarted", "CardsShuffleAboutToEnd", "FlashSaleStarted",
-        "FlashSaleAboutToEnd", "GeneralStoreSaleStarted", "GeneralStoreSaleAboutToEnd", "LimitedSaleEnd"};
+const char* const FIRST_TRY[] = {"FirstTryChallengeStarted", "FirstTryChallengeAboutToEnd"};
+const char* const PEARL[] = {"PearlChallengeStarted", "PearlChallengeAboutToEnd"};
+const char* const PICTURE[] = {"PictureEventStarted", "PictureEventAboutToEnd"};
+const char* const DECORATION[] = {"DecorationEventStarted", "DecorationEventAboutToEnd"};
+const char* const JUICE_BAR[] = {"JuiceBarStarted", "JuiceBarAboutToEnd"};
+const char* const CARDS_SHUFFLE[] = {"CardsShuffleStarted", "CardsShuffleAboutToEnd"};
+const char* const FLASH_SALE[] = {"FlashSaleStarted", "FlashSaleAboutToEnd"};
+const char* const COIN_SALE[] = {"GeneralStoreSaleStarted", "GeneralStoreSaleAboutToEnd", "LimitedSaleEnd"};
 
 struct WindowCase {
     const char* state;
     /// What switches the feature on; the two sales are on as the game ships.
     Json config;
     DateTime now;
-    /// Its kinds that are due, with their seconds to go from `now`.
+    /// The feature's kinds.
+    std::span<const char* const> kinds;
+    /// Those of them that are due, with their seconds to go from `now`.
     std::map<std::string, int64_t> expected;
-    /// Its kinds that are not.
-    std::vector<std::string> notDue;
 };
 
 // The first-try challenge has a slot a day from 11:00 UTC, the pearl challenge runs from Friday 11:00 to Monday 11:00,
@@ -50,29 +51,27 @@ struct WindowCase {
 // lasts a day, and its next slot opens on Wednesday at 06:00.
 const WindowCase CASES[] = {
     {"the first-try challenge's slot of the day", Json::Object({{"firstTryChallenge.enabled", true}}), SUNDAY,
-        {{"FirstTryChallengeStarted", 23 * HOUR}, {"FirstTryChallengeAboutToEnd", 11 * HOUR}}},
-    {"the pearl challenge's weekend", Json::Object({{"pearlChallengeRedesign.enabled", true}}), SUNDAY,
+        FIRST_TRY, {{"FirstTryChallengeStarted", 23 * HOUR}, {"FirstTryChallengeAboutToEnd", 11 * HOUR}}},
+    {"the pearl challenge's weekend", Json::Object({{"pearlChallengeRedesign.enabled", true}}), SUNDAY, PEARL,
         {{"PearlChallengeStarted", 4 * DAY + 23 * HOUR}, {"PearlChallengeAboutToEnd", 11 * HOUR}}},
-    {"the picture event's fortnight", Json::Object({{"pictureEvent.enabled", true}}), SUNDAY,
+    {"the picture event's fortnight", Json::Object({{"pictureEvent.enabled", true}}), SUNDAY, PICTURE,
         {{"PictureEventStarted", 8 * DAY + 12 * HOUR}, {"PictureEventAboutToEnd", 8 * DAY - 1}}},
-    {"the decoration's three weeks", Json::Object({{"decorationExpansionEvent.enabled", true}}), SUNDAY,
+    {"the decoration's three weeks", Json::Object({{"decorationExpansionEvent.enabled", true}}), SUNDAY, DECORATION,
         {{"DecorationEventStarted", 15 * DAY + 12 * HOUR}, {"DecorationEventAboutToEnd", 15 * DAY - 1}}},
-    {"the juice bar between its weeks", Json::Object({{"juiceBar.enabled", true}}), SUNDAY,
-        {{"JuiceBarStarted", 23 * HOUR}}, {"JuiceBarAboutToEnd"}},
-    {"the juice bar open", Json::Object({{"juiceBar.enabled", true}}), TUESDAY,
+    {"the juice bar between its weeks", Json::Object({{"juiceBar.enabled", true}}), SUNDAY, JUICE_BAR,
+        {{"JuiceBarStarted", 23 * HOUR}}},
+    {"the juice bar open", Json::Object({{"juiceBar.enabled", true}}), TUESDAY, JUICE_BAR,
         {{"JuiceBarStarted", 5 * DAY + 23 * HOUR}, {"JuiceBarAboutToEnd", 11 * HOUR}}},
-    {"the Christmas card shuffle", Json::Object({{"cardsShuffle.enabled", true}}), SUNDAY,
+    {"the Christmas card shuffle", Json::Object({{"cardsShuffle.enabled", true}}), SUNDAY, CARDS_SHUFFLE,
         {{"CardsShuffleStarted", 20 * DAY + 12 * HOUR}, {"CardsShuffleAboutToEnd", 17 * DAY - 1}}},
-    {"the flash sale of the fortnight", Json::Object(), SATURDAY,
+    {"the flash sale of the fortnight", Json::Object(), SATURDAY, FLASH_SALE,
         {{"FlashSaleStarted", 12 * DAY + 12 * HOUR}, {"FlashSaleAboutToEnd", 5 * HOUR}}},
-    {"the general store sale's weekend slot", Json::Object(), SATURDAY,
-        {{"GeneralStoreSaleStarted", 3 * DAY + 18 * HOUR}, {"GeneralStoreSaleAboutToEnd", 23 * HOUR}},
-        {"LimitedSaleEnd"}},
+    {"the general store sale's weekend slot", Json::Object(), SATURDAY, COIN_SALE,
+        {{"GeneralStoreSaleStarted", 3 * DAY + 18 * HOUR}, {"GeneralStoreSaleAboutToEnd", 23 * HOUR}}},
     {"a configured coin sale with a purchase limit",
         Json::Object({{"generalStoreSale.enabled", true}, {"generalStoreSale.startTime", "20261219000000"},
             {"generalStoreSale.endTime", "20261225000000"}, {"generalStoreSale.isGeneralStoreSaleLimitEnabled", true}}),
-        SATURDAY, {{"GeneralStoreSaleStarted", 3 * DAY + 18 * HOUR}, {"LimitedSaleEnd", 23 * HOUR}},
-        {"GeneralStoreSaleAboutToEnd"}},
+        SATURDAY, COIN_SALE, {{"GeneralStoreSaleStarted", 3 * DAY + 18 * HOUR}, {"LimitedSaleEnd", 23 * HOUR}}},
 };
 
 Json WithoutTutorials(Json config)
@@ -86,30 +85,10 @@ LocalNotificationsManager& Manager()
     return LocalNotificationsManager::instance();
 }
 
-/// The kinds of these features that are scheduled, each with its seconds to go.
-std::map<std::string, int64_t> Scheduled(Driver& game)
+/// The plan, and a title and a text for each of its notifications.
+void ExpectWindowPlan(Driver& game, const WindowCase& with)
 {
-    std::map<std::string, int64_t> scheduled;
-    const Json list = game.ScheduledNotifications();
-    for (const Json& notification : list.items()) {
-        const std::string name = notification["name"].asString();
-        if (std::ranges::find(KINDS, name) != std::end(KINDS))
-            scheduled[name] = notification["inSeconds"].asLong();
-    }
-    return scheduled;
-}
-
-void ExpectPlan(Driver& game, const WindowCase& with)
-{
-    const auto scheduled = Scheduled(game);
-    for (const auto& [kind, seconds] : with.expected) {
-        const auto got = scheduled.find(kind);
-        ASSERT_NE(got, scheduled.end()) << kind << " is due";
-        EXPECT_LE(got->second, seconds) << kind;
-        EXPECT_GT(got->second, seconds - SLACK) << kind;
-    }
-    for (const std::string& kind : with.notDue)
-        EXPECT_FALSE(scheduled.contains(kind)) << kind << " is not due";
+    ExpectPlan(ScheduledOf(game, with.kinds), with.expected, with.kinds);
     const Json list = game.ScheduledNotifications();
     for (const Json& notification : list.items()) {
         const std::string name = notification["name"].asString();
@@ -137,15 +116,6 @@ void ExpectLandsHome(Driver& game, const std::string& kind)
     EXPECT_THAT(opened, testing::ElementsAre(kind));
 }
 
-void ToggleNotificationsByTaps(Driver& game)
-{
-    game.Tap("SettingsButton");
-    game.Until("settings");
-    game.Tap("NotificationsButton");
-    game.Wait(1);
-    game.Home();
-}
-
 TEST(WindowNotifications, EachFeaturePlansItsNextStartAndItsLastCallAndATapOnEitherLandsHome)
 {
     for (const WindowCase& with : CASES) {
@@ -153,7 +123,7 @@ TEST(WindowNotifications, EachFeaturePlansItsNextStartAndItsLastCallAndATapOnEit
         Driver game({.profile = PlayerAtLevel(UNLOCKED), .now = with.now, .config = WithoutTutorials(with.config)});
         game.Home();
         game.Pause();
-        ExpectPlan(game, with);
+        ExpectWindowPlan(game, with);
 
         for (const auto& [kind, seconds] : with.expected) {
             game.TakeEvents();
@@ -169,7 +139,7 @@ TEST(WindowNotifications, EachFeaturePlansItsNextStartAndItsLastCallAndATapOnEit
         game.Resume();
         ToggleNotificationsByTaps(game);
         game.Pause();
-        EXPECT_THAT(Scheduled(game), testing::IsEmpty()) << "the player allows none";
+        EXPECT_THAT(ScheduledOf(game), testing::IsEmpty()) << "the player allows none";
     }
 }
 
@@ -183,7 +153,8 @@ TEST(WindowNotifications, APlayerBelowTheirUnlockLevelsHearsOfNone)
     Driver game({.profile = PlayerAtLevel(LOCKED), .now = SATURDAY, .config = WithoutTutorials(config)});
     game.Home();
     game.Pause();
-    EXPECT_THAT(Scheduled(game), testing::IsEmpty());
+    for (const WindowCase& with : CASES)
+        EXPECT_THAT(ScheduledOf(game, with.kinds), testing::IsEmpty()) << with.state;
     EXPECT_FALSE(game.ScheduledNotifications().empty()) << "while the return reminders are planned";
 }
 
