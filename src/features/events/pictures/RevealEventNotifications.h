@@ -10,6 +10,7 @@
 
 namespace rummage {
 
+/// In the event's own kinds, while it is unlocked and has the server's clock.
 inline std::vector<PlannedNotification> PlanRevealEvent(const RevealEventManager& event, WindowKinds kinds)
 {
     if (!event.initialized() || !event.isUnlocked() || !event.isOnline())
