@@ -231,7 +231,8 @@ std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limi
         return Fail(failure, entry, zip_get_error(m_archive.get()));
     // The library reports an authentication code that fails as it reports a checksum that does not match. It also holds
     // every AES entry to its checksum, though one of the second AES form carries zero there and lets its code stand for
-    // it. So the code is checked here, and an entry without a checksum is then read past that complaint at its end.
+    // it. So the code is checked here, and an entry without a checksum is then read past that complaint at its end,
+    // unless its bytes are not as many as its headers say, which is then what is reported.
     if (isAes) {
         OwnError reading;
         const auto enciphered = Enciphered(m_archive.get(), stat, reading.error);
@@ -248,9 +249,12 @@ std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limi
     auto bytes = ReadAll(
         [&](char* block) {
             const zip_int64_t count = zip_fread(file.get(), block, BLOCK);
-            if (count < 0 && !hasChecksum && delivered == stat.size
-                && zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC)
-                return zip_int64_t{0};
+            zip_error_t* error = zip_file_get_error(file.get());
+            if (count < 0 && !hasChecksum && zip_error_code_zip(error) == ZIP_ER_CRC) {
+                if (delivered == stat.size)
+                    return zip_int64_t{0};
+                zip_error_set(error, ZIP_ER_INCONS, 0);
+            }
             delivered += std::max(count, zip_int64_t{0});
             return count;
         },

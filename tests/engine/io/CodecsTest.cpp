@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace rummage {
 
@@ -99,22 +101,40 @@ size_t NumberAt(const std::string& bytes, size_t at, size_t size)
 
 const std::map<std::string, std::string> AES_BUNDLE_TEXTS = {{"long.txt", LONG_TEXT}, {"short.txt", "short entry"}};
 
-/// Zip entries turned into the first AES form, which carries the checksum of each entry's text, plus `error` to it.
-std::string InFirstForm(std::string bytes, const std::map<std::string, std::string>& texts, uint32_t error = 0)
+/// Zip entries with a field of 4 bytes, at `local` in each local header and at `central` in each central one, set to
+/// what `value` gives for the entry's name, where it gives anything.
+std::string WithField(std::string bytes, size_t local, size_t central,
+    const std::function<std::optional<uint32_t>(const std::string&)>& value)
 {
     const struct {
         const char* signature;
-        size_t checksum, nameLength, name;
-    } headers[] = {{"PK\x03\x04", 14, 26, 30}, {"PK\x01\x02", 16, 28, 46}};
+        size_t field, nameLength, name;
+    } headers[] = {{"PK\x03\x04", local, 26, 30}, {"PK\x01\x02", central, 28, 46}};
     for (const auto& header : headers) {
         for (size_t at = bytes.find(header.signature); at != bytes.npos; at = bytes.find(header.signature, at + 1)) {
-            const std::string& text
-                = texts.at(bytes.substr(at + header.name, NumberAt(bytes, at + header.nameLength, 2)));
-            uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(text.data()), uInt(text.size())) + error;
-            for (size_t i = 0; i < 4; ++i)
-                bytes[at + header.checksum + i] = static_cast<char>(checksum >> (8 * i));
+            const auto number = value(bytes.substr(at + header.name, NumberAt(bytes, at + header.nameLength, 2)));
+            for (size_t i = 0; number && i < 4; ++i)
+                bytes[at + header.field + i] = static_cast<char>(*number >> (8 * i));
         }
     }
+    return bytes;
+}
+
+/// Zip entries with the unpacked size of entry `name` set to `size`.
+std::string WithSize(const std::string& bytes, const std::string& name, uint32_t size)
+{
+    return WithField(
+        bytes, 22, 24, [&](const std::string& entry) { return entry == name ? std::optional(size) : std::nullopt; });
+}
+
+/// Zip entries turned into the first AES form, which carries the checksum of each entry's text, plus `error` to it.
+std::string InFirstForm(std::string bytes, const std::map<std::string, std::string>& texts, uint32_t error = 0)
+{
+    bytes = WithField(bytes, 14, 16, [&](const std::string& name) {
+        const std::string& text = texts.at(name);
+        return std::optional<uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(text.data()), uInt(text.size())) + error);
+    });
     const std::string second("\x01\x99\x07\x00\x02\x00", 6), first("\x01\x99\x07\x00\x01\x00", 6);
     for (size_t at = bytes.find(second); at != bytes.npos; at = bytes.find(second, at))
         bytes.replace(at, second.size(), first);
@@ -263,6 +283,8 @@ TEST(ZipArchive, ReadsStoredAesEntriesOfEitherFormAndRefusesTheirDamage)
         {code, unauthentic},
         {InFirstForm(second, STORED_AES_TEXTS, 1),
             "entry 'page.txt': CRC error, so the password is wrong or the entry is damaged"},
+        // Authentic data of another size than the headers say: no checksum to blame, nor the password.
+        {WithSize(second, "page.txt", 996), "entry 'page.txt': Zip archive inconsistent"},
     };
     for (const auto& [bytes, expected] : cases) {
         std::string failure;
