@@ -48,7 +48,8 @@ struct WindowCase {
 // the juice bar from Monday 11:00 to Wednesday 11:00, and the flash sale for six hours from when it is first seen. The
 // picture event's window ends on 28 December, the decoration's on 4 January and the Christmas card shuffle's on
 // 6 January, each at 23:59:59, and the remote card shuffle follows on 10 January; the general store sale's weekend slot
-// lasts a day, and its next slot opens on Wednesday at 06:00.
+// lasts a day, and its next slot opens on Wednesday at 06:00, unless a configured window that still holds a whole sale
+// then hides it, as the one to Christmas Day does until Friday's slot at noon.
 const WindowCase CASES[] = {
     {"the first-try challenge's slot of the day", Json::Object({{"firstTryChallenge.enabled", true}}), SUNDAY,
         FIRST_TRY, {{"FirstTryChallengeStarted", 23 * HOUR}, {"FirstTryChallengeAboutToEnd", 11 * HOUR}}},
@@ -71,7 +72,7 @@ const WindowCase CASES[] = {
     {"a configured coin sale with a purchase limit",
         Json::Object({{"generalStoreSale.enabled", true}, {"generalStoreSale.startTime", "20261219000000"},
             {"generalStoreSale.endTime", "20261225000000"}, {"generalStoreSale.isGeneralStoreSaleLimitEnabled", true}}),
-        SATURDAY, COIN_SALE, {{"GeneralStoreSaleStarted", 3 * DAY + 18 * HOUR}, {"LimitedSaleEnd", 23 * HOUR}}},
+        SATURDAY, COIN_SALE, {{"GeneralStoreSaleStarted", 6 * DAY}, {"LimitedSaleEnd", 23 * HOUR}}},
 };
 
 Json WithoutTutorials(Json config)
