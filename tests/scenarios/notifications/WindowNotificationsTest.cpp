@@ -30,6 +30,8 @@ const char* const PICTURE[] = {"PictureEventStarted", "PictureEventAboutToEnd"};
 const char* const DECORATION[] = {"DecorationEventStarted", "DecorationEventAboutToEnd"};
 const char* const JUICE_BAR[] = {"JuiceBarStarted", "JuiceBarAboutToEnd"};
 const char* const CARDS_SHUFFLE[] = {"CardsShuffleStarted", "CardsShuffleAboutToEnd"};
+const char* const WEEKLY[] = {"WeeklyChallengeStarted", "WeeklyChallengeAboutToEnd"};
+const char* const WARM_UP[] = {"WarmUpChallengeStarted", "WarmUpChallengeAboutToEnd"};
 const char* const FLASH_SALE[] = {"FlashSaleStarted", "FlashSaleAboutToEnd"};
 const char* const COIN_SALE[] = {"GeneralStoreSaleStarted", "GeneralStoreSaleAboutToEnd", "LimitedSaleEnd"};
 
@@ -45,7 +47,8 @@ struct WindowCase {
 };
 
 // The first-try challenge has a slot a day from 11:00 UTC, the pearl challenge runs from Friday 11:00 to Monday 11:00,
-// the juice bar from Monday 11:00 to Wednesday 11:00, and the flash sale for six hours from when it is first seen. The
+// the juice bar from Monday 11:00 to Wednesday 11:00, the weekly challenge from Friday 11:00 to the next, the warm-up
+// events from Tuesday 11:00 to the next, and the flash sale for six hours from when it is first seen. The
 // picture event's window ends on 28 December, the decoration's on 4 January and the Christmas card shuffle's on
 // 6 January, each at 23:59:59, and the remote card shuffle follows on 10 January; the general store sale's weekend slot
 // lasts a day, and its next slot opens on Wednesday at 06:00, unless a configured window that still holds a whole sale
@@ -65,6 +68,10 @@ const WindowCase CASES[] = {
         {{"JuiceBarStarted", 5 * DAY + 23 * HOUR}, {"JuiceBarAboutToEnd", 11 * HOUR}}},
     {"the Christmas card shuffle", Json::Object({{"cardsShuffle.enabled", true}}), SUNDAY, CARDS_SHUFFLE,
         {{"CardsShuffleStarted", 20 * DAY + 12 * HOUR}, {"CardsShuffleAboutToEnd", 17 * DAY - 1}}},
+    {"the weekly challenge", Json::Object({{"weeklyChallenge.enabled", true}}), SUNDAY, WEEKLY,
+        {{"WeeklyChallengeStarted", 4 * DAY + 23 * HOUR}, {"WeeklyChallengeAboutToEnd", 4 * DAY + 11 * HOUR}}},
+    {"the warm-up event of the week", Json::Object({{"warmUpChallenge.enabled", true}}), SUNDAY, WARM_UP,
+        {{"WarmUpChallengeStarted", DAY + 23 * HOUR}, {"WarmUpChallengeAboutToEnd", DAY + 11 * HOUR}}},
     {"the flash sale of the fortnight", Json::Object(), SATURDAY, FLASH_SALE,
         {{"FlashSaleStarted", 12 * DAY + 12 * HOUR}, {"FlashSaleAboutToEnd", 5 * HOUR}}},
     {"the general store sale's weekend slot", Json::Object(), SATURDAY, COIN_SALE,
