@@ -151,19 +151,30 @@ TEST(WindowNotifications, EachFeaturePlansItsNextStartAndItsLastCallAndATapOnEit
     }
 }
 
-TEST(WindowNotifications, APlayerBelowTheirUnlockLevelsHearsOfNone)
+TEST(WindowNotifications, APlayerBelowTheirUnlockLevelsOrAwayFromTheServersClockHearsOfNone)
 {
     Json config = Json::Object();
     for (const WindowCase& with : CASES) {
         for (const auto& [key, value] : with.config.members())
             config.Set(key, value);
     }
-    Driver game({.profile = PlayerAtLevel(LOCKED), .now = SATURDAY, .config = WithoutTutorials(config)});
-    game.Home();
-    game.Pause();
-    for (const WindowCase& with : CASES)
-        EXPECT_THAT(ScheduledOf(game, with.kinds), testing::IsEmpty()) << with.state;
-    EXPECT_FALSE(game.ScheduledNotifications().empty()) << "while the return reminders are planned";
+    struct Player {
+        const char* state;
+        int level;
+        bool offline;
+    };
+    for (const Player& player : {Player{"below the unlock levels", LOCKED, false}, {"offline", UNLOCKED, true}}) {
+        SCOPED_TRACE(player.state);
+        Driver game({.profile = PlayerAtLevel(player.level),
+            .now = SATURDAY,
+            .config = WithoutTutorials(config),
+            .offline = player.offline});
+        game.Home();
+        game.Pause();
+        for (const WindowCase& with : CASES)
+            EXPECT_THAT(ScheduledOf(game, with.kinds), testing::IsEmpty()) << with.state;
+        EXPECT_FALSE(game.ScheduledNotifications().empty()) << "while the return reminders are planned";
+    }
 }
 
 } // namespace
