@@ -80,6 +80,14 @@ void HomePanel::FillOwnSlots()
     screenMoves.Fill("gameplay", {.screen = "game", .hidesBanner = false});
     introAnimations.Fill("countUps", &HomePanel::CountUpStep);
     unskippablePopups.Fill("showRequest", HandleShowRequest);
+    autoPopups.Fill("tapRequest", [](HomePanel& panel) {
+        const auto control = panel.requests().Get<std::string>("tap");
+        if (control.empty())
+            return false;
+        panel.requests().Set("tap", std::string());
+        panel.Tap(control);
+        return true;
+    });
 
     autoPopups.Fill("unskippable", CheckUnskippableAutoPopups);
     autoPopups.Fill("skipOnEnter", &HomePanel::SkipAutoPopupsOnEnter);
