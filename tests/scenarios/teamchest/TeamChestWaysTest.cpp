@@ -4,12 +4,8 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "features/missions/MissionKinds.h"
-#include "features/teamchest/MissionsManager.h"
-#include "features/teamchest/TeamChestManager.h"
 #include "profile/passes/ProfileMissions.h"
-#include "tests/scenarios/teams/TeamsWorldTest.h"
-
-#include <fstream>
+#include "tests/scenarios/teamchest/TeamChestScenario.h"
 
 namespace rummage {
 namespace {
@@ -29,27 +25,18 @@ struct Way {
     std::string window;
 };
 
-class TeamChestWays : public TeamsWorldTest {
+class TeamChestWays : public TeamChestScenario {
 protected:
     void SetUp() override
     {
-        for (const auto& [key, value] : {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
-                 {"starTournament.enabled", false}, {"winStreak.enabled", false}, {"removeAdsSale.enabled", false},
-                 {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false}, {"endlessSale.enabled", false},
-                 {"chainSale.enabled", false}, {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
-                 {"teams.teamRecommendationEnabled", false}, {"coloringEvent.minimumLevel", 20},
-                 {"decorationExpansionEvent.minimumLevel", 20}, {"pinataParty.minimumLevel", 20}})
-            m_base.Set(key, value);
-        m_overlay = m_world.path() / "overlay";
-        std::filesystem::create_directories(m_overlay / "features/teamchest/JSON");
-        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << R"({
-            "normal": [{"type": "collect_x_keys", "amount": 50, "keysReward": 5, "weight": 1.0}],
-            "hard": [{"type": "win_x_levels", "amount": 50, "keysReward": 10, "weight": 1.0}],
-            "veryHard": [{"type": "earn_x_stars", "amount": 500, "keysReward": 20, "weight": 1.0}]
-        })";
+        TeamChestScenario::SetUp();
+        // The events that would be locked at the world's level 30, and a sale that runs unless a case runs it.
+        for (const auto& [key, value] :
+            {std::pair{"chainSale.enabled", Json(false)}, {"coloringEvent.minimumLevel", 20},
+                {"decorationExpansionEvent.minimumLevel", 20}, {"pinataParty.minimumLevel", 20}})
+            m_config.Set(key, value);
+        m_base = m_config;
     }
-
-    Driver& game() { return *m_game; }
 
     /// A player who founded a team a run ago, started anew at `now` with `config`, idle at home.
     void StartWith(const Json& config, DateTime now)
@@ -63,7 +50,7 @@ protected:
             m_founded = true;
         }
         Launch(1);
-        game().WaitFor("the chest", [] { return TeamChestManager::instance().IsTeamChestActive(); });
+        UntilChestKnown();
         Profile::instance().teams().showedTeamChestTutorial = true;
         game().Home();
     }
@@ -77,7 +64,8 @@ protected:
         game().Until("teamsChest");
     }
 
-    Json m_base = Json::Object({});
+    /// The world's switches, before a case's own.
+    Json m_base;
     bool m_founded = false;
 };
 
