@@ -134,7 +134,6 @@ void TeamChestScreen::ShowMissions(float progress)
         card.Find("ProgressBar/Label")->Get<Text>()->setText(fmt::format("{}/{}", done, mission.amount));
         card.Find("KeysText")->Get<Text>()->setText(fmt::format("+{}", mission.keysReward));
         card.Find("Done")->setActive(done >= mission.amount);
-        // A finished mission asks for nothing more, and its card no longer leads to its feature.
         const bool leads = done < mission.amount && WayOf(slot);
         card.Find("Lip")->setActive(leads);
         card.Find("GoBadge")->setActive(leads);
@@ -145,7 +144,8 @@ void TeamChestScreen::ShowMissions(float progress)
 const TeamChestMissionWays::Way* TeamChestScreen::WayOf(int slot) const
 {
     const MissionsManager& missions = MissionsManager::instance();
-    if (missions.isEmpty(slot) || !chest().IsTeamChestActive())
+    // A finished mission asks for nothing more, and its card no longer leads to its feature.
+    if (missions.isEmpty(slot) || missions.DidFinishedMission(slot) || !chest().IsTeamChestActive())
         return nullptr;
     const TeamChestMissionWays::Way* way = TeamChestMissionWays::For(missions.mission(slot).type);
     return way && way->isOpen() ? way : nullptr;
@@ -154,9 +154,8 @@ const TeamChestMissionWays::Way* TeamChestScreen::WayOf(int slot) const
 void TeamChestScreen::OnEventButtonClicked(const std::string& name)
 {
     for (int slot = 0; slot < MissionsManager::SLOTS; ++slot) {
-        if (name != CardName(slot) || MissionsManager::instance().DidFinishedMission(slot))
-            continue;
-        if (const TeamChestMissionWays::Way* way = WayOf(slot))
+        const TeamChestMissionWays::Way* way = name == CardName(slot) ? WayOf(slot) : nullptr;
+        if (way)
             FadeOutHome(way->homeParams());
     }
 }

@@ -1,6 +1,6 @@
 // A team chest mission whose feature has a window leads there from the chest's screen, by the home panel's own way to
-// it, while that feature runs; back from there is home. A mission of levels or a feature that has stopped leaves the
-// player where they are.
+// it, while that feature runs; back from there is home. A mission of levels, of a feature that has stopped, or
+// finished, leaves the player where they are.
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "features/missions/MissionKinds.h"
@@ -23,6 +23,8 @@ struct Way {
     DateTime now;
     /// Where the card leads.
     std::string window;
+    /// Of the mission's 50.
+    int progress = 0;
 };
 
 class TeamChestWays : public TeamChestScenario {
@@ -56,10 +58,12 @@ protected:
     }
 
     /// Puts the mission on the board's first card and opens the chest's screen by its button.
-    void OpenWith(std::string_view kind)
+    void OpenWith(std::string_view kind, int progress = 0)
     {
-        Profile::instance().missions().activeMissions[0] = Mission{
+        ProfileMissions& board = Profile::instance().missions();
+        board.activeMissions[0] = Mission{
             .type = std::string(kind), .amount = 50, .keysReward = 5, .difficulty = MissionDifficulty::NORMAL};
+        board.currentAmountProgress[0] = board.lastAmountProgress[0] = progress;
         game().Tap("TeamsChestButton");
         game().Until("teamsChest");
     }
@@ -113,19 +117,22 @@ TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHom
     }
 }
 
-TEST_F(TeamChestWays, AMissionOfLevelsOrOfAStoppedFeatureLeavesThePlayerOnTheChest)
+TEST_F(TeamChestWays, AMissionOfLevelsOfAStoppedFeatureOrFinishedLeavesThePlayerOnTheChest)
 {
     const Way views[] = {
         {COLLECT_KEYS, Json::Object({}), TUESDAY, ""},
         {WIN_LEVELS, Json::Object({}), TUESDAY, ""},
+        {MissionKinds::COLLECT_ITEMS, Json::Object({}), TUESDAY, ""},
         {COLLECT_FRUITS, Json::Object({{"juiceBar.enabled", false}}), TUESDAY, ""},
         {BREAK_PINATAS[0], Json::Object({{"pinataParty.enabled", true}}), TUESDAY, ""},
         {CLAIM_CHAIN_SALE_FREE_STEP, Json::Object({}), TUESDAY, ""},
+        // A finished mission asks for nothing more.
+        {COLLECT_FRUITS, Json::Object({{"juiceBar.enabled", true}}), TUESDAY, "", 50},
     };
     for (const Way& view : views) {
         SCOPED_TRACE(std::string(view.kind));
         StartWith(view.config, view.now);
-        OpenWith(view.kind);
+        OpenWith(view.kind, view.progress);
         game().WaitFor("the card", [&] { return game().IsVisible("MissionCard01/TitleText"); });
         game().Wait(1.5f);
         EXPECT_FALSE(game().IsVisible("MissionCard01/GoBadge"));
