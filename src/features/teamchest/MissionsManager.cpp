@@ -108,8 +108,13 @@ void MissionsManager::Init()
     DecorationExpansionEventManager::OnDecorationItemsCollected.Subscribe(this, items(COLLECT_DECORATION_ITEMS));
     HolidayChallengeManager::OnHolidayItemsCollected.Subscribe(this, items(COLLECT_HOLIDAY_ITEMS));
     InviteFriendsScreen::OnInviteFriendsShareLink.Subscribe(this, items(SHARE_INVITE_LINKS));
-    // Only the free first step is drawn for, so the first step collected after the draw is that one.
-    ChainSaleManager::OnItemCollected.Subscribe(this, items(CLAIM_CHAIN_SALE_FREE_STEP));
+    // The free first step only: one taken while the chest did not count leaves the mission to a later sale's, not
+    // to the bought step after it.
+    ChainSaleManager::OnItemCollected.Subscribe(this, [this](int steps) {
+        const ChainSaleManager* sale = ChainSaleManager::existing();
+        if (sale && sale->itemsCollected() == 1)
+            CountWhileActive({{CLAIM_CHAIN_SALE_FREE_STEP, steps}});
+    });
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))
                                                           LoadRemote(*resource);

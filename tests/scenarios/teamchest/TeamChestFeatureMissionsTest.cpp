@@ -215,5 +215,30 @@ TEST_F(TeamChestFeatureMissions, TheChainSalesFreeFirstStepFinishesItsMissionAnd
     EXPECT_TRUE(Missions().DidFinishedMission(0));
 }
 
+TEST_F(TeamChestFeatureMissions, AStepBoughtAfterAFreeStepThatTheChestMissedDoesNotStandInForIt)
+{
+    FoundWithNormalMission(
+        "Late Links", R"({"type": "claim_chain_sale_free_step", "amount": 1, "keysReward": 4, "weight": 1.0})");
+    ASSERT_EQ(Missions().mission(0).type, CLAIM_CHAIN_SALE_FREE_STEP);
+
+    // The free step is taken while the chest is off, which counts nothing; back on, the day's missions stay.
+    Config::instance().SetValue("teamChest.enabled", false);
+    game().WaitFor("the chest off", [] { return !Chest().IsTeamChestActive(); });
+    OpenChainSale();
+    TapWhenThere(game(), "ChainSaleElement01/PriceButton");
+    game().WaitFor("the free step", [] { return ChainSaleManager::instance().itemsCollected() == 1; });
+    UntilChainSaleIdle();
+    EXPECT_EQ(Missions().progress(0), 0);
+    Config::instance().SetValue("teamChest.enabled", true);
+    UntilChestKnown();
+    ASSERT_EQ(Missions().mission(0).type, CLAIM_CHAIN_SALE_FREE_STEP);
+
+    // The next step is bought: it is no free step, and the mission waits for the next sale's.
+    Buy(game(), "ChainSaleElement02/PriceButton");
+    EXPECT_EQ(ChainSaleManager::instance().itemsCollected(), 2);
+    EXPECT_EQ(Missions().progress(0), 0);
+    EXPECT_EQ(KeysFromMissions(), 0);
+}
+
 } // namespace
 } // namespace rummage
