@@ -16,6 +16,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/values/Strings.h"
@@ -278,6 +279,29 @@ void HomePanel::OnButtonClicked(const std::string& name)
         ShowPreGamePopup();
     else if (name == HomeItemPacks::ITEMS_PACK_BUTTON)
         ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {}, true);
+}
+
+bool HomePanel::TakesTap(std::string_view control) const
+{
+    if (const HomePanelButtonBase* button = m_buttons.Named(control))
+        return button->isFeatureActive() && !button->isLocked() && (Clock::isReady() || button->interactWhileOffline());
+    const Ref<Button> found = Find<Button>(control);
+    if (!found || !found->isComponentEnabled() || !found->isInteractable())
+        return false;
+    // The panel itself may be out of view: what counts is whether its widget shows the control.
+    for (const Object* part = &found->object(); part && part != &object(); part = part->parent()) {
+        if (!part->isActive())
+            return false;
+    }
+    return true;
+}
+
+void HomePanel::Tap(const std::string& control)
+{
+    if (m_buttons.Named(control))
+        return OnButtonClicked(control);
+    if (const Ref<Button> found = Find<Button>(control); found && AcceptsClick(control))
+        found->Click();
 }
 
 bool HomePanel::AcceptsClick(const std::string& name) const

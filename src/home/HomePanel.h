@@ -39,8 +39,8 @@ public:
     static inline Event<const std::string&> OnCollectReward;
 
     void Init() override;
-    /// Takes the flags "backFromLevel", "levelCompleted", "isMiniGame" and "ShowPreGamePopup", the text "show", and
-    /// whatever amounts and requests the features read through `collected` and `requests`.
+    /// Takes the flags "backFromLevel", "levelCompleted", "isMiniGame" and "ShowPreGamePopup", the texts "show" and
+    /// "tap", and whatever amounts and requests the features read through `collected` and `requests`.
     void Show(const Params& params) override;
     void Hide() override;
     void Refresh() override;
@@ -72,6 +72,13 @@ public:
     }
     /// Acts as a tap on the button whose object has that name, gates included.
     void OnButtonClicked(const std::string& name);
+    /// Whether a tap on the control of that name would lead anywhere, as far as can be told even while the panel is
+    /// out of view: a side button whose feature runs, that is unlocked and, unless it works offline, has the clock;
+    /// a widget's control that its widget shows and lets be tapped.
+    bool TakesTap(std::string_view control) const;
+    /// Acts as a tap on the side button or widget control of that name. What another window asks for through the
+    /// show parameter "tap" comes here once the panel is idle, with the gates of a tap.
+    void Tap(const std::string& control);
     /// The sales' and most challenges' buttons. Refresh does all.
     void RefreshButtons();
     void RefreshChestsButtons();
