@@ -240,11 +240,18 @@ void ExpectButtonsAboveTheBanner(Object& window)
 }
 
 /// Each page of what giving up a level costs, turned to in turn: every piece drawn on the page that faces the player
-/// lies within the frame that the pages slide through, which would otherwise cut it off.
-void ExpectEveryLostItemsPageWhole(Driver& game, Object& window)
+/// lies within the frame that the pages slide through, which would otherwise cut it off. A revive offer shows them
+/// once its close button has been pressed.
+void ExpectEveryLostItemsPageWhole(Driver& game, Popup& popup)
 {
-    auto* panel = window.GetInChildren<LostItemsPanel>();
-    if (!panel || !panel->object().isActiveInHierarchy())
+    auto* panel = popup.object().GetInChildren<LostItemsPanel>();
+    if (!panel)
+        return;
+    if (!panel->object().isActiveInHierarchy()) {
+        popup.OnClick("CloseButton");
+        game.Step();
+    }
+    if (!panel->object().isActiveInHierarchy())
         return;
     Object& pages = *panel->Bind("Pages");
     do {
@@ -324,7 +331,7 @@ TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
             }
             ASSERT_EQ(game.top(), id);
             ExpectWhole(*popup);
-            ExpectEveryLostItemsPageWhole(game, *popup);
+            ExpectEveryLostItemsPageWhole(game, *popups.GetPopup(id));
             popups.Close();
             game.Step();
         }
