@@ -294,7 +294,7 @@ void HomePanel::OnButtonClicked(const std::string& name)
         ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {}, true);
 }
 
-bool HomePanel::TakesTap(std::string_view control) const
+bool HomePanel::LeadsSomewhere(std::string_view control) const
 {
     if (const HomePanelButtonBase* button = m_buttons.Named(control))
         return button->isFeatureActive() && !button->isLocked() && (Clock::isReady() || button->interactWhileOffline());

@@ -78,7 +78,7 @@ public:
     /// Whether a tap on the control of that name would lead anywhere, as far as can be told even while the panel is
     /// out of view: a side button whose feature runs, that is unlocked and, unless it works offline, has the clock;
     /// a widget's control that its widget shows and lets be tapped.
-    bool TakesTap(std::string_view control) const;
+    bool LeadsSomewhere(std::string_view control) const;
     /// Acts as a tap on the side button or widget control of that name. What another window asks for through the
     /// show parameter "tap" comes here once the panel is idle, with the gates of a tap.
     void Tap(const std::string& control);
