@@ -3,6 +3,7 @@
 // finished, leaves the player where they are.
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/Fader.h"
 #include "features/missions/MissionKinds.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/scenarios/teamchest/TeamChestScenario.h"
@@ -68,6 +69,15 @@ protected:
         game().Until("teamsChest");
     }
 
+    /// Whether the window on top is still appearing or fading in, and would not take the back key yet.
+    static bool Opening()
+    {
+        const Popup* popup = PopupManager::instance().GetCurrentPopup();
+        if (popup)
+            return PopupManager::instance().showing() && popup->displayState() == Popup::DisplayState::APPEARING;
+        return Fader::IsAlive() && Fader::instance().isActive();
+    }
+
     /// The world's switches, before a case's own.
     Json m_base;
     bool m_founded = false;
@@ -108,8 +118,8 @@ TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHom
         // too.
         game().WaitFor("the way back", [&] {
             if (game().top() != way.window && ScreenManager::instance().currentScreenName() != way.window)
-                return !game().Opening();
-            if (!game().Opening())
+                return !Opening();
+            if (!Opening())
                 game().Back();
             return false;
         });
