@@ -1,3 +1,4 @@
+#include "app/strings/StringManager.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/animation/Animator.h"
@@ -206,6 +207,29 @@ TEST_P(DailyBonusAcrossMidnight, TheClaimIsOfTheDayTappedAndTheNewDayWaits)
 INSTANTIATE_TEST_SUITE_P(, DailyBonusAcrossMidnight,
     testing::Values(Way::HOME_BUTTON, Way::WEEKDAY_POPUP, Way::SHOP_TILE),
     [](const testing::TestParamInfo<Way>& info) { return std::string(NameOf(info.param)); });
+
+TEST_F(DailyBonusHome, TheGrandDayNoLongerAsksForAClaimOnceItIsTaken)
+{
+    // Sunday 20 December 2026, the week's last cell, in weekday mode.
+    LaunchAndCloseThePopup(true, DateTime(2026, 12, 20, 12));
+    saved().firstTimePopupSeen = Clock::now().AddDays(-30);
+    Profile::Save();
+    const std::string invitation = StringManager::GetString("dailyBonusPopupTextNoReset");
+    OpenThePopupAt("Day7");
+    ASSERT_EQ(game().TextOf("Day7/ActiveBackground/ObjectiveText"), invitation);
+    game().Wait(1.5);
+    game().Tap("Day7");
+    TakeTheOverlay("RewardOverlayDailyBonusChest");
+    game().Wait(2);
+    ASSERT_FALSE(bonus().hasRewardsPending());
+    const std::string taken = game().TextOf("Day7/ObjectiveText");
+    EXPECT_NE(taken, invitation);
+    TapWhenThere("CloseButton");
+    game().Home();
+    game().Tap("DailyBonusButton");
+    game().Until("dailyBonus");
+    EXPECT_EQ(game().TextOf("Day7/ObjectiveText"), taken) << "as the popup shows it when opened again";
+}
 
 TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)
 {
