@@ -264,13 +264,26 @@ void HomePanel::BringLeftAndRightElementsToFront(bool value)
     }
 }
 
+bool HomePanel::TakesTap(const std::string& button) const
+{
+    return PromptOf(m_buttons.Named(button)).has_value() || AcceptsClick(button);
+}
+
+std::optional<HomePanel::ErrorPromptType> HomePanel::PromptOf(const HomePanelButtonBase* button)
+{
+    if (button && !Clock::isReady() && !button->interactWhileOffline())
+        return ErrorPromptType::OFFLINE;
+    if (button && button->isLocked())
+        return ErrorPromptType::LOCKED;
+    return std::nullopt;
+}
+
 void HomePanel::OnButtonClicked(const std::string& name)
 {
     HomePanelButtonBase* button = m_buttons.Named(name);
-    if (button && !Clock::isReady() && !button->interactWhileOffline())
-        return ShowErrorPrompt(ErrorPromptType::OFFLINE);
-    if (button && button->isLocked())
-        return ShowErrorPrompt(ErrorPromptType::LOCKED, std::to_string(button->unlockLevel()));
+    if (const auto prompt = PromptOf(button))
+        return ShowErrorPrompt(
+            *prompt, *prompt == ErrorPromptType::LOCKED ? std::to_string(button->unlockLevel()) : "");
     if (!AcceptsClick(name))
         return;
     if (button)
@@ -281,7 +294,7 @@ void HomePanel::OnButtonClicked(const std::string& name)
         ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {}, true);
 }
 
-bool HomePanel::TakesTap(std::string_view control) const
+bool HomePanel::LeadsSomewhere(std::string_view control) const
 {
     if (const HomePanelButtonBase* button = m_buttons.Named(control))
         return button->isFeatureActive() && !button->isLocked() && (Clock::isReady() || button->interactWhileOffline());

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     void Refresh() override;
     bool animating() const override { return m_state != State::IDLE; }
     bool IsInputEnabled() const override;
+    /// A locked or offline button still answers with its prompt, and the play button may cut the intro short.
+    bool TakesTap(const std::string& button) const override;
 
     State state() const { return m_state; }
     MainScreen& mainScreen() const { return *m_mainScreen; }
@@ -75,7 +78,7 @@ public:
     /// Whether a tap on the control of that name would lead anywhere, as far as can be told even while the panel is
     /// out of view: a side button whose feature runs, that is unlocked and, unless it works offline, has the clock;
     /// a widget's control that its widget shows and lets be tapped.
-    bool TakesTap(std::string_view control) const;
+    bool LeadsSomewhere(std::string_view control) const;
     /// Acts as a tap on the side button or widget control of that name. What another window asks for through the
     /// show parameter "tap" comes here once the panel is idle, with the gates of a tap.
     void Tap(const std::string& control);
@@ -169,6 +172,8 @@ private:
     void OpenNextScreen();
     void PlaceSideButtons();
     bool AcceptsClick(const std::string& name) const;
+    /// The prompt that a tap on the button shows in place of its action: it is offline or locked.
+    static std::optional<ErrorPromptType> PromptOf(const HomePanelButtonBase* button);
     void ReportHomePanelShown();
 
     void StartIntro();

@@ -44,7 +44,7 @@ constexpr std::array WAYS{
 bool Way::isOpen() const
 {
     const HomePanel* panel = HomePanel::existing();
-    return panel && (runs ? runs() : panel->TakesTap(control));
+    return panel && (runs ? runs() : panel->LeadsSomewhere(control));
 }
 
 Params Way::homeParams() const
