@@ -71,19 +71,19 @@ protected:
         game().Until("teamsChest");
     }
 
-    /// Whether the window on top is still appearing or fading in, and would not take the back key yet.
-    static bool Opening()
-    {
-        const Popup* popup = PopupManager::instance().GetCurrentPopup();
-        if (popup)
-            return PopupManager::instance().showing() && popup->displayState() == Popup::DisplayState::APPEARING;
-        return Fader::IsAlive() && Fader::instance().isActive();
-    }
-
     /// The world's switches, before a case's own.
     Json m_base;
     bool m_founded = false;
 };
+
+/// Whether the window on top is still coming in: a popup appearing, or a screen fading in.
+bool Settling()
+{
+    const Popup* popup = PopupManager::instance().GetCurrentPopup();
+    if (popup)
+        return PopupManager::instance().showing() && popup->displayState() == Popup::DisplayState::APPEARING;
+    return Fader::IsAlive() && Fader::instance().isActive();
+}
 
 TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHome)
 {
@@ -120,8 +120,8 @@ TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHom
         // too.
         game().WaitFor("the way back", [&] {
             if (game().top() != way.window && ScreenManager::instance().currentScreenName() != way.window)
-                return !Opening();
-            if (!Opening())
+                return !Settling();
+            if (!Settling())
                 game().Back();
             return false;
         });
