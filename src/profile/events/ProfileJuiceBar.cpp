@@ -1,6 +1,7 @@
 #include "profile/events/ProfileJuiceBar.h"
 
 #include "base/Clock.h"
+#include "engine/values/Checked.h"
 #include "profile/Fields.h"
 
 #include <algorithm>
@@ -89,6 +90,12 @@ int& ProfileJuiceBar::fruitsHeld(JuiceBarFruit kind)
     return itemsCollected.at(static_cast<size_t>(kind) - 1);
 }
 
+void ProfileJuiceBar::AddFruits(JuiceBarFruit kind, int count)
+{
+    int& held = fruitsHeld(kind);
+    held = ClampToInt(int64_t{held} + count);
+}
+
 void ProfileJuiceBar::UpdateItemsCollected(const FruitCounts& collected)
 {
     int total = 0;
@@ -98,7 +105,7 @@ void ProfileJuiceBar::UpdateItemsCollected(const FruitCounts& collected)
         return;
 
     for (const auto& [kind, count] : collected)
-        fruitsHeld(kind) += count;
+        AddFruits(kind, count);
     OnItemsCollected.Raise(collected);
     OnItemsCollectedChanged.Raise();
 }
