@@ -80,7 +80,7 @@ void ProfileJuiceBar::setCurrentProgress(int coins)
 
 int ProfileJuiceBar::finalGoal() const
 {
-    return std::accumulate(tiersGoals.begin(), tiersGoals.end(), 0);
+    return ClampToInt(std::accumulate(tiersGoals.begin(), tiersGoals.end(), int64_t{0}));
 }
 
 int& ProfileJuiceBar::fruitsHeld(JuiceBarFruit kind)
