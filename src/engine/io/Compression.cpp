@@ -1,5 +1,7 @@
 #include "engine/io/Compression.h"
 
+#include "engine/io/Crypto.h"
+
 #define ZLIB_CONST
 #include <fmt/core.h>
 #include <zip.h>
@@ -14,6 +16,7 @@ constexpr int GZIP_WINDOW = MAX_WBITS + 16;
 constexpr size_t BLOCK = 16384;
 
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
+using File = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
 
 /// Runs a stream to its end and answers what it gave.
 std::optional<std::string> Pump(
@@ -113,32 +116,42 @@ bool IsAes(const zip_stat_t& stat)
             || stat.encryption_method == ZIP_EM_AES_256);
 }
 
-/// The bytes of an AES entry from its deciphered, still packed, data, or none with `error` set. An AES entry comes in
-/// two forms: the first carries the checksum of its bytes, the second a checksum of zero, since its authentication
-/// code, which the deciphering has checked, stands for it. So only a checksum that the entry carries is compared.
-std::optional<std::string> Unpack(const zip_stat_t& stat, std::string packed, size_t limit, zip_error_t& error)
+/// The bytes of an entry as the archive holds them, enciphered and packed, or none with `error` set.
+std::optional<std::string> Enciphered(zip_t* archive, const zip_stat_t& stat, zip_error_t& error)
 {
-    std::optional<std::string> bytes;
-    if (stat.comp_method == ZIP_CM_STORE) {
-        bytes = packed.size() <= limit ? std::optional(std::move(packed)) : std::nullopt;
-    } else if (stat.comp_method == ZIP_CM_DEFLATE) {
-        z_stream stream{};
-        inflateInit2(&stream, -MAX_WBITS);
-        bytes = Pump(stream, packed, limit, inflate, Z_NO_FLUSH);
-        const bool isLong = stream.total_out > limit;
-        inflateEnd(&stream);
-        if (!bytes && !isLong)
-            zip_error_set(&error, ZIP_ER_COMPRESSED_DATA, 0);
-    } else {
-        zip_error_set(&error, ZIP_ER_COMPNOTSUPP, 0);
+    const File file(zip_fopen_index(archive, stat.index, ZIP_FL_ENCRYPTED), zip_fclose);
+    if (!file) {
+        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
+        return std::nullopt;
     }
-    const bool hasChecksum = (stat.valid & ZIP_STAT_CRC) && stat.crc != 0;
-    if (bytes && hasChecksum
-        && crc32(0, reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size())) != stat.crc) {
-        zip_error_set(&error, ZIP_ER_CRC, 0);
-        bytes.reset();
+    // Reading past the end would hold these bytes to the checksum of the plain ones, which a stored entry fails.
+    std::string bytes;
+    char block[BLOCK];
+    while (bytes.size() < stat.comp_size) {
+        const zip_int64_t count
+            = zip_fread(file.get(), block, std::min<zip_uint64_t>(BLOCK, stat.comp_size - bytes.size()));
+        if (count <= 0) {
+            zip_error_set(&error, count < 0 ? zip_error_code_zip(zip_file_get_error(file.get())) : ZIP_ER_EOF, 0);
+            return std::nullopt;
+        }
+        bytes.append(block, count);
     }
     return bytes;
+}
+
+/// Whether the enciphered bytes of an AES entry end in the code that the password gives them. They are a salt of half
+/// the key's length, the password's check of 2 bytes, the data, and the first 10 bytes of the data's HMAC-SHA1, keyed
+/// by the second of the keys drawn from the password and the salt.
+bool IsAuthentic(std::string_view bytes, zip_uint16_t method, const std::string& password)
+{
+    const size_t key = method == ZIP_EM_AES_128 ? 16 : method == ZIP_EM_AES_192 ? 24 : 32;
+    const size_t salt = key / 2, check = 2, code = 10;
+    if (bytes.size() < salt + check + code)
+        return false;
+    const std::string keys = Crypto::Pbkdf2Sha1(password, bytes.substr(0, salt), 1000, 2 * key + check);
+    const std::string_view data = bytes.substr(salt + check, bytes.size() - salt - check - code);
+    return Crypto::HmacSha1(data, std::string_view(keys).substr(key, key)).substr(0, code)
+        == bytes.substr(bytes.size() - code);
 }
 
 } // namespace
@@ -176,6 +189,7 @@ std::optional<ZipArchive> ZipArchive::Open(std::string_view bytes, const std::st
         zip_set_default_password(archive, password.c_str());
     ZipArchive result;
     result.m_bytes = copy;
+    result.m_password = password;
     result.m_archive.reset(archive, zip_discard);
     return result;
 }
@@ -212,21 +226,40 @@ std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limi
     const std::string entry = fmt::format("entry '{}'", name);
     zip_stat_t stat;
     const bool isAes = zip_stat(m_archive.get(), name.c_str(), 0, &stat) == 0 && IsAes(stat);
-    // The library holds every AES entry of 20 bytes or more to its checksum, in either form, so an AES entry is read
-    // deciphered but still packed, and unpacked here.
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-        zip_fopen(m_archive.get(), name.c_str(), isAes ? ZIP_FL_COMPRESSED : 0), zip_fclose);
+    const File file(zip_fopen(m_archive.get(), name.c_str(), 0), zip_fclose);
     if (!file)
         return Fail(failure, entry, zip_get_error(m_archive.get()));
-    // Packed bytes are bounded by the archive, which is in memory already.
-    auto bytes
-        = ReadAll([&](char* block) { return zip_fread(file.get(), block, BLOCK); }, isAes ? m_bytes->size() : limit);
-    OwnError unpacking;
-    zip_error_t* error = zip_file_get_error(file.get());
-    if (bytes && isAes) {
-        bytes = Unpack(stat, std::move(*bytes), limit, unpacking.error);
-        error = &unpacking.error;
+    // The library reports an authentication code that fails as it reports a checksum that does not match. It also holds
+    // every AES entry to its checksum, though one of the second AES form carries zero there and lets its code stand for
+    // it. So the code is checked here, and an entry without a checksum is then read past that complaint at its end,
+    // unless its bytes are not as many as its headers say, which is then what is reported.
+    if (isAes) {
+        OwnError reading;
+        const auto enciphered = Enciphered(m_archive.get(), stat, reading.error);
+        if (!enciphered)
+            return Fail(failure, entry, &reading.error);
+        if (!IsAuthentic(*enciphered, stat.encryption_method, m_password))
+            return Fail(failure,
+                fmt::format(
+                    "{}: its authentication code does not match, so the password is wrong or the entry is damaged",
+                    entry));
     }
+    const bool hasChecksum = !isAes || stat.crc != 0;
+    zip_uint64_t delivered = 0;
+    auto bytes = ReadAll(
+        [&](char* block) {
+            const zip_int64_t count = zip_fread(file.get(), block, BLOCK);
+            zip_error_t* error = zip_file_get_error(file.get());
+            if (count < 0 && !hasChecksum && zip_error_code_zip(error) == ZIP_ER_CRC) {
+                if (delivered == stat.size)
+                    return zip_int64_t{0};
+                zip_error_set(error, ZIP_ER_INCONS, 0);
+            }
+            delivered += std::max(count, zip_int64_t{0});
+            return count;
+        },
+        limit);
+    zip_error_t* error = zip_file_get_error(file.get());
     if (bytes)
         return bytes;
     // With no error of the library's own, the reading stopped at the limit.

@@ -47,6 +47,8 @@ private:
     /// The archive reads from these, so they must outlive it.
     std::shared_ptr<const std::string> m_bytes;
     std::shared_ptr<zip> m_archive;
+    /// Which the authentication code of an AES entry is checked with.
+    std::string m_password;
 };
 
 } // namespace rummage

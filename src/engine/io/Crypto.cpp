@@ -45,6 +45,14 @@ std::string Digest(std::string_view bytes, const EVP_MD* kind)
     return digest;
 }
 
+std::string Hmac(std::string_view bytes, std::string_view key, const EVP_MD* kind)
+{
+    std::string digest(EVP_MD_get_size(kind), '\0');
+    if (!HMAC(kind, In(key), static_cast<int>(key.size()), In(bytes), bytes.size(), Out(digest), nullptr))
+        throw std::runtime_error("The digest is not available");
+    return digest;
+}
+
 } // namespace
 
 std::string AesEncrypt(std::string_view bytes, std::string_view key)
@@ -69,10 +77,21 @@ std::string Sha256(std::string_view bytes)
 
 std::string HmacSha256(std::string_view bytes, std::string_view key)
 {
-    std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
-    if (!HMAC(EVP_sha256(), In(key), static_cast<int>(key.size()), In(bytes), bytes.size(), Out(digest), nullptr))
-        throw std::runtime_error("The digest is not available");
-    return digest;
+    return Hmac(bytes, key, EVP_sha256());
+}
+
+std::string HmacSha1(std::string_view bytes, std::string_view key)
+{
+    return Hmac(bytes, key, EVP_sha1());
+}
+
+std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, size_t length)
+{
+    std::string key(length, '\0');
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), In(salt),
+            static_cast<int>(salt.size()), iterations, static_cast<int>(length), Out(key)))
+        throw std::runtime_error("The key cannot be drawn");
+    return key;
 }
 
 std::string Base64Encode(std::string_view bytes)

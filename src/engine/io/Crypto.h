@@ -15,6 +15,9 @@ std::optional<std::string> AesDecrypt(std::string_view bytes, std::string_view k
 std::string Md5(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view bytes, std::string_view key);
+std::string HmacSha1(std::string_view bytes, std::string_view key);
+/// `length` bytes of key drawn from a password by PBKDF2 with HMAC-SHA1.
+std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, size_t length);
 
 /// The standard alphabet, padded, on one line.
 std::string Base64Encode(std::string_view bytes);

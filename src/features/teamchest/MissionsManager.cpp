@@ -3,10 +3,18 @@
 #include "base/JSONUtils.h"
 #include "engine/core/Log.h"
 #include "engine/values/Checked.h"
+#include "features/events/challenges/warmup/WarmUpChallengeManager.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/events/orders/pinata/PinataPartyManager.h"
+#include "features/events/pictures/coloring/ColoringPageEventManager.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
+#include "features/sales/offers/chain/ChainSaleManager.h"
+#include "features/services/invites/InviteFriendsScreen.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "home/HomePanel.h"
@@ -84,6 +92,29 @@ void MissionsManager::Init()
                 [chest](const Mission& mission) { return mission.conditionAmount == chest; });
         });
     }
+    // The items of the running events, each counted from its own event once a won level has added them.
+    const auto items = [this](std::string_view kind) {
+        return [this, kind](int amount) { CountWhileActive({{kind, amount}}); };
+    };
+    PictureEventManager::OnPictureItemsCollected.Subscribe(this, items(MissionKinds::COLLECT_PICTURE_ITEMS));
+    if (WeeklyChallengeManager* weekly = WeeklyChallengeManager::existing())
+        weekly->OnWeeklyItemsCollected.Subscribe(this, items(MissionKinds::COLLECT_WEEKLY_ITEMS));
+    if (WarmUpChallengeManager* warmUp = WarmUpChallengeManager::existing())
+        warmUp->OnWarmUpItemsCollected.Subscribe(this, items(COLLECT_WARM_UP_ITEMS));
+    ColoringPageEventManager::OnColoringBucketItemsCollected.Subscribe(this, items(COLLECT_COLORING_BUCKETS));
+    ColoringPageEventManager::OnColoringColorCollected.Subscribe(this, [this] {
+        CountWhileActive({{COLLECT_COLORING_COLORS, 1}});
+    });
+    DecorationExpansionEventManager::OnDecorationItemsCollected.Subscribe(this, items(COLLECT_DECORATION_ITEMS));
+    HolidayChallengeManager::OnHolidayItemsCollected.Subscribe(this, items(COLLECT_HOLIDAY_ITEMS));
+    InviteFriendsScreen::OnInviteFriendsShareLink.Subscribe(this, items(SHARE_INVITE_LINKS));
+    // The free first step only: one taken while the chest did not count leaves the mission to a later sale's, not
+    // to the bought step after it.
+    ChainSaleManager::OnItemCollected.Subscribe(this, [this](int steps) {
+        const ChainSaleManager* sale = ChainSaleManager::existing();
+        if (sale && sale->itemsCollected() == 1)
+            CountWhileActive({{CLAIM_CHAIN_SALE_FREE_STEP, steps}});
+    });
     RemoteConfigManager::AddConsumer("missions", {this, [this](const RemoteParameters& parameters) {
                                                       if (const auto resource = parameters.Text(REMOTE_PARAMETER))
                                                           LoadRemote(*resource);

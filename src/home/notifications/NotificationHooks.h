@@ -37,9 +37,9 @@ struct NotificationSource {
     bool needsClock = false;
 };
 
-/// That kind at the earliest start of `items` after `now`, as `start` projects each to its date; none without one.
+/// The earliest start of `items` after `now`, as `start` projects each to its date; none without one.
 template <class Range, class Start>
-std::vector<PlannedNotification> AtEarliestStart(LocalNotificationId id, const Range& items, Start start, DateTime now)
+std::optional<DateTime> EarliestStart(const Range& items, Start start, DateTime now)
 {
     std::optional<DateTime> earliest;
     for (const auto& item : items) {
@@ -47,9 +47,41 @@ std::vector<PlannedNotification> AtEarliestStart(LocalNotificationId id, const R
         if (moment > now && (!earliest || moment < *earliest))
             earliest = moment;
     }
-    if (!earliest)
-        return {};
-    return {{id, *earliest - now}};
+    return earliest;
+}
+
+/// How long before its window's end a timed event's last call comes, unless the event's own rules give another.
+inline constexpr TimeSpan LAST_CALL_LEAD = TimeSpan::FromHours(12);
+/// The same for a store sale, which runs for hours rather than days.
+inline constexpr TimeSpan SALE_LAST_CALL_LEAD = TimeSpan::FromHours(1);
+
+/// The two kinds of a feature's windows, and the lead of the last call.
+struct WindowKinds {
+    LocalNotificationId started = LocalNotificationId::None;
+    LocalNotificationId aboutToEnd = LocalNotificationId::None;
+    TimeSpan lead = LAST_CALL_LEAD;
+};
+
+/// What most timed features plan: `started` at the next window's start, and `aboutToEnd` the lead before the end of
+/// the window that the player can still play in. A moment not given, or not ahead of `now`, plans nothing.
+inline std::vector<PlannedNotification> PlanWindows(
+    const WindowKinds& kinds, DateTime now, std::optional<DateTime> nextStart, std::optional<DateTime> runningEnd)
+{
+    std::vector<PlannedNotification> plan;
+    if (nextStart && *nextStart > now)
+        plan.push_back({kinds.started, *nextStart - now});
+    if (runningEnd && *runningEnd - kinds.lead > now)
+        plan.push_back({kinds.aboutToEnd, *runningEnd - kinds.lead - now});
+    return plan;
+}
+
+/// `start`, or once it has come the same moment of the first week after `now`: a weekly event's next start.
+inline DateTime NextWeekly(DateTime start, DateTime now)
+{
+    if (start > now)
+        return start;
+    constexpr int64_t WEEK = 7 * TimeSpan::TICKS_PER_DAY;
+    return start + TimeSpan::FromTicks(((now - start).ticks() / WEEK + 1) * WEEK);
 }
 
 namespace NotificationHooks {
@@ -66,11 +98,11 @@ inline SlotList<NotificationSource> sources{"NotificationHooks::sources", {
 
 // clang-format on
 
-/// These events have kinds of notification numbered for the device, but the game plans none of them.
-inline const SlotsLeftEmpty unplanned{sources, "no notification is planned for it",
-    {"dailyBonus", "winStreak", "crownRush", "firstTryChallenge", "pearlChallenge", "weeklyChallenge",
-        "warmUpChallenge", "starRise", "pictureEvent", "coloringPageEvent", "decorationEvent", "juiceBar",
-        "pinataParty", "cardsShuffle"}};
+/// Their kinds keep their numbers, which devices and the debug page know, but nothing in these features' rules asks for
+/// one to be shown.
+inline const SlotsLeftEmpty unplanned{sources, "its rules ask for no notification; its kinds only keep their numbers",
+    {"dailyBonus", "winStreak", "crownRush", "weeklyChallenge", "warmUpChallenge", "starRise", "coloringPageEvent",
+        "pinataParty"}};
 
 } // namespace NotificationHooks
 

@@ -1,14 +1,32 @@
+#include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
+#include "features/events/challenges/warmup/WarmUpChallengeManager.h"
+#include "features/events/challenges/weekly/WeeklyChallengeFeature.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
+#include "features/events/holiday/challenge/HolidayChallengeFeature.h"
+#include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/orders/pinata/PinataPartyFeature.h"
+#include "features/events/pictures/PicturesFeature.h"
+#include "features/events/pictures/coloring/ColoringPageEventManager.h"
+#include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
+#include "features/missions/MissionKinds.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestFeature.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teamchest/TeamChestMissionKinds.h"
 #include "features/teams/TeamChatKinds.h"
+#include "profile/events/ProfileChallenges.h"
+#include "profile/events/ProfileHolidayEvents.h"
+#include "profile/pictures/ProfileColoringPageEvent.h"
+#include "profile/pictures/ProfileDecorationExpansionEvent.h"
+#include "profile/pictures/ProfilePictureEvent.h"
 #include "tests/features/FeatureFixture.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <functional>
 #include <set>
 
 namespace rummage {
@@ -109,7 +127,8 @@ TEST_F(TeamChestTest, AFinishedMissionPaysItsKeysOnceAndANewWeekForgetsThem)
 
 TEST_F(TeamChestTest, ADrawPassesOverTheWeeksEarlierKindsWhileAnyOtherIsLeft)
 {
-    for (const char* kind : {"collect_x_keys", "win_x_levels", "earn_x_stars", "send_x_lives"})
+    for (const char* kind :
+        {"collect_x_keys", "win_x_levels", "earn_x_stars", "send_x_lives", "collect_x_items_from_levels"})
         Board().previousMissions.push_back({.type = kind});
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_EQ(Missions().GetNewMission(MissionDifficulty::NORMAL).type, "claim_x_rewards");
@@ -164,6 +183,104 @@ TEST_F(TeamChestBesideAPartyTest, APinataMissionIsDrawnOnlyWhileTheGiftsLeftCanT
     EXPECT_TRUE(large.GetMissionRequirement({.amount = 17}));
     EXPECT_FALSE(large.GetMissionRequirement({.amount = 18}));
     EXPECT_EQ(large.GetTitleText({.amount = 2}), "Break 2 large pinatas");
+}
+
+/// The chest beside every event whose items its missions count, all running on the Tuesday of their windows.
+class TeamChestBesideTheEventsTest : public TeamChestTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* feature : {"weeklyChallenge", "warmUpChallenge", "pictureEvent", "coloringEvent",
+                 "decorationExpansionEvent", "holidayChallenges"}) {
+            Set(fmt::format("{}.enabled", feature), true);
+            Set(fmt::format("{}.minimumLevel", feature), 1);
+        }
+        Set("coloringEvent.targetItemsCountMultiplier", 1);
+        Launch();
+        WeeklyChallengeManager::instance().HandlePopup();
+    }
+
+    void InstallFeatures() override
+    {
+        TeamChestTest::InstallFeatures();
+        InstallWeeklyChallenge(scene());
+        InstallWarmUpChallenge(scene());
+        InstallPictures(scene());
+        InstallHolidayChallenge(scene());
+    }
+};
+
+TEST_F(TeamChestBesideTheEventsTest, AnEventsMissionIsDrawnOnlyWhileItsEventRunsAndCanStillGiveItsAmount)
+{
+    using namespace TeamChestMissionKinds;
+    struct Case {
+        std::string_view kind;
+        /// What the running event can still give, by its own account.
+        std::function<int64_t()> left;
+        /// Takes from the event all that it could give, from saved amounts as large as they come.
+        std::function<void()> exhaust;
+    };
+    PictureEventManager& picture = PictureEventManager::instance();
+    ColoringPageEventManager& coloring = ColoringPageEventManager::instance();
+    const WeeklyChallengeManager& weekly = WeeklyChallengeManager::instance();
+    const Case cases[] = {
+        {MissionKinds::COLLECT_PICTURE_ITEMS, [&] { return picture.HowMuchMoreCurrencyNeeded(); },
+            [] { PictureEventManager::entry().currency1 = INT_MAX; }},
+        {MissionKinds::COLLECT_WEEKLY_ITEMS, [&] { return weekly.CalcTotalTiersGoal(); },
+            [] { WeeklyChallengeManager::entry().tierItemsCollected = INT_MAX; }},
+        {COLLECT_WARM_UP_ITEMS,
+            [] {
+                return WarmUpChallengeManager::instance().GetMaxTierTarget()
+                    - WarmUpChallengeManager::entry().itemsCollected;
+            },
+            [] { WarmUpChallengeManager::entry().itemsCollected = INT_MAX; }},
+        {COLLECT_COLORING_BUCKETS, [&] { return coloring.HowMuchMoreCurrencyNeeded(); },
+            [] { ColoringPageEventManager::entry().currency = INT_MAX; }},
+        {COLLECT_COLORING_COLORS, [&] { return coloring.ColorsLeftToBuy(); }, [&] { coloring.CheatUnlockAllColors(); }},
+        {COLLECT_DECORATION_ITEMS,
+            [] { return DecorationExpansionEventManager::instance().HowMuchMoreCurrencyNeeded(); },
+            [] { DecorationExpansionEventManager::entry().currency = INT_MAX; }},
+        {COLLECT_HOLIDAY_ITEMS, [] { return HolidayChallengeManager::instance().HowMuchMoreCurrencyNeeded(); },
+            [] { HolidayChallengeManager::saved().currency = INT_MAX; }},
+    };
+    for (const Case& c : cases) {
+        const MissionsDetailsBase& kind = KindOf(c.kind);
+        const int64_t left = c.left();
+        ASSERT_GT(left, 1) << c.kind << " runs";
+        ASSERT_LT(left, INT_MAX) << c.kind;
+        const int amount = static_cast<int>(left);
+        EXPECT_TRUE(kind.GetMissionRequirement({.amount = amount})) << c.kind;
+        EXPECT_FALSE(kind.GetMissionRequirement({.amount = amount + 1})) << c.kind;
+        c.exhaust();
+        EXPECT_FALSE(kind.GetMissionRequirement({.amount = 1})) << c.kind << " has nothing left";
+        EXPECT_FALSE(kind.GetTitleText({.amount = 2}).empty());
+    }
+    EXPECT_TRUE(KindOf(MissionKinds::COLLECT_ITEMS).GetMissionRequirement({.amount = INT_MAX}))
+        << "a board always has items";
+}
+
+TEST_F(TeamChestBesideTheEventsTest, TheEventsMissionsWaitForTheirEventsToStartAndStopOnceTheyEnd)
+{
+    using namespace TeamChestMissionKinds;
+    const std::string_view kinds[]
+        = {MissionKinds::COLLECT_PICTURE_ITEMS, MissionKinds::COLLECT_WEEKLY_ITEMS, COLLECT_WARM_UP_ITEMS,
+            COLLECT_COLORING_BUCKETS, COLLECT_COLORING_COLORS, COLLECT_DECORATION_ITEMS, COLLECT_HOLIDAY_ITEMS};
+    for (const std::string_view kind : kinds)
+        EXPECT_TRUE(KindOf(kind).GetMissionRequirement({.amount = 1})) << kind << " runs";
+    // Years on, past every window, with the weekly challenge over for a player who has not been home since.
+    m_now = DateTime(2030, 1, 1, 12);
+    RunFor(6);
+    for (const std::string_view kind : kinds)
+        EXPECT_FALSE(KindOf(kind).GetMissionRequirement({.amount = 1})) << kind << " has ended";
+}
+
+TEST_F(TeamChestTest, NoEventsMissionIsDrawnWithoutItsEvent)
+{
+    using namespace TeamChestMissionKinds;
+    for (const std::string_view kind :
+        {MissionKinds::COLLECT_PICTURE_ITEMS, MissionKinds::COLLECT_WEEKLY_ITEMS, COLLECT_WARM_UP_ITEMS,
+            COLLECT_COLORING_BUCKETS, COLLECT_COLORING_COLORS, COLLECT_DECORATION_ITEMS, COLLECT_HOLIDAY_ITEMS})
+        EXPECT_FALSE(KindOf(kind).GetMissionRequirement({.amount = 1})) << kind;
 }
 
 } // namespace

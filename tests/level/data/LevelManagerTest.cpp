@@ -221,11 +221,25 @@ const std::string LOCKED_BUNDLE
       "HvyVvw11bveK2CBSFuVXX1g29Jc7a1wo3cAg05cnExsLbDJJ/qVyabH7PVBLBwj705/tOgAAADEAAABQSwECHgMUAAkACACtsZxd+9Of7ToAAAAx"
       "AAAACwAYAAAAAAABAAAApIEAAAAATGV2ZWxzLmpzb25VVAUAAwbfMmt1eAsAAQQAAAAABAAAAABQSwUGAAAAAAEAAQBRAAAAjwAAAAAA";
 
+/// CATALOGUE and "Normal/Level0001.json" of LevelOf(11), stored: `7zz a -tzip -p<bundle password> -mem=AES256 -mx0`.
+const std::string STORED_AES_BUNDLE
+    = "UEsDBDMAAQBjABiknl0AAAAATQAAADEAAAALAAsATGV2ZWxzLmpzb24BmQcAAgBBRQMAAIx6MARDs3V3g/5/GgKpZbTrdsBhrdcj"
+      "krP+eITf0MDscgx/fGKTyWVJHG3Jr1MaxhRu+6WifZSKkW5GE4SfyHC2kiUIqo/0+qyblayUUEsDBDMAAQBjABiknl0AAAAAVwAA"
+      "ADsAAAAVAAsATm9ybWFsL0xldmVsMDAwMS5qc29uAZkHAAIAQUUDAACYnh7Xk2I44KWhn2ch5BZRenlYuXrcUCzZ2KaITnVgk5R6"
+      "wTITEUir8pOSG3geVClRIVucOqVVWRKQDGKNEpmBeJHknx8d3ux9GwzwcKtCjyMX4gmzDO5QSwECPwMzAAEAYwAYpJ5dAAAAAE0A"
+      "AAAxAAAACwAvAAAAAAAAACCApIEAAAAATGV2ZWxzLmpzb24KACAAAAAAAAEAGACst6/unJjdAQAAAAAAAAAAAAAAAAAAAAABmQcA"
+      "AgBBRQMAAFBLAQI/AzMAAQBjABiknl0AAAAAVwAAADsAAAAVAC8AAAAAAAAAIICkgYEAAABOb3JtYWwvTGV2ZWwwMDAxLmpzb24K"
+      "ACAAAAAAAAEAGACst6/unJjdAQAAAAAAAAAAAAAAAAAAAAABmQcAAgBBRQMAAFBLBQYAAAAAAgACANoAAAAWAQAAAAA=";
+
 TEST_F(LevelManagerTest, ABundleOfTheAesCipherIsUsed)
 {
     host->files[SUMMER] = Crypto::Base64Decode(AES_BUNDLE).value();
     Download(SUMMER);
     EXPECT_EQ(levels().count(), 4);
+    host->files["stored"] = Crypto::Base64Decode(STORED_AES_BUNDLE).value();
+    Download("stored");
+    EXPECT_EQ(levels().count(), 4);
+    EXPECT_EQ(DurationOf(0), 11);
     EXPECT_THAT(warnings, IsEmpty());
 }
 
@@ -252,7 +266,9 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
         const char* url;
         testing::Matcher<std::string> failure;
     } cases[] = {
-        {"damaged", HasSubstr("entry 'Levels.json': CRC error, so the password is wrong or the entry is damaged.")},
+        {"damaged",
+            HasSubstr("entry 'Levels.json': its authentication code does not match, so the password is wrong or the "
+                      "entry is damaged.")},
         {"locked", wrongPassword},
         {"locked unchecked",
             HasSubstr("entry 'Levels.json': Zlib error: data error, so the password is wrong or the "

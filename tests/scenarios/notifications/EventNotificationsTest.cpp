@@ -1,4 +1,5 @@
 #include "tests/driver/Driver.h"
+#include "tests/scenarios/notifications/NotificationScenario.h"
 
 #include <gmock/gmock.h>
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int64_t HOUR = 3600;
 constexpr int64_t DAY = 24 * HOUR;
-/// What the home screen takes of the clock before the game goes to the background.
-constexpr int64_t SLACK = 60;
 
 /// The event kinds that these plans fill, the others aside.
 const char* const EVENT_KINDS[] = {"ChristmasCommunityStarted", "ChristmasCommunityEventAboutToEnd",
@@ -24,34 +23,6 @@ DriverOptions WithHolidayEvents(int level, DateTime now)
     options.config = Json::Object({{"communityCollection.enabled", true}, {"holidayChallenges.enabled", true},
         {"tutorials.inGameEnabled", false}});
     return options;
-}
-
-/// The event kinds scheduled, each with its seconds to go.
-std::map<std::string, int64_t> ScheduledEvents(Driver& game)
-{
-    std::map<std::string, int64_t> scheduled;
-    const Json list = game.ScheduledNotifications();
-    for (const Json& notification : list.items()) {
-        const std::string name = notification["name"].asString();
-        if (std::ranges::find(EVENT_KINDS, name) != std::end(EVENT_KINDS))
-            scheduled[name] = notification["inSeconds"].asLong();
-    }
-    return scheduled;
-}
-
-void ExpectPlan(const std::map<std::string, int64_t>& scheduled, const std::map<std::string, int64_t>& expected)
-{
-    for (const char* kind : EVENT_KINDS) {
-        const auto want = expected.find(kind);
-        const auto got = scheduled.find(kind);
-        if (want == expected.end()) {
-            EXPECT_EQ(got, scheduled.end()) << kind << " is not due";
-            continue;
-        }
-        ASSERT_NE(got, scheduled.end()) << kind << " is due";
-        EXPECT_LE(got->second, want->second) << kind;
-        EXPECT_GT(got->second, want->second - SLACK) << kind;
-    }
 }
 
 struct PlanCase {
@@ -84,7 +55,7 @@ TEST(EventNotifications, EachEventPlansItsStartAndLastCallFromItsState)
         game.Restart(); // the app-open reply brings the community's sum, without which it waits OFFLINE
         game.Home();
         game.Pause();
-        ExpectPlan(ScheduledEvents(game), plan.expected);
+        ExpectPlan(ScheduledOf(game, EVENT_KINDS), plan.expected, EVENT_KINDS);
     }
 }
 
@@ -97,7 +68,7 @@ TEST(EventNotifications, APlayerBackFromALevelWithTheHolidayEventsOnIsRemindedOn
     game.Home();
 
     game.Pause();
-    const auto first = ScheduledEvents(game);
+    const auto first = ScheduledOf(game, EVENT_KINDS);
     EXPECT_THAT(first,
         testing::ElementsAre(testing::Key("ChristmasCommunityEventAboutToEnd"),
             testing::Key("HolidayChallengeAboutToEnd"), testing::Key("PickOneStarted")));
@@ -105,7 +76,7 @@ TEST(EventNotifications, APlayerBackFromALevelWithTheHolidayEventsOnIsRemindedOn
     game.Resume();
     game.Skip(HOUR);
     game.Pause();
-    const auto second = ScheduledEvents(game);
+    const auto second = ScheduledOf(game, EVENT_KINDS);
     ASSERT_EQ(second.size(), first.size()) << "a new pause plans afresh, adding nothing to what the last one left";
     for (const auto& [kind, seconds] : first)
         EXPECT_NEAR(double(second.at(kind)), double(seconds - HOUR), double(SLACK)) << kind;

@@ -10,6 +10,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileSegmentation.h"
 #include "tests/driver/Driver.h"
+#include "tests/scenarios/notifications/NotificationScenario.h"
 
 #include <gmock/gmock.h>
 
@@ -34,16 +35,6 @@ LocalNotificationsManager& Manager()
     return LocalNotificationsManager::instance();
 }
 
-/// The names of those scheduled, each with its seconds to go.
-std::map<std::string, int64_t> Scheduled(Driver& game)
-{
-    std::map<std::string, int64_t> scheduled;
-    const Json list = game.ScheduledNotifications();
-    for (const Json& notification : list.items())
-        scheduled[notification["name"].asString()] = notification["inSeconds"].asLong();
-    return scheduled;
-}
-
 std::vector<Json> EventsNamed(Driver& game, std::string_view name)
 {
     std::vector<Json> found;
@@ -60,15 +51,6 @@ bool IsInStore()
     return MainScreen::IsAlive() && MainScreen::instance().currentPanel() == MainScreen::PanelType::STORE;
 }
 
-void ToggleNotificationsByTaps(Driver& game)
-{
-    game.Tap("SettingsButton");
-    game.Until("settings");
-    game.Tap("NotificationsButton");
-    game.Wait(1);
-    game.Home();
-}
-
 TEST(LocalNotifications, OneThatASalePlansOnPauseOpensTheSaleWhenTheGameStartsFromIt)
 {
     Driver game({.profile = PlayerAtLevel(25), .now = SATURDAY});
@@ -76,7 +58,7 @@ TEST(LocalNotifications, OneThatASalePlansOnPauseOpensTheSaleWhenTheGameStartsFr
     ASSERT_FALSE(game.IsVisible("endlessSale")) << "with no win in this run, the sale waits for its button";
 
     game.Pause();
-    const auto scheduled = Scheduled(game);
+    const auto scheduled = ScheduledOf(game);
     // The home screen took a few seconds of the window.
     const double remaining = (WINDOW_END - SATURDAY).totalSeconds();
     EXPECT_NEAR(scheduled.at("EndlessSaleAboutToEnd01"), remaining - 12 * 3600, 30);
@@ -108,7 +90,7 @@ TEST(LocalNotifications, TheStoresFreeVideoAnnouncesItsNextGiftAndATapOnItLandsI
     Driver game({.profile = player, .now = SATURDAY});
     game.Home();
     game.Pause();
-    EXPECT_NEAR(Scheduled(game).at("RVReady"), 3 * 3600, 30);
+    EXPECT_NEAR(ScheduledOf(game).at("RVReady"), 3 * 3600, 30);
 
     game.Skip(3 * 3600 + 60);
     game.TapNotification("RVReady", true);
@@ -151,19 +133,19 @@ TEST(LocalNotifications, AreScheduledOnlyWhileTheGameIsAwayAndThePlayerAllowsThe
 {
     Driver game({.profile = PlayerAtLevel(25), .now = SATURDAY});
     game.Home();
-    EXPECT_THAT(Scheduled(game), IsEmpty());
+    EXPECT_THAT(ScheduledOf(game), IsEmpty());
     game.Pause();
-    EXPECT_THAT(Scheduled(game), Not(IsEmpty()));
+    EXPECT_THAT(ScheduledOf(game), Not(IsEmpty()));
     game.Resume();
-    EXPECT_THAT(Scheduled(game), IsEmpty()) << "taken back on the return";
+    EXPECT_THAT(ScheduledOf(game), IsEmpty()) << "taken back on the return";
 
     ToggleNotificationsByTaps(game);
     game.Pause();
-    EXPECT_THAT(Scheduled(game), IsEmpty());
+    EXPECT_THAT(ScheduledOf(game), IsEmpty());
     game.Resume();
     ToggleNotificationsByTaps(game);
     game.Pause();
-    EXPECT_THAT(Scheduled(game), Contains(testing::Key("ComeBack01")));
+    EXPECT_THAT(ScheduledOf(game), Contains(testing::Key("ComeBack01")));
 }
 
 TEST(LocalNotifications, TheDebugPagesAreShownSecondsAfterOnePauseAndNoMore)
@@ -179,12 +161,12 @@ TEST(LocalNotifications, TheDebugPagesAreShownSecondsAfterOnePauseAndNoMore)
 
     game.Pause();
     const auto delay = LocalNotificationsManager::DEBUG_DELAY.totalSeconds();
-    EXPECT_EQ(Scheduled(game).at("RVReady"), delay);
-    EXPECT_EQ(Scheduled(game).at("ComeBack01"), delay) << "ahead of the return reminder of its kind";
+    EXPECT_EQ(ScheduledOf(game).at("RVReady"), delay);
+    EXPECT_EQ(ScheduledOf(game).at("ComeBack01"), delay) << "ahead of the return reminder of its kind";
     game.Resume();
     game.Pause();
-    EXPECT_FALSE(Scheduled(game).contains("RVReady"));
-    EXPECT_GT(Scheduled(game).at("ComeBack01"), delay) << "the reminder is back at the next pause";
+    EXPECT_FALSE(ScheduledOf(game).contains("RVReady"));
+    EXPECT_GT(ScheduledOf(game).at("ComeBack01"), delay) << "the reminder is back at the next pause";
 }
 
 TEST(LocalNotifications, AReturnByATapOnOneShowsNoInterstitial)

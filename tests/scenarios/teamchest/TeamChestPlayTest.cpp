@@ -2,6 +2,9 @@
 // the team, keys on boards, missions that pay their keys, a mate's note whose key the other claims, the chests along
 // the goal and the gift by rank, across kills and into the next week.
 #include "engine/scene/Object.h"
+#include "features/events/pictures/coloring/ColoringPageEventManager.h"
+#include "features/events/pictures/picture/PictureEventManager.h"
+#include "features/missions/MissionKinds.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestChatNotes.h"
 #include "features/teamchest/TeamChestManager.h"
@@ -11,51 +14,21 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/events/ProfileTournaments.h"
 #include "profile/passes/ProfileMissions.h"
+#include "profile/pictures/ProfileColoringPageEvent.h"
 #include "tests/driver/Player.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
-#include "tests/scenarios/teams/TeamsWorldTest.h"
+#include "tests/scenarios/teamchest/TeamChestScenario.h"
 
-#include <fstream>
+#include <fmt/core.h>
+
+#include <functional>
 
 namespace rummage {
 namespace {
 
-/// One mission a difficulty, so that one won level with its key finishes all three: 5, 10 and 20 keys.
-constexpr const char* MISSIONS = R"({
-    "normal": [{"type": "collect_x_keys", "amount": 1, "keysReward": 5, "weight": 1.0}],
-    "hard": [{"type": "win_x_levels", "amount": 1, "keysReward": 10, "weight": 1.0}],
-    "veryHard": [{"type": "earn_x_stars", "amount": 1, "keysReward": 20, "weight": 1.0}]
-})";
-
-class TeamChestPlay : public TeamsWorldTest {
+class TeamChestPlay : public TeamChestScenario {
 protected:
-    void SetUp() override
-    {
-        for (const auto& [key, value] : {std::pair{"teamChest.enabled", Json(true)}, {"teamChest.minimumLevel", 20},
-                 {"teamChest.keysCountWeight1", 1}, {"starTournament.enabled", false}, {"winStreak.enabled", false},
-                 {"removeAdsSale.enabled", false}, {"customEndlessSale.enabled", false}, {"pickOneSale.enabled", false},
-                 {"endlessSale.enabled", false}, {"superBooster.enabled", false}, {"tutorials.inGameEnabled", false},
-                 {"teams.teamRecommendationEnabled", false}})
-            m_config.Set(key, value);
-        m_overlay = m_world.path() / "overlay";
-        std::filesystem::create_directories(m_overlay / "features/teamchest/JSON");
-        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << MISSIONS;
-    }
-
-    Driver& game() { return *m_game; }
-    static TeamChestManager& Chest() { return TeamChestManager::instance(); }
     static int Coins() { return Profile::instance().player().coins; }
-    static int TeamKeys()
-    {
-        const auto& chest = Chest().currentChestStatusWithoutMembers();
-        return chest ? chest->chest_collected : -1;
-    }
-
-    /// Waits for the chest to have read its status from the server.
-    void UntilChestKnown()
-    {
-        game().WaitFor("the chest's status", [] { return TeamChestManager::instance().IsTeamChestActive(); });
-    }
 
     /// Opens and takes a reward overlay, and puts away the midweek coin sale, which may come first.
     void TakeWhatWaits()
@@ -118,17 +91,6 @@ protected:
         });
         game().Tap("CloseButton");
         game().Until("mainScreen");
-    }
-
-    /// A player who founded `team` a run ago, with the day's missions drawn from the pools of `missions`.
-    void FoundWithMissions(const char* team, const char* missions)
-    {
-        std::ofstream(m_overlay / "features/teamchest/JSON/TeamChestMissions.json") << missions;
-        Launch(1);
-        ASSERT_EQ(Create(team, false), 200);
-        Restart();
-        UntilChestKnown();
-        game().WaitFor("the day's missions", [] { return !MissionsManager::instance().isEmpty(0); });
     }
 
     int MakeTeamOfTwo()
@@ -403,6 +365,136 @@ TEST_F(TeamChestPlay, APlayerWhoJoinsByTheChestsCallMeetsItFromTheNextStartAndCl
     EXPECT_NE(game().top(), "teamChestStarted") << "once a week";
     EXPECT_EQ(Saved().chestsCollected, 1);
 }
+
+/// A mission that one event's items finish: its kind, the switches of its event, and how the player brings it about.
+struct EventMission {
+    std::string_view kind;
+    Json config;
+    /// The kind of the board's items that count, which a won level picks that many of; none for every item.
+    std::string_view items;
+    int amount;
+    /// Done before the level, or in its place when there are no items to pick.
+    std::function<void(Driver&)> act{};
+};
+
+void PrintTo(const EventMission& mission, std::ostream* out)
+{
+    *out << mission.kind;
+}
+
+class TeamChestEventMissionPlay : public TeamChestPlay, public testing::WithParamInterface<EventMission> {
+protected:
+    /// The day's normal mission is the event's; the other two cannot be finished today.
+    std::string EventPools() const
+    {
+        return fmt::format(R"({{
+            "normal": [{{"type": "{}", "amount": {}, "keysReward": 5, "weight": 1.0}}],
+            "hard": [{{"type": "win_x_levels", "amount": 50, "keysReward": 10, "weight": 1.0}}],
+            "veryHard": [{{"type": "earn_x_stars", "amount": 500, "keysReward": 20, "weight": 1.0}}]
+        }})",
+            GetParam().kind, GetParam().amount);
+    }
+};
+
+TEST_P(TeamChestEventMissionPlay, IsDrawnWhileItsEventRunsCountedFromItsItemsAndPaysItsKeysOnceAcrossAKill)
+{
+    const EventMission& event = GetParam();
+    // No keys on boards: the team's keys are the mission's alone.
+    m_config.Set("teamChest.keysCountWeight0", 1);
+    m_config.Set("teamChest.keysCountWeight1", 0);
+    m_config.SetAll(event.config);
+    const std::string missions = EventPools();
+    FoundWithMissions("Collectors", missions.c_str());
+    const auto board = []() -> const MissionsManager& { return MissionsManager::instance(); };
+    ASSERT_EQ(board().mission(0).type, event.kind);
+    // Home meets the chest and the event by taps, through their popups.
+    game().Home();
+    const MissionsDetailsBase& kind = *board().missionTypesToDetails().at(std::string(event.kind));
+    EXPECT_TRUE(kind.GetMissionRequirement(board().mission(0))) << "drawn under its rule";
+    EXPECT_FALSE(board().TitleOf(0).empty());
+
+    if (event.act)
+        event.act(game());
+    if (!event.act || !event.items.empty()) {
+        game().Play();
+        if (!event.items.empty()) {
+            EXPECT_GE(game().Pick(event.items, event.amount), 0);
+        }
+        game().Win();
+        game().Home();
+    }
+    EXPECT_TRUE(board().DidFinishedMission(0)) << board().progress(0) << " of " << event.amount;
+    EXPECT_FALSE(board().DidFinishedMission(1));
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5);
+
+    // Killed: the server has the keys once, and the finished mission counts no more.
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() == 5; });
+    EXPECT_TRUE(board().DidFinishedMission(0));
+    EXPECT_EQ(Profile::instance().missions().totalKeysFromMissions, 5);
+    game().Wait(3);
+    EXPECT_EQ(TeamKeys(), 5);
+}
+
+Json Switches(std::string_view feature, Json more = Json::Object())
+{
+    more.Set(fmt::format("{}.enabled", feature), true);
+    more.Set(fmt::format("{}.minimumLevel", feature), 1);
+    return more;
+}
+
+/// Three warm-up items on every board.
+Json ThreeWarmUpItems()
+{
+    Json weights = Json::Object();
+    for (int count = 0; count <= 10; ++count)
+        weights.Set(fmt::format("warmUpChallenge.itemCountWeight{}", count), count == 3 ? 1 : 0);
+    return Switches("warmUpChallenge", weights);
+}
+
+/// Takes the picture's free first step, after which its items come onto boards.
+void TakeTheFreeStep(Driver&)
+{
+    PictureEventManager& picture = PictureEventManager::instance();
+    if (picture.IsInTutorailMainStep())
+        picture.TryToBuyStep(0);
+}
+
+/// Wins a level first: the decoration announces itself only once one has been played since the start.
+void WinALevel(Driver& game)
+{
+    game.Play();
+    game.Win();
+    game.Home();
+}
+
+/// Buys two colours of the page with the buckets that they cost: the first is free.
+void BuyTwoColours(Driver&)
+{
+    ColoringPageEventManager& coloring = ColoringPageEventManager::instance();
+    ColoringPageEventManager::entry().currency = coloring.GetCurrencyPriceForColor();
+    for (int colour = 0; colour < 2; ++colour) {
+        ASSERT_TRUE(coloring.CanBuyColor());
+        coloring.BoughtColor(coloring.GetAvailableColors().front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TeamChestEventMissionPlay,
+    testing::Values(EventMission{MissionKinds::COLLECT_PICTURE_ITEMS, Switches("pictureEvent"), "PICTURE_ITEMS", 1,
+                        TakeTheFreeStep},
+        EventMission{MissionKinds::COLLECT_WEEKLY_ITEMS, Switches("weeklyChallenge"), "WEEKLY", 2},
+        EventMission{MissionKinds::COLLECT_ITEMS, Json::Object(), {}, 30},
+        EventMission{TeamChestMissionKinds::COLLECT_WARM_UP_ITEMS, ThreeWarmUpItems(), "WARM_UP_ITEMS", 2},
+        EventMission{
+            TeamChestMissionKinds::COLLECT_COLORING_BUCKETS, Switches("coloringEvent"), "COLORING_PAGE_ITEMS", 1},
+        EventMission{TeamChestMissionKinds::COLLECT_COLORING_COLORS, Switches("coloringEvent"), {}, 2, BuyTwoColours},
+        EventMission{TeamChestMissionKinds::COLLECT_DECORATION_ITEMS, Switches("decorationExpansionEvent"),
+            "DECORATION_ITEM", 1, WinALevel},
+        EventMission{TeamChestMissionKinds::COLLECT_HOLIDAY_ITEMS,
+            Switches("holidayChallenges", Json::Object({{"communityCollection.enabled", false}})),
+            "HOLIDAY_CHALLENGE_ITEMS", 1}),
+    [](const testing::TestParamInfo<EventMission>& info) { return std::string(info.param.kind); });
 
 } // namespace
 } // namespace rummage

@@ -1,6 +1,7 @@
 #include "features/album/shuffle/CardsShuffleFeature.h"
 
 #include "app/windows/ScreenManager.h"
+#include "base/Clock.h"
 #include "economy/EconomyHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -11,7 +12,9 @@
 #include "features/album/shuffle/CardsShuffleStartPopup.h"
 #include "features/album/shuffle/CardsShuffleTutorialOverlay.h"
 #include "home/HomeHooks.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/LevelHooks.h"
+#include "profile/album/ProfileCardsShuffle.h"
 #include "store/StoreHooks.h"
 
 namespace rummage {
@@ -35,6 +38,20 @@ void InstallHomeSide(Manager& shuffle)
     });
 }
 
+/// The earliest start of the schedule still ahead, and the last call of the event while a run is or will be open.
+std::vector<PlannedNotification> PlanNotifications(const Manager& shuffle)
+{
+    using enum CardsShuffleStatus;
+    if (!shuffle.initialized() || !shuffle.isUnlocked() || !shuffle.isOnline())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> end;
+    if (shuffle.status() == ACTIVE || shuffle.status() == COOLDOWN)
+        end = Manager::entry().endTime;
+    return PlanWindows({LocalNotificationId::CardsShuffleStarted, LocalNotificationId::CardsShuffleAboutToEnd}, now,
+        EarliestStart(shuffle.eventsTimeSchedule(), &CardsShuffleSchedule::startTime, now), end);
+}
+
 } // namespace
 
 void InstallCardsShuffle(Scene& scene)
@@ -46,6 +63,7 @@ void InstallCardsShuffle(Scene& scene)
     EconomyHooks::coinsNotYetShown.Fill("cardsShuffle", manager, &Manager::coinsNotYetShown);
     EconomyHooks::coinsShown.Fill(manager, &Manager::OnCoinsShown);
     InstallHomeSide(manager);
+    NotificationHooks::sources.Fill("cardsShuffle", {.plan = [&manager] { return PlanNotifications(manager); }});
     StoreHooks::carouselScreens.Fill("cardsShuffle", [] {
         return ScreenManager::IsAlive()
             && dynamic_cast<CardsShuffleScreen*>(ScreenManager::instance().GetCurrentScreen());

@@ -102,6 +102,20 @@ std::optional<LostProgress> RunAtStake(const FirstTryChallengeManager& challenge
     return LostProgress{.illustration = "FirstTryChallengeIllustration", .pose = pose};
 }
 
+/// The next slot's opening, and the last call of the slot that the player can still play in.
+std::vector<PlannedNotification> PlanChallengeSlots(const FirstTryChallengeManager& challenge)
+{
+    if (!challenge.initialized() || !challenge.isUnlocked() || !challenge.isOnline())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> end;
+    if (challenge.hasPreGameCard())
+        end = FirstTryChallengeManager::entry().challengeEndTime;
+    return PlanWindows(
+        {LocalNotificationId::FirstTryChallengeStarted, LocalNotificationId::FirstTryChallengeAboutToEnd}, now,
+        challenge.NextSlotStart(now), end);
+}
+
 void InstallFirstTryChallenge(Scene& scene)
 {
     Components::Register<FirstTryChallengeButton, FirstTryChallengePopup, FirstTryChallengeScreen>();
@@ -129,6 +143,8 @@ void InstallFirstTryChallenge(Scene& scene)
         "firstTryChallengeStart", challenge, &FirstTryChallengeManager::IsGoingToShowStartPopup);
     HomeHooks::autoPopups.Fill("firstTryChallengeOver", challenge, ShowFinishedRun);
     HomeHooks::autoPopups.Fill("firstTryChallengeStart", challenge, OfferRunIfDue);
+    NotificationHooks::sources.Fill(
+        "firstTryChallenge", {.plan = [&challenge] { return PlanChallengeSlots(challenge); }});
 }
 
 // The no-loss race
@@ -173,21 +189,18 @@ std::optional<LostProgress> RaceAtStake(const NoLossRaceManager& race)
     return LostProgress{.illustration = "NoLossRaceIllustration", .pose = pose};
 }
 
-/// The next window's opening, and the end of the open one half a day ahead.
+/// The next window's opening, and the last call of the open one.
 std::vector<PlannedNotification> PlanRaceWindows(const NoLossRaceManager& race)
 {
     using enum NoLossRaceStatus;
     if (!race.initialized() || !race.isUnlocked() || !race.isOnline())
         return {};
     const DateTime now = Clock::utcNow();
-    DateTime start = race.GetNextEventStartTime();
-    if (start <= now)
-        start += TimeSpan::FromDays(7);
-    std::vector<PlannedNotification> plan{{LocalNotificationId::NoLossRaceStarted, start - now}};
+    std::optional<DateTime> end;
     if ((race.status() == PENDING || race.status() == ACTIVE) && race.GetMainEventEndTime() != DateTime::MIN)
-        plan.push_back(
-            {LocalNotificationId::NoLossRaceAboutToEnd, race.GetMainEventEndTime() - now - TimeSpan::FromHours(12)});
-    return plan;
+        end = race.GetMainEventEndTime();
+    return PlanWindows({LocalNotificationId::NoLossRaceStarted, LocalNotificationId::NoLossRaceAboutToEnd}, now,
+        NextWeekly(race.GetNextEventStartTime(), now), end);
 }
 
 void InstallNoLossRace(Scene& scene)

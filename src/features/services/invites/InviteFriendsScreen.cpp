@@ -188,6 +188,7 @@ void InviteFriendsScreen::OnOwnCodeReceived(int code)
 
 void InviteFriendsScreen::Share()
 {
+    OnInviteFriendsShareLink.Raise(1);
     AppsFlyerInitializer::instance().GenerateAppsFlyerLink(Json::Object({{"deep_link_sub1", OwnCode()}}));
 }
 

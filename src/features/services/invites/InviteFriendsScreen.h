@@ -2,6 +2,7 @@
 // It opens with one reward overlay for each friend who has joined since the last visit.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "home/FadingScreen.h"
 
 #include <vector>
@@ -14,6 +15,9 @@ class TutorialOverlay;
 class InviteFriendsScreen : public FadingScreen {
 public:
     static constexpr std::string_view NAME = "inviteFriendsScreen";
+
+    /// Raised with 1 each time the player starts a share of the invitation link.
+    static inline Event<int> OnInviteFriendsShareLink;
 
     bool IsInputEnabled() const override;
 

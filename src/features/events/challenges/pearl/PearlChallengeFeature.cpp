@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsHooks.h"
 #include "app/audio/SoundEffectManager.h"
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
@@ -18,6 +19,7 @@
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -109,6 +111,20 @@ void InstallHomeSide(Manager& pearls)
     });
 }
 
+/// The stored window's opening, or the next Friday's once it has come, and the last call while pearls are earned.
+std::vector<PlannedNotification> PlanNotifications(const Manager& pearls)
+{
+    const ProfilePearlChallengeRedesign& saved = Manager::entry();
+    if (!pearls.initialized() || !pearls.isUnlocked() || !pearls.isOnline() || saved.startTime == DateTime::MIN)
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> end;
+    if (pearls.IsChallengeActive())
+        end = saved.endTime;
+    return PlanWindows({LocalNotificationId::PearlChallengeStarted, LocalNotificationId::PearlChallengeAboutToEnd}, now,
+        NextWeekly(saved.startTime, now), end);
+}
+
 } // namespace
 
 void InstallPearlChallenge(Scene& scene)
@@ -118,6 +134,7 @@ void InstallPearlChallenge(Scene& scene)
     Manager& pearls = scene.AddManager<Manager>();
     InstallLevelSide(pearls);
     InstallHomeSide(pearls);
+    NotificationHooks::sources.Fill("pearlChallenge", {.plan = [&pearls] { return PlanNotifications(pearls); }});
 }
 
 } // namespace rummage

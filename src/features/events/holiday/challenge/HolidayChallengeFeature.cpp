@@ -211,17 +211,19 @@ std::vector<PlannedNotification> PlanNotifications(const Manager& challenge)
     if (!challenge.initialized() || !challenge.isUnlocked() || !challenge.properties())
         return {};
     const DateTime now = Clock::utcNow();
-    std::vector<PlannedNotification> plan;
+    std::optional<DateTime> announced;
     if (Clock::isReady()) {
-        plan = AtEarliestStart(LocalNotificationId::HolidayChallengeStarted,
-            challenge.properties()->challengesTimeSchedule, &HolidayChallengeSchedule::startTime, now);
-        for (PlannedNotification& started : plan)
-            started.after += STARTED_DELAY;
+        announced
+            = EarliestStart(challenge.properties()->challengesTimeSchedule, &HolidayChallengeSchedule::startTime, now);
+        if (announced)
+            *announced += STARTED_DELAY;
     }
-    const DateTime lastCall = Manager::saved().endTime - LAST_CALL;
-    if (challenge.status() == Status::ACTIVE && lastCall > now)
-        plan.push_back({LocalNotificationId::HolidayChallengeAboutToEnd, lastCall - now});
-    return plan;
+    std::optional<DateTime> end;
+    if (challenge.status() == Status::ACTIVE)
+        end = Manager::saved().endTime;
+    return PlanWindows(
+        {LocalNotificationId::HolidayChallengeStarted, LocalNotificationId::HolidayChallengeAboutToEnd, LAST_CALL}, now,
+        announced, end);
 }
 
 } // namespace

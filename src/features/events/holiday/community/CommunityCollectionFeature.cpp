@@ -139,14 +139,15 @@ std::vector<PlannedNotification> PlanNotifications(const Manager& collection)
 {
     if (!collection.initialized() || !collection.isUnlocked())
         return {};
-    std::vector<PlannedNotification> plan;
-    const DateTime now = Clock::utcNow();
-    if (Clock::isReady() && collection.startTime() > now)
-        plan.push_back({LocalNotificationId::ChristmasCommunityStarted, collection.startTime() - now});
-    const DateTime lastCall = Profile::instance().communityCollection().endTime - LAST_CALL;
-    if (collection.status() == Status::ACTIVE && lastCall > now)
-        plan.push_back({LocalNotificationId::ChristmasCommunityEventAboutToEnd, lastCall - now});
-    return plan;
+    std::optional<DateTime> start;
+    if (Clock::isReady())
+        start = collection.startTime();
+    std::optional<DateTime> end;
+    if (collection.status() == Status::ACTIVE)
+        end = Profile::instance().communityCollection().endTime;
+    return PlanWindows({LocalNotificationId::ChristmasCommunityStarted,
+                           LocalNotificationId::ChristmasCommunityEventAboutToEnd, LAST_CALL},
+        Clock::utcNow(), start, end);
 }
 
 } // namespace

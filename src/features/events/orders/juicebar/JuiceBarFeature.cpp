@@ -1,5 +1,6 @@
 #include "features/events/orders/juicebar/JuiceBarFeature.h"
 
+#include "base/Clock.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -19,10 +20,12 @@
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
 #include "level/items/Item.h"
+#include "profile/events/ProfileJuiceBar.h"
 
 #include <fmt/core.h>
 
@@ -110,6 +113,19 @@ void InstallHomeSide(Manager& juiceBar)
     });
 }
 
+/// This week's opening, or next week's once it has come, and the last call while orders are served.
+std::vector<PlannedNotification> PlanNotifications(const Manager& juiceBar)
+{
+    if (!juiceBar.initialized() || !juiceBar.isUnlocked() || !juiceBar.isOnline())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> end;
+    if (juiceBar.IsEventActive())
+        end = Manager::entry().endTime;
+    return PlanWindows({LocalNotificationId::JuiceBarStarted, LocalNotificationId::JuiceBarAboutToEnd}, now,
+        NextWeekly(juiceBar.GetNextEventStartTime(), now), end);
+}
+
 } // namespace
 
 void InstallJuiceBar(Scene& scene)
@@ -120,6 +136,7 @@ void InstallJuiceBar(Scene& scene)
     Manager& juiceBar = scene.AddManager<Manager>();
     InstallLevelSide(juiceBar);
     InstallHomeSide(juiceBar);
+    NotificationHooks::sources.Fill("juiceBar", {.plan = [&juiceBar] { return PlanNotifications(juiceBar); }});
 }
 
 } // namespace rummage

@@ -100,12 +100,12 @@ int ColoringPageEventManager::BucketsForNextBoard()
     return CanCollectItems() ? GeneratesItemsCountForLevel() : 0;
 }
 
-bool ColoringPageEventManager::NeedToGenerateMoreCurrency() const
+int ColoringPageEventManager::HowMuchMoreCurrencyNeeded() const
 {
     if (!m_properties)
-        return false;
+        return 0;
     const int64_t left = int64_t{m_properties->maxAmountOfColors()} - unlockedCount() + 1;
-    return entry().currency < int64_t{GetCurrencyPriceForColor()} * left;
+    return ClampToInt(std::max<int64_t>(0, int64_t{GetCurrencyPriceForColor()} * left - entry().currency));
 }
 
 void ColoringPageEventManager::OnLevelVictory(Level& /*level*/)
@@ -139,9 +139,9 @@ bool ColoringPageEventManager::CanBuyColor() const
     return entry().currency >= GetCurrencyPriceForColor();
 }
 
-bool ColoringPageEventManager::AreColorsLeftToBuy() const
+int ColoringPageEventManager::ColorsLeftToBuy() const
 {
-    return m_properties && unlockedCount() - 1 < m_properties->maxAmountOfColors();
+    return m_properties ? std::max(0, m_properties->maxAmountOfColors() - (unlockedCount() - 1)) : 0;
 }
 
 void ColoringPageEventManager::BoughtColor(const ColorsDetails& color)

@@ -55,7 +55,9 @@ public:
     int GeneratesItemsCountForLevel();
     /// As many as the next board gets while buckets can be collected, else none; counted as generated.
     int BucketsForNextBoard();
-    bool NeedToGenerateMoreCurrency() const;
+    /// The buckets that the colours left still cost, less the balance; never negative.
+    int HowMuchMoreCurrencyNeeded() const;
+    bool NeedToGenerateMoreCurrency() const { return HowMuchMoreCurrencyNeeded() > 0; }
     void OnItemCollect() { ++m_currencyCollectCount; }
     /// Zeroes the count of one attempt.
     void ResetLevelCounts() { m_currencyCollectCount = 0; }
@@ -69,7 +71,9 @@ public:
     /// The configured multiple of the base price, to the nearest ten (halves to the even ten).
     int GetCurrencyPriceForColor() const;
     bool CanBuyColor() const;
-    bool AreColorsLeftToBuy() const;
+    /// The palette's colours still to buy, the starting one aside.
+    int ColorsLeftToBuy() const;
+    bool AreColorsLeftToBuy() const { return ColorsLeftToBuy() > 0; }
     /// Unlocks the colour; all but the first bought on a page cost the price. The caller has checked that it may.
     void BoughtColor(const ColorsDetails& color);
     /// The palette's colours not yet unlocked, in its order.

@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
+#include "features/events/pictures/RevealEventNotifications.h"
 #include "features/events/pictures/decoration/DecorationCounter.h"
 #include "features/events/pictures/decoration/DecorationEventStartPopup.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventButton.h"
@@ -125,6 +126,10 @@ void InstallDecorationEvent(Scene& scene)
     Manager& decoration = scene.AddManager<Manager>();
     InstallLevelSide(decoration);
     InstallHomeSide(decoration);
+    NotificationHooks::sources.Fill("decorationEvent", {.plan = [&decoration] {
+        return PlanRevealEvent(
+            decoration, {LocalNotificationId::DecorationEventStarted, LocalNotificationId::DecorationEventAboutToEnd});
+    }});
 }
 
 } // namespace rummage

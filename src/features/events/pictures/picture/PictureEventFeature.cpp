@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
+#include "features/events/pictures/RevealEventNotifications.h"
 #include "features/events/pictures/picture/NewPictureEventPositionTutorialElement.h"
 #include "features/events/pictures/picture/PictureEventButton.h"
 #include "features/events/pictures/picture/PictureEventCompletedOverlay.h"
@@ -212,6 +213,10 @@ void InstallPictureEvent(Scene& scene)
     Manager& pictures = scene.AddManager<Manager>();
     InstallLevelSide(pictures);
     InstallHomeSide(pictures);
+    NotificationHooks::sources.Fill("pictureEvent", {.plan = [&pictures] {
+        return PlanRevealEvent(
+            pictures, {LocalNotificationId::PictureEventStarted, LocalNotificationId::PictureEventAboutToEnd});
+    }});
 }
 
 } // namespace rummage

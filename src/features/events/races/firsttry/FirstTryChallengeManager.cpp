@@ -81,8 +81,18 @@ int FirstTryChallengeManager::endingDayOnWeek() const
 
 DateTime FirstTryChallengeManager::GetNextEventStartTime() const
 {
+    return SlotFrom(Clock::utcNow());
+}
+
+DateTime FirstTryChallengeManager::NextSlotStart(DateTime now) const
+{
+    const DateTime slot = SlotFrom(now);
+    return slot > now ? slot : SlotFrom(slot + eventDuration());
+}
+
+DateTime FirstTryChallengeManager::SlotFrom(DateTime now) const
+{
     const DateTime anchor = FIXED_FIRST_CHALLENGE_END_DATE;
-    const DateTime now = Clock::utcNow();
     // Truncated toward zero, so that before the anchor the slot lies ahead.
     const auto days = static_cast<int64_t>((now - anchor).totalHours() / EVENT_HOURS_DURATION);
     DateTime slot = anchor.AddDays(static_cast<double>(days));

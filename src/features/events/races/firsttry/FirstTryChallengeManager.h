@@ -61,6 +61,8 @@ public:
     int endingDayOnWeek() const;
     /// The slot under way now, if the weekdays allow one; else the first of the next allowed weekday.
     DateTime GetNextEventStartTime() const;
+    /// The first slot that has not begun at `now`.
+    DateTime NextSlotStart(DateTime now) const;
     static TimeSpan eventDuration() { return TimeSpan::FromHours(EVENT_HOURS_DURATION); }
     /// What is left of the stored slot; zero without one.
     TimeSpan timeLeftToMainEvent() const;
@@ -156,6 +158,8 @@ private:
     void OnProfileRestored(bool success) override;
 
     bool hasSlot() const;
+    /// The slot under way at `now`, if the weekdays allow one; else the first of the next allowed weekday.
+    DateTime SlotFrom(DateTime now) const;
     Status StoredSlotStatus();
     void StartNewEvent();
     void SetLoseCooldown();

@@ -1,5 +1,5 @@
-// What a sale of dated editions asks of the local notifications: the start of the next edition, and the end of the
-// running one half a day ahead.
+// What a sale of dated editions asks of the local notifications: the start of the next edition, and the last call of
+// the running one.
 #pragma once
 
 #include "base/Clock.h"
@@ -18,10 +18,10 @@ std::vector<PlannedNotification> PlanEditions(
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
     const DateTime now = Clock::utcNow();
-    std::vector<PlannedNotification> plan = AtEarliestStart(started, sale.editions(), &CatalogueSale::startTime, now);
+    std::optional<DateTime> end;
     if (sale.status() == DatedSaleStatus::ACTIVE && sale.currentSale())
-        plan.push_back({aboutToEnd, sale.currentSale()->endTime - now - TimeSpan::FromHours(12)});
-    return plan;
+        end = sale.currentSale()->endTime;
+    return PlanWindows({started, aboutToEnd}, now, EarliestStart(sale.editions(), &CatalogueSale::startTime, now), end);
 }
 
 } // namespace rummage

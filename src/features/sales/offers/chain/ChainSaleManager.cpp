@@ -84,10 +84,7 @@ bool ChainSaleManager::Claim(int saleNum, const Json& addedParameters)
 
 void ChainSaleManager::ClaimDrawn(const std::vector<Reward>& rewards, const Json& addedParameters)
 {
-    // The step is counted before the grant saves, so that both are in one save.
-    ++saved().itemsCollected;
-    RewardManager::instance().Claim(rewards, std::string(REWARD_PREFIX), addedParameters);
-    Profile::Save();
+    MarkClaimed([&] { RewardManager::instance().Claim(rewards, std::string(REWARD_PREFIX), addedParameters); });
 }
 
 Json ChainSaleManager::SaleParameters(int saleNum) const
@@ -99,8 +96,17 @@ void ChainSaleManager::CreditStep(int saleNum, const std::string& product)
 {
     if (saleNum != itemsCollected() + 1 || saleNum >= MAX_ITEMS_INCLUDING_FINAL || ProductOfStep(saleNum) != product)
         return;
+    MarkClaimed();
+}
+
+void ChainSaleManager::MarkClaimed(const std::function<void()>& grant)
+{
+    // The step is counted before the grant saves, so that both are in one save.
     ++saved().itemsCollected;
+    if (grant)
+        grant();
     Profile::Save();
+    OnItemCollected.Raise(1);
 }
 
 } // namespace rummage

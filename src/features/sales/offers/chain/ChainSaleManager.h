@@ -2,11 +2,13 @@
 // free reward, the next three are bought in order, and the fifth is a free final reward for the four before it.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "features/sales/offers/catalogue/DatedSaleManager.h"
 #include "profile/records/Reward.h"
 #include "profile/sales/ProfileOfferSales.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,9 @@ public:
     static constexpr int MAX_UI_SLOTS = 4;
     /// Heads the products of its paid steps; also the transaction name of its free steps.
     static constexpr std::string_view REWARD_PREFIX = "chainSale";
+
+    /// Raised with 1 for each step collected, free or bought, once it is saved.
+    static inline Event<int> OnItemCollected;
 
     ChainSaleManager();
     void Init() override;
@@ -52,6 +57,8 @@ private:
     ProfileChainSale& saved() const override;
     int stepCount() const override { return MAX_ITEMS_INCLUDING_FINAL; }
     void CreditStep(int saleNum, const std::string& product) override;
+    /// Counts the next step, saves it with what `grant` gives in the same save, and raises OnItemCollected.
+    void MarkClaimed(const std::function<void()>& grant = {});
 };
 
 } // namespace rummage

@@ -50,12 +50,21 @@ ProductOffer StoreOffer(const FlashSaleManager& manager)
         .payouts = [&manager] { return AsPayouts(manager.currentSale()->parsedRewards); }};
 }
 
-std::vector<PlannedNotification> PlanNextStart(const FlashSaleManager& manager)
+/// The next sale's start, and the last hour of the player's running sale.
+std::vector<PlannedNotification> PlanNotifications(const FlashSaleManager& manager)
 {
-    const FlashSale* next = manager.initialized() && manager.isUnlocked() ? manager.NextSale() : nullptr;
-    if (!next)
+    if (!manager.initialized() || !manager.isUnlocked() || !Clock::isReady())
         return {};
-    return {{LocalNotificationId::FlashSaleStarted, next->startTime - Clock::utcNow()}};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> next;
+    if (const FlashSale* sale = manager.NextSale())
+        next = sale->startTime;
+    std::optional<DateTime> end;
+    if (manager.isStateActive())
+        end = now + manager.timeRemaining();
+    return PlanWindows(
+        {LocalNotificationId::FlashSaleStarted, LocalNotificationId::FlashSaleAboutToEnd, SALE_LAST_CALL_LEAD}, now,
+        next, end);
 }
 
 } // namespace
@@ -73,7 +82,7 @@ void InstallFlashSale(Scene& scene)
     SaleElements::sources.Fill("flashSale", manager, Elements);
     SaleElements::RefreshOn(manager.OnStatusChanged, manager);
     StoreHooks::offers.Fill("flashSale", StoreOffer(manager));
-    NotificationHooks::sources.Fill("flashSale", {.plan = [&manager] { return PlanNextStart(manager); }});
+    NotificationHooks::sources.Fill("flashSale", {.plan = [&manager] { return PlanNotifications(manager); }});
     ReviveHooks::sales.Fill("flashSale",
         {.reviveType = FlashSaleManager::REVIVE_TYPE,
             .sells = [&manager](const std::string& productId) { return manager.IsRevive(productId); },

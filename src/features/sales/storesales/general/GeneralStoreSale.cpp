@@ -40,8 +40,9 @@ std::optional<CoinSale::Limit> PurchaseLimit()
     return CoinSale::Limit{Profile::instance().generalStoreSale().purchasesLimit, *limit};
 }
 
-/// The next start of any slot that is switched on.
-std::vector<PlannedNotification> PlanNextStart(const Manager& sale)
+/// The next start of any slot that is switched on, and the last hour of the player's running sale: one whose
+/// purchases are limited has a reminder of its own.
+std::vector<PlannedNotification> PlanNotifications(const Manager& sale)
 {
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
@@ -51,7 +52,13 @@ std::vector<PlannedNotification> PlanNextStart(const Manager& sale)
     const auto start = [now](const Entry& entry) {
         return entry.enabled ? entry.GetStartTime(now, Entry::ERelativeToTimePoint::AFTER) : DateTime::MIN;
     };
-    return AtEarliestStart(LocalNotificationId::GeneralStoreSaleStarted, sale.preDefinedEvents(), start, now);
+    std::optional<DateTime> end;
+    if (sale.IsActive())
+        end = Manager::currentSaleEndTime();
+    using enum LocalNotificationId;
+    return PlanWindows({GeneralStoreSaleStarted, Manager::purchaseLimit() ? LimitedSaleEnd : GeneralStoreSaleAboutToEnd,
+                           SALE_LAST_CALL_LEAD},
+        now, EarliestStart(sale.preDefinedEvents(), start, now), end);
 }
 
 } // namespace
@@ -97,7 +104,7 @@ void InstallGeneralStoreSale(Scene& scene)
             .analytics = [&sale] { return sale.analytics(); },
             .purchaseLimit = PurchaseLimit,
             .onPurchased = [&sale] { sale.OnPurchase(); }});
-    NotificationHooks::sources.Fill("generalStoreSale", {.plan = [&sale] { return PlanNextStart(sale); }});
+    NotificationHooks::sources.Fill("generalStoreSale", {.plan = [&sale] { return PlanNotifications(sale); }});
 }
 
 } // namespace rummage

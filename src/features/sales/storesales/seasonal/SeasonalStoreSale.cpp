@@ -22,18 +22,18 @@ std::optional<StoreSaleBadge> TabBadge(Manager& sale)
     return StoreSaleBadge{sale.currentSale()->bottomBarButtonPath, sale.currentSale()->bottomBarIconPath};
 }
 
-/// The next season's start, and the end of the running one half a day ahead.
+/// The next season's start, and the last call of the running one.
 std::vector<PlannedNotification> PlanSeasons(const Manager& sale)
 {
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
     const DateTime now = Clock::utcNow();
-    std::vector<PlannedNotification> plan = AtEarliestStart(
-        LocalNotificationId::SeasonalStoreSaleStarted, sale.sales(), &SeasonalStoreSaleProperties::startTime, now);
+    std::optional<DateTime> end;
     if (sale.IsActive() && sale.currentSale())
-        plan.push_back({LocalNotificationId::SeasonalStoreSaleAboutToEnd,
-            sale.currentSale()->endTime - now - TimeSpan::FromHours(12)});
-    return plan;
+        end = sale.currentSale()->endTime;
+    return PlanWindows(
+        {LocalNotificationId::SeasonalStoreSaleStarted, LocalNotificationId::SeasonalStoreSaleAboutToEnd}, now,
+        EarliestStart(sale.sales(), &SeasonalStoreSaleProperties::startTime, now), end);
 }
 
 } // namespace
