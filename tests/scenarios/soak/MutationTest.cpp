@@ -160,7 +160,7 @@ private:
     std::string m_key;
     Json m_entry;
     Json m_reset;
-    /// Then a load that fails cannot be told from one that does not.
+    /// The entry loads as its reset state, so that a load that fails looks like one that works.
     bool m_isReset;
     Json m_high;
     Json m_low;
