@@ -258,9 +258,14 @@ bool GameScreen::isInPlay() const
         && m_level->isActive() && !m_level->isDecided() && !m_levelCompletePanel->visible() && !m_introOverlay;
 }
 
+bool GameScreen::TakesTap(const std::string&) const
+{
+    return isInPlay() && !m_tutorials->tutorial();
+}
+
 void GameScreen::OnButtonClicked(const std::string& name)
 {
-    if (!isInPlay() || m_tutorials->tutorial())
+    if (!TakesTap(name))
         return;
     if (name == "PauseButton")
         Pause();

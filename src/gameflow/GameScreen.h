@@ -38,6 +38,8 @@ public:
     void setShowDebug(bool showDebug);
     /// The rectangle of the canvas that board and tray may fill.
     Rect GetGameAreaRect() const;
+    /// Only in free play, with no tutorial on the screen.
+    bool TakesTap(const std::string& button) const override;
 
 private:
     // The screen and its controls (GameScreen.cpp)

@@ -164,9 +164,10 @@ inline SlotList<ShowRequest> showRequests{"HomeHooks::showRequests", {
     "weeklyChallenge", "pictureEvent", "endlessSale", "seasonalEventSale"}};
 
 /// The automatic chain, run from the top in every idle frame until a step acts. A step is asked only when it is
-/// reached, and must itself remember that it has acted.
+/// reached, and must itself remember that it has acted. A tap that another window asked for on the player's behalf
+/// comes before anything that the game offers by itself.
 inline SlotList<StepAnswer(HomePanel&)> autoPopups{"HomeHooks::autoPopups", {
-    "unskippable", "skipOnEnter", "collectionPacks", "itemPacks", "newItemsIntro",
+    "unskippable", "tapRequest", "skipOnEnter", "collectionPacks", "itemPacks", "newItemsIntro",
     "webShopTransactions", "autoPreGame", "rateUs", "teamsLeagueUpdate", "birthdayWeek",
     "countdownEvent", "webShopIntroFromMain", "webShopIntroFromGame", "boostPackageOffer", "inAppPurchaseOffer",
     "inviteFriends", "dailyBonus", "flashSale", "seasonalEventSale", "generalStoreSale",
@@ -188,7 +189,7 @@ inline const SlotsLeftEmpty autoPopupsLeftEmpty{autoPopups,
 
 /// Whether something automatic is due. These only look, and record nothing.
 inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {
-    "rateUs", "birthdayWeek", "countdownEvent", "likeUs", "boostPackageOffer",
+    "tapRequest", "rateUs", "birthdayWeek", "countdownEvent", "likeUs", "boostPackageOffer",
     "inAppPurchaseOffer", "welcomeBack", "inviteFriends", "endlessSale", "pushNotification",
     "deepLinkReward", "deepLinkRewardError", "deepLinkSupport", "seasonalEventSale", "customEndlessSale",
     "segmentedSale", "removeAdsSale", "inactivePayersSale", "crossPromotion", "starTournament",

@@ -16,6 +16,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/values/Strings.h"
@@ -263,13 +264,26 @@ void HomePanel::BringLeftAndRightElementsToFront(bool value)
     }
 }
 
+bool HomePanel::TakesTap(const std::string& button) const
+{
+    return PromptOf(m_buttons.Named(button)).has_value() || AcceptsClick(button);
+}
+
+std::optional<HomePanel::ErrorPromptType> HomePanel::PromptOf(const HomePanelButtonBase* button)
+{
+    if (button && !Clock::isReady() && !button->interactWhileOffline())
+        return ErrorPromptType::OFFLINE;
+    if (button && button->isLocked())
+        return ErrorPromptType::LOCKED;
+    return std::nullopt;
+}
+
 void HomePanel::OnButtonClicked(const std::string& name)
 {
     HomePanelButtonBase* button = m_buttons.Named(name);
-    if (button && !Clock::isReady() && !button->interactWhileOffline())
-        return ShowErrorPrompt(ErrorPromptType::OFFLINE);
-    if (button && button->isLocked())
-        return ShowErrorPrompt(ErrorPromptType::LOCKED, std::to_string(button->unlockLevel()));
+    if (const auto prompt = PromptOf(button))
+        return ShowErrorPrompt(
+            *prompt, *prompt == ErrorPromptType::LOCKED ? std::to_string(button->unlockLevel()) : "");
     if (!AcceptsClick(name))
         return;
     if (button)
@@ -278,6 +292,29 @@ void HomePanel::OnButtonClicked(const std::string& name)
         ShowPreGamePopup();
     else if (name == HomeItemPacks::ITEMS_PACK_BUTTON)
         ScreenManager::instance().SetScreen(ItemsPacksScreen::NAME, {}, true);
+}
+
+bool HomePanel::LeadsSomewhere(std::string_view control) const
+{
+    if (const HomePanelButtonBase* button = m_buttons.Named(control))
+        return button->isFeatureActive() && !button->isLocked() && (Clock::isReady() || button->interactWhileOffline());
+    const Ref<Button> found = Find<Button>(control);
+    if (!found || !found->isComponentEnabled() || !found->isInteractable())
+        return false;
+    // The panel itself may be out of view: what counts is whether its widget shows the control.
+    for (const Object* part = &found->object(); part && part != &object(); part = part->parent()) {
+        if (!part->isActive())
+            return false;
+    }
+    return true;
+}
+
+void HomePanel::Tap(const std::string& control)
+{
+    if (m_buttons.Named(control))
+        return OnButtonClicked(control);
+    if (const Ref<Button> found = Find<Button>(control); found && AcceptsClick(control))
+        found->Click();
 }
 
 bool HomePanel::AcceptsClick(const std::string& name) const

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +40,15 @@ public:
     static inline Event<const std::string&> OnCollectReward;
 
     void Init() override;
-    /// Takes the flags "backFromLevel", "levelCompleted", "isMiniGame" and "ShowPreGamePopup", the text "show", and
-    /// whatever amounts and requests the features read through `collected` and `requests`.
+    /// Takes the flags "backFromLevel", "levelCompleted", "isMiniGame" and "ShowPreGamePopup", the texts "show" and
+    /// "tap", and whatever amounts and requests the features read through `collected` and `requests`.
     void Show(const Params& params) override;
     void Hide() override;
     void Refresh() override;
     bool animating() const override { return m_state != State::IDLE; }
     bool IsInputEnabled() const override;
+    /// A locked or offline button still answers with its prompt, and the play button may cut the intro short.
+    bool TakesTap(const std::string& button) const override;
 
     State state() const { return m_state; }
     MainScreen& mainScreen() const { return *m_mainScreen; }
@@ -72,6 +75,13 @@ public:
     }
     /// Acts as a tap on the button whose object has that name, gates included.
     void OnButtonClicked(const std::string& name);
+    /// Whether a tap on the control of that name would lead anywhere, as far as can be told even while the panel is
+    /// out of view: a side button whose feature runs, that is unlocked and, unless it works offline, has the clock;
+    /// a widget's control that its widget shows and lets be tapped.
+    bool LeadsSomewhere(std::string_view control) const;
+    /// Acts as a tap on the side button or widget control of that name. What another window asks for through the
+    /// show parameter "tap" comes here once the panel is idle, with the gates of a tap.
+    void Tap(const std::string& control);
     /// The sales' and most challenges' buttons. Refresh does all.
     void RefreshButtons();
     void RefreshChestsButtons();
@@ -162,6 +172,8 @@ private:
     void OpenNextScreen();
     void PlaceSideButtons();
     bool AcceptsClick(const std::string& name) const;
+    /// The prompt that a tap on the button shows in place of its action: it is offline or locked.
+    static std::optional<ErrorPromptType> PromptOf(const HomePanelButtonBase* button);
     void ReportHomePanelShown();
 
     void StartIntro();

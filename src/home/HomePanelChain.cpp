@@ -51,6 +51,14 @@ bool CheckUnskippableAutoPopups(HomePanel& panel)
     return false;
 }
 
+/// The show parameter by which another window asks the panel to tap one of its controls for the player.
+constexpr std::string_view TAP_REQUEST = "tap";
+
+std::string RequestedTap(HomePanel& panel)
+{
+    return panel.requests().Get<std::string>(TAP_REQUEST);
+}
+
 /// A row that acts once on a flag among the show parameters.
 auto OnRequest(const char* key, void (*act)(HomePanel&))
 {
@@ -80,6 +88,15 @@ void HomePanel::FillOwnSlots()
     screenMoves.Fill("gameplay", {.screen = "game", .hidesBanner = false});
     introAnimations.Fill("countUps", &HomePanel::CountUpStep);
     unskippablePopups.Fill("showRequest", HandleShowRequest);
+    autoPopups.Fill("tapRequest", [](HomePanel& panel) {
+        const std::string control = RequestedTap(panel);
+        if (control.empty())
+            return false;
+        panel.requests().Set(std::string(TAP_REQUEST), std::string());
+        panel.Tap(control);
+        return true;
+    });
+    pendingPopups.Fill("tapRequest", [](HomePanel& panel) { return !RequestedTap(panel).empty(); });
 
     autoPopups.Fill("unskippable", CheckUnskippableAutoPopups);
     autoPopups.Fill("skipOnEnter", &HomePanel::SkipAutoPopupsOnEnter);

@@ -233,9 +233,14 @@ void MainScreen::OnScrollPageChanged()
 
 // The bars
 
+bool MainScreen::TakesTap(const std::string&) const
+{
+    return IsInputEnabled() && !m_horizontalScroll->isDragging() && !HomeHooks::barBlockers.First();
+}
+
 void MainScreen::OnButtonClicked(const std::string& name)
 {
-    if (!IsInputEnabled() || m_horizontalScroll->isDragging() || HomeHooks::barBlockers.First())
+    if (!TakesTap(name))
         return;
     for (int i = 0; i < PANEL_COUNT; ++i) {
         if (name == NavBar::BUTTON_NAMES[i])

@@ -34,6 +34,9 @@ public:
     static constexpr float TOP_BAR_HEIGHT = 200;
     static constexpr float NAV_BAR_HEIGHT = 200;
 
+    /// Its bars' buttons, while no tab is dragged and no feature holds the bars.
+    bool TakesTap(const std::string& button) const override;
+
     /// A button or code, not a swipe, is about to move to that tab.
     static inline Event<PanelType> OnSettingPanel;
     /// The tabs have come to rest.

@@ -43,13 +43,12 @@ struct Call {
 
 void Tap(Call& call)
 {
-    // Otherwise a tap on a window that is still opening would answer as done and change nothing.
-    if (const auto opening = call.driver.Opening())
-        throw DriverError(*opening);
-    if (const auto point = call.TryNumbers<2>())
-        call.driver.TapAt({(*point)[0], (*point)[1]});
-    else
-        call.driver.Tap(call.argument);
+    const auto point = call.TryNumbers<2>();
+    const Vec2 pixel = point ? Vec2((*point)[0], (*point)[1]) : call.driver.PixelOf(call.argument);
+    // Otherwise a tap that the game drops would answer as done and change nothing.
+    if (const auto why = call.driver.WhyDropped(pixel))
+        throw DriverError(*why);
+    call.driver.TapAt(pixel);
 }
 
 void Drag(Call& call)
@@ -233,7 +232,7 @@ struct Command {
 const Command COMMANDS[] = {
     {"wait", "SECONDS", [](Call& c) { c.driver.Wait(static_cast<float>(c.amount())); }},
     {"until", "ID: until that screen or popup is on top and takes input", [](Call& c) { c.driver.Until(c.argument); }},
-    {"tap", "NAME or PATH, or X Y in pixels from the top left: fails while the window on top is still opening", Tap},
+    {"tap", "NAME or PATH, or X Y in pixels from the top left: fails, saying why, where the game would drop it", Tap},
     {"long-press", "NAME [SECONDS]: holds a finger on it, 1.5 seconds unless given", LongPress},
     {"double-tap", "NAME: two quick taps on it", [](Call& c) { c.driver.DoubleTap(c.argument); }},
     {"drag", "X1 Y1 X2 Y2", Drag},

@@ -504,18 +504,6 @@ std::string Driver::top() const
     return popups.showing() ? popups.currentPopupName() : ScreenManager::instance().currentScreenName();
 }
 
-std::optional<std::string> Driver::Opening() const
-{
-    if (!PopupManager::IsAlive() || top().empty())
-        return std::nullopt;
-    const Popup* popup = PopupManager::instance().GetCurrentPopup();
-    if (popup && PopupManager::instance().showing() && popup->displayState() == Popup::DisplayState::APPEARING)
-        return fmt::format("\"{}\" is on top but still appearing, and takes no input yet", top());
-    if (!popup && Fader::IsAlive() && Fader::instance().isActive())
-        return fmt::format("\"{}\" is on top but still fading in, and takes no input yet", top());
-    return std::nullopt;
-}
-
 Json Driver::SavedProfile() const
 {
     const auto file = Files::Read(Profile::ENCRYPTED_FILE_NAME);

@@ -174,9 +174,13 @@ public:
 
     /// The top popup's id, or else the screen's.
     std::string top() const;
-    /// Why the window on top takes no input yet while it opens: a popup still appearing, or a screen still fading
-    /// in; none when it takes input, or when no window has been shown.
-    std::optional<std::string> Opening() const;
+    /// The pixel at which a finger reaches the topmost visible object of that name or path; throws when none is
+    /// within reach, which is where the engine would give the tap to something else.
+    Vec2 PixelOf(std::string_view name) const;
+    /// Why the game would drop a tap at that pixel now: the busy overlay or a fade takes it, its control is switched
+    /// off, or the screen or panel that it lies on drops it (Screen::TakesTap, Panel::TakesTap). None where the game
+    /// takes it, as on a popup, appearing or shown, and on the board.
+    std::optional<std::string> WhyDropped(Vec2 pixel) const;
     /// The saved file, deciphered.
     Json SavedProfile() const;
     Json State() const;
@@ -231,8 +235,6 @@ private:
         const std::function<Json(const server::InProcessTransport::Exchange&)>& describe);
     /// The canvas point at which a finger touches the topmost of them that it can.
     std::optional<Vec2> Reach(std::string_view name) const;
-    /// The pixel of Reach; throws when nothing of that name is within reach.
-    Vec2 PixelOf(std::string_view name) const;
     /// Random pixels for Monkey: anywhere, on a live control, or on an item that can be picked up now.
     Vec2 RandomPixel();
     std::optional<Vec2> RandomControlPixel();

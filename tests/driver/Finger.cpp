@@ -1,6 +1,11 @@
 // The driver's hand and eye: finding objects on the screen, touching them, and looking at them.
 #include "tests/driver/Driver.h"
 
+#include "app/windows/Panel.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/Screen.h"
+#include "app/windows/transitions/BusyOverlay.h"
+#include "app/windows/transitions/Fader.h"
 #include "engine/graphics/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -8,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/Input.h"
+#include "engine/ui/pointer/PointerHandler.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "platform/OnScreenKeyboard.h"
@@ -64,6 +71,23 @@ Json Describe(const Object& object, const RectTransform& transform)
     return description;
 }
 
+/// What the engine gives a tap to that lands on `cover` in place of what lies beneath it.
+std::string WhatTakesTheTap(const Object& cover)
+{
+    if (cover.GetInParents<BusyOverlay>())
+        return "the busy overlay is up while the game waits, and takes the tap";
+    if (cover.GetInParents<Fader>()) {
+        const Fader& fader = Fader::instance();
+        const char* how = !fader.animating() ? "covered between screens" : fader.showing() ? "fading out" : "fading in";
+        return fmt::format("the display is {}, and the fade takes the tap", how);
+    }
+    if (cover.parent() && cover.parent()->Get<PopupManager>()) {
+        const std::string popup = PopupManager::instance().currentPopupName();
+        return fmt::format("\"{}\" is open, and its dimmed background takes the tap", popup);
+    }
+    return fmt::format("\"{}\" lies over it and takes the tap", cover.path());
+}
+
 } // namespace
 
 std::vector<Object*> Driver::FindVisible(std::string_view name) const
@@ -97,11 +121,44 @@ bool Driver::CanTap(std::string_view name) const
 Vec2 Driver::PixelOf(std::string_view name) const
 {
     const auto point = Reach(name);
-    if (!point) {
-        throw DriverError(fmt::format("\"{}\" is {}; \"{}\" is on top", name,
-            IsVisible(name) ? "out of a finger's reach" : "not visible", top()));
+    if (point)
+        return Display::CanvasToPixel(*point);
+    const std::vector<Object*> shown = FindVisible(name);
+    if (shown.empty())
+        throw DriverError(fmt::format("\"{}\" is not visible; \"{}\" is on top", name, top()));
+    const Rect rect = shown.front()->Get<RectTransform>()->worldRect().Intersection(Display::canvas());
+    const Object* cover = Input::ObjectAt(rect.center());
+    throw DriverError(fmt::format("\"{}\" is out of a finger's reach{}; \"{}\" is on top", name,
+        cover ? ": " + WhatTakesTheTap(*cover) : "", top()));
+}
+
+std::optional<std::string> Driver::WhyDropped(Vec2 pixel) const
+{
+    const Vec2 point = Display::PixelToCanvas(pixel);
+    Object* control = Input::ControlAt(point);
+    const auto* handler = control ? control->Get<PointerHandler>() : nullptr;
+    if (handler && !handler->isInteractable())
+        return fmt::format("\"{}\" is switched off, and takes no taps", control->name());
+    // The overlays that cover the display while the game waits or changes screens do nothing with what they take.
+    const Object* hit = Input::ObjectAt(point);
+    if (hit && (hit->GetInParents<BusyOverlay>() || hit->GetInParents<Fader>()))
+        return WhatTakesTheTap(*hit);
+    // The first window above what the finger lands on decides. A popup acts on its buttons in every state that
+    // shows it; a screen or a panel as its TakesTap says.
+    for (const Object* at = control ? control : hit; at; at = at->parent()) {
+        if (at->Get<Popup>())
+            return std::nullopt;
+        const auto* panel = at->Get<Panel>();
+        const auto* screen = at->Get<Screen>();
+        if (!panel && !screen)
+            continue;
+        const std::string button = control ? control->name() : "";
+        const bool takes = panel ? panel->TakesTap(button) : screen->TakesTap(button);
+        if (takes)
+            return std::nullopt;
+        return fmt::format("\"{}\" takes no taps until it has played out what it shows", at->name());
     }
-    return Display::CanvasToPixel(*point);
+    return std::nullopt;
 }
 
 void Driver::Tap(std::string_view name)

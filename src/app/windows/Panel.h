@@ -18,6 +18,8 @@ public:
     virtual void RegisterButtons(const Callback<const std::string&>& handler);
     /// No popup is open and the busy overlay is down.
     virtual bool IsInputEnabled() const;
+    /// Whether a tap on its button of that name would be acted on now, rather than dropped.
+    virtual bool TakesTap(const std::string& /*button*/) const { return IsInputEnabled(); }
 };
 
 } // namespace rummage

@@ -19,6 +19,8 @@ public:
     virtual bool OnBackNavigation() { return true; }
     /// No popup is open and the busy overlay is down.
     virtual bool IsInputEnabled() const;
+    /// Whether a tap on its button of that name would be acted on now, rather than dropped.
+    virtual bool TakesTap(const std::string& /*button*/) const { return IsInputEnabled(); }
 
 protected:
     void RaiseOnButtonClicked(const std::string& name) final;

@@ -6,10 +6,12 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/values/Checked.h"
 #include "features/events/common/Countdown.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestManager.h"
+#include "features/teamchest/TeamChestMissionWays.h"
 #include "features/teams/TeamsManager.h"
 #include "profile/social/ProfileTeams.h"
 #include "social/SeasonPassGoldenText.h"
@@ -31,6 +33,14 @@ TeamChestManager& chest()
 float Fraction(int value, int total)
 {
     return total <= 0 ? 0.f : std::clamp(static_cast<float>(value) / static_cast<float>(total), 0.f, 1.f);
+}
+
+/// A card that leads somewhere sinks when pressed, as a button does; one that is only a view stays still.
+constexpr float PRESS_SCALE = 0.94f;
+
+std::string CardName(int slot)
+{
+    return fmt::format("MissionCard0{}", slot + 1);
 }
 
 int Between(int from, int to, float progress)
@@ -112,7 +122,7 @@ void TeamChestScreen::ShowMissions(float progress)
     const MissionsManager& missions = MissionsManager::instance();
     const ProfileMissions& board = missions.board();
     for (int slot = 0; slot < MissionsManager::SLOTS; ++slot) {
-        Object& card = *Bind(fmt::format("Missions/MissionCard0{}", slot + 1));
+        Object& card = *Bind("Missions/" + CardName(slot));
         card.setActive(!missions.isEmpty(slot) && chest().IsTeamChestActive());
         if (missions.isEmpty(slot))
             continue;
@@ -124,6 +134,29 @@ void TeamChestScreen::ShowMissions(float progress)
         card.Find("ProgressBar/Label")->Get<Text>()->setText(fmt::format("{}/{}", done, mission.amount));
         card.Find("KeysText")->Get<Text>()->setText(fmt::format("+{}", mission.keysReward));
         card.Find("Done")->setActive(done >= mission.amount);
+        const bool leads = done < mission.amount && WayOf(slot);
+        card.Find("Lip")->setActive(leads);
+        card.Find("GoBadge")->setActive(leads);
+        card.Get<Button>()->setPressScale(leads ? PRESS_SCALE : 1);
+    }
+}
+
+const TeamChestMissionWays::Way* TeamChestScreen::WayOf(int slot) const
+{
+    const MissionsManager& missions = MissionsManager::instance();
+    // A finished mission asks for nothing more, and its card no longer leads to its feature.
+    if (missions.isEmpty(slot) || missions.DidFinishedMission(slot) || !chest().IsTeamChestActive())
+        return nullptr;
+    const TeamChestMissionWays::Way* way = TeamChestMissionWays::For(missions.mission(slot).type);
+    return way && way->isOpen() ? way : nullptr;
+}
+
+void TeamChestScreen::OnEventButtonClicked(const std::string& name)
+{
+    for (int slot = 0; slot < MissionsManager::SLOTS; ++slot) {
+        const TeamChestMissionWays::Way* way = name == CardName(slot) ? WayOf(slot) : nullptr;
+        if (way)
+            FadeOutHome(way->homeParams());
     }
 }
 

@@ -1,7 +1,7 @@
 // The screen "teamsChest": the week's countdown, the team's keys against its goal with the three chests along it, the
 // members by keys, and the player's three missions. On arrival it counts up from what it showed last, pays each chest
 // reached and, once the chest has ended, the gift by rank, and then records what it showed. A week that ends under it
-// sends it home, where the end plays out.
+// sends it home, where the end plays out. A mission whose feature has a window leads there from its card.
 #pragma once
 
 #include "features/events/common/EventScreen.h"
@@ -15,6 +15,10 @@ namespace rummage {
 class Text;
 class Surface;
 struct TeamChestResponse;
+
+namespace TeamChestMissionWays {
+struct Way;
+}
 
 class TeamChestScreen : public EventScreen {
 public:
@@ -31,9 +35,12 @@ private:
     bool& showedTutorial() override;
     bool hasEnded() const override { return m_hasRunOut; }
 
+    void OnEventButtonClicked(const std::string& name) override;
     void RefreshMembers(const TeamChestResponse& chest);
     void ShowKeys(float progress);
     void ShowMissions(float progress);
+    /// Where the slot's mission leads now; null while it leads nowhere.
+    const TeamChestMissionWays::Way* WayOf(int slot) const;
     void PayNext();
     /// Plays the table's rewards; `markPaid` records them before the grant saves.
     void Pay(const std::string& table, std::string_view overlay, std::function<void()> markPaid);

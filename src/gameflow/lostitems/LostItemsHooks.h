@@ -47,7 +47,8 @@ struct LostProgress {
     bool opensPage = true;
     /// Whether it counts in LostItemsPanel::itemsCount.
     bool isCounted = false;
-    /// A template of at most 712 by 340 units; empty for none.
+    /// A template of at most 712 by 340 units; empty for none. The streaks' page stacks those of every streak at
+    /// stake, drawn smaller together when they would not fit it.
     std::string illustration;
     /// Dresses the illustration, and plays the state of an Animator on its root from where it should rest (see
     /// LostItemsPanel::StreakPose). The panel holds that animator still until the page has turned.

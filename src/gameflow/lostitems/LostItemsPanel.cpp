@@ -5,6 +5,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/values/Format.h"
 #include "gameflow/pregame/PreGamePopup.h"
 #include "level/Level.h"
@@ -71,6 +73,16 @@ Ref<Animator> Illustrate(const LostProgress& progress, Object& page)
         animator->setSpeed(0);
     }
     return animator;
+}
+
+/// Scales the stack down, whole, until it fits the page that holds it; one that fits keeps its size.
+void FitOnItsPage(Object& stack)
+{
+    Layout::Update();
+    const Vec2 room = stack.parent()->Get<RectTransform>()->size();
+    const Vec2 size = stack.Get<RectTransform>()->size();
+    const float scale = size.x > 0 && size.y > 0 ? std::min({1.f, room.x / size.x, room.y / size.y}) : 1.f;
+    stack.setLocalScale(scale);
 }
 
 } // namespace
@@ -207,13 +219,14 @@ void LostItemsPanel::FillIllustrations()
         Illustrate(m_challengeLevel->page, holidayPage);
     }
 
-    Object& streaksPage = *Bind("LoseStreaks");
-    streaksPage.DestroyChildren();
+    Object& streaks = *Bind("LoseStreaks/Streaks");
+    streaks.DestroyChildren();
     m_streakAnimators.clear();
     for (size_t i = 0; i < m_streaks.size(); ++i) {
-        if (const Ref<Animator> animator = Illustrate(m_streaks[i], streaksPage))
+        if (const Ref<Animator> animator = Illustrate(m_streaks[i], streaks))
             m_streakAnimators.emplace_back(m_streakFeatures[i], animator);
     }
+    FitOnItsPage(streaks);
 }
 
 bool LostItemsPanel::TryPlayNext(bool firstStep)

@@ -117,14 +117,21 @@ void ItemsPacksScreen::Update()
         PlayScrollButtonTweens();
 }
 
+bool ItemsPacksScreen::TakesTap(const std::string& button) const
+{
+    if (button == "ExitButton" || button == "CloseButton")
+        return isIdle();
+    return button == "TopButton" || button == "BottomButton" || FadingScreen::TakesTap(button);
+}
+
 void ItemsPacksScreen::OnButtonClicked(const std::string& name)
 {
-    if (name == "ExitButton" || name == "CloseButton") {
-        if (isIdle())
-            FadeOutHome();
-    } else if (name == "TopButton" || name == "BottomButton") {
+    if (!TakesTap(name))
+        return;
+    if (name == "ExitButton" || name == "CloseButton")
+        FadeOutHome();
+    else if (name == "TopButton" || name == "BottomButton")
         OnScrollButton(name == "TopButton");
-    }
 }
 
 void ItemsPacksScreen::SnapTo()

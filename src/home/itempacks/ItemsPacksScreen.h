@@ -25,6 +25,8 @@ public:
     enum class ECardVisibility { Visible, Above, Below, Undefined };
 
     static ECardVisibility GetCardVisibility(const RectTransform& card, const ScrollView& scroll);
+    /// The way out once it is idle, the scroll buttons at any time.
+    bool TakesTap(const std::string& button) const override;
 
 private:
     class SmoothScroll;

@@ -101,8 +101,7 @@ inline SlotList<NotificationSource> sources{"NotificationHooks::sources", {
 /// Their kinds keep their numbers, which devices and the debug page know, but nothing in these features' rules asks for
 /// one to be shown.
 inline const SlotsLeftEmpty unplanned{sources, "its rules ask for no notification; its kinds only keep their numbers",
-    {"dailyBonus", "winStreak", "crownRush", "weeklyChallenge", "warmUpChallenge", "starRise", "coloringPageEvent",
-        "pinataParty"}};
+    {"dailyBonus", "winStreak", "crownRush", "starRise", "coloringPageEvent", "pinataParty"}};
 
 } // namespace NotificationHooks
 

@@ -1,22 +1,17 @@
 #include "base/Clock.h"
+#include "config/Config.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Surface.h"
-#include "features/events/challenges/dailybonus/DailyBonusManager.h"
-#include "profile/events/ProfileDailyBonus.h"
-#include "tests/scenarios/challenges/ChallengeTest.h"
+#include "tests/scenarios/challenges/DailyBonusScenario.h"
 
 namespace rummage {
 namespace {
 
 /// The daily bonus's home button and its tile at the top of the shop.
-class DailyBonusHome : public ChallengeTest {
+class DailyBonusHome : public DailyBonusScenario {
 protected:
     static constexpr std::string_view BADGE = "DailyBonusButton/ClaimButton";
     static constexpr std::string_view COUNTDOWN = "DailyBonusButton/DailyTimerText";
-    static constexpr std::string_view TILE_CLAIM = "DailyBonusBundle/ClaimButton";
-
-    static ProfileDailyBonus& saved() { return Profile::instance().dailyBonus(); }
-    static DailyBonusManager& bonus() { return DailyBonusManager::instance(); }
 
     Object& Visible(std::string_view name)
     {
@@ -27,32 +22,12 @@ protected:
     }
     float fill() { return Visible("DailyBonusBundle/ProgressFill").Get<Surface>()->fillAmount(); }
 
-    /// Starts where the popup opens by itself, and closes it unclaimed.
-    void LaunchAndCloseThePopup(bool weekdayBased = false)
-    {
-        Launch(20, Json::Object({{"dailyBonus.enabled", true}, {"dailyBonus.weekdayBased", weekdayBased}}));
-        game().WaitFor("the daily bonus", [&] { return game().top() == "dailyBonus"; });
-        TapWhenThere("CloseButton");
-        game().Home();
-    }
-
-    void OpenTheShop()
-    {
-        game().Tap("NavBar/ShopButton");
-        game().WaitFor("the tile", [&] { return game().CanTap(TILE_CLAIM) || game().IsVisible("NextBonusBg"); });
-        game().Wait(1); // the page is still sliding in: a tap now can miss the tile
-    }
-
     /// Taps the tile's claim and the overlay until the gift is paid, and returns the coins it paid.
     int ClaimFromTheTile(std::string_view overlay)
     {
         const int coins = player().coins;
         game().Tap(TILE_CLAIM);
-        game().WaitFor("the daily gift", [&] { return game().IsVisible(overlay); });
-        game().WaitFor("the claim", [&] {
-            game().TapAt({270, 585});
-            return player().coins != coins;
-        });
+        TakeTheOverlay(overlay);
         return player().coins - coins;
     }
 
@@ -123,6 +98,65 @@ TEST_F(DailyBonusHome, TheShopTilePaysTheDailyGiftOnceAcrossAKill)
     EXPECT_FALSE(game().CanTap(TILE_CLAIM));
     EXPECT_NE(game().TextOf("NextBonusText").find(":"), std::string::npos);
     EXPECT_EQ(DailyGiftClaims(), 0);
+}
+
+TEST_F(DailyBonusHome, TheTileComesInTheRunThatTheBonusUnlocksAndGoesWhenItIsSwitchedOff)
+{
+    Launch(5, Json::Object({{"dailyBonus.enabled", true}}));
+    game().Home();
+    game().Tap("NavBar/ShopButton");
+    game().Wait(1.5);
+    EXPECT_FALSE(game().IsVisible("DailyBonusBundle")) << "a level before the bonus";
+    game().Tap("NavBar/HomeButton");
+
+    // The fifth level won, the sixth is next: the bonus is on, and its popup opens by itself.
+    WinALevel();
+    game().Home([&] { return game().top() == "dailyBonus"; });
+    ASSERT_EQ(game().top(), "dailyBonus");
+    TapWhenThere("CloseButton");
+    game().Home();
+    OpenTheShop();
+    EXPECT_TRUE(game().CanTap(TILE_CLAIM));
+
+    Config::instance().SetValue("dailyBonus.enabled", false);
+    game().Step();
+    EXPECT_FALSE(game().IsVisible("DailyBonusBundle")) << "off while in view";
+    Config::instance().SetValue("dailyBonus.enabled", true);
+    game().Wait(2);
+    EXPECT_TRUE(game().IsVisible("DailyBonusBundle")) << "on again while in view";
+}
+
+TEST_F(DailyBonusHome, TheBackKeyClosesThePopupOnceTheDayIsTakenWhereverItWasTaken)
+{
+    LaunchAndCloseThePopup();
+    OpenThePopupAt("Day1");
+    game().Back();
+    game().Wait(1);
+    EXPECT_EQ(game().top(), "dailyBonus") << "back takes no leave while the day waits";
+    TapWhenThere("CloseButton");
+    game().Home();
+
+    OpenTheShop();
+    ASSERT_EQ(ClaimFromTheTile("RewardOverlayDailyBonusGift"), 50);
+    game().Home();
+    game().Tap("DailyBonusButton");
+    game().Until("dailyBonus");
+    game().Wait(1.5);
+    game().Back();
+    game().Wait(1);
+    EXPECT_NE(game().top(), "dailyBonus") << "taken from the tile";
+
+    // The next day, taken in the popup itself.
+    game().Skip(bonus().timeToNextClaim().totalSeconds() + HOUR);
+    game().Home();
+    OpenThePopupAt("Day2");
+    game().Wait(1.5);
+    game().Tap("Day2");
+    game().Wait(1);
+    ASSERT_EQ(saved().daysCollected(), 2);
+    game().Back();
+    game().Wait(1);
+    EXPECT_NE(game().top(), "dailyBonus") << "taken in the popup";
 }
 
 TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)

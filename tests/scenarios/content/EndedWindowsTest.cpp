@@ -104,8 +104,7 @@ void ClaimTheDailyBonus(Driver& game)
     }
     DailyBonusManager& bonus = DailyBonusManager::instance();
     ASSERT_TRUE(bonus.hasRewardsPending());
-    bonus.Claim(DailyBonusManager::isWeekdayBased() ? DailyBonusManager::TodayIndex()
-                                                    : DailyBonusManager::profile().daysCollected() % 7);
+    bonus.MarkClaim();
     ASSERT_FALSE(bonus.hasRewardsPending());
 }
 
@@ -316,13 +315,13 @@ void ClaimTheGrandDay(Driver& game)
     game.WaitFor("the grand day", [&game] { return game.CanTap(GRAND_DAY); });
     game.Wait(1.5);
     game.Tap(GRAND_DAY);
-    ASSERT_FALSE(DailyBonusManager::instance().hasRewardsPending());
-    // The grand day's gift holds several rewards, which its chest hands out tap by tap.
+    // The grand day's gift holds several rewards, which its chest hands out tap by tap, and records the day with them.
     game.WaitFor("the chest", [&game] { return game.IsVisible("RewardOverlayDailyBonusChest"); });
     game.WaitFor("the chest emptied", [&game] {
         game.TapAt({270, 585});
         return !game.IsVisible("RewardOverlayDailyBonusChest");
     });
+    ASSERT_FALSE(DailyBonusManager::instance().hasRewardsPending());
     game.Wait(2);
 }
 

@@ -19,6 +19,7 @@
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "game/EveryFeature.h"
+#include "gameflow/lostitems/LostItemsPanel.h"
 #include "home/MainScreen.h"
 #include "level/Level.h"
 #include "level/data/LevelTypes.h"
@@ -238,6 +239,40 @@ void ExpectButtonsAboveTheBanner(Object& window)
     }
 }
 
+/// Each page of what giving up a level costs, turned to in turn: every piece drawn on the page that faces the player
+/// lies within the frame that the pages slide through, which would otherwise cut it off. A revive offer shows them
+/// once its close button has been pressed.
+void ExpectEveryLostItemsPageWhole(Driver& game, Popup& popup)
+{
+    auto* panel = popup.object().GetInChildren<LostItemsPanel>();
+    if (!panel)
+        return;
+    if (!panel->object().isActiveInHierarchy()) {
+        popup.OnClick("CloseButton");
+        game.Step();
+    }
+    if (!panel->object().isActiveInHierarchy())
+        return;
+    Object& pages = *panel->Bind("Pages");
+    do {
+        // The page has turned and its illustrations have settled.
+        game.Wait(1);
+        const Rect frame = pages.parent()->Get<RectTransform>()->worldRect().Expanded(Vec2(1));
+        for (Object* page : pages.children()) {
+            const Rect pageRect = page->Get<RectTransform>()->worldRect();
+            if (!page->isActiveInHierarchy() || !frame.Contains(pageRect.center()))
+                continue;
+            for (const CanvasItem& item : Canvas::Collect(*page)) {
+                const Rect rect = item.object->Get<RectTransform>()->worldRect();
+                if (item.opacity <= 0 || rect.width() <= 1 || rect.height() <= 1)
+                    continue;
+                EXPECT_TRUE(frame.Contains(rect.min) && frame.Contains(rect.max))
+                    << "past its page, " << item.object->path();
+            }
+        }
+    } while (panel->TryPlayNext());
+}
+
 /// A device: its language, by its English name, and its screen, as 9:16 or 9:21.
 struct Device {
     const char* language;
@@ -249,9 +284,11 @@ struct Device {
 
 class EveryWindow : public testing::TestWithParam<Device> {
 protected:
-    /// A win puts the player into the tournaments and unlocks what opens on a level's end.
+    /// The home's chain starts the events that count wins, such as star rise, and a win puts the player into the
+    /// tournaments and unlocks what opens on a level's end.
     void SetUp() override
     {
+        game.Home();
         game.Play();
         game.Win();
         game.Home();
@@ -294,6 +331,7 @@ TEST_P(EveryWindow, OfThePopupsOpensWithItsTextsInTheirBoxes)
             }
             ASSERT_EQ(game.top(), id);
             ExpectWhole(*popup);
+            ExpectEveryLostItemsPageWhole(game, *popups.GetPopup(id));
             popups.Close();
             game.Step();
         }

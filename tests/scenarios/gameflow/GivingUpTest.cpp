@@ -248,7 +248,7 @@ TEST_F(GivingUp, AsTheFirstPageTheStreaksRunSoonButThePinataPartyWaitsForAWholeT
     panel->Refresh();
     const auto speeds = [&] {
         std::vector<std::string> running;
-        for (const Object* illustration : panel->Bind("LoseStreaks")->children())
+        for (const Object* illustration : panel->Bind("LoseStreaks/Streaks")->children())
             running.push_back(illustration->name() + "=" + std::to_string(illustration->Get<Animator>()->speed()));
         return running;
     };

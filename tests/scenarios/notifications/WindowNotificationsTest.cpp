@@ -30,6 +30,8 @@ const char* const PICTURE[] = {"PictureEventStarted", "PictureEventAboutToEnd"};
 const char* const DECORATION[] = {"DecorationEventStarted", "DecorationEventAboutToEnd"};
 const char* const JUICE_BAR[] = {"JuiceBarStarted", "JuiceBarAboutToEnd"};
 const char* const CARDS_SHUFFLE[] = {"CardsShuffleStarted", "CardsShuffleAboutToEnd"};
+const char* const WEEKLY[] = {"WeeklyChallengeStarted", "WeeklyChallengeAboutToEnd"};
+const char* const WARM_UP[] = {"WarmUpChallengeStarted", "WarmUpChallengeAboutToEnd"};
 const char* const FLASH_SALE[] = {"FlashSaleStarted", "FlashSaleAboutToEnd"};
 const char* const COIN_SALE[] = {"GeneralStoreSaleStarted", "GeneralStoreSaleAboutToEnd", "LimitedSaleEnd"};
 
@@ -45,10 +47,12 @@ struct WindowCase {
 };
 
 // The first-try challenge has a slot a day from 11:00 UTC, the pearl challenge runs from Friday 11:00 to Monday 11:00,
-// the juice bar from Monday 11:00 to Wednesday 11:00, and the flash sale for six hours from when it is first seen. The
+// the juice bar from Monday 11:00 to Wednesday 11:00, the weekly challenge from Friday 11:00 to the next, the warm-up
+// events from Tuesday 11:00 to the next, and the flash sale for six hours from when it is first seen. The
 // picture event's window ends on 28 December, the decoration's on 4 January and the Christmas card shuffle's on
 // 6 January, each at 23:59:59, and the remote card shuffle follows on 10 January; the general store sale's weekend slot
-// lasts a day, and its next slot opens on Wednesday at 06:00.
+// lasts a day, and its next slot opens on Wednesday at 06:00, unless a configured window that still holds a whole sale
+// then hides it, as the one to Christmas Day does until Friday's slot at noon.
 const WindowCase CASES[] = {
     {"the first-try challenge's slot of the day", Json::Object({{"firstTryChallenge.enabled", true}}), SUNDAY,
         FIRST_TRY, {{"FirstTryChallengeStarted", 23 * HOUR}, {"FirstTryChallengeAboutToEnd", 11 * HOUR}}},
@@ -64,6 +68,10 @@ const WindowCase CASES[] = {
         {{"JuiceBarStarted", 5 * DAY + 23 * HOUR}, {"JuiceBarAboutToEnd", 11 * HOUR}}},
     {"the Christmas card shuffle", Json::Object({{"cardsShuffle.enabled", true}}), SUNDAY, CARDS_SHUFFLE,
         {{"CardsShuffleStarted", 20 * DAY + 12 * HOUR}, {"CardsShuffleAboutToEnd", 17 * DAY - 1}}},
+    {"the weekly challenge", Json::Object({{"weeklyChallenge.enabled", true}}), SUNDAY, WEEKLY,
+        {{"WeeklyChallengeStarted", 4 * DAY + 23 * HOUR}, {"WeeklyChallengeAboutToEnd", 4 * DAY + 11 * HOUR}}},
+    {"the warm-up event of the week", Json::Object({{"warmUpChallenge.enabled", true}}), SUNDAY, WARM_UP,
+        {{"WarmUpChallengeStarted", DAY + 23 * HOUR}, {"WarmUpChallengeAboutToEnd", DAY + 11 * HOUR}}},
     {"the flash sale of the fortnight", Json::Object(), SATURDAY, FLASH_SALE,
         {{"FlashSaleStarted", 12 * DAY + 12 * HOUR}, {"FlashSaleAboutToEnd", 5 * HOUR}}},
     {"the general store sale's weekend slot", Json::Object(), SATURDAY, COIN_SALE,
@@ -71,7 +79,7 @@ const WindowCase CASES[] = {
     {"a configured coin sale with a purchase limit",
         Json::Object({{"generalStoreSale.enabled", true}, {"generalStoreSale.startTime", "20261219000000"},
             {"generalStoreSale.endTime", "20261225000000"}, {"generalStoreSale.isGeneralStoreSaleLimitEnabled", true}}),
-        SATURDAY, COIN_SALE, {{"GeneralStoreSaleStarted", 3 * DAY + 18 * HOUR}, {"LimitedSaleEnd", 23 * HOUR}}},
+        SATURDAY, COIN_SALE, {{"GeneralStoreSaleStarted", 6 * DAY}, {"LimitedSaleEnd", 23 * HOUR}}},
 };
 
 Json WithoutTutorials(Json config)
@@ -143,19 +151,30 @@ TEST(WindowNotifications, EachFeaturePlansItsNextStartAndItsLastCallAndATapOnEit
     }
 }
 
-TEST(WindowNotifications, APlayerBelowTheirUnlockLevelsHearsOfNone)
+TEST(WindowNotifications, APlayerBelowTheirUnlockLevelsOrAwayFromTheServersClockHearsOfNone)
 {
     Json config = Json::Object();
     for (const WindowCase& with : CASES) {
         for (const auto& [key, value] : with.config.members())
             config.Set(key, value);
     }
-    Driver game({.profile = PlayerAtLevel(LOCKED), .now = SATURDAY, .config = WithoutTutorials(config)});
-    game.Home();
-    game.Pause();
-    for (const WindowCase& with : CASES)
-        EXPECT_THAT(ScheduledOf(game, with.kinds), testing::IsEmpty()) << with.state;
-    EXPECT_FALSE(game.ScheduledNotifications().empty()) << "while the return reminders are planned";
+    struct Player {
+        const char* state;
+        int level;
+        bool offline;
+    };
+    for (const Player& player : {Player{"below the unlock levels", LOCKED, false}, {"offline", UNLOCKED, true}}) {
+        SCOPED_TRACE(player.state);
+        Driver game({.profile = PlayerAtLevel(player.level),
+            .now = SATURDAY,
+            .config = WithoutTutorials(config),
+            .offline = player.offline});
+        game.Home();
+        game.Pause();
+        for (const WindowCase& with : CASES)
+            EXPECT_THAT(ScheduledOf(game, with.kinds), testing::IsEmpty()) << with.state;
+        EXPECT_FALSE(game.ScheduledNotifications().empty()) << "while the return reminders are planned";
+    }
 }
 
 } // namespace

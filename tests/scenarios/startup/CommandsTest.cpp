@@ -1,9 +1,14 @@
 #include "tests/driver/Commands.h"
+#include "app/windows/PopupManager.h"
+#include "app/windows/transitions/BusyOverlay.h"
+#include "app/windows/transitions/Fader.h"
 #include "engine/Settings.h"
+#include "engine/ui/Button.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
 #include "level/items/Item.h"
 #include "profile/Profile.h"
+#include "profile/economy/ProfileLives.h"
 #include "profile/social/ProfileTeams.h"
 #include "tests/driver/Driver.h"
 
@@ -129,18 +134,77 @@ TEST(Commands, AskServerSpeaksAsThePlayerWhoseTokenTheServerChecks)
     EXPECT_EQ(requests.Dump().find(Settings::COUNTRY_ACCESS_TEXT), std::string::npos);
 }
 
-TEST(Commands, ATapOnAWindowThatIsStillOpeningFailsAndSaysWhy)
+bool IsAppearing(std::string_view popup)
+{
+    const Popup* shown = PopupManager::instance().GetPopup(popup);
+    return shown && shown->displayState() == Popup::DisplayState::APPEARING;
+}
+
+TEST(Commands, ATapLandsOnAPopupThatIsStillAppearing)
 {
     Driver game{{.profile = PlayerAtLevel(10)}};
     Succeed(game, "home");
     Succeed(game, "tap SettingsButton");
-    EXPECT_EQ(
-        ErrorOf(game, "tap CloseButton"), R"(tap: "settings" is on top but still appearing, and takes no input yet)");
-    EXPECT_EQ(ErrorOf(game, "tap 270 585"), R"(tap: "settings" is on top but still appearing, and takes no input yet)");
-    Succeed(game, "until settings");
+    ASSERT_TRUE(IsAppearing("settings"));
     Succeed(game, "tap CloseButton");
     Succeed(game, "wait 0.5");
     EXPECT_EQ(game.top(), "mainScreen");
+
+    // The pre-game popup's play button, in its pulse too, takes the life and starts the level.
+    const int lives = Profile::instance().lives().count;
+    Succeed(game, "tap ButtonPlay");
+    ASSERT_TRUE(IsAppearing("preGame"));
+    Succeed(game, "tap PlayButton");
+    game.WaitFor("the level", [] { return Level::current() != nullptr; });
+    EXPECT_EQ(Profile::instance().lives().count, lives - 1);
+}
+
+TEST(Commands, ATapThatTheGameWouldDropFailsAndSaysWhy)
+{
+    Driver game{{.profile = PlayerAtLevel(10)}};
+    Succeed(game, "home");
+    BusyOverlay::instance().Show();
+    EXPECT_EQ(ErrorOf(game, "tap ButtonPlay"),
+        R"(tap: "ButtonPlay" is out of a finger's reach: the busy overlay )"
+        R"(is up while the game waits, and takes the tap; "mainScreen" is on top)");
+    EXPECT_EQ(ErrorOf(game, "tap 270 585"), "tap: the busy overlay is up while the game waits, and takes the tap");
+    BusyOverlay::instance().Hide();
+
+    // Between the screens, the fade takes the taps; then the game screen drops them until the level is in play.
+    Succeed(game, "tap ButtonPlay");
+    Succeed(game, "until preGame");
+    Succeed(game, "tap PlayButton");
+    game.WaitFor("the game screen", [&] { return game.top() == "game"; });
+    const std::string unreachable = R"(tap: "PauseButton" is out of a finger's reach: the display is )";
+    EXPECT_EQ(ErrorOf(game, "tap PauseButton"),
+        unreachable + R"(covered between screens, and the fade takes the tap; "game" is on top)");
+    game.WaitFor("the fade in", [] { return Fader::instance().animating(); });
+    EXPECT_EQ(
+        ErrorOf(game, "tap PauseButton"), unreachable + R"(fading in, and the fade takes the tap; "game" is on top)");
+    game.WaitFor("the end of the fade", [] { return !Fader::instance().isActive(); });
+    Succeed(game, "tap PauseButton");
+    Succeed(game, "until pause");
+
+    // A switched-off control, and one under the popup's dimmed background, which takes the tap instead.
+    PopupManager::instance().GetCurrentPopup()->Bind<Button>("ResumeButton")->setInteractable(false);
+    EXPECT_EQ(ErrorOf(game, "tap ResumeButton"), R"(tap: "ResumeButton" is switched off, and takes no taps)");
+    EXPECT_EQ(ErrorOf(game, "tap PauseButton"),
+        R"(tap: "PauseButton" is out of a finger's reach: "pause" is open, )"
+        R"(and its dimmed background takes the tap; "pause" is on top)");
+
+    // Once the level is won, the level-complete panel lies over the pause button, and the screen drops what lands
+    // there until it has shown what the level earned.
+    PopupManager::instance().GetCurrentPopup()->Bind<Button>("ResumeButton")->setInteractable(true);
+    Succeed(game, "tap ResumeButton");
+    game.Wait(0.5f);
+    const glm::ivec2 pause = glm::round(game.PixelOf("PauseButton"));
+    Level::current()->CheatWin();
+    game.WaitFor("the victory", [] { return Level::current()->state() == Level::State::VICTORY; });
+    EXPECT_EQ(ErrorOf(game, "tap PauseButton"),
+        R"(tap: "PauseButton" is out of a finger's reach: "Object/ScreenManager/game/LevelCompletePanel/)"
+        R"(AnimationContainer/Dim" lies over it and takes the tap; "game" is on top)");
+    EXPECT_EQ(ErrorOf(game, fmt::format("tap {} {}", pause.x, pause.y)),
+        R"(tap: "game" takes no taps until it has played out what it shows)");
 }
 
 } // namespace

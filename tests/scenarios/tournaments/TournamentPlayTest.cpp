@@ -71,10 +71,13 @@ TEST_F(TournamentPlay, TheWinStreakTournamentFromUnlockToTheNextLeague)
     PlayThrough([]() -> TournamentManager& { return streak(); }, "WinStreakButton", "winStreakScreen", 600);
 }
 
-TEST_F(TournamentPlay, OnlyTheHigherOfTwoChestsIsPaidAndAnEmptyOneIsSettled)
+TEST_F(TournamentPlay, OnlyTheHigherOfTwoChestsIsPaidAndAnEmptyOneWaitsForTheNextVisit)
 {
     Launch(MONDAY);
     TakeActions();
+    int opened = 0;
+    Tracked listener;
+    stars().OnPersonalRewardCollected.Subscribe(&listener, [&](int) { ++opened; });
     const int before = coins();
     stars().entry().showedTutorial = true;
     stars().entry().score = 40;
@@ -82,13 +85,30 @@ TEST_F(TournamentPlay, OnlyTheHigherOfTwoChestsIsPaidAndAnEmptyOneIsSettled)
     game().Home();
     EXPECT_EQ(coins(), before + 50);
     EXPECT_THAT(TakeActions(), ElementsAre("tier2"));
+    EXPECT_EQ(opened, 1);
 
+    // A gift whose table yields nothing is not opened: nothing is paid, counted, reported or recorded as seen.
     RewardManager::instance().LoadRemote(R"({"starTournamentChest3": []})");
     stars().entry().score = 75;
     game().Until("starTournamentScreen");
     game().Home();
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "mainScreen") << "the empty gift does not call the player back";
+    EXPECT_EQ(coins(), before + 50);
+    EXPECT_EQ(game().SavedProfile()["starTournament"]["lastStarsCollected"].asInt(), 40);
+    EXPECT_TRUE(game().IsVisible("StarTournamentProgressBarContainer"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_THAT(TakeActions(), testing::IsEmpty());
+
+    // The next visit offers it again, and pays it once its table holds something.
+    RewardManager::instance().LoadRemote(R"({"starTournamentChest3": [[{"type": "coin", "amount": 70}]]})");
+    game().Tap("StarTournamentButton");
+    TapUntil([&] { return coins() != before + 50; });
+    game().Home();
+    EXPECT_EQ(coins(), before + 120);
     EXPECT_EQ(game().SavedProfile()["starTournament"]["lastStarsCollected"].asInt(), 75);
-    EXPECT_FALSE(game().IsVisible("StarTournamentProgressBarContainer"));
+    EXPECT_THAT(TakeActions(), ElementsAre("tier3"));
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(TournamentPlay, TheOwnRowIsPinnedWhileOutOfViewAndAnUnplacedPlayerIsPaidNothing)

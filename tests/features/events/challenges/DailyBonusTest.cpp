@@ -27,7 +27,7 @@ protected:
         bonus().Refresh(true);
         if (!bonus().hasRewardsPending())
             return false;
-        bonus().Claim(saved().daysCollected() % DailyBonusManager::TOTAL_DAYS);
+        bonus().MarkClaim();
         return true;
     }
 };
@@ -35,7 +35,7 @@ protected:
 TEST_F(DailyBonusTest, OneClaimEachLocalCalendarDay)
 {
     EXPECT_TRUE(bonus().hasRewardsPending());
-    bonus().Claim(0);
+    bonus().MarkClaim();
     EXPECT_EQ(saved().daysCollected(), 0) << "a claim before the lists are drawn is ignored";
     EXPECT_TRUE(ClaimAfter(0, 23));
     EXPECT_FALSE(bonus().hasRewardsPending());

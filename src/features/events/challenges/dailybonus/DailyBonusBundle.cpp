@@ -2,6 +2,7 @@
 
 #include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
+#include "config/Config.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
@@ -63,6 +64,11 @@ void DailyBonusBundle::Init(bool isTutorialBundle)
         button->OnClick.Subscribe(this, &DailyBonusBundle::OnButtonClicked);
     }
     setActive(manager().isUnlocked());
+    // Hidden, it takes no frames: the bonus switched on or off shows it as it is at once.
+    Config::OnEntryChanged.Subscribe(this, [this](const std::string& key) {
+        if (key.starts_with("dailyBonus."))
+            Refresh();
+    });
 }
 
 void DailyBonusBundle::Refresh()

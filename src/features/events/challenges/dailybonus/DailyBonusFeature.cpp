@@ -2,6 +2,7 @@
 
 #include "app/windows/PopupManager.h"
 #include "config/Config.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "features/events/challenges/dailybonus/DailyBonusBundle.h"
@@ -15,6 +16,9 @@
 
 namespace rummage {
 namespace {
+
+/// The tile at the top of the shop, once its page has made it.
+PerRun<Ref<DailyBonusBundle>> s_tile;
 
 void RememberLevel(DailyBonusManager& bonus, HomePanel& panel)
 {
@@ -51,8 +55,13 @@ void InstallDailyBonus(Scene& scene)
     HomeHooks::shown.Fill("dailyBonus", bonus, RememberLevel);
     HomeHooks::autoPopups.Fill("dailyBonus", bonus, OpenPopupIfDue);
     HomeHooks::buttons.Fill("dailyBonus", {"DailyBonusButton", PLACEMENT::RIGHT, "DAILY_BONUS_AVAILABLE"});
-    StoreHooks::refreshed.Fill("dailyBonus", bonus, [](DailyBonusManager& manager) { manager.Refresh(false); });
-    StoreHooks::tiles.Fill("dailyBonus", [](Object& place) { DailyBonusBundle::Create(place, false); });
+    StoreHooks::refreshed.Fill("dailyBonus", bonus, [](DailyBonusManager& manager) {
+        manager.Refresh(false);
+        // Hidden, the tile looks at nothing: the page shows it once the bonus is on.
+        if (*s_tile)
+            (*s_tile)->Refresh();
+    });
+    StoreHooks::tiles.Fill("dailyBonus", [](Object& place) { *s_tile = DailyBonusBundle::Create(place, false); });
 }
 
 } // namespace rummage

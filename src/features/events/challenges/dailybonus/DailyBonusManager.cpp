@@ -133,14 +133,6 @@ std::vector<Reward> DailyBonusManager::GetUpdatedCurrentRewards()
     return GetRewardForDay(ClaimableDay());
 }
 
-void DailyBonusManager::Claim(int day)
-{
-    if (!m_rewards)
-        return;
-    m_dayThatWasClaimed = day;
-    MarkClaim();
-}
-
 void DailyBonusManager::MarkClaim()
 {
     if (!m_rewards)

@@ -1,6 +1,6 @@
 // The daily bonus: one reward a local calendar day, over a cycle of seven. In streak mode the cells are the days of a
 // running streak; in weekday mode they are Monday to Sunday of this week. Claims are recorded here; the windows that
-// show a claim grant its rewards.
+// show a claim grant its rewards, in the same save.
 #pragma once
 
 #include "backend/FeatureManagerBase.h"
@@ -42,13 +42,12 @@ public:
 
     /// The rewards of cycle index `day`, 0 to 6. In weekday mode the one-time reward is drawn anew where it applies.
     std::vector<Reward> GetRewardForDay(int day) const;
-    std::vector<Reward> GetRewardsFromLastDayThatWasClaimed() const { return GetRewardForDay(m_dayThatWasClaimed); }
     /// A new draw, then the rewards of the cycle index a claim today is for (`ClaimableDay`): what the daily gift
     /// overlay grants, the same as the popup's cell would.
     std::vector<Reward> GetUpdatedCurrentRewards();
-    /// Records a claim of today for cycle index `day`. Ignored until the lists have been drawn. Grants nothing.
-    void Claim(int day);
-    /// Records a claim of today. Ignored until the lists have been drawn. Grants nothing.
+    /// Records a claim of today, whichever cell it was, and saves. Ignored until the lists have been drawn. Grants
+    /// nothing: the caller grants the rewards and records the claim inside one SaveAsOne, so that a kill never keeps
+    /// the one without the other.
     void MarkClaim();
     /// Whether cycle index `day` carries the one-time reward of the first week in weekday mode.
     bool IsTheFirstEverReward(int day) const;
@@ -72,7 +71,6 @@ private:
     void ParseRewards();
 
     std::optional<std::vector<std::vector<Reward>>> m_rewards;
-    int m_dayThatWasClaimed = -1;
     DateTime m_lastPlayedMatchDateTime;
     bool m_wonTheMatch = false;
     std::string m_rewardName;

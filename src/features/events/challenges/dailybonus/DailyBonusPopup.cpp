@@ -78,10 +78,13 @@ void DailyBonusPopup::OnShow(const Params&)
 
 bool DailyBonusPopup::CanClose() const
 {
-    if (!ClaimsBeforeClosing() || m_state == State::DONE)
-        return true;
-    // A week whose claimed days still show, or a claim made in another run today, leaves nothing to claim here.
-    return std::none_of(m_dailyBonusElements.begin(), m_dailyBonusElements.end(), [](const auto& cell) {
+    return !ClaimsBeforeClosing() || m_state == State::DONE || !HasDayToClaim();
+}
+
+bool DailyBonusPopup::HasDayToClaim() const
+{
+    // A week whose claimed days still show, or a claim made elsewhere today, leaves nothing to claim here.
+    return std::any_of(m_dailyBonusElements.begin(), m_dailyBonusElements.end(), [](const auto& cell) {
         return cell->state() == DailyBonusPopupElement::State::CURRENT_PRE_DELAY
             || cell->state() == DailyBonusPopupElement::State::CURRENT_IDLE;
     });
@@ -102,7 +105,8 @@ void DailyBonusPopup::OnUpdate()
     m_timer += Time::unscaledDeltaTime();
     if (m_state == State::REWARD_OVERLAY_DELAY && m_timer >= BEFORE_REWARD_DELAY)
         SetState(State::SHOW_REWARD_OVERLAY);
-    if (m_state == State::DONE)
+    // Back stands for the close button once the day is taken, here or before the popup opened.
+    if (m_state == State::DONE || (m_state == State::IDLE && !HasDayToClaim()))
         ClickOnBackKey();
     // A claim waits for the one under way to end.
     if (m_state == State::IDLE || m_state == State::DONE) {
@@ -115,18 +119,22 @@ void DailyBonusPopup::OnUpdate()
 
 void DailyBonusPopup::ShowRewardOverlay()
 {
-    std::vector<Reward> rewards = manager().GetRewardsFromLastDayThatWasClaimed();
-    if (rewards.size() < 2)
+    if (m_chestRewards.size() < 2)
         return SetState(State::DONE);
     m_rewardOverlayGift = RewardOverlay::Create(*Bind("RewardOverlayContainer"), REWARD_OVERLAY_CHEST);
-    m_rewardOverlayGift->Animate(std::move(rewards),
+    // The day is recorded in the chest's own save: until it is taken, a kill leaves the day to claim again.
+    m_rewardOverlayGift->Animate(std::exchange(m_chestRewards, {}),
         {.rewardName = "dailyBonus",
             .endCallback = {this, [this](const std::string&) { SetState(State::DONE); }},
-            .showFeedback = false});
+            .showFeedback = false,
+            .claimedWith = {this, [] { manager().MarkClaim(); }}});
 }
 
 void DailyBonusPopup::RewardOverlayClosed()
 {
+    // The claim has been saved by now, its chest's too.
+    if (SaveProgressManager* cloud = SaveProgressManager::existing())
+        cloud->TrySync();
     SetStreakText();
     for (const Ref<DailyBonusPopupElement>& cell : m_dailyBonusElements)
         cell->RewardOverlayClosed();
@@ -141,10 +149,10 @@ void DailyBonusPopup::SetStreakText()
 
 void DailyBonusPopup::OnBonusCollected(DailyBonusPopupElement& cell)
 {
-    if (m_state == State::IDLE)
+    if (m_state == State::IDLE) {
+        m_chestRewards = cell.claimedRewards();
         SetState(State::REWARD_OVERLAY_DELAY);
-    if (SaveProgressManager* cloud = SaveProgressManager::existing())
-        cloud->TrySync();
+    }
     const auto claimed = std::find_if(m_dailyBonusElements.begin(), m_dailyBonusElements.end(),
         [&cell](const Ref<DailyBonusPopupElement>& each) { return each.get() == &cell; });
     if (claimed != m_dailyBonusElements.end() && claimed + 1 != m_dailyBonusElements.end())

@@ -1,8 +1,9 @@
 // The popup "dailyBonus": the seven days of this cycle or week, one of which the player claims. A single reward flies
-// from its day; several come in a chest that grants them as they are taken.
+// from its day; several come in a chest that grants them as they are taken, and only then records the claim.
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "profile/records/Reward.h"
 
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     void RewardOverlayClosed();
     void SetStreakText();
     bool CanClose() const;
+    /// Today's cell still takes a claim.
+    bool HasDayToClaim() const;
     void CloseScreen();
     /// The first day of the week of the next claim.
     static int FirstDay();
@@ -45,6 +48,8 @@ private:
     /// Whether a claim was due when last looked: one that comes due under the popup is offered at once.
     bool m_wasPending = false;
     std::vector<Ref<DailyBonusPopupElement>> m_dailyBonusElements;
+    /// The claimed day's rewards while its chest is still to come.
+    std::vector<Reward> m_chestRewards;
     Ref<RewardOverlay> m_rewardOverlayGift;
     Ref<SoundEffect> m_loopSound;
 };

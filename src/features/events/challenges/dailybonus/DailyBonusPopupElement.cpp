@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "features/events/challenges/dailybonus/DailyBonusManager.h"
 #include "features/events/common/Countdown.h"
+#include "profile/SaveAsOne.h"
 #include "profile/events/ProfileDailyBonus.h"
 
 namespace rummage {
@@ -239,15 +240,21 @@ void DailyBonusPopupElement::OnButtonClicked()
 
 void DailyBonusPopupElement::Claim()
 {
-    manager().Claim(cycleDay());
     SoundEffectManager::Play("dailyBonusCollect");
+    // Fetched again: the one-time weekday reward is a fresh draw here.
+    m_claimed = rewards();
+    // Several rewards are the popup's chest to grant, and the claim is recorded in its save. One is granted here, in
+    // the claim's own save: either way a kill leaves the day paid, or still to claim.
+    if (m_claimed.size() < 2) {
+        SaveAsOne([this] {
+            manager().MarkClaim();
+            RewardManager::instance().Claim(m_claimed, "dailyBonus");
+        });
+    }
     if (m_rewardFeedback && !m_rewardFeedback->isAnimating()) {
-        // Fetched again: the one-time weekday reward is a fresh draw here.
-        const std::vector<Reward> claimed = rewards();
-        if (claimed.size() == 1) {
+        if (m_claimed.size() == 1) {
             ShowGiftIcon(false);
-            m_rewardFeedback->Animate(claimed, {}, {}, 0.5f, 1);
-            RewardManager::instance().Claim(claimed, "dailyBonus");
+            m_rewardFeedback->Animate(m_claimed, {}, {}, 0.5f, 1);
         }
         m_rewardContainer->setActive(false);
     }

@@ -33,6 +33,8 @@ public:
     int cycleDay() const { return m_day % 7; }
     /// A tap on the cell itself.
     void OnButtonClicked();
+    /// What its claim drew: one reward or none, granted with the claim; several, left to the popup's chest.
+    const std::vector<Reward>& claimedRewards() const { return m_claimed; }
 
 protected:
     void OnStart() override;
@@ -67,6 +69,7 @@ private:
     void ShowHandIfStillWaiting();
 
     Callback<DailyBonusPopupElement&> m_callback;
+    std::vector<Reward> m_claimed;
     Ref<Object> m_toast;
     Ref<RewardReceiveFeedback> m_rewardFeedback;
     Ref<Countdown> m_countdown;

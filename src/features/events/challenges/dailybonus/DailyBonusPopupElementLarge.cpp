@@ -70,8 +70,9 @@ void DailyBonusPopupElementLarge::ShowFirstLook()
 
 void DailyBonusPopupElementLarge::UpdateTimeToCollect()
 {
-    // Once more rewards come due the line goes, and the popup offers them.
-    Bind("NextRewardTimer")->setActive(true);
+    // While a reward is due there is no time to tell: before the chest of this claim has recorded it, or once the
+    // next has come due, which the popup then offers.
+    Bind("NextRewardTimer")->setActive(!DailyBonusManager::instance().hasRewardsPending());
 }
 
 void DailyBonusPopupElementLarge::SetRewards()

@@ -1,5 +1,6 @@
 #include "features/events/challenges/warmup/WarmUpChallengeFeature.h"
 
+#include "base/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
 #include "engine/templates/Templates.h"
@@ -14,6 +15,7 @@
 #include "gameflow/lostitems/LostItemsHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -92,6 +94,23 @@ void InstallHomeSide(Manager& warmUp)
     });
 }
 
+/// The earliest event ahead that lets the player's country in, and the last call of the running one while its chests
+/// are still to win.
+std::vector<PlannedNotification> PlanNotifications(const Manager& warmUp)
+{
+    if (!warmUp.initialized() || !warmUp.isUnlocked() || !warmUp.isOnline())
+        return {};
+    const DateTime now = Clock::utcNow();
+    const auto start = [&warmUp](const WarmUpChallengeEvent& event) {
+        return warmUp.PassesCountryFilter(event) ? event.startTime : DateTime::MIN;
+    };
+    std::optional<DateTime> end;
+    if (warmUp.status() == WarmUpChallengeStatus::ACTIVE && warmUp.currentEvent())
+        end = warmUp.currentEvent()->endTime;
+    return PlanWindows({LocalNotificationId::WarmUpChallengeStarted, LocalNotificationId::WarmUpChallengeAboutToEnd},
+        now, EarliestStart(warmUp.events(), start, now), end);
+}
+
 } // namespace
 
 void InstallWarmUpChallenge(Scene& scene)
@@ -101,6 +120,7 @@ void InstallWarmUpChallenge(Scene& scene)
     Manager& warmUp = scene.AddManager<Manager>();
     InstallLevelSide(warmUp);
     InstallHomeSide(warmUp);
+    NotificationHooks::sources.Fill("warmUpChallenge", {.plan = [&warmUp] { return PlanNotifications(warmUp); }});
 }
 
 } // namespace rummage

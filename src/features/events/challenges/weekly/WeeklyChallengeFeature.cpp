@@ -1,6 +1,7 @@
 #include "features/events/challenges/weekly/WeeklyChallengeFeature.h"
 
 #include "app/windows/PopupManager.h"
+#include "base/Clock.h"
 #include "economy/EconomyHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Components.h"
@@ -20,6 +21,7 @@
 #include "gameflow/pregame/PreGameHooks.h"
 #include "home/HomeHooks.h"
 #include "home/HomePanel.h"
+#include "home/notifications/NotificationHooks.h"
 #include "level/Level.h"
 #include "level/LevelHooks.h"
 #include "level/board/BoardHooks.h"
@@ -122,6 +124,20 @@ void InstallHomeSide(Manager& weekly)
     HomeHooks::barBlockers.Fill("weeklyChallenge", &WeeklyChallengeHomePanel::isShowingFTUE);
 }
 
+/// The next challenge's start, which comes with the end of the current one, and the last call of a challenge with
+/// tiers still to fill.
+std::vector<PlannedNotification> PlanNotifications(const Manager& weekly)
+{
+    if (!weekly.initialized() || !weekly.IsFeatureActive() || !Clock::isReady() || weekly.challenges().empty())
+        return {};
+    const DateTime now = Clock::utcNow();
+    std::optional<DateTime> end;
+    if (weekly.IsChallengeActive())
+        end = Manager::entry().endDate;
+    return PlanWindows({LocalNotificationId::WeeklyChallengeStarted, LocalNotificationId::WeeklyChallengeAboutToEnd},
+        now, weekly.CalcAndGetEndTime(now), end);
+}
+
 } // namespace
 
 void InstallWeeklyChallenge(Scene& scene)
@@ -132,6 +148,7 @@ void InstallWeeklyChallenge(Scene& scene)
     Manager& weekly = scene.AddManager<Manager>();
     InstallLevelSide(weekly);
     InstallHomeSide(weekly);
+    NotificationHooks::sources.Fill("weeklyChallenge", {.plan = [&weekly] { return PlanNotifications(weekly); }});
 }
 
 } // namespace rummage

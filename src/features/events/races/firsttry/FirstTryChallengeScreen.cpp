@@ -460,12 +460,16 @@ void FirstTryChallengeScreen::PlayIslandTooltip(int island, float /*delay*/)
         m_islands[island]->Bind<Animator>("Tooltip")->Play("Toast");
 }
 
+bool FirstTryChallengeScreen::TakesTap(const std::string& button) const
+{
+    const bool isExitOverride = m_closeByClick && button == "ExitButton";
+    return Screen::IsInputEnabled() && !hasOverlay() && !AdvertisingManager::instance().fullScreenAdShowing()
+        && (isExitOverride || m_state == State::IDLE);
+}
+
 void FirstTryChallengeScreen::OnButtonClicked(const std::string& name)
 {
-    const bool isExitOverride = m_closeByClick && name == "ExitButton";
-    const bool isBlocked = !Screen::IsInputEnabled() || hasOverlay()
-        || AdvertisingManager::instance().fullScreenAdShowing() || (!isExitOverride && m_state != State::IDLE);
-    if (isBlocked)
+    if (!TakesTap(name))
         return;
     if (name == "InfoButton") {
         ShowTutorialOverlay();

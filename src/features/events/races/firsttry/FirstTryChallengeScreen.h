@@ -49,6 +49,8 @@ public:
     State state() const { return m_state; }
     /// In every state, as far as the windows over it allow: each button says in which states it answers.
     bool IsInputEnabled() const override { return Screen::IsInputEnabled(); }
+    /// Once idle, with no overlay or ad over it; the way out also while it shows the run's end.
+    bool TakesTap(const std::string& button) const override;
 
 private:
     void OnInit() override;

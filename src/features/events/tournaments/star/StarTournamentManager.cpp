@@ -51,6 +51,7 @@ void StarTournamentManager::ClearProgress()
 {
     TournamentManager::ClearProgress();
     entry().lastStarsCollected = 0;
+    m_emptyChest = 0;
 }
 
 Json StarTournamentManager::GetLevelEndedAnalyticsParams(const Level& level, bool victory) const
@@ -76,6 +77,12 @@ int StarTournamentManager::GetChestAfter(int stars) const
             return chest;
     }
     return 0;
+}
+
+bool StarTournamentManager::hasRewardsPending() const
+{
+    const int chest = GetCurrentChest();
+    return chest > 0 && chest != m_emptyChest;
 }
 
 int StarTournamentManager::GetCurrentChest() const

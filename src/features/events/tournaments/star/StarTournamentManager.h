@@ -19,7 +19,8 @@ public:
 
     ProfileStarTournament& entry() const override;
     bool CanCollectStars() const { return countsWins(); }
-    bool hasRewardsPending() const override { return GetCurrentChest() > 0; }
+    /// A chest is due, unless it held nothing when it was last opened in this run.
+    bool hasRewardsPending() const override;
     Json GetLevelEndedAnalyticsParams(const Level& level, bool victory) const override;
 
     /// The stars that each chest takes, rising; empty, for no chests, unless the configuration has all three.
@@ -34,11 +35,16 @@ public:
     void ClaimChest(int presentNum, const std::vector<Reward>& rewards);
     /// Records that the player has seen the score, and that no chest below it is due.
     void SettleChests();
+    /// Its table held nothing: the chest stays to be opened on the next visit, but no longer calls the player in this
+    /// run.
+    void PassOverEmptyChest(int presentNum) { m_emptyChest = presentNum; }
 
 private:
     TimingData WindowAt(DateTime now) const override { return WeeklyWindow(DayOfWeek::MONDAY, now); }
     int ScoreOf(const Level& level) const override;
     void ClearProgress() override;
+
+    int m_emptyChest = 0;
 };
 
 } // namespace rummage

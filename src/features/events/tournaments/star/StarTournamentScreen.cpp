@@ -10,6 +10,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace rummage {
 namespace {
@@ -85,11 +87,17 @@ void StarTournamentScreen::OnArrived()
         Stars().SettleChests();
         return TournamentScreen::OnArrived();
     }
-    const auto claim = [this, chest](const std::vector<Reward>& rewards) {
-        Stars().ClaimChest(chest, rewards);
+    std::vector<Reward> rewards = Stars().GetChestRewards(chest);
+    // A gift that holds nothing is not opened: it waits for the next visit, and counts and reports nothing.
+    if (rewards.empty()) {
+        Stars().PassOverEmptyChest(chest);
+        return TournamentScreen::OnArrived();
+    }
+    const auto claim = [this, chest](const std::vector<Reward>& taken) {
+        Stars().ClaimChest(chest, taken);
         RefreshPresentsVisibility();
     };
-    PlayReward("RewardOverlayStarTournamentGift", PresentName(chest), Stars().GetChestRewards(chest), claim,
+    PlayReward("RewardOverlayStarTournamentGift", PresentName(chest), std::move(rewards), claim,
         [this] { TournamentScreen::OnArrived(); });
 }
 

@@ -40,17 +40,33 @@ std::optional<CoinSale::Limit> PurchaseLimit()
     return CoinSale::Limit{Profile::instance().generalStoreSale().purchasesLimit, *limit};
 }
 
-/// The next start of any slot that is switched on, and the last hour of the player's running sale: one whose
-/// purchases are limited has a reminder of its own.
+/// How many weeks ahead a slot's next sale is looked for, past the weeks that a configured window takes.
+constexpr int WEEKS_LOOKED_AHEAD = 53;
+
+/// The first start of a slot after `now` at which a sale of a slot does start. A switched-off slot never starts, a
+/// configured sale that fits hides every slot while its window lasts, and a slot whose sale outlasts its round never
+/// fits; none within the weeks looked ahead.
+std::optional<DateTime> NextSlotSale(const Manager& sale, const GeneralStoreSalePreDefinedEntry& entry, DateTime now)
+{
+    if (!entry.enabled)
+        return {};
+    DateTime start = entry.GetStartTime(now, GeneralStoreSalePreDefinedEntry::ERelativeToTimePoint::AFTER);
+    for (int week = 0; week < WEEKS_LOOKED_AHEAD; ++week, start = start.AddDays(7)) {
+        if (!Manager::TryGetConfigSale(start))
+            return sale.TryGetPreDefined(start) ? std::optional(start) : std::nullopt;
+    }
+    return {};
+}
+
+/// The next start of a slot's sale, and the last hour of the player's running sale: one whose purchases are limited
+/// has a reminder of its own.
 std::vector<PlannedNotification> PlanNotifications(const Manager& sale)
 {
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
         return {};
-    using Entry = GeneralStoreSalePreDefinedEntry;
     const DateTime now = Clock::utcNow();
-    // A slot that is switched off never starts.
-    const auto start = [now](const Entry& entry) {
-        return entry.enabled ? entry.GetStartTime(now, Entry::ERelativeToTimePoint::AFTER) : DateTime::MIN;
+    const auto start = [&sale, now](const GeneralStoreSalePreDefinedEntry& entry) {
+        return NextSlotSale(sale, entry, now).value_or(DateTime::MIN);
     };
     std::optional<DateTime> end;
     if (sale.IsActive())

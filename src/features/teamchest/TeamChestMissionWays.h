@@ -1,0 +1,31 @@
+// Where a team chest mission's card leads: to the window of the feature whose acts the mission counts, by the home
+// panel's own way there, while that feature runs. A kind that is not here, as keys, wins or lives, has no window of
+// its own, and its card is only a view.
+#pragma once
+
+#include "app/windows/Params.h"
+
+#include <string_view>
+
+namespace rummage::TeamChestMissionWays {
+
+struct Way {
+    std::string_view kind;
+    /// The home panel's control that leads to the feature's window: a side button or a widget's control.
+    std::string_view control;
+    /// A flag of the home panel's show parameters by which home opens the window itself, as a redirect rather than
+    /// as the player's tap on the control; empty where a tap on the control is the way.
+    std::string_view request{};
+    /// Whether the feature runs, for a control that never shows, so that the panel cannot tell; else the control's.
+    bool (*runs)() = nullptr;
+
+    /// While the feature runs and its control would take a tap.
+    bool isOpen() const;
+    /// What the home panel is shown with to take the player there.
+    Params homeParams() const;
+};
+
+/// Null for a kind that leads nowhere.
+const Way* For(std::string_view kind);
+
+} // namespace rummage::TeamChestMissionWays
