@@ -178,8 +178,8 @@ public:
     /// within reach, which is where the engine would give the tap to something else.
     Vec2 PixelOf(std::string_view name) const;
     /// Why the game would drop a tap at that pixel now: the busy overlay or a fade takes it, its control is switched
-    /// off, or the screen or panel that it lies on drops it (Screen::TakesTap, Panel::TakesTap). None where the game
-    /// takes it, as on a popup, appearing or shown, and on the board.
+    /// off, or the screen or panel that it lies on drops it (Screen::TakesTap, Panel::TakesTap) with nothing else
+    /// listening to the button. None where the game takes it, as on a popup, appearing or shown, and on the board.
     std::optional<std::string> WhyDropped(Vec2 pixel) const;
     /// The saved file, deciphered.
     Json SavedProfile() const;

@@ -71,6 +71,18 @@ Json Describe(const Object& object, const RectTransform& transform)
     return description;
 }
 
+/// Whether anything but those windows listens to the button's clicks: a part of the window such as its end-of-level
+/// panel or a tutorial, which acts on them whatever the window itself would do.
+struct ClickListeners : EventBase {
+    static bool AnyBesides(const Button& button, std::span<const Owner> windows)
+    {
+        const auto& subscriptions = button.OnClick.*&ClickListeners::m_subscriptions;
+        return subscriptions && std::ranges::any_of(*subscriptions, [windows](const auto& subscription) {
+            return subscription->owner.isAlive() && std::ranges::find(windows, subscription->owner) == windows.end();
+        });
+    }
+};
+
 /// What the engine gives a tap to that lands on `cover` in place of what lies beneath it.
 std::string WhatTakesTheTap(const Object& cover)
 {
@@ -143,20 +155,32 @@ std::optional<std::string> Driver::WhyDropped(Vec2 pixel) const
     const Object* hit = Input::ObjectAt(point);
     if (hit && (hit->GetInParents<BusyOverlay>() || hit->GetInParents<Fader>()))
         return WhatTakesTheTap(*hit);
-    // The first window above what the finger lands on decides. A popup acts on its buttons in every state that
-    // shows it; a screen or a panel as its TakesTap says.
-    for (const Object* at = control ? control : hit; at; at = at->parent()) {
+    // What lands on no control goes to the board, if to anything. On a control, a popup acts on its buttons in every
+    // state that shows it; a screen or a panel as its TakesTap says, unless another part of it listens as well.
+    if (!control)
+        return std::nullopt;
+    const auto* button = control->Get<Button>();
+    std::vector<Owner> windows;
+    for (const Object* at = control; at; at = at->parent()) {
         if (at->Get<Popup>())
             return std::nullopt;
         const auto* panel = at->Get<Panel>();
         const auto* screen = at->Get<Screen>();
+        if (panel)
+            windows.emplace_back(panel);
+        if (screen)
+            windows.emplace_back(screen);
+    }
+    for (const Object* at = control; at; at = at->parent()) {
+        const auto* panel = at->Get<Panel>();
+        const auto* screen = at->Get<Screen>();
         if (!panel && !screen)
             continue;
-        const std::string button = control ? control->name() : "";
-        const bool takes = panel ? panel->TakesTap(button) : screen->TakesTap(button);
-        if (takes)
+        if (!button || ClickListeners::AnyBesides(*button, windows))
             return std::nullopt;
-        return fmt::format("\"{}\" takes no taps until it has played out what it shows", at->name());
+        if (panel ? panel->TakesTap(control->name()) : screen->TakesTap(control->name()))
+            return std::nullopt;
+        return fmt::format("\"{}\" drops a tap on its \"{}\" in its present state", at->name(), control->name());
     }
     return std::nullopt;
 }

@@ -1,3 +1,4 @@
+#include "app/strings/StringManager.h"
 #include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/animation/Animator.h"
@@ -157,6 +158,77 @@ TEST_F(DailyBonusHome, TheBackKeyClosesThePopupOnceTheDayIsTakenWhereverItWasTak
     game().Back();
     game().Wait(1);
     EXPECT_NE(game().top(), "dailyBonus") << "taken in the popup";
+}
+
+/// Day 3, which pays several rewards, tapped just before midnight and taken just after it.
+enum class Way { HOME_BUTTON, WEEKDAY_POPUP, SHOP_TILE };
+
+std::string_view NameOf(Way way)
+{
+    static constexpr std::string_view NAMES[] = {"HomeButton", "WeekdayPopup", "ShopTile"};
+    return NAMES[static_cast<int>(way)];
+}
+
+class DailyBonusAcrossMidnight : public DailyBonusScenario, public testing::WithParamInterface<Way> { };
+
+TEST_P(DailyBonusAcrossMidnight, TheClaimIsOfTheDayTappedAndTheNewDayWaits)
+{
+    // 16 December 2026 is a Wednesday, the third weekday.
+    const DateTime tapped(2026, 12, 16);
+    LaunchAndCloseThePopup(GetParam() == Way::WEEKDAY_POPUP, tapped.AddSeconds(24 * HOUR - 40));
+    saved().setDaysCollected(2);
+    saved().lastCollected = Clock::now().AddDays(-1);
+    saved().firstTimePopupSeen = Clock::now().AddDays(-30);
+    Profile::Save();
+    std::string_view overlay = "RewardOverlayDailyBonusChest";
+    if (GetParam() == Way::SHOP_TILE) {
+        OpenTheShop();
+        game().Tap(TILE_CLAIM);
+        overlay = "RewardOverlayDailyBonusGift";
+    } else {
+        OpenThePopupAt("Day3");
+        game().Wait(1.5);
+        game().Tap("Day3");
+    }
+    ASSERT_EQ(Clock::now().date(), tapped) << "tapped before midnight";
+    game().WaitFor("the gift", [&] { return game().IsVisible(overlay); });
+    game().Skip(60);
+    const int magnets = static_cast<int>(player().magnets);
+    TakeTheOverlay(overlay);
+    EXPECT_EQ(static_cast<int>(player().magnets), magnets + 1);
+    EXPECT_EQ(saved().daysCollected(), 3);
+    EXPECT_EQ(saved().lastCollected.date(), tapped);
+    if (GetParam() == Way::WEEKDAY_POPUP) {
+        EXPECT_EQ(saved().weekdaysCollected, 1 << 2) << "Wednesday's cell, not Thursday's";
+    }
+    EXPECT_TRUE(bonus().hasRewardsPending()) << "the new day is still to claim";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyBonusAcrossMidnight,
+    testing::Values(Way::HOME_BUTTON, Way::WEEKDAY_POPUP, Way::SHOP_TILE),
+    [](const testing::TestParamInfo<Way>& info) { return std::string(NameOf(info.param)); });
+
+TEST_F(DailyBonusHome, TheGrandDayNoLongerAsksForAClaimOnceItIsTaken)
+{
+    // Sunday 20 December 2026, the week's last cell, in weekday mode.
+    LaunchAndCloseThePopup(true, DateTime(2026, 12, 20, 12));
+    saved().firstTimePopupSeen = Clock::now().AddDays(-30);
+    Profile::Save();
+    const std::string invitation = StringManager::GetString("dailyBonusPopupTextNoReset");
+    OpenThePopupAt("Day7");
+    ASSERT_EQ(game().TextOf("Day7/ActiveBackground/ObjectiveText"), invitation);
+    game().Wait(1.5);
+    game().Tap("Day7");
+    TakeTheOverlay("RewardOverlayDailyBonusChest");
+    game().Wait(2);
+    ASSERT_FALSE(bonus().hasRewardsPending());
+    const std::string taken = game().TextOf("Day7/ObjectiveText");
+    EXPECT_NE(taken, invitation);
+    TapWhenThere("CloseButton");
+    game().Home();
+    game().Tap("DailyBonusButton");
+    game().Until("dailyBonus");
+    EXPECT_EQ(game().TextOf("Day7/ObjectiveText"), taken) << "as the popup shows it when opened again";
 }
 
 TEST_F(DailyBonusHome, TheTileFollowsTheWeekToItsChest)

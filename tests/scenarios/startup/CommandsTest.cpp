@@ -192,19 +192,19 @@ TEST(Commands, ATapThatTheGameWouldDropFailsAndSaysWhy)
         R"(tap: "PauseButton" is out of a finger's reach: "pause" is open, )"
         R"(and its dimmed background takes the tap; "pause" is on top)");
 
-    // Once the level is won, the level-complete panel lies over the pause button, and the screen drops what lands
-    // there until it has shown what the level earned.
+    // Once the level is won, the level-complete panel lies over the pause button. The game screen drops taps on its
+    // own buttons then, but the panel's continue button answers, as a tutorial's does over a screen that waits.
     PopupManager::instance().GetCurrentPopup()->Bind<Button>("ResumeButton")->setInteractable(true);
     Succeed(game, "tap ResumeButton");
     game.Wait(0.5f);
-    const glm::ivec2 pause = glm::round(game.PixelOf("PauseButton"));
     Level::current()->CheatWin();
     game.WaitFor("the victory", [] { return Level::current()->state() == Level::State::VICTORY; });
     EXPECT_EQ(ErrorOf(game, "tap PauseButton"),
         R"(tap: "PauseButton" is out of a finger's reach: "Object/ScreenManager/game/LevelCompletePanel/)"
         R"(AnimationContainer/Dim" lies over it and takes the tap; "game" is on top)");
-    EXPECT_EQ(ErrorOf(game, fmt::format("tap {} {}", pause.x, pause.y)),
-        R"(tap: "game" takes no taps until it has played out what it shows)");
+    game.WaitFor("the continue button", [&] { return game.CanTap("ContinueButton"); });
+    Succeed(game, "tap ContinueButton");
+    game.WaitFor("the way home", [&] { return game.top() == "mainScreen"; });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // finished, leaves the player where they are.
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
+#include "app/windows/transitions/Fader.h"
 #include "features/missions/MissionKinds.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/scenarios/teamchest/TeamChestScenario.h"
@@ -73,6 +74,15 @@ protected:
     bool m_founded = false;
 };
 
+/// Whether the window on top is still coming in: a popup appearing, or a screen fading in.
+bool Settling()
+{
+    const Popup* popup = PopupManager::instance().GetCurrentPopup();
+    if (popup)
+        return PopupManager::instance().showing() && popup->displayState() == Popup::DisplayState::APPEARING;
+    return Fader::IsAlive() && Fader::instance().isActive();
+}
+
 TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHome)
 {
     const Way ways[] = {
@@ -108,8 +118,8 @@ TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHom
         // too.
         game().WaitFor("the way back", [&] {
             if (game().top() != way.window && ScreenManager::instance().currentScreenName() != way.window)
-                return !game().Opening();
-            if (!game().Opening())
+                return !Settling();
+            if (!Settling())
                 game().Back();
             return false;
         });

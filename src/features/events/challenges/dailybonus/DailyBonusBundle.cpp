@@ -2,6 +2,7 @@
 
 #include "app/TimeUtils.h"
 #include "app/strings/StringManager.h"
+#include "base/Clock.h"
 #include "config/Config.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Text.h"
@@ -152,7 +153,8 @@ void DailyBonusBundle::OnButtonClicked()
     // The day is recorded in the claim's own save: marked only once the overlay had gone, a kill in between would
     // leave it to be claimed, and paid, again. With nothing to grant there is no claim, and it is recorded now.
     const bool isDay7 = DailyBonusManager::profile().daysCollected() % DailyBonusManager::TOTAL_DAYS == LAST_POSITION;
-    Callback<> mark{this, [&bonus] { bonus.MarkClaim(); }};
+    // Of the day tapped, though the gift is taken after midnight.
+    Callback<> mark{this, [&bonus, tappedAt = Clock::now()] { bonus.MarkClaim(tappedAt); }};
     if (rewards.empty()) {
         bonus.MarkClaim();
         mark = {};

@@ -135,12 +135,17 @@ std::vector<Reward> DailyBonusManager::GetUpdatedCurrentRewards()
 
 void DailyBonusManager::MarkClaim()
 {
+    MarkClaim(Clock::now());
+}
+
+void DailyBonusManager::MarkClaim(DateTime tappedAt)
+{
     if (!m_rewards)
         return;
     ProfileDailyBonus& bonus = profile();
     bonus.setDaysCollected(bonus.daysCollected() + 1);
-    bonus.weekdaysCollected |= 1 << TodayIndex();
-    bonus.lastCollected = Clock::now();
+    bonus.weekdaysCollected |= 1 << ShiftDayOfWeekToMonSun(static_cast<int>(tappedAt.dayOfWeek()));
+    bonus.lastCollected = tappedAt;
     Profile::Save();
 }
 

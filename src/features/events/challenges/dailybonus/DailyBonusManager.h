@@ -49,6 +49,9 @@ public:
     /// nothing: the caller grants the rewards and records the claim inside one SaveAsOne, so that a kill never keeps
     /// the one without the other.
     void MarkClaim();
+    /// Records a claim of the day of `tappedAt`, the moment the claim was made: a chest taken after midnight still
+    /// pays the day that was tapped, and leaves the new one to claim.
+    void MarkClaim(DateTime tappedAt);
     /// Whether cycle index `day` carries the one-time reward of the first week in weekday mode.
     bool IsTheFirstEverReward(int day) const;
     /// The popup has shown in this run.

@@ -127,7 +127,7 @@ void DailyBonusPopup::ShowRewardOverlay()
         {.rewardName = "dailyBonus",
             .endCallback = {this, [this](const std::string&) { SetState(State::DONE); }},
             .showFeedback = false,
-            .claimedWith = {this, [] { manager().MarkClaim(); }}});
+            .claimedWith = {this, [tappedAt = m_chestTappedAt] { manager().MarkClaim(tappedAt); }}});
 }
 
 void DailyBonusPopup::RewardOverlayClosed()
@@ -151,6 +151,7 @@ void DailyBonusPopup::OnBonusCollected(DailyBonusPopupElement& cell)
 {
     if (m_state == State::IDLE) {
         m_chestRewards = cell.claimedRewards();
+        m_chestTappedAt = Clock::now();
         SetState(State::REWARD_OVERLAY_DELAY);
     }
     const auto claimed = std::find_if(m_dailyBonusElements.begin(), m_dailyBonusElements.end(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/windows/Popup.h"
+#include "engine/values/DateTime.h"
 #include "profile/records/Reward.h"
 
 #include <vector>
@@ -50,6 +51,8 @@ private:
     std::vector<Ref<DailyBonusPopupElement>> m_dailyBonusElements;
     /// The claimed day's rewards while its chest is still to come.
     std::vector<Reward> m_chestRewards;
+    /// When its day was tapped, which is the day that the chest records.
+    DateTime m_chestTappedAt;
     Ref<RewardOverlay> m_rewardOverlayGift;
     Ref<SoundEffect> m_loopSound;
 };

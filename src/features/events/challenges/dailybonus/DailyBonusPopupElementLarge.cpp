@@ -34,13 +34,7 @@ void DailyBonusPopupElementLarge::ShowDay(int day)
     m_moreThanOneReward = DailyBonusManager::instance().GetRewardForDay(day % 7).size() > 1;
     Bind("NextRewardTimer")->setActive(false);
     DailyBonusPopupElement::ShowDay(day);
-    const bool resets = !DailyBonusManager::isWeekdayBased()
-        && Config::instance().GetValue("dailyBonus.resetProgressOnMissedDays", false);
-    const char* objective = resets            ? "dailyBonusPopupText"
-        : state() == State::CURRENT_PRE_DELAY ? "dailyBonusPopupTextNoReset"
-                                              : "dailyBonusPopupFutureGrandPrize";
-    for (std::string_view path : {"ObjectiveText", "ActiveBackground/ObjectiveText"})
-        Bind<Text>(path)->setText(StringManager::GetString(objective));
+    ShowObjective();
     Ref<Object> tooltip = Bind("RewardsTooltip");
     RewardElement::FillAll(
         *tooltip, "Reward{0}", TOOLTIP_VIEWS, DailyBonusManager::instance().GetRewardForDay(day % 7));
@@ -53,6 +47,17 @@ void DailyBonusPopupElementLarge::ShowDay(int day)
     }
     ShowGiftIcon(true);
     ShowTitle();
+}
+
+void DailyBonusPopupElementLarge::ShowObjective()
+{
+    const bool resets = !DailyBonusManager::isWeekdayBased()
+        && Config::instance().GetValue("dailyBonus.resetProgressOnMissedDays", false);
+    const char* objective = resets            ? "dailyBonusPopupText"
+        : state() == State::CURRENT_PRE_DELAY ? "dailyBonusPopupTextNoReset"
+                                              : "dailyBonusPopupFutureGrandPrize";
+    for (std::string_view path : {"ObjectiveText", "ActiveBackground/ObjectiveText"})
+        Bind<Text>(path)->setText(StringManager::GetString(objective));
 }
 
 void DailyBonusPopupElementLarge::ShowTitle()
@@ -92,6 +97,8 @@ void DailyBonusPopupElementLarge::ShowGiftIcon(bool)
 void DailyBonusPopupElementLarge::UpdateToCurrentDoneState()
 {
     DailyBonusPopupElement::UpdateToCurrentDoneState();
+    // Taken, it no longer asks for a claim: it reads as it will when the popup opens again.
+    ShowObjective();
     m_shouldShowTimer = true;
     ShowGiftIcon(true);
 }

@@ -21,6 +21,8 @@ private:
 
     void OnGiftPressed();
     bool ShowsOpenGift() const { return state() == State::CURRENT_DONE || state() == State::PAST; }
+    /// The line under the title: what the day asks of the player in its state.
+    void ShowObjective();
     void ShowTitle();
 
     bool m_moreThanOneReward = false;
