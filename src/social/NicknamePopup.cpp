@@ -4,6 +4,7 @@
 #include "backend/server/ServerManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -86,7 +87,7 @@ void NicknamePopup::OnAnswered(const std::string& nickname, int code)
     }
     ProfileServer& account = Profile::instance().server();
     if (std::exchange(account.nickname, nickname) != nickname)
-        ++account.totalNicknameChanges;
+        CountOne(account.totalNicknameChanges);
     account.isNameSetManual = true;
     Profile::Save();
     Close(false);

@@ -193,6 +193,18 @@ TEST_F(EntriesTest, AFlashSaleRunsPassesAndRestarts)
     EXPECT_FALSE(sale.IsSalePassed("a"));
 }
 
+TEST_F(EntriesTest, PurchasesOfAFlashSaleFromTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    // Far out of range, which loads as the most that the save holds.
+    Profile::Deserialize(
+        Json::Parse(R"({"flashSale": {"currentSaleId": "a", "purchasedFlashSaleCount": {"a": 9223372036854775807}}})"));
+    ProfileFlashSale& sale = profile().flashSale();
+    ASSERT_EQ(sale.CurrentSaleBought(), INT32_MAX - 1);
+    sale.OnCurrentSaleBought();
+    sale.OnCurrentSaleBought();
+    EXPECT_EQ(sale.CurrentSaleBought(), INT32_MAX);
+}
+
 TEST_F(EntriesTest, OnlyTheLastFiveStoreSalesAreRemembered)
 {
     for (const char* id : {"1", "2", "3", "4", "5", "6"})

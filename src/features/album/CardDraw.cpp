@@ -168,7 +168,7 @@ void CollectionManager::Help(std::vector<Card>& cards)
         saved.cardPacks4and5WithoutNewCards = 0;
         return;
     }
-    ++saved.cardPacks4and5WithoutNewCards;
+    CountOne(saved.cardPacks4and5WithoutNewCards);
     if (cards.empty() || Random::shared().Value() > GetBoostChance(saved.cardPacks4and5WithoutNewCards))
         return;
     const int rarity = cards.back().tier;

@@ -6,6 +6,7 @@
 #include "config/Config.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teams/TeamsManager.h"
@@ -410,7 +411,7 @@ bool TeamChestManager::HandleMoveToScreen() const
 void TeamChestManager::OnKeyClaimedInChat()
 {
     ++keysClaimedInChat;
-    ++saved().claimedKeysInChat;
+    CountOne(saved().claimedKeysInChat);
     Profile::Save();
 }
 

@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace rummage {
@@ -255,7 +256,8 @@ bool TeamsManager::TeamChatGive(int reqId)
 {
     if (!ServerManager::instance().QueueTeamAnswer(reqId, TeamAnswer::Kind::GIVE))
         return false;
-    ++Profile::instance().teamResults().livesGiven;
+    int64_t& given = Profile::instance().teamResults().livesGiven;
+    given = given < INT64_MAX ? given + 1 : given;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "profile/sales/ProfileFlashSale.h"
 
 #include "base/Clock.h"
+#include "engine/values/Checked.h"
 #include "profile/Fields.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void ProfileFlashSale::SaleEnd()
 void ProfileFlashSale::OnCurrentSaleBought()
 {
     if (hasSale())
-        ++m_purchasedFlashSaleCount[currentSaleId];
+        CountOne(m_purchasedFlashSaleCount[currentSaleId]);
 }
 
 int ProfileFlashSale::SaleBought(const std::string& saleId) const

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 namespace rummage {
 namespace {
 
@@ -220,6 +222,15 @@ TEST_F(CollectionManagerTest, PacksWithoutANewCardAreHelpedToOneInTime)
     const std::vector<Card> cards = album().DistributeCards("cardPackX2");
     EXPECT_FALSE(album().Owns(cards.back().id));
     EXPECT_EQ(saved().cardPacks4and5WithoutNewCards, 4) << "a helped pack leaves the streak as it was";
+}
+
+TEST_F(CollectionManagerTest, AStreakOfPacksWithoutANewCardFromTheMostThatASaveHoldsStopsAtTheLargestInt)
+{
+    ClaimAllBut({});
+    saved().cardPacks4and5WithoutNewCards = INT32_MAX - 1;
+    album().DistributeCards("cardPackX2");
+    album().DistributeCards("cardPackX2");
+    EXPECT_EQ(saved().cardPacks4and5WithoutNewCards, INT32_MAX);
 }
 
 TEST_F(CollectionManagerTest, WildCardsGiveTheFirstMissingCardOfTheirRarityOrTheNearest)

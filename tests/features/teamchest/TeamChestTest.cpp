@@ -5,21 +5,27 @@
 #include "features/events/holiday/challenge/HolidayChallengeFeature.h"
 #include "features/events/holiday/challenge/HolidayChallengeManager.h"
 #include "features/events/orders/pinata/PinataPartyFeature.h"
+#include "features/events/orders/pinata/PinataPartyManager.h"
 #include "features/events/pictures/PicturesFeature.h"
 #include "features/events/pictures/coloring/ColoringPageEventManager.h"
 #include "features/events/pictures/decoration/DecorationExpansionEventManager.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/missions/MissionKinds.h"
+#include "features/services/invites/InviteFriendsManager.h"
 #include "features/teamchest/MissionsManager.h"
 #include "features/teamchest/TeamChestFeature.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teamchest/TeamChestMissionKinds.h"
 #include "features/teams/TeamChatKinds.h"
+#include "profile/account/ProfileServer.h"
 #include "profile/events/ProfileChallenges.h"
 #include "profile/events/ProfileHolidayEvents.h"
+#include "profile/events/ProfilePinataParty.h"
 #include "profile/pictures/ProfileColoringPageEvent.h"
 #include "profile/pictures/ProfileDecorationExpansionEvent.h"
 #include "profile/pictures/ProfilePictureEvent.h"
+#include "profile/social/ProfileTeams.h"
+#include "store/StoreManager.h"
 #include "tests/features/FeatureFixture.h"
 
 #include <fmt/core.h>
@@ -280,6 +286,59 @@ TEST_F(TeamChestBesideTheEventsTest, TheEventsMissionsWaitForTheirEventsToStartA
     RunFor(6);
     for (const std::string_view kind : kinds)
         EXPECT_FALSE(KindOf(kind).GetMissionRequirement({.amount = 1})) << kind << " has ended";
+}
+
+/// The chest beside the features whose counts a player steps from the chest's chat, a sale or a screen.
+class TeamChestBesideTheCountsTest : public TeamChestTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* feature : {"pinataParty", "coloringEvent"}) {
+            Set(fmt::format("{}.enabled", feature), true);
+            Set(fmt::format("{}.minimumLevel", feature), 1);
+        }
+        Launch();
+    }
+
+    void InstallFeatures() override
+    {
+        TeamChestTest::InstallFeatures();
+        InstallPinataParty(scene());
+        InstallPictures(scene());
+    }
+};
+
+TEST_F(TeamChestBesideTheCountsTest, CountsAtTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    struct Case {
+        std::string_view name;
+        std::function<int&()> count;
+        std::function<void()> step;
+    };
+    PinataPartyManager& party = PinataPartyManager::instance();
+    ColoringPageEventManager& coloring = ColoringPageEventManager::instance();
+    StoreProduct sale;
+    sale.id = PinataPartyManager::PRODUCT_ID;
+    const Case cases[] = {
+        {"keys claimed in chat", []() -> int& { return Profile::instance().teams().claimedKeysInChat; },
+            [] { Chest().OnKeyClaimedInChat(); }},
+        {"friends who joined", []() -> int& { return Profile::instance().server().totalAffiliated; },
+            [] { InviteFriendsManager::OnGiftCollected(); }},
+        {"party sales bought", []() -> int& { return PinataPartyManager::entry().pinataSaleBought; },
+            [&] { StoreManager::OnPurchaseComplete.Raise(true, sale, party.SaleContext()); }},
+        {"colours bought", []() -> int& { return ColoringPageEventManager::entry().amountColorsBought; },
+            [&] {
+                const auto colors = coloring.GetAvailableColors();
+                ASSERT_FALSE(colors.empty());
+                coloring.BoughtColor(colors.front());
+            }},
+    };
+    for (const Case& each : cases) {
+        each.count() = INT_MAX - 1;
+        each.step();
+        each.step();
+        EXPECT_EQ(each.count(), INT_MAX) << each.name;
+    }
 }
 
 TEST_F(TeamChestTest, NoEventsMissionIsDrawnWithoutItsEvent)

@@ -4,6 +4,7 @@
 #include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "engine/core/Log.h"
+#include "engine/values/Checked.h"
 #include "features/teams/TeamsManager.h"
 #include "level/Level.h"
 #include "level/boosters/FreezeTime.h"
@@ -92,7 +93,10 @@ void AchievementsManager::CountConnection()
     const double days = (now - achievements.lastConnectIncrease).totalDays();
     if (days < 1)
         return;
-    achievements.connect.count = days < 2 ? achievements.connect.count + 1 : 0;
+    if (days < 2)
+        CountOne(achievements.connect.count);
+    else
+        achievements.connect.count = 0;
     achievements.lastConnectIncrease = now;
     Profile::Save();
     RefreshAchievements({Achievement::Type::CONNECT});

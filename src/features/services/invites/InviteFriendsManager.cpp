@@ -10,6 +10,7 @@
 #include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Strings.h"
 #include "profile/Profile.h"
 #include "profile/account/ProfileServer.h"
@@ -97,7 +98,7 @@ int InviteFriendsManager::currTotalAffiliated() const
 
 void InviteFriendsManager::OnGiftCollected()
 {
-    ++Account().totalAffiliated;
+    CountOne(Account().totalAffiliated);
     Profile::Save();
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "base/Clock.h"
 #include "config/Config.h"
+#include "engine/values/Checked.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfileProgress.h"
@@ -57,7 +58,7 @@ bool RatingManager::HandleRatingPrompt()
         return false;
     ProfileRating& rating = Rating();
     rating.lastPrompt = Clock::now();
-    ++rating.promptCounter;
+    CountOne(rating.promptCounter);
     Profile::Save();
     AnalyticsManager::ReportEvent("rateUs", Json::Object({{"action", "shown"}, {"promptCount", rating.promptCounter}}));
     return true;

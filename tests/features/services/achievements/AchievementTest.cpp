@@ -1,6 +1,12 @@
 #include "features/services/achievements/Achievement.h"
+#include "features/services/achievements/AchievementsFeature.h"
+#include "profile/Profile.h"
+#include "profile/social/ProfileAchievements.h"
+#include "tests/features/FeatureFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace rummage {
 namespace {
@@ -33,6 +39,24 @@ TEST(AchievementTest, EachKindButNoneHasItsCounter)
     EXPECT_EQ(Achievement::KeyOf(Achievement::Type::FREEZE_TIME), "freezeTime");
     EXPECT_EQ(Achievement::KeyOf(Achievement::Type::NONE), "");
     EXPECT_EQ(Achievement::TypeOf("shuffle"), Achievement::Type::NONE);
+}
+
+class AchievementsManagerTest : public FeatureFixture {
+protected:
+    void InstallFeatures() override { InstallAchievements(scene()); }
+};
+
+TEST_F(AchievementsManagerTest, DaysConnectedInARowFromTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    ProfileAchievements& saved = Profile::instance().achievements();
+    saved.connect.count = INT32_MAX - 1;
+    saved.lastConnectIncrease = Clock::utcNow();
+    // Two days in a row of one run.
+    for (int day = 0; day < 2; ++day) {
+        m_now = m_now.AddHours(25);
+        Step();
+    }
+    EXPECT_EQ(saved.connect.count, INT32_MAX);
 }
 
 } // namespace

@@ -395,7 +395,7 @@ void PinataPartyManager::OnPurchaseComplete(bool success, const StoreProduct& pr
 {
     if (!success || product.id != PRODUCT_ID || context["analytics"]["saleName"].asString() != PRODUCT_ID)
         return;
-    ++entry().pinataSaleBought;
+    CountOne(entry().pinataSaleBought);
     addToWallet(SALE_BATS);
 }
 

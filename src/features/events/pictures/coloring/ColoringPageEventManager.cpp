@@ -148,7 +148,7 @@ void ColoringPageEventManager::BoughtColor(const ColorsDetails& color)
 {
     ProfileColoringPageEvent& event = entry();
     ++m_colorsBought;
-    ++event.amountColorsBought;
+    CountOne(event.amountColorsBought);
     // The first colour after the starting one is free.
     if (event.unlockedColorsId.size() >= 2)
         event.currency -= GetCurrencyPriceForColor();
