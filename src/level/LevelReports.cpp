@@ -192,7 +192,7 @@ void Level::ReportEndedAnalytics()
         return ReportPromptly("holidayLevelEnded", parameters);
 
     if (!profile.previousPurchases().purchases.empty())
-        ++profile.segmentation().totalLevelsAmountSinceLastPurchase;
+        CountOne(profile.segmentation().totalLevelsAmountSinceLastPurchase);
     HandleLevelVictoryWinInRow();
     parameters.Set("winInARow", m_currentWinInARow);
     if (Config::instance().GetValue("timeUpExtraTime.enabled", false))

@@ -109,7 +109,8 @@ void Level::HandleLevelStartedWinInRow()
 
 void Level::HandleLevelVictoryWinInRow()
 {
-    Profile::instance().progress().winInARow = ++m_currentWinInARow;
+    CountOne(m_currentWinInARow);
+    Profile::instance().progress().winInARow = m_currentWinInARow;
     Profile::Save();
 }
 

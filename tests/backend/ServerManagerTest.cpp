@@ -225,18 +225,22 @@ TEST_F(ServerManagerTest, TeamTotalsThatADamagedSaveLeftAtAnEndStayThere)
 {
     Launch();
     ProfileTeamResults& owed = Profile::instance().teamResults();
-    owed.chestKeys = owed.giftsClaimed = INT64_MAX;
+    owed.chestKeys = owed.giftsClaimed = owed.giftsPosted = INT64_MAX;
     ASSERT_TRUE(client().QueueTeamAnswer(1, TeamAnswer::Kind::CLAIM_KEY));
     ASSERT_TRUE(client().QueueTeamAnswer(2, TeamAnswer::Kind::CLAIM_SALE_GIFT));
+    ASSERT_TRUE(ServerManager::QueueTeamGift({.kind = TeamGift::Kind::TEAMS_SALE}));
     EXPECT_EQ(owed.chestKeys, INT64_MAX);
     EXPECT_EQ(owed.giftsClaimed, INT64_MAX);
+    EXPECT_EQ(owed.giftsPosted, INT64_MAX);
 
-    // Claims of no chat entry are refused, and take back what they counted.
-    owed.chestKeys = owed.giftsClaimed = INT64_MIN;
+    // Claims of no chat entry and a gift of no team are refused, and take back what they counted.
+    owed.chestKeys = owed.giftsClaimed = owed.giftsPosted = INT64_MIN;
     Settle();
     EXPECT_THAT(owed.answers, IsEmpty());
+    EXPECT_THAT(owed.gifts, IsEmpty());
     EXPECT_EQ(owed.chestKeys, INT64_MIN);
     EXPECT_EQ(owed.giftsClaimed, INT64_MIN);
+    EXPECT_EQ(owed.giftsPosted, INT64_MIN);
 }
 
 TEST_F(ServerManagerTest, OnlyThisMachineIsSpokenToInTheClear)

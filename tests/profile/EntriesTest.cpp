@@ -245,6 +245,16 @@ TEST_F(EntriesTest, FruitsCountFromZeroWhenTheFileLackedThem)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(EntriesTest, FruitsAndGoalsFromTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    Profile::Deserialize(
+        Json::Parse(R"({"juiceBar": {"itemsCollected": [2147483647], "tiersGoals": [2147483647, 2147483647]}})"));
+    ProfileJuiceBar& bar = profile().juiceBar();
+    bar.UpdateItemsCollected({{JuiceBarFruit::FRUIT_1, 3}});
+    EXPECT_EQ(bar.itemsCollected.at(0), INT32_MAX);
+    EXPECT_EQ(bar.finalGoal(), INT32_MAX);
+}
+
 TEST_F(EntriesTest, ASpeedBonusStartsOnceAndOfflineOnlyInTheTutorial)
 {
     OrderData order{.properties = {.speedBonusTime = 1.5f}, .isSpeedBonus = true};

@@ -146,7 +146,7 @@ bool ServerManager::QueueTeamGift(TeamGift gift)
         return false;
     gift.team = Profile::instance().teams().teamId;
     Owed().gifts.push_back(gift);
-    Owed().giftsPosted += PostsOf(gift);
+    Move(Owed().giftsPosted, PostsOf(gift));
     if (ServerManager* client = existing())
         client->m_areResultsDue = true;
     return true;
@@ -248,7 +248,7 @@ void ServerManager::OnTeamGiftReply(const std::string& key, const ServerReply& r
     // Only 202 says that the gift was taken, for the first time or again; any other final reply took nothing.
     if (reply.code != ResultCode::ACCEPTED_RESPONSE_CLIENT) {
         Log::Warning("The server refused the team gift {}: {}", key, reply.text);
-        Owed().giftsPosted -= PostsOf(*gift);
+        Move(Owed().giftsPosted, -PostsOf(*gift));
     }
     Owed().gifts.erase(gift);
     Profile::Save();

@@ -249,7 +249,7 @@ void CollectionManager::ClaimCards(
         ClaimCard(card);
         const ProfileCard& held = saved.FindOrAddCard(card.id);
         if (held.count == 1 && !held.isViewed) {
-            ++saved.newCardsReceived;
+            CountOne(saved.newCardsReceived);
             if (const CardsSet* set = FindSet(card.setId); set && IsSetComplete(*set))
                 ReportCollectiblesActionEvent(Format("albumTier{0}", set->id));
         }
@@ -266,8 +266,8 @@ void CollectionManager::ClaimCard(const Card& card)
 {
     ProfileCard& held = entry().FindOrAddCard(card.id);
     if (held.count >= 1)
-        entry().currency += card.tier;
-    ++held.count;
+        entry().currency = ClampToInt(int64_t{entry().currency} + card.tier);
+    CountOne(held.count);
     held.Collect(Clock::now());
 }
 

@@ -148,7 +148,7 @@ void MissionsManager::OnKeysCollected(int keys, bool fromLevel)
         Count({{COLLECT_KEYS, keys}});
         return;
     }
-    board().totalKeysFromMissions += keys;
+    board().totalKeysFromMissions = ClampToInt(int64_t{board().totalKeysFromMissions} + keys);
     Profile::Save();
 }
 

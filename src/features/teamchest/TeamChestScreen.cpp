@@ -154,9 +154,12 @@ const TeamChestMissionWays::Way* TeamChestScreen::WayOf(int slot) const
 void TeamChestScreen::OnEventButtonClicked(const std::string& name)
 {
     for (int slot = 0; slot < MissionsManager::SLOTS; ++slot) {
-        const TeamChestMissionWays::Way* way = name == CardName(slot) ? WayOf(slot) : nullptr;
-        if (way)
-            FadeOutHome(way->homeParams());
+        if (name != CardName(slot))
+            continue;
+        if (const TeamChestMissionWays::Way* way = WayOf(slot))
+            return FadeOutHome(way->homeParams());
+        // Its feature has stopped since the cards were drawn: they are drawn again, and this one as a view.
+        ShowMissions(1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "profile/events/ProfileJuiceBar.h"
 
 #include "base/Clock.h"
+#include "engine/values/Checked.h"
 #include "profile/Fields.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ void ProfileJuiceBar::setCurrentProgress(int coins)
 
 int ProfileJuiceBar::finalGoal() const
 {
-    return std::accumulate(tiersGoals.begin(), tiersGoals.end(), 0);
+    return ClampToInt(std::accumulate(tiersGoals.begin(), tiersGoals.end(), int64_t{0}));
 }
 
 int& ProfileJuiceBar::fruitsHeld(JuiceBarFruit kind)
@@ -87,6 +88,12 @@ int& ProfileJuiceBar::fruitsHeld(JuiceBarFruit kind)
     if (itemsCollected.size() < FRUIT_KINDS)
         itemsCollected.resize(FRUIT_KINDS);
     return itemsCollected.at(static_cast<size_t>(kind) - 1);
+}
+
+void ProfileJuiceBar::AddFruits(JuiceBarFruit kind, int count)
+{
+    int& held = fruitsHeld(kind);
+    held = ClampToInt(int64_t{held} + count);
 }
 
 void ProfileJuiceBar::UpdateItemsCollected(const FruitCounts& collected)
@@ -98,7 +105,7 @@ void ProfileJuiceBar::UpdateItemsCollected(const FruitCounts& collected)
         return;
 
     for (const auto& [kind, count] : collected)
-        fruitsHeld(kind) += count;
+        AddFruits(kind, count);
     OnItemsCollected.Raise(collected);
     OnItemsCollectedChanged.Raise();
 }

@@ -107,6 +107,8 @@ public:
     int finalGoal() const;
     /// The count of one kind, which IsFruit; a kind that the file lacked starts at 0.
     int& fruitsHeld(JuiceBarFruit kind);
+    /// Adds to the count of one kind, which IsFruit; the count stops at the largest int.
+    void AddFruits(JuiceBarFruit kind, int count);
     /// One of the FRUIT_KINDS: a damaged file may name another in an order.
     static bool IsFruit(JuiceBarFruit kind) { return kind >= JuiceBarFruit::FRUIT_1 && kind <= JuiceBarFruit::FRUIT_3; }
     /// Adds the fruits of a won level.

@@ -125,6 +125,14 @@ TEST_F(TeamChestTest, AFinishedMissionPaysItsKeysOnceAndANewWeekForgetsThem)
     EXPECT_TRUE(Board().previousMissions.empty());
 }
 
+TEST_F(TeamChestTest, KeysFromMissionsStopAtTheLargestInt)
+{
+    // The week's total and a mission's reward as a save may hold them.
+    Board().totalKeysFromMissions = INT32_MAX - 1;
+    Missions().OnKeysCollected(INT32_MAX - 1, false);
+    EXPECT_EQ(Board().totalKeysFromMissions, INT32_MAX);
+}
+
 TEST_F(TeamChestTest, ADrawPassesOverTheWeeksEarlierKindsWhileAnyOtherIsLeft)
 {
     for (const char* kind :

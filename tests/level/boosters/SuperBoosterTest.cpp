@@ -58,6 +58,13 @@ TEST_F(SuperBoosterTest, ALongerStreakAddsMoreJunk)
     }
 }
 
+TEST_F(SuperBoosterTest, ACountOfWinsAtTheLargestIntIsReportedThere)
+{
+    saved().winsCounter = INT32_MAX;
+    Start();
+    EXPECT_EQ(manager().GetLevelEndedAnalyticsParams(*level, true)["superBoosterCount"], INT32_MAX);
+}
+
 TEST_F(SuperBoosterTest, TheMeteorBurnsWholeSetsOfJunkAndSparesWhatHasLeftTheBoard)
 {
     StartWith({{GOAL, 9}}, {{JUNK, 9}, {OTHER, 2}});

@@ -4,7 +4,9 @@
 #include "level/LevelHooks.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileSegmentation.h"
 #include "profile/economy/ProfileChests.h"
+#include "profile/purchases/ProfilePurchases.h"
 
 #include <gmock/gmock.h>
 
@@ -45,14 +47,21 @@ TEST_F(LevelTest, VictoryScoresReportsAdvancesAndUnlocksInThatOrder)
     EXPECT_FALSE(report.Has("boosterFailures"));
 }
 
-TEST_F(LevelTest, ACountOfFirstTryWinsAtItsLargestStaysThere)
+TEST_F(LevelTest, CountsOfWinsAtTheirLargestStayThere)
 {
-    // As a damaged save or a server's reply may leave it.
+    // As a damaged save or a server's reply may leave them.
     Profile::instance().server().firstTimeWins = INT32_MAX;
+    progress().winInARow = INT32_MAX;
+    Profile::instance().previousPurchases().purchases.emplace_back();
+    Profile::instance().segmentation().totalLevelsAmountSinceLastPurchase = INT32_MAX;
     Start();
     Win();
     EXPECT_EQ(Profile::instance().server().firstTimeWins, INT32_MAX);
-    EXPECT_EQ(reports->byName["levelEnded"].at(0)["totalFirstTryWins"], Json(INT32_MAX));
+    EXPECT_EQ(progress().winInARow, INT32_MAX);
+    EXPECT_EQ(Profile::instance().segmentation().totalLevelsAmountSinceLastPurchase, INT32_MAX);
+    const Json& report = reports->byName["levelEnded"].at(0);
+    EXPECT_EQ(report["totalFirstTryWins"], Json(INT32_MAX));
+    EXPECT_EQ(report["winInARow"], Json(INT32_MAX));
 }
 
 TEST_F(LevelTest, AChallengeLevelMovesNoProgressAndLeavesTheStreakAsItFoundIt)

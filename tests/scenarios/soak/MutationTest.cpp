@@ -1,6 +1,7 @@
 // Damaged data from every outside source. The game must play on: a crash, a hang or a logged error fails these.
 #include "backend/server/ServerReply.h"
 #include "base/Base32.h"
+#include "base/JSONUtils.h"
 #include "config/Config.h"
 #include "engine/Settings.h"
 #include "engine/core/Assets.h"
@@ -36,6 +37,134 @@ std::map<std::string, Json> BuiltInConfiguration()
     config.Load();
     return {config.rawEntries().begin(), config.rawEntries().end()};
 }
+
+/// Finds the amounts of a save that its loader holds in range (Fields::Amount, HoldCounts and Balance) by what numbers
+/// far out of range load as: 0 for the lowest, and for the highest, one below the largest value of the amount's type,
+/// or the largest int for a Balance. A plain number loads as the ends of its type.
+class AmountProbe {
+public:
+    /// `save` with each of its amounts at the largest value that the save holds. Call it while no game runs.
+    static Json Largest(Json save)
+    {
+        const Engine engine({});
+        Config::instance().Load();
+        for (const auto& [key, entry] : save.members()) {
+            if (!entry.isObject())
+                continue;
+            AmountProbe probe(key, entry);
+            probe.Probe({});
+            SetAmounts(save.Edit(key), probe.m_high, probe.m_low);
+        }
+        return save;
+    }
+
+private:
+    /// Member names and element indices.
+    using Path = std::vector<Json>;
+
+    AmountProbe(std::string key, const Json& entry)
+        : m_key(std::move(key)), m_entry(entry), m_reset(Reloaded(Json())), m_isReset(Reloaded(entry) == m_reset),
+          m_high(entry), m_low(entry)
+    {
+    }
+
+    /// What is saved of the entry after loading `entry` alone.
+    Json Reloaded(const Json& entry) const
+    {
+        Profile::Reset();
+        Profile::Deserialize(Json::Object({{m_key, entry}}));
+        return Profile::Serialize()[m_key];
+    }
+
+    /// Loads the entry with every number under `place` out of range, or where that fails the load, each part of it
+    /// in turn.
+    void Probe(const Path& place)
+    {
+        const Json high = Reloaded(WithNumbersAs(place, INT64_MAX));
+        const Json low = Reloaded(WithNumbersAs(place, -INT64_MAX));
+        if (m_isReset || high != m_reset) {
+            EditAt(m_high, place) = At(high, place);
+            EditAt(m_low, place) = At(low, place);
+            return;
+        }
+        const Json& part = At(m_entry, place);
+        const auto inner = [&](Json step) {
+            Path path = place;
+            path.push_back(std::move(step));
+            Probe(path);
+        };
+        for (const auto& member : part.members())
+            inner(member.key);
+        for (size_t i = 0; i < part.size() && part.isArray(); ++i)
+            inner(i);
+    }
+
+    Json WithNumbersAs(const Path& place, const Json& number) const
+    {
+        Json entry = m_entry;
+        Json& part = EditAt(entry, place);
+        part = EveryNumberAs(part, number);
+        return entry;
+    }
+
+    static Json EveryNumberAs(const Json& node, const Json& number)
+    {
+        if (node.isNumber())
+            return number;
+        Json result = node;
+        for (const auto& [key, value] : node.members())
+            result.Set(key, EveryNumberAs(value, number));
+        for (size_t i = 0; i < node.size() && node.isArray(); ++i)
+            result.Edit(i) = EveryNumberAs(node[i], number);
+        return result;
+    }
+
+    static const Json& At(const Json& node, const Path& path)
+    {
+        const Json* at = &node;
+        for (const Json& step : path)
+            at = step.isString() ? &(*at)[step.asString()] : &(*at)[static_cast<size_t>(step.asLong())];
+        return *at;
+    }
+
+    static Json& EditAt(Json& node, const Path& path)
+    {
+        Json* at = &node;
+        for (const Json& step : path)
+            at = step.isString() ? &at->Edit(step.asString()) : &at->Edit(static_cast<size_t>(step.asLong()));
+        return *at;
+    }
+
+    /// Levels, ids and steps are held the same way, but are places rather than amounts, and keep their values. So does
+    /// the count of repeats of the picture's last reward, as each repeat is a bar that fills on its screen.
+    static bool IsKept(std::string_view name)
+    {
+        return Config::IsLevelKey(name) || name == "level" || name.ends_with("Id") || name.ends_with("Step")
+            || name == "additionalTimesRepeatLastReward";
+    }
+
+    static void SetAmounts(Json& save, const Json& high, const Json& low)
+    {
+        if (save.isNumber()) {
+            if ((high == INT32_MAX - 1 || high == INT64_MAX - 1 || high == INT32_MAX) && low == 0)
+                save = high;
+        }
+        for (const auto& member : save.members()) {
+            if (!IsKept(member.key) && high.Has(member.key) && low.Has(member.key))
+                SetAmounts(save.Edit(member.key), high[member.key], low[member.key]);
+        }
+        for (size_t i = 0; i < std::min({save.size(), high.size(), low.size()}) && save.isArray(); ++i)
+            SetAmounts(save.Edit(i), high[i], low[i]);
+    }
+
+    std::string m_key;
+    Json m_entry;
+    Json m_reset;
+    /// The entry loads as its reset state, so that a load that fails looks like one that works.
+    bool m_isReset;
+    Json m_high;
+    Json m_low;
+};
 
 /// Lets the server answer, and then damages what it said.
 class DamagingTransport : public HttpTransport {
@@ -219,6 +348,34 @@ TEST_P(Mutated, ExtremeLevelsOfTheConfiguration)
             options.remote.Set("config_" + Replace(key, ".", "_"), isOther ? other : extreme);
         }
         Attempt([this] { PlayAround(); });
+    }
+}
+
+TEST_P(Mutated, LargestAmountsOfTheSave)
+{
+    // A player far enough for every feature to run: before the features have started, after, and with every list
+    // of the save filled. After, the pass's missions are due, so that they are drawn while the others run.
+    const Json before = PlayerAtLevel(60);
+    options.profile = before;
+    Json after;
+    {
+        Driver game(options);
+        game.Home();
+        after = game.SavedProfile();
+    }
+    after.Edit("seasonPass").Set("resetTimeOfSeasonPassMissions", JSONUtils::EncodeDate(options.now));
+    Json full = Json::Parse(FULL_PROFILE);
+    full.Edit("progress").Set("level", 59);
+    for (const Json& save : {before, after, full}) {
+        options.profile = AmountProbe::Largest(save);
+        Driver game(options);
+        // A won level, for what each feature counts at its end.
+        Attempt([&] {
+            game.Home();
+            game.Play();
+            game.Win();
+        });
+        PlayAround(game);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/Fader.h"
+#include "base/Clock.h"
+#include "features/events/orders/juicebar/JuiceBarManager.h"
 #include "features/missions/MissionKinds.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/scenarios/teamchest/TeamChestScenario.h"
@@ -151,6 +153,18 @@ TEST_F(TeamChestWays, AMissionOfLevelsOfAStoppedFeatureOrFinishedLeavesThePlayer
         EXPECT_EQ(game().top(), "teamsChest");
         game().Tap("CloseButton");
     }
+}
+
+TEST_F(TeamChestWays, ACardWhoseFeatureEndsUnderItStopsLeadingWhenTapped)
+{
+    StartWith(Json::Object({{"juiceBar.enabled", true}}), TUESDAY);
+    OpenWith(COLLECT_FRUITS);
+    game().WaitFor("the card", [&] { return game().IsVisible("MissionCard01/GoBadge"); });
+    game().Skip((JuiceBarManager::entry().endTime - Clock::utcNow()).totalSeconds() + 5);
+    game().Tap("MissionCard01");
+    game().Wait(2);
+    EXPECT_EQ(game().top(), "teamsChest");
+    EXPECT_FALSE(game().IsVisible("MissionCard01/GoBadge")) << "the card no longer shows a way that it does not lead";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace rummage {
 namespace {
@@ -28,7 +29,8 @@ bool WeeklyItemsLeft(const SeasonPassMission& mission)
 {
     const WeeklyChallengeManager* weekly = WeeklyChallengeManager::existing();
     return weekly && weekly->initialized() && weekly->IsChallengeActive()
-        && weekly->CalcTotalTiersGoal() >= Profile::instance().weeklyChallenge().tierItemsCollected + mission.amount;
+        && weekly->CalcTotalTiersGoal()
+        >= int64_t{Profile::instance().weeklyChallenge().tierItemsCollected} + mission.amount;
 }
 
 /// While the picture runs, and asks for at least as many items as the mission.

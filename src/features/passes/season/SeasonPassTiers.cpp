@@ -31,7 +31,7 @@ void SeasonPassManager::AddTokens(int amount)
     if (!isUnlocked() || !isPassActive())
         return;
     ProfileSeasonPass& saved = entry();
-    m_tokensCollectedNow += amount;
+    m_tokensCollectedNow = ClampToInt(int64_t{m_tokensCollectedNow} + amount);
     Grant([&] {
         saved.tokensReceived = ClampToInt(int64_t{saved.tokensReceived} + amount);
         if (HasPremiumPass() && IsRegularTiersCompleted() && SecretBonusTokens() > 0)

@@ -137,8 +137,8 @@ Json SuperBoosterManager::GetLevelEndedAnalyticsParams(const Level& level, bool 
 {
     if (level.mode() != Level::Mode::STANDARD || !isUnlocked())
         return {};
-    return Json::Object(
-        {{"superBoosterActive", isBonusActive()}, {"superBoosterCount", Saved().winsCounter + victory}});
+    return Json::Object({{"superBoosterActive", isBonusActive()},
+        {"superBoosterCount", ClampToInt(int64_t{Saved().winsCounter} + victory)}});
 }
 
 } // namespace rummage

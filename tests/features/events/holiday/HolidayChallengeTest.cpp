@@ -107,6 +107,15 @@ TEST_F(HolidayChallengeTest, ACollectedItemIsWorthTheBadgeAndOnlyAWinKeepsIt)
     EXPECT_TRUE(Challenge().IsGoingToMoveToScreen()) << "the first target is 6";
 }
 
+TEST_F(HolidayChallengeTest, ABalanceAtTheLargestIntStaysThereInTheReportOfAWonLevel)
+{
+    Saved().showedStartPopup = true;
+    Step();
+    Saved().currency = INT32_MAX;
+    Challenge().OnItemCollect(LevelBadge::EXTREME);
+    EXPECT_EQ(Challenge().GetLevelEndedAnalyticsParams(*level, true)["holidayProgress"], INT32_MAX);
+}
+
 TEST_F(HolidayChallengeTest, ASavedChallengeThatCannotBeReadNeverTakesHomeToItsScreen)
 {
     // As a damaged save may hold it: no such challenge, with a level played.

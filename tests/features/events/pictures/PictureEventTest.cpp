@@ -135,6 +135,19 @@ TEST_F(PictureFixture, AWonLevelCarriesItsItemsIntoTheBalancesAndTheTiers)
     EXPECT_EQ(saved().currency2, 0);
 }
 
+TEST_F(PictureFixture, ABalanceAtTheLargestIntStaysThereInTheReportOfAWonLevel)
+{
+    Begin();
+    // Past the first main step, which reports nothing.
+    saved().currentMainStep = 2;
+    saved().currency1 = INT32_MAX;
+    Start();
+    Pick("pictureBrick");
+    RunFor(1);
+    const Json reported = pictures().GetLevelEndedAnalyticsParams(*level, true)["picTierCollected"];
+    EXPECT_EQ(Json::Parse(reported.asString())["item1"], INT32_MAX);
+}
+
 TEST_F(PictureFixture, BoardsCarryItemsOfTheMainStepUntilTheirCurrencyIsFull)
 {
     Begin();

@@ -126,6 +126,15 @@ TEST_F(SeasonPassTest, TokensFillTiersAndTheBarSteps)
     EXPECT_EQ(saved().tokensReceived, before + pass().properties().levelCompletionTokens());
 }
 
+TEST_F(SeasonPassTest, TokensFromTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    // A mission's reward as a save may hold it, and then a little more.
+    pass().AddTokens(INT32_MAX - 1);
+    pass().AddTokens(5);
+    EXPECT_EQ(saved().tokensReceived, INT32_MAX);
+    EXPECT_EQ(pass().GetAndResetCollectedNowTokens(), INT32_MAX);
+}
+
 TEST_F(SeasonPassTest, EachRewardIsPaidOnceAcrossARestart)
 {
     const int start = coins();

@@ -4,6 +4,7 @@
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "features/events/challenges/ChallengeReport.h"
 #include "level/Level.h"
@@ -261,7 +262,7 @@ float PearlChallengeRedesignManager::GoldenPearlChance(int attempts, int badge)
 
 void PearlChallengeRedesignManager::CollectPearls(int count)
 {
-    entry().pearlsCollected += count;
+    entry().pearlsCollected = ClampToInt(int64_t{entry().pearlsCollected} + count);
     Profile::Save();
 }
 

@@ -5,6 +5,7 @@
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Random.h"
 #include "features/events/challenges/ChallengeReport.h"
 #include "level/Level.h"
@@ -150,18 +151,18 @@ bool WeeklyChallengeManager::IsDoubleItems() const
 
 int WeeklyChallengeManager::CalcTotalTierItemsCollected() const
 {
-    int total = entry().tierItemsCollected;
+    int64_t total = entry().tierItemsCollected;
     for (int tier = 0; tier < std::min(entry().currentTier, tierCount()); ++tier)
         total += m_tiers[static_cast<size_t>(tier)].goalSize;
-    return total;
+    return ClampToInt(total);
 }
 
 int WeeklyChallengeManager::CalcTotalTiersGoal() const
 {
-    int total = 0;
+    int64_t total = 0;
     for (const WeeklyChallengeTierProperties& tier : m_tiers)
         total += tier.goalSize;
-    return total;
+    return ClampToInt(total);
 }
 
 DayOfWeek WeeklyChallengeManager::GetStartDayOfWeek() const
@@ -353,7 +354,7 @@ void WeeklyChallengeManager::OnLevelVictory()
     if (!IsChallengeActive())
         return;
     m_isWon = true;
-    entry().tierItemsCollected += levelItemsCollected;
+    entry().tierItemsCollected = ClampToInt(int64_t{entry().tierItemsCollected} + levelItemsCollected);
     Profile::Save();
     OnWeeklyItemsCollected.Raise(levelItemsCollected);
 }

@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
 #include "engine/values/Format.h"
 #include "features/events/holiday/HolidayItemCount.h"
 #include "level/Level.h"
@@ -467,7 +468,7 @@ Json HolidayChallengeManager::GetLevelEndedAnalyticsParams(const Level& level, b
         return GetLevelStartedAnalyticsParams(level);
     return Json::Object({
         {"holidayItemCollected", m_currencyCollectCount},
-        {"holidayProgress", saved().currency.value() + (victory ? m_currencyCollectCount : 0)},
+        {"holidayProgress", ClampToInt(int64_t{saved().currency} + (victory ? m_currencyCollectCount : 0))},
         {"holidayItemLevel", m_currencyGeneratedCount},
     });
 }

@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/scene/Time.h"
+#include "engine/values/Checked.h"
 #include "features/events/holiday/HolidayItemCount.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
@@ -341,7 +342,8 @@ Json CommunityCollectionManager::GetLevelEndedAnalyticsParams(const Level& level
     const int tier = GetTierByGlobalCurrency(false);
     return Json::Object({{"communityItemCollected", m_currencyCollectCount},
         {"communityItemLevel", m_currencyGeneratedCount}, {"communityTier", tier + 1},
-        {"communityUserTierProgress", saved().personalCurrency.value() + (victory ? m_currencyCollectCount : 0)},
+        {"communityUserTierProgress",
+            ClampToInt(int64_t{saved().personalCurrency} + (victory ? m_currencyCollectCount : 0))},
         {"communityTierProgress", saved().globalCurrency}, {"communityTierTarget", TierTarget(tier)},
         {"communityRank", RankName(GetPersonalChestTierByPersonalCurrency(false))}});
 }

@@ -209,7 +209,7 @@ void JuiceBarManager::MakeOrders(DateTime now)
         if (order && saved.currentTutorialState == JuiceBarTutorialState::GENERATE_TUTORIAL_ORDER
             && slot == TUTORIAL_ORDER_INDEX) {
             for (const FruitAmount& fruit : order->properties.items)
-                saved.fruitsHeld(fruit.type) += fruit.amount;
+                saved.AddFruits(fruit.type, fruit.amount);
             order->tutorial = OrderTutorialType::ORDER;
         }
         saved.currentOrders.push_back(std::move(order));

@@ -284,7 +284,7 @@ void PinataPartyManager::setWalletAmount(int amount)
 
 void PinataPartyManager::addToWallet(int amount)
 {
-    setWalletAmount(entry().batsCollected + amount);
+    setWalletAmount(ClampToInt(int64_t{entry().batsCollected} + amount));
 }
 
 int PinataPartyManager::getCandyWalletAmount() const
@@ -300,7 +300,7 @@ void PinataPartyManager::setCandyWalletAmount(int amount)
 
 void PinataPartyManager::addToCandyWallet(int amount)
 {
-    setCandyWalletAmount(entry().candiesCollected + amount);
+    setCandyWalletAmount(ClampToInt(int64_t{entry().candiesCollected} + amount));
 }
 
 int PinataPartyManager::candyTarget(int index) const
@@ -388,7 +388,7 @@ PurchaseContext PinataPartyManager::SaleContext() const
 {
     return Json::Object({{"analytics",
         Json::Object({{"productName", "Pinata Party Offer"}, {"saleName", PRODUCT_ID},
-            {"pinataBalance", entry().batsCollected + SALE_BATS}})}});
+            {"pinataBalance", int64_t{entry().batsCollected} + SALE_BATS}})}});
 }
 
 void PinataPartyManager::OnPurchaseComplete(bool success, const StoreProduct& product, const PurchaseContext& context)
@@ -459,7 +459,7 @@ void PinataPartyManager::OnVictory(const Level& level)
     const int bats = BatsForLevel(level);
     if (bats <= 0)
         return;
-    entry().batsCollected += bats;
+    entry().batsCollected = ClampToInt(int64_t{entry().batsCollected} + bats);
     Profile::Save();
 }
 
@@ -475,7 +475,7 @@ Json PinataPartyManager::GetLevelEndedAnalyticsParams(const Level& level, bool v
     if (level.mode() != Level::Mode::STANDARD || !IsBatStreakKnownAsActive())
         return {};
     const int bats = victory ? BatsForLevel(level) : 0;
-    return Json::Object({{"levelPinataAmount", bats}, {"pinataBalance", entry().batsCollected + bats}});
+    return Json::Object({{"levelPinataAmount", bats}, {"pinataBalance", int64_t{entry().batsCollected} + bats}});
 }
 
 } // namespace rummage

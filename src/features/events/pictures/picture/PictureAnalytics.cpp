@@ -97,13 +97,13 @@ Json PictureEventManager::GetLevelEndedAnalyticsParams(const Level& level, bool 
     const ProfilePictureEvent& event = entry();
     const auto& counts = m_collectCounts;
     const auto& dealt = m_properties->analyticsTotalItemLevel;
-    const int won = victory ? 1 : 0;
+    const auto withLevel = [&](int balance, int count) { return ClampToInt(int64_t{balance} + (victory ? count : 0)); };
     Json parameters = Json::Object(
         {{"picTier", event.currentMainStep - 1}, {"picItemLevel", Items(counts[0], counts[1], counts[2])},
             {"picTotalItemLevel", Items(dealt[0], dealt[1], dealt[2])},
             {"picTierCollected",
-                Items(event.currency1 + won * counts[0], event.currency2 + won * counts[1],
-                    event.currency3 + won * counts[2])},
+                Items(withLevel(event.currency1, counts[0]), withLevel(event.currency2, counts[1]),
+                    withLevel(event.currency3, counts[2]))},
             {"picMilestoneProgress", ClampToInt(int64_t{event.currentProgressTier} + 1)}});
     TryAddSegmentationParams(parameters);
     return parameters;

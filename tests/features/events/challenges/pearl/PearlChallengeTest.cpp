@@ -86,6 +86,13 @@ TEST_F(PearlChallengeTest, AnEventStartsInItsWindowAndItsPearlsComeAfterTheStart
     EXPECT_TRUE(pearls().CanCollectItems());
 }
 
+TEST_F(PearlChallengeTest, PearlsFromTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    saved().pearlsCollected = INT32_MAX - 1;
+    pearls().CollectPearls(3);
+    EXPECT_EQ(saved().pearlsCollected, INT32_MAX);
+}
+
 TEST_F(PearlChallengeTest, PurchasesPayTheirSlotAndTheRowThatTheyCompleteEvenAcrossAKill)
 {
     Take("challenge");

@@ -148,6 +148,19 @@ TEST_F(WeeklyChallengeTest, AFullTierAtTheEndIsStillClaimedAndOnlyThenTheChallen
     EXPECT_TRUE(saved().currentChallengeId.empty());
 }
 
+TEST_F(WeeklyChallengeTest, ItemsAndGoalsAtTheLargestIntStayThere)
+{
+    weekly().LoadRemote(R"({"weeklyItemsTarget": [2147483647, 2147483647]})");
+    weekly().HandlePopup();
+    EXPECT_EQ(weekly().CalcTotalTiersGoal(), INT32_MAX);
+    // The most that a save holds.
+    saved().tierItemsCollected = INT32_MAX - 1;
+    saved().currentTier = 1;
+    EXPECT_EQ(weekly().CalcTotalTierItemsCollected(), INT32_MAX);
+    Play(2);
+    EXPECT_EQ(saved().tierItemsCollected, INT32_MAX);
+}
+
 TEST_F(WeeklyChallengeTest, SwitchedOffItStartsNothingEvenForItsFirstTimeExplanation)
 {
     Set("weeklyChallenge.enabled", false);

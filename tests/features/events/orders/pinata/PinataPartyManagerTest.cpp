@@ -75,6 +75,19 @@ TEST_F(PinataPartyManagerTest, WinsInARowGiveMoreBatsUntilALossOrAKillDuringALev
     EXPECT_EQ(rush().currentLevel(), 0);
 }
 
+TEST_F(PinataPartyManagerTest, BatsAndCandiesFromTheMostThatASaveHoldsStopAtTheLargestInt)
+{
+    party().setIntroShown();
+    saved().batsCollected = INT32_MAX - 1;
+    WinLevel();
+    EXPECT_EQ(saved().batsCollected, INT32_MAX);
+    party().addToWallet(3);
+    EXPECT_EQ(saved().batsCollected, INT32_MAX);
+    saved().candiesCollected = INT32_MAX - 1;
+    party().addToCandyWallet(3);
+    EXPECT_EQ(saved().candiesCollected, INT32_MAX);
+}
+
 TEST_F(PinataPartyManagerTest, NothingCountsBeforeTheIntroHasBeenSeen)
 {
     const int before = saved().batsCollected;
