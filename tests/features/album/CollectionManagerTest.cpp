@@ -137,7 +137,7 @@ TEST_F(CollectionManagerTest, ASetIsPaidWithTheRollThatWasShownInTheSaveThatMark
     album().ClaimSetReward(set, album().RollSetReward(set));
     EXPECT_FALSE(album().HasCompletedSetsWithUnclaimedReward());
     Relaunch();
-    EXPECT_EQ(Profile::instance().player().coins, coins + 100);
+    EXPECT_EQ(Profile::instance().player().coins, coins + 400);
     EXPECT_THAT(saved().collectedSets, ElementsAre(101));
 }
 
