@@ -43,7 +43,7 @@ namespace LevelHooks {
 // The start
 
 /// Asked at every start: the first answer makes it a HOLIDAY_CHALLENGE level. It counts no attempt, moves neither the
-/// saved level nor any feature, and raises OnVictoryChallengeLevel in place of OnVictory.
+/// saved level nor, won, any feature, and raises OnVictoryChallengeLevel in place of OnVictory.
 inline SlotList<std::optional<ChallengeLevel>()> challengeLevels{"LevelHooks::challengeLevels", {"holidayChallenge"}};
 
 /// A tester's pick of the challenge of that id and its level of that index from 0: the first answer puts the

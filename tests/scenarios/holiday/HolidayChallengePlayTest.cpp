@@ -25,6 +25,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <tuple>
+
 namespace rummage {
 namespace {
 
@@ -397,7 +401,7 @@ TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
     EXPECT_FALSE(game().IsVisible("RewardIcon")) << "the tenth present was paid";
 }
 
-TEST_F(HolidayChallengePlay, AChallengeLevelWonKeepsThePinataStreakAndOneGivenUpDropsItUntilTheNextLevel)
+TEST_F(HolidayChallengePlay, AChallengeLevelWonKeepsThePinataStreakAndOneLostInAnyWayDropsItUntilTheNextLevel)
 {
     // The Saturday of a pinata party, which the player has already entered.
     Launch(16, Json::Object({{"pinataParty.enabled", true}, {"pinataParty.minimumLevel", 16}}), {2026, 12, 19, 12});
@@ -432,25 +436,42 @@ TEST_F(HolidayChallengePlay, AChallengeLevelWonKeepsThePinataStreakAndOneGivenUp
     });
     UntilIdle();
 
-    // Given up from the pause, it drops the streak in play; the saved one waits for the next standard level.
-    ReachTarget();
-    PlayChallengeLevel(1);
-    TapWhenThere("PauseButton");
-    TapWhenThere("QuitButton");
-    game().WaitFor("the way back", [&] {
-        if (game().top() != "game" && game().top() != "holidayChallengeScreen" && game().CanTap("ConfirmButton"))
-            game().Tap("ConfirmButton");
-        return game().top() == "holidayChallengeScreen";
-    });
-    EXPECT_EQ(streak.currentLevel(), 0);
-    EXPECT_EQ(savedStreak(), 2);
-    UntilIdle();
-    game().Tap("ExitButton");
-    held = bats();
-    WinALevel(game());
-    EXPECT_EQ(bats(), held + 1);
-    EXPECT_EQ(streak.currentLevel(), 1);
-    EXPECT_EQ(savedStreak(), 1);
+    // Lost in any way, it drops the streak in play; the saved one waits for the next standard level.
+    const std::tuple<std::string_view, std::function<void()>, std::string_view> losses[]{
+        {"given up from the pause",
+            [&] {
+                TapWhenThere("PauseButton");
+                TapWhenThere("QuitButton");
+            },
+            "ConfirmButton"},
+        {"out of time, the offer declined", [] { Level::current()->CheatTimeUp(); }, "CloseButton"},
+        {"with a full tray, the offer declined", [&] { game().FillTray(); }, "CloseButton"},
+    };
+    for (const auto& [way, lose, giveUp] : losses) {
+        SCOPED_TRACE(way);
+        const int before = savedStreak();
+        ASSERT_GE(streak.currentLevel(), 1);
+        ReachTarget();
+        PlayChallengeLevel(1);
+        lose();
+        game().WaitFor("the way back", [&] {
+            if (game().top() != "game" && game().top() != "holidayChallengeScreen" && game().CanTap(giveUp))
+                game().Tap(giveUp);
+            return game().top() == "holidayChallengeScreen";
+        });
+        EXPECT_EQ(streak.currentLevel(), 0);
+        EXPECT_EQ(savedStreak(), before);
+        UntilIdle();
+        game().Tap("ExitButton");
+        held = bats();
+        WinALevel(game());
+        EXPECT_EQ(bats(), held + 1);
+        EXPECT_EQ(streak.currentLevel(), 1);
+        EXPECT_EQ(savedStreak(), 1);
+        game().Home();
+        game().Tap("HolidayChallengeButton");
+        UntilIdle();
+    }
 }
 
 TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBackToItWhileItRuns)

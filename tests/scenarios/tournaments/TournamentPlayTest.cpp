@@ -255,7 +255,7 @@ TEST_F(TournamentPlay, TheWinStreakKeepsEveryRowsPrizeContainerAndTheStarTournam
             if (hasContainer) {
                 game().Tap("UserElementBottom/RewardContainer");
                 game().Wait(0.5f);
-                EXPECT_TRUE(game().IsVisible("UserElementBottom/Toast/Bubble"));
+                EXPECT_EQ(game().IsVisible("UserElementBottom/Toast/Bubble"), !prize.empty());
                 EXPECT_EQ(game().IsVisible("UserElementBottom/Toast/RewardElement1"), !prize.empty());
             }
             game().Home();

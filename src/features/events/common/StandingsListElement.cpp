@@ -76,8 +76,11 @@ void StandingsListElement::ShowPicture()
 
 void StandingsListElement::ShowRewards()
 {
-    m_toast->Init(RewardManager::instance().GetRewards(m_player.prizeTable));
-    m_toast->Animate();
+    const std::vector<Reward> rewards = RewardManager::instance().GetRewards(m_player.prizeTable);
+    m_toast->Init(rewards);
+    // A row past the prized places keeps its container, but an empty tooltip would be a bare bubble over the name.
+    if (!rewards.empty())
+        m_toast->Animate();
 }
 
 void StandingsListElement::Update()
