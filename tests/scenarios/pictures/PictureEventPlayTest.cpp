@@ -1,4 +1,5 @@
 #include "engine/core/Rect.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "features/events/pictures/picture/PictureEventButton.h"
@@ -19,6 +20,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace rummage {
@@ -336,6 +338,61 @@ TEST_F(PictureEventPlay, ALinkToTheRunningPictureCountsAmongThePopupsDue)
     EXPECT_EQ(panel.CountAutoPopupsToShow(), due + 1);
     panel.requests().Set("show", std::string("elsewhere"));
     EXPECT_EQ(panel.CountAutoPopupsToShow(), due);
+}
+
+/// Where a part of the tier bar is drawn: a label by its words at the size it is drawn at, anything else by its box.
+Rect DrawnRect(const Object& part)
+{
+    const Rect box = part.Get<RectTransform>()->worldRect();
+    const Text* label = part.Get<Text>();
+    if (!label)
+        return box;
+    const float scale = label->fittedFontSize() / label->fontSize();
+    const Vec2 center = (box.min + box.max) / 2.f;
+    return Rect::Around(center, {label->preferredWidth() * scale, label->fittedFontSize()});
+}
+
+TEST_F(PictureEventPlay, TheTierBarsMarksCountAndPrizeLieClearOfOneAnother)
+{
+    // Each picture early and late in its tiers, with the widest count of the tier on the bar: the cottage ends in a
+    // chest, the lighthouse in its frame.
+    const std::pair<DateTime, int> cases[] = {{DateTime(2026, 12, 16, 10), 0}, {DateTime(2026, 12, 16, 10), 16},
+        {DateTime(2026, 12, 30, 10), 0}, {DateTime(2026, 12, 30, 10), 16}, {DateTime(2026, 12, 30, 10), 18}};
+    for (const auto& [now, tier] : cases) {
+        SCOPED_TRACE(fmt::format("{} at tier {}", now.ToString(), tier));
+        Launch(30, now);
+        game().WaitFor("the picture's event", [&] { return saved().isEventRunning; });
+        saved().showedStartPopup = saved().showedFTUE = saved().showedSeasonalFrameRewardFTUE = true;
+        saved().stepsDone[0] = true;
+        saved().currentMainStep = 2;
+        saved().currentProgressTier = tier;
+        const int goal = pictures().GetProgressGoalForTier(tier);
+        saved().progressTierCurrencyCollected = saved().lastProgressTierCurrencyCollected = goal - 1;
+        Profile::Save();
+        game().Restart();
+        game().Home();
+        TapWhenThere("PictureEventButton");
+        game().WaitFor("the picture", [&] { return isIdle(); });
+
+        const Object& bar = *Scene::instance().root().GetInChildren<PictureEventScreen>()->object().Find("ProgressBar");
+        std::vector<const Object*> parts;
+        for (const char* name : {"Goal01", "Goal02", "Goal03", "RewardIcon", "AvatarFrameContainer", "ProgressText"}) {
+            const Object* part = bar.Find(name);
+            ASSERT_TRUE(part) << name;
+            if (part->isActiveInHierarchy())
+                parts.push_back(part);
+        }
+        EXPECT_GE(parts.size(), 3u) << "a mark, the prize and the count";
+        for (size_t one = 0; one < parts.size(); ++one) {
+            for (size_t other = one + 1; other < parts.size(); ++other)
+                EXPECT_FALSE(DrawnRect(*parts[one]).Overlaps(DrawnRect(*parts[other])))
+                    << parts[one]->name() << " and " << parts[other]->name();
+        }
+        // The next case starts as a new player.
+        m_game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(m_data.path()))
+            std::filesystem::remove_all(entry);
+    }
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(TeamChestFeatureMissions, TheChainSalesFreeFirstStepFinishesItsMissionAnd
     FoundWithNormalMission(
         "Chain Gang", R"({"type": "claim_chain_sale_free_step", "amount": 1, "keysReward": 4, "weight": 1.0})");
     ASSERT_EQ(Missions().mission(0).type, CLAIM_CHAIN_SALE_FREE_STEP);
-    EXPECT_EQ(Missions().TitleOf(0), "Take the free gift of the Treasure Chain");
+    EXPECT_EQ(Missions().TitleOf(0), "Take the free Treasure Chain gift");
     ChainSaleManager::OnItemCollected.Subscribe(this, [this](int steps) { m_chainStepsCollected += steps; });
 
     OpenChainSale();
