@@ -189,7 +189,7 @@ inline const SlotsLeftEmpty autoPopupsLeftEmpty{autoPopups,
 
 /// Whether something automatic is due. These only look, and record nothing.
 inline SlotList<bool(HomePanel&)> pendingPopups{"HomeHooks::pendingPopups", {
-    "tapRequest", "rateUs", "birthdayWeek", "countdownEvent", "likeUs", "boostPackageOffer",
+    "rateUs", "birthdayWeek", "countdownEvent", "likeUs", "boostPackageOffer",
     "inAppPurchaseOffer", "welcomeBack", "inviteFriends", "endlessSale", "pushNotification",
     "deepLinkReward", "deepLinkRewardError", "deepLinkSupport", "seasonalEventSale", "customEndlessSale",
     "segmentedSale", "removeAdsSale", "inactivePayersSale", "crossPromotion", "starTournament",

@@ -96,7 +96,6 @@ void HomePanel::FillOwnSlots()
         panel.Tap(control);
         return true;
     });
-    pendingPopups.Fill("tapRequest", [](HomePanel& panel) { return !RequestedTap(panel).empty(); });
 
     autoPopups.Fill("unskippable", CheckUnskippableAutoPopups);
     autoPopups.Fill("skipOnEnter", &HomePanel::SkipAutoPopupsOnEnter);

@@ -1,6 +1,6 @@
 // Where a team chest mission's card leads: to the window of the feature whose acts the mission counts, by the home
-// panel's own way there, while that feature runs. A kind that is not here, as keys, wins or lives, has no window of
-// its own, and its card is only a view.
+// panel's own way there, while that feature runs. Only the star tournament's screen, the colouring page's screen and
+// the chain sale's popup take a mission's player in; the card of any other kind is only a view, though it counts.
 #pragma once
 
 #include "app/windows/Params.h"
@@ -11,13 +11,11 @@ namespace rummage::TeamChestMissionWays {
 
 struct Way {
     std::string_view kind;
-    /// The home panel's control that leads to the feature's window: a side button or a widget's control.
+    /// The home panel's control that leads to the feature's window.
     std::string_view control;
     /// A flag of the home panel's show parameters by which home opens the window itself, as a redirect rather than
     /// as the player's tap on the control; empty where a tap on the control is the way.
     std::string_view request{};
-    /// Whether the feature runs, for a control that never shows, so that the panel cannot tell; else the control's.
-    bool (*runs)() = nullptr;
 
     /// While the feature runs and its control would take a tap.
     bool isOpen() const;

@@ -35,9 +35,6 @@ float Fraction(int value, int total)
     return total <= 0 ? 0.f : std::clamp(static_cast<float>(value) / static_cast<float>(total), 0.f, 1.f);
 }
 
-/// A card that leads somewhere sinks when pressed, as a button does; one that is only a view stays still.
-constexpr float PRESS_SCALE = 0.94f;
-
 std::string CardName(int slot)
 {
     return fmt::format("MissionCard0{}", slot + 1);
@@ -134,10 +131,11 @@ void TeamChestScreen::ShowMissions(float progress)
         card.Find("ProgressBar/Label")->Get<Text>()->setText(fmt::format("{}/{}", done, mission.amount));
         card.Find("KeysText")->Get<Text>()->setText(fmt::format("+{}", mission.keysReward));
         card.Find("Done")->setActive(done >= mission.amount);
+        // A card that leads somewhere is a button; one that is only a view takes no press, and a tap passes it by.
         const bool leads = done < mission.amount && WayOf(slot);
         card.Find("Lip")->setActive(leads);
         card.Find("GoBadge")->setActive(leads);
-        card.Get<Button>()->setPressScale(leads ? PRESS_SCALE : 1);
+        card.Get<Button>()->setComponentEnabled(leads);
     }
 }
 

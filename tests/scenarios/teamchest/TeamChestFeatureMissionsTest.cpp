@@ -3,6 +3,7 @@
 // is counted by taps, and pays its keys to the team once, across kills.
 #include "app/windows/PopupManager.h"
 #include "config/Config.h"
+#include "engine/io/Files.h"
 #include "features/sales/offers/chain/ChainSaleManager.h"
 #include "features/sales/offers/chain/ChainSalePopup.h"
 #include "profile/account/ProfileServer.h"
@@ -12,6 +13,8 @@
 #include "tests/scenarios/teamchest/TeamChestScenario.h"
 
 #include <fmt/core.h>
+
+#include <optional>
 
 namespace rummage {
 namespace {
@@ -213,6 +216,41 @@ TEST_F(TeamChestFeatureMissions, TheChainSalesFreeFirstStepFinishesItsMissionAnd
     game().WaitFor("the team's keys", [] { return TeamKeys() == 4; });
     EXPECT_EQ(KeysFromMissions(), 4);
     EXPECT_TRUE(Missions().DidFinishedMission(0));
+}
+
+TEST_F(TeamChestFeatureMissions, AKillRightAfterTheFreeStepIsSavedKeepsItsMissionCountedAndItsKeysOnTheirWay)
+{
+    FoundWithNormalMission(
+        "Kept Links", R"({"type": "claim_chain_sale_free_step", "amount": 1, "keysReward": 4, "weight": 1.0})");
+    ASSERT_EQ(Missions().mission(0).type, CLAIM_CHAIN_SALE_FREE_STEP);
+    OpenChainSale();
+    game().WaitFor("the free step", [&] { return game().CanTap("ChainSaleElement01/PriceButton"); });
+
+    // The file as the first save that holds the step wrote it: what a kill in the frame of the tap would leave.
+    const std::filesystem::path file = game().dataDir() / Profile::ENCRYPTED_FILE_NAME;
+    std::optional<std::string> firstWithTheStep;
+    Tracked watch;
+    Profile::instance().OnPostSave.Subscribe(watch, [&](bool written) {
+        if (written && !firstWithTheStep && Profile::instance().chainSale().itemsCollected == 1)
+            firstWithTheStep = Files::ReadAt(file);
+    });
+    game().Tap("ChainSaleElement01/PriceButton");
+    ASSERT_TRUE(firstWithTheStep.has_value()) << "the tap saved the step in its frame";
+    EXPECT_EQ(Json::Parse(Profile::DecryptData(*firstWithTheStep))["teamResults"]["chestKeys"].asLong(), 4)
+        << "the mission's keys are owed to the team in the same save";
+    Files::WriteAt(file, *firstWithTheStep);
+    Restart();
+
+    EXPECT_EQ(Profile::instance().chainSale().itemsCollected, 1);
+    EXPECT_EQ(Missions().progress(0), 1) << "the step was saved without its mission";
+    EXPECT_TRUE(Missions().DidFinishedMission(0));
+    EXPECT_EQ(KeysFromMissions(), 4);
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() == 4; });
+    Restart();
+    UntilChestKnown();
+    game().WaitFor("the team's keys", [] { return TeamKeys() >= 0; });
+    EXPECT_EQ(TeamKeys(), 4) << "paid once";
 }
 
 TEST_F(TeamChestFeatureMissions, AStepBoughtAfterAFreeStepThatTheChestMissedDoesNotStandInForIt)

@@ -1,12 +1,18 @@
-// A team chest mission whose feature has a window leads there from the chest's screen, by the home panel's own way to
-// it, while that feature runs; back from there is home. A mission of levels, of a feature that has stopped, or
-// finished, leaves the player where they are.
+// Only the star tournament's screen, the colouring page's screen and the chain sale's popup take in the player of a
+// team chest mission: a card of their kinds leads there, by the home panel's own way, while the feature runs, and back
+// from there is home. Every other card is a plain view, whose tap leaves the player on the chest, though its feature
+// runs; so does a leading card of levels, of a feature that has stopped, or finished.
 #include "app/windows/PopupManager.h"
 #include "app/windows/ScreenManager.h"
 #include "app/windows/transitions/Fader.h"
 #include "base/Clock.h"
-#include "features/events/orders/juicebar/JuiceBarManager.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/Input.h"
+#include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
+#include "features/services/invites/InviteFriendsManager.h"
+#include "home/HomePanel.h"
 #include "profile/passes/ProfileMissions.h"
 #include "tests/scenarios/teamchest/TeamChestScenario.h"
 
@@ -24,11 +30,18 @@ struct Way {
     /// The switches that run its feature.
     Json config;
     DateTime now;
-    /// Where the card leads.
+    /// Where the card leads; empty for a view.
     std::string window;
     /// Of the mission's 50.
     int progress = 0;
 };
+
+/// Whether the feature of a view's mission runs, so that its card would have somewhere to lead: its home control
+/// takes a tap.
+bool Runs(std::string_view control)
+{
+    return HomePanel::instance().LeadsSomewhere(control);
+}
 
 class TeamChestWays : public TeamChestScenario {
 protected:
@@ -85,32 +98,76 @@ bool Settling()
     return Fader::IsAlive() && Fader::instance().isActive();
 }
 
-TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHome)
+/// The middle of the first card, in the canvas.
+Vec2 CardMiddle(Driver& game)
 {
-    const Way ways[] = {
-        {COLLECT_FRUITS, Json::Object({{"juiceBar.enabled", true}}), TUESDAY, "juiceBarScreen"},
-        {COMPLETE_ORDERS, Json::Object({{"juiceBar.enabled", true}}), TUESDAY, "juiceBarScreen"},
-        {STAR_TOURNAMENT_PERSONAL_REWARD, Json::Object({{"starTournament.enabled", true}}), TUESDAY,
-            "starTournamentScreen"},
-        {BREAK_PINATAS[1], Json::Object({{"pinataParty.enabled", true}}), SATURDAY, "pinataPartyScreen"},
-        {MissionKinds::COLLECT_PICTURE_ITEMS, Json::Object({{"pictureEvent.enabled", true}}), TUESDAY,
-            "pictureEventScreen"},
-        {MissionKinds::COLLECT_WEEKLY_ITEMS, Json::Object({{"weeklyChallenge.enabled", true}}), TUESDAY,
-            "weeklyChallengeTiers"},
-        {COLLECT_WARM_UP_ITEMS, Json::Object({{"warmUpChallenge.enabled", true}}), TUESDAY, "warmUpChallengeSnowPopup"},
-        {COLLECT_COLORING_BUCKETS, Json::Object({{"coloringEvent.enabled", true}}), TUESDAY, "coloringPageScreen"},
-        {COLLECT_DECORATION_ITEMS, Json::Object({{"decorationExpansionEvent.enabled", true}}), TUESDAY,
-            "decorationExpansionEventScreen"},
-        {COLLECT_HOLIDAY_ITEMS, Json::Object({{"holidayChallenges.enabled", true}}), TUESDAY, "holidayChallengeScreen"},
-        {SHARE_INVITE_LINKS, Json::Object({}), TUESDAY, "inviteFriendsScreen"},
-        {CLAIM_CHAIN_SALE_FREE_STEP, Json::Object({{"chainSale.enabled", true}}), TUESDAY, "chainSale"},
+    const std::vector<Object*> cards = game.FindVisible("MissionCard01");
+    return cards.empty() ? Vec2(-1) : cards.front()->Get<RectTransform>()->worldRect().center();
+}
+
+/// Whether a finger there presses the card, as a button.
+bool PressesTheCard(Driver& game)
+{
+    const Object* control = Input::ControlAt(CardMiddle(game));
+    return control && control->name() == "MissionCard01";
+}
+
+/// A finger on the middle of the first card, whether or not anything there takes it.
+void TapTheCard(Driver& game)
+{
+    game.TapAt(Display::CanvasToPixel(CardMiddle(game)));
+}
+
+TEST_F(TeamChestWays, OnlyTheKindsThatTheirWindowsTakeInLeadThereAndEveryOtherCardIsAViewThoughItsFeatureRuns)
+{
+    const auto runs = [](std::string_view control) { return [control] { return Runs(control); }; };
+    const struct {
+        Way way;
+        /// For a view: that its feature runs, so that the card would have a window to lead to.
+        std::function<bool()> runs;
+    } cases[] = {
+        {{STAR_TOURNAMENT_PERSONAL_REWARD, Json::Object({{"starTournament.enabled", true}}), TUESDAY,
+            "starTournamentScreen"}},
+        {{COLLECT_COLORING_BUCKETS, Json::Object({{"coloringEvent.enabled", true}}), TUESDAY, "coloringPageScreen"}},
+        {{COLLECT_COLORING_COLORS, Json::Object({{"coloringEvent.enabled", true}}), TUESDAY, "coloringPageScreen"}},
+        {{CLAIM_CHAIN_SALE_FREE_STEP, Json::Object({{"chainSale.enabled", true}}), TUESDAY, "chainSale"}},
+        {{COLLECT_FRUITS, Json::Object({{"juiceBar.enabled", true}}), TUESDAY}, runs("JuiceBarButton")},
+        {{COMPLETE_ORDERS, Json::Object({{"juiceBar.enabled", true}}), TUESDAY}, runs("JuiceBarButton")},
+        {{BREAK_PINATAS[0], Json::Object({{"pinataParty.enabled", true}}), SATURDAY}, runs("PinataPartyButton")},
+        {{BREAK_PINATAS[1], Json::Object({{"pinataParty.enabled", true}}), SATURDAY}, runs("PinataPartyButton")},
+        {{BREAK_PINATAS[2], Json::Object({{"pinataParty.enabled", true}}), SATURDAY}, runs("PinataPartyButton")},
+        {{MissionKinds::COLLECT_PICTURE_ITEMS, Json::Object({{"pictureEvent.enabled", true}}), TUESDAY},
+            runs("PictureEventButton")},
+        {{MissionKinds::COLLECT_WEEKLY_ITEMS, Json::Object({{"weeklyChallenge.enabled", true}}), TUESDAY},
+            runs("WeeklyChallengeButton")},
+        {{COLLECT_WARM_UP_ITEMS, Json::Object({{"warmUpChallenge.enabled", true}}), TUESDAY},
+            runs("WarmUpChallengeButton")},
+        {{COLLECT_DECORATION_ITEMS, Json::Object({{"decorationExpansionEvent.enabled", true}}), TUESDAY},
+            runs("DecorationExpansionEventButton")},
+        {{COLLECT_HOLIDAY_ITEMS, Json::Object({{"holidayChallenges.enabled", true}}), TUESDAY},
+            runs("HolidayChallengeButton")},
+        {{SHARE_INVITE_LINKS, Json::Object({}), TUESDAY}, [] { return InviteFriendsManager::isActive(); }},
     };
-    for (const Way& way : ways) {
+    for (const auto& [way, featureRuns] : cases) {
         SCOPED_TRACE(std::string(way.kind));
+        const bool leads = !way.window.empty();
         StartWith(way.config, way.now);
+        if (!leads) {
+            ASSERT_TRUE(featureRuns()) << "its feature runs";
+        }
         OpenWith(way.kind);
-        game().WaitFor("the card", [&] { return game().IsVisible("MissionCard01/GoBadge"); });
-        game().Tap("MissionCard01");
+        game().WaitFor("the card", [&] { return game().IsVisible("MissionCard01/TitleText"); });
+        game().Wait(1.5f);
+        EXPECT_EQ(game().IsVisible("MissionCard01/Lip"), leads);
+        EXPECT_EQ(game().IsVisible("MissionCard01/GoBadge"), leads);
+        EXPECT_EQ(PressesTheCard(game()), leads) << "only a card that leads is a button";
+        TapTheCard(game());
+        if (!leads) {
+            game().Wait(2);
+            EXPECT_EQ(game().top(), "teamsChest");
+            game().Tap("CloseButton");
+            continue;
+        }
         game().Until(way.window);
         // Home opens the chain sale by itself, not as from its button.
         if (way.kind == CLAIM_CHAIN_SALE_FREE_STEP) {
@@ -129,17 +186,17 @@ TEST_F(TeamChestWays, AMissionLeadsToItsFeaturesWindowWhileItRunsAndBackLeadsHom
     }
 }
 
-TEST_F(TeamChestWays, AMissionOfLevelsOfAStoppedFeatureOrFinishedLeavesThePlayerOnTheChest)
+TEST_F(TeamChestWays, ACardOfLevelsOfAStoppedFeatureOrFinishedLeavesThePlayerOnTheChest)
 {
     const Way views[] = {
         {COLLECT_KEYS, Json::Object({}), TUESDAY, ""},
         {WIN_LEVELS, Json::Object({}), TUESDAY, ""},
         {MissionKinds::COLLECT_ITEMS, Json::Object({}), TUESDAY, ""},
-        {COLLECT_FRUITS, Json::Object({{"juiceBar.enabled", false}}), TUESDAY, ""},
-        {BREAK_PINATAS[0], Json::Object({{"pinataParty.enabled", true}}), TUESDAY, ""},
+        {STAR_TOURNAMENT_PERSONAL_REWARD, Json::Object({}), TUESDAY, ""},
+        {COLLECT_COLORING_COLORS, Json::Object({}), TUESDAY, ""},
         {CLAIM_CHAIN_SALE_FREE_STEP, Json::Object({}), TUESDAY, ""},
         // A finished mission asks for nothing more.
-        {COLLECT_FRUITS, Json::Object({{"juiceBar.enabled", true}}), TUESDAY, "", 50},
+        {COLLECT_COLORING_BUCKETS, Json::Object({{"coloringEvent.enabled", true}}), TUESDAY, "", 50},
     };
     for (const Way& view : views) {
         SCOPED_TRACE(std::string(view.kind));
@@ -148,7 +205,8 @@ TEST_F(TeamChestWays, AMissionOfLevelsOfAStoppedFeatureOrFinishedLeavesThePlayer
         game().WaitFor("the card", [&] { return game().IsVisible("MissionCard01/TitleText"); });
         game().Wait(1.5f);
         EXPECT_FALSE(game().IsVisible("MissionCard01/GoBadge"));
-        game().Tap("MissionCard01");
+        EXPECT_FALSE(PressesTheCard(game()));
+        TapTheCard(game());
         game().Wait(2);
         EXPECT_EQ(game().top(), "teamsChest");
         game().Tap("CloseButton");
@@ -157,14 +215,24 @@ TEST_F(TeamChestWays, AMissionOfLevelsOfAStoppedFeatureOrFinishedLeavesThePlayer
 
 TEST_F(TeamChestWays, ACardWhoseFeatureEndsUnderItStopsLeadingWhenTapped)
 {
-    StartWith(Json::Object({{"juiceBar.enabled", true}}), TUESDAY);
-    OpenWith(COLLECT_FRUITS);
+    StartWith(Json::Object({{"starTournament.enabled", true}}), TUESDAY);
+    OpenWith(STAR_TOURNAMENT_PERSONAL_REWARD);
     game().WaitFor("the card", [&] { return game().IsVisible("MissionCard01/GoBadge"); });
-    game().Skip((JuiceBarManager::entry().endTime - Clock::utcNow()).totalSeconds() + 5);
+    game().Skip(StarTournamentManager::instance().timeRemaining().totalSeconds() + 5);
     game().Tap("MissionCard01");
     game().Wait(2);
     EXPECT_EQ(game().top(), "teamsChest");
     EXPECT_FALSE(game().IsVisible("MissionCard01/GoBadge")) << "the card no longer shows a way that it does not lead";
+}
+
+TEST_F(TeamChestWays, TheRequestsOfAWayAreNoPopupsDueAtHome)
+{
+    StartWith(Json::Object({{"starTournament.enabled", true}, {"chainSale.enabled", true}}), TUESDAY);
+    HomePanel& panel = HomePanel::instance();
+    const int due = panel.CountAutoPopupsToShow();
+    panel.requests().Set("tap", std::string("StarTournamentButton"));
+    panel.requests().Set("ShowChainSalePopup", true);
+    EXPECT_EQ(panel.CountAutoPopupsToShow(), due);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "economy/rewards/RewardManager.h"
 #include "profile/Profile.h"
+#include "profile/SaveAsOne.h"
 #include "profile/sales/ProfileOfferSales.h"
 
 #include <fmt/core.h>
@@ -101,12 +102,14 @@ void ChainSaleManager::CreditStep(int saleNum, const std::string& product)
 
 void ChainSaleManager::MarkClaimed(const std::function<void()>& grant)
 {
-    // The step is counted before the grant saves, so that both are in one save.
-    ++saved().itemsCollected;
-    if (grant)
-        grant();
-    Profile::Save();
-    OnItemCollected.Raise(1);
+    // The step, its rewards and what its listeners count of it, as a team chest mission, go into one save: a kill
+    // between two would leave the step taken and its mission at nothing, and the free step comes only once.
+    SaveAsOne([&] {
+        ++saved().itemsCollected;
+        if (grant)
+            grant();
+        OnItemCollected.Raise(1);
+    });
 }
 
 } // namespace rummage

@@ -28,7 +28,8 @@ public:
     /// Heads the products of its paid steps; also the transaction name of its free steps.
     static constexpr std::string_view REWARD_PREFIX = "chainSale";
 
-    /// Raised with 1 for each step collected, free or bought, once it is saved.
+    /// Raised with 1 for each step collected, free or bought, inside the change that saves it: what a listener saves
+    /// of it goes into the same save.
     static inline Event<int> OnItemCollected;
 
     ChainSaleManager();
@@ -57,7 +58,7 @@ private:
     ProfileChainSale& saved() const override;
     int stepCount() const override { return MAX_ITEMS_INCLUDING_FINAL; }
     void CreditStep(int saleNum, const std::string& product) override;
-    /// Counts the next step, saves it with what `grant` gives in the same save, and raises OnItemCollected.
+    /// Counts the next step and raises OnItemCollected, saving both with what `grant` gives in one save.
     void MarkClaimed(const std::function<void()>& grant = {});
 };
 
