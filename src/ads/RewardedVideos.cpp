@@ -26,7 +26,7 @@ void AdvertisingManager::CreateRewardedVideoPlacement()
     });
     video.OnShown.Subscribe(this, &AdvertisingManager::OnVideoShown);
     video.OnClicked.Subscribe(this, [](const std::string& provider) { OnRewardedVideoAdClickedEvent.Raise(provider); });
-    video.OnRewarded.Subscribe(this, [this](const std::string& provider) {
+    video.OnRewarded.Subscribe(this, [this](const std::string& provider, const std::string&, int) {
         m_rewardedVideoCompleted = true;
         OnRewardedVideoAdRewarded.Raise(provider);
     });

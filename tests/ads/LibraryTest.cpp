@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <thread>
+#include <tuple>
 
 namespace rummage {
 namespace {
@@ -15,7 +18,8 @@ using Kind = AdEvent::Kind;
 
 /// Answers only when told to, and from another thread.
 struct ThreadedPlugin : AdPlugin {
-    void Send(Kind kind, std::string network = "net") const { std::jthread(onEvent, AdEvent{kind, network}); }
+    void Send(Kind kind, std::string network = "net") const { Send({kind, network}); }
+    void Send(const AdEvent& event) const { std::jthread(onEvent, event); }
 
     void SetGDPRDataProtection(bool) override { }
     void SetCCPADataProtection(bool) override { }
@@ -85,6 +89,29 @@ TEST_F(AdsLibraryTest, TheFunnelFollowsOneRequestOnceSwitchedOn)
     EXPECT_EQ(payloads[2]["request_id"].asString(), payloads[0]["request_id"].asString());
     EXPECT_NE(payloads[3]["request_id"].asString(), payloads[0]["request_id"].asString());
     EXPECT_EQ(payloads[2]["network"].asString(), "net (Assumed)");
+}
+
+TEST_F(AdsLibraryTest, AVideosRewardReachesTheListenerWithItsAmountRoundedHalvesToEven)
+{
+    std::vector<std::tuple<std::string, std::string, int>> rewards;
+    m_video->OnRewarded.Subscribe(m_owner, [&](const std::string& provider, const std::string& product, int amount) {
+        rewards.emplace_back(provider, product, amount);
+    });
+    std::vector<std::string> funnel;
+    m_library.report().OnAnalyticsEvent.Subscribe(
+        m_owner, [&](const Json& event) { funnel.push_back(event["payload"]["step"].asString()); });
+    m_library.SetUserId("player");
+    m_library.report().setEventLogging(true);
+
+    const std::pair<double, int> amounts[]{{2.5, 2}, {3.5, 4}, {2.6, 3}, {-0.5, 0}, {1e12, INT32_MAX}};
+    for (const auto& [amount, rounded] : amounts) {
+        rewards.clear();
+        m_plugin.Send({.kind = Kind::REWARDED, .network = "net", .product = "coins", .amount = amount});
+        Step();
+        EXPECT_THAT(rewards, ElementsAre(std::tuple("net", "coins", rounded))) << amount;
+    }
+    EXPECT_EQ(m_video->state(), PlacementState::NONE);
+    EXPECT_EQ(std::ranges::count(funnel, "reward_trigger"), 5);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ads/library/Configurator.h"
 #include "ads/library/ThreadDispatcher.h"
+#include "engine/values/Checked.h"
 
 #include <utility>
 
@@ -69,7 +70,7 @@ void Placement::OnPluginEvent(const AdEvent& event)
         report.Show(*this, event.network, event.revenue.value_or(0));
         return OnImpressionRegistered.Raise(
             event.network, {event.revenue, event.currency, m_adUnitId, m_library.mediatorName()});
-    case AdEvent::Kind::REWARDED: report.Reward(*this, event.network); return OnRewarded.Raise(event.network);
+    case AdEvent::Kind::REWARDED: return OnPlacementRewarded(event.network, event.product, RoundToInt(event.amount));
     case AdEvent::Kind::DISMISSED:
         m_state = PlacementState::NONE;
         report.Dismiss(*this, event.network);
@@ -95,6 +96,12 @@ void Placement::OnPlacementShown(const std::string& provider, bool success, cons
     if (!success)
         m_library.report().ShowFailure(*this, provider, error);
     OnShown.Raise(provider, success);
+}
+
+void Placement::OnPlacementRewarded(const std::string& provider, const std::string& product, int amount)
+{
+    m_library.report().Reward(*this, provider);
+    OnRewarded.Raise(provider, product, amount);
 }
 
 } // namespace rummage

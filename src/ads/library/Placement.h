@@ -32,7 +32,8 @@ public:
     Event<const std::string&, bool> OnShown;
     Event<const std::string&> OnClicked;
     Event<const std::string&, const ImpressionData&> OnImpressionRegistered;
-    Event<const std::string&> OnRewarded;
+    /// With what the network says the video earned: its product, and the amount to the nearest whole number.
+    Event<const std::string&, const std::string&, int> OnRewarded;
     Event<const std::string&> OnDismissed;
 
     /// The plugin keeps the ad for the rest of the run; what it says of it after this has gone is ignored.
@@ -56,6 +57,7 @@ private:
     void OnPluginEvent(const AdEvent& event);
     void OnPlacementLoaded(const std::string& provider, bool success, const std::string& error);
     void OnPlacementShown(const std::string& provider, bool success, const std::string& error);
+    void OnPlacementRewarded(const std::string& provider, const std::string& product, int amount);
 
     Configurator& m_library;
     AdFormat m_adFormat;

@@ -30,6 +30,9 @@ struct AdEvent {
     std::string error;
     std::optional<double> revenue; ///< Of an impression.
     std::string currency;
+    /// What a rewarded video earned, as the network names and counts it.
+    std::string product;
+    double amount = 0;
 };
 
 class AdPlugin {

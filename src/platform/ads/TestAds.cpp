@@ -27,6 +27,10 @@ AdEvent MakeEvent(Kind kind, AdFormat format)
         event.revenue = format == AdFormat::BANNERS ? 0.001 : 0.01;
         event.currency = "USD";
     }
+    if (kind == Kind::REWARDED) {
+        event.product = "Test reward";
+        event.amount = 1;
+    }
     return event;
 }
 

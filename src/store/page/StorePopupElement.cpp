@@ -1,6 +1,7 @@
 #include "store/page/StorePopupElement.h"
 
 #include "ads/AdvertisingManager.h"
+#include "app/strings/StringManager.h"
 #include "base/Utils.h"
 #include "config/Config.h"
 #include "economy/rewards/RewardElement.h"
@@ -41,10 +42,23 @@ void WriteAll(Object& root, std::string_view name, const std::string& text)
 void StorePopupElement::ReadProperties(Properties& properties)
 {
     properties.Read("product", m_productID);
+    properties.Read("discount", m_discount);
+}
+
+void StorePopupElement::OnEnable()
+{
+    StringManager::OnLanguageChanged.Subscribe(this, &StorePopupElement::ShowDiscount);
+}
+
+void StorePopupElement::OnDisable()
+{
+    StringManager::OnLanguageChanged.Unsubscribe(this);
 }
 
 void StorePopupElement::Init(ClickCallback callback)
 {
+    const bool isSaleOwn = m_productID == "inactivePayersSaleA1" || m_productID == "removeAdsSale";
+    m_kind = m_productID == "segmentedSale1" ? Kind::SEGMENTED : isSaleOwn ? Kind::SALE : Kind::PLAIN;
     for (Button* button : object().GetAllInChildren<Button>()) {
         button->OnClick.Clear();
         button->OnClick.Subscribe(this, [this, callback] {
@@ -61,6 +75,9 @@ const StoreProduct* StorePopupElement::product() const
 
 void StorePopupElement::Refresh()
 {
+    if (m_kind == Kind::SALE)
+        m_discount = 0;
+    ShowDiscount();
     const StoreProduct* sold = product();
     if (!sold)
         return;
@@ -69,6 +86,16 @@ void StorePopupElement::Refresh()
         ShowCoins(coins->quantity);
     ShowItems(sold->payouts);
     ShowIcons();
+}
+
+void StorePopupElement::ShowDiscount()
+{
+    if (const Ref<Object> tag = Find("DiscountBadge"))
+        tag->setActive(m_discount > 0);
+    const Ref<Text> label = Find<Text>("DiscountText");
+    if (m_discount > 0 && label)
+        label->setText(m_kind == Kind::SEGMENTED ? StringManager::FormatString("storePopupOff", m_discount)
+                                                 : Format("-{0}%", m_discount));
 }
 
 void StorePopupElement::ShowCoins(double quantity)

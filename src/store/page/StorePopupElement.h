@@ -1,7 +1,8 @@
 // One product's tile on the store page: its price, and what the catalogue says that it pays, with a coin sale's bonus.
-// It fills whichever parts it has; the pieces StoreCoins, StoreCoinPack and StoreBundle name them.
+// It fills whichever parts it has; the pieces StoreCoins, StoreCoinPack, StoreBundle and StoreDiscountTag name them.
+// A discount in whole percent lights the tile's "DiscountBadge"; without one, or at 0, the tile shows none.
 //
-//     <Object with="StorePopupElement" product="coinPack01"> … <StoreBuyButton/> </Object>
+//     <Object with="StorePopupElement" product="coinPack01" discount="35"> … <StoreBuyButton/> </Object>
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -26,12 +27,20 @@ public:
     const StoreProduct* product() const;
 
 private:
+    /// The segmented sale's tile words its discount; a sale's own tile shows the sale's figures, never the layout's.
+    enum class Kind { PLAIN, SEGMENTED, SALE };
+
     void ReadProperties(Properties& properties) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowDiscount();
     void ShowCoins(double quantity);
     void ShowItems(const std::vector<StorePayout>& payouts);
     void ShowIcons();
 
     std::string m_productID;
+    int m_discount = 0;
+    Kind m_kind = Kind::PLAIN;
 };
 
 } // namespace rummage
