@@ -66,6 +66,10 @@ inline SlotList<void(Json& parameters)> lossAnalytics{"GameScreenHooks::lossAnal
 inline SlotList<void()> levelLost{"GameScreenHooks::levelLost",
     {"crownRush", "batRush", "starRise", "noLossRace", "firstTryChallenge", "superBooster"}};
 
+/// A challenge level (Level::isChallengeLevel) has been given up. It moves none of the losses above; only the bat
+/// rush's streak in play drops, as after any level given up.
+inline SlotList<void()> challengeLevelLost{"GameScreenHooks::challengeLevelLost", {"batRush"}};
+
 /// The screen begins to fade out: the moment to ask the server for what the next one will show.
 inline SlotList<void()> leaving{"GameScreenHooks::leaving", {"teamChest", "teams", "communityCollection"}};
 inline const SlotsLeftEmpty leavingLeftEmpty{

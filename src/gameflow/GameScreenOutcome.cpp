@@ -95,9 +95,11 @@ void GameScreen::OnPausePopupClosed(bool canceled, const Params& result)
 
 void GameScreen::GiveUp()
 {
-    // A challenge level costs nothing to lose: it only returns to its screen.
+    // A challenge level costs no life to lose and moves no feature's progress but the bat rush's streak in play: it
+    // returns to its screen.
     if (!m_level->isChallengeLevel())
         return OnLevelQuit();
+    GameScreenHooks::challengeLevelLost.CallAll();
     m_levelAborted = true;
     SetState(State::FADING_OUT);
 }

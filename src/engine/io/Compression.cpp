@@ -225,14 +225,14 @@ std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limi
 {
     const std::string entry = fmt::format("entry '{}'", name);
     zip_stat_t stat;
+    zip_stat_init(&stat);
     const bool isAes = zip_stat(m_archive.get(), name.c_str(), 0, &stat) == 0 && IsAes(stat);
     const File file(zip_fopen(m_archive.get(), name.c_str(), 0), zip_fclose);
     if (!file)
         return Fail(failure, entry, zip_get_error(m_archive.get()));
     // The library reports an authentication code that fails as it reports a checksum that does not match. It also holds
     // every AES entry to its checksum, though one of the second AES form carries zero there and lets its code stand for
-    // it. So the code is checked here, and an entry without a checksum is then read past that complaint at its end,
-    // unless its bytes are not as many as its headers say, which is then what is reported.
+    // it. So the code is checked here, and an entry without a checksum is then read past that complaint at its end.
     if (isAes) {
         OwnError reading;
         const auto enciphered = Enciphered(m_archive.get(), stat, reading.error);
@@ -245,17 +245,24 @@ std::optional<std::string> ZipArchive::Read(const std::string& name, size_t limi
                     entry));
     }
     const bool hasChecksum = !isAes || stat.crc != 0;
+    // The library does not hold a packed entry to its size, and checks no checksum at all of an AES entry of the second
+    // form shorter than 20 bytes, whose method can be changed unseen by its code: other bytes would then read as the
+    // entry. So every entry whose bytes are not as many as its headers say is refused here, whatever its method.
+    const bool hasSize = (stat.valid & ZIP_STAT_SIZE) != 0;
     zip_uint64_t delivered = 0;
     auto bytes = ReadAll(
         [&](char* block) {
-            const zip_int64_t count = zip_fread(file.get(), block, BLOCK);
+            zip_int64_t count = zip_fread(file.get(), block, BLOCK);
             zip_error_t* error = zip_file_get_error(file.get());
-            if (count < 0 && !hasChecksum && zip_error_code_zip(error) == ZIP_ER_CRC) {
-                if (delivered == stat.size)
-                    return zip_int64_t{0};
+            if (count < 0 && !hasChecksum && zip_error_code_zip(error) == ZIP_ER_CRC)
+                count = 0;
+            if (count < 0 || !hasSize)
+                return count;
+            delivered += count;
+            if (delivered > stat.size || (count == 0 && delivered != stat.size)) {
                 zip_error_set(error, ZIP_ER_INCONS, 0);
+                return zip_int64_t{-1};
             }
-            delivered += std::max(count, zip_int64_t{0});
             return count;
         },
         limit);

@@ -222,15 +222,14 @@ CollectionManager::CardPackProbabilityTestResult CollectionManager::RunCardPackP
         .packId = std::string(packId), .iterations = std::max(iterations, 0), .totalCards = 0, .rarityCounts = {}};
     for (int rarity = TIER_RANGE_MIN; rarity <= TIER_RANGE_MAX; ++rarity)
         result.rarityCounts[rarity] = 0;
-    // The draws move the count of packs without a new card as real packs would; a test leaves the player's as it was.
-    const int streak = entry().cardPacks4and5WithoutNewCards;
+    // Nothing is claimed, but the draws move the count of packs without a new card as real packs would, so a tester
+    // sees the help that the next real pack would bring.
     for (int i = 0; i < result.iterations; ++i) {
         for (const Card& card : DistributeCards(packId)) {
             ++result.rarityCounts[card.tier];
             ++result.totalCards;
         }
     }
-    entry().cardPacks4and5WithoutNewCards = streak;
     return result;
 }
 

@@ -150,7 +150,7 @@ public:
     void GrantNow(Reward::Type type, const std::string& rewardSource);
     /// The chance that a pack with no new card after `streak` such packs gets one.
     static float GetBoostChance(int streak);
-    /// Draws without claiming; the count of packs without a new card ends as it was.
+    /// Draws without claiming; the draws move the count of packs without a new card as real packs would.
     CardPackProbabilityTestResult RunCardPackProbabilityTest(std::string_view packId, int iterations);
 
 private:

@@ -335,4 +335,63 @@ TEST(ZipArchive, ReadsAesEntriesOfTheMethodsItHasAndNamesThoseItLacks)
     }
 }
 
+/// A stored entry of 7 bytes that are themselves deflated "hello". Made once with `7zz a -tzip -pbundle -mem=AES256
+/// -mx0 seven.zip seven.bin`; of the second AES form, which for so short an entry carries no checksum at all.
+const std::string SEVEN_BYTES_STORED
+    = "UEsDBDMAAQBjAFoQn10AAAAAIwAAAAcAAAAJAAsAc2V2ZW4uYmluAZkHAAIAQUUDAABhFZnryGEcCT1+JnLQNvE9xtuTfp+aGLkjL6qS8sUEErqf"
+      "YVBLAQI/AzMAAQBjAFoQn10AAAAAIwAAAAcAAAAJAC8AAAAAAAAAIICkgQAAAABzZXZlbi5iaW4KACAAAAAAAAEAGADf08EJy5jdAQAAAAAAAAAA"
+      "AAAAAAAAAAABmQcAAgBBRQMAAFBLBQYAAAAAAQABAGYAAABVAAAAAAA=";
+
+/// Zip entries whose AES field names `method` as the packing under the cipher, which the authentication code does not
+/// cover.
+std::string WithAesMethod(std::string bytes, uint16_t method)
+{
+    const std::string field("\x01\x99\x07\x00", 4);
+    for (size_t at = bytes.find(field); at != bytes.npos; at = bytes.find(field, at + 1)) {
+        bytes[at + 9] = static_cast<char>(method);
+        bytes[at + 10] = static_cast<char>(method >> 8);
+    }
+    return bytes;
+}
+
+TEST(ZipArchive, RefusesAesEntriesOfAnotherSizeThanTheirHeadersSay)
+{
+    const std::string seven = Crypto::Base64Decode(SEVEN_BYTES_STORED).value();
+    const std::string deflatedHello("\xcb\x48\xcd\xc9\xc9\x07\x00", 7);
+    std::string failure;
+    EXPECT_EQ(ZipArchive::Open(seven, "bundle")->Read("seven.bin", 7, &failure), deflatedHello) << failure;
+
+    // Authentic bytes that inflate to "hello", 5 bytes where the headers say 7.
+    EXPECT_FALSE(ZipArchive::Open(WithAesMethod(seven, 8), "bundle")->Read("seven.bin", 1000, &failure));
+    EXPECT_EQ(failure, "entry 'seven.bin': Zip archive inconsistent");
+
+    // Deflated, packed with BZip2 and stored, in either form, each said to be shorter or longer than its text: so
+    // short that the second form carries no checksum, or long enough that it carries one of zero.
+    const std::string bundle = FromHex(AES_BUNDLE_HEX), methods = Crypto::Base64Decode(AES_METHODS).value(),
+                      stored = Crypto::Base64Decode(STORED_AES_ENTRIES).value();
+    const struct {
+        std::string bytes, name;
+        uint32_t size;
+    } entries[] = {{bundle, "long.txt", 184}, {InFirstForm(bundle, AES_BUNDLE_TEXTS), "long.txt", 184},
+        {methods, "bzip192.txt", 184}, {methods, "copy128.txt", 184}, {stored, "page.txt", 995},
+        {bundle, "short.txt", 11}};
+    for (const auto& [bytes, name, size] : entries) {
+        for (const uint32_t said : {0u, 1u, 2u, 3u, 10u, size - 1, size + 1}) {
+            failure.clear();
+            EXPECT_FALSE(ZipArchive::Open(WithSize(bytes, name, said), "bundle")->Read(name, 1000, &failure));
+            EXPECT_EQ(failure, fmt::format("entry '{}': Zip archive inconsistent", name)) << said;
+        }
+    }
+    // Entries without AES, plain or with the classic cipher, are held to their size as well.
+    for (const std::string password : {"", "secret"}) {
+        const std::string packed = ZipArchive::Pack({{"level.json", LONG_TEXT}}, password);
+        for (const uint32_t said : {10u, 183u, 185u}) {
+            failure.clear();
+            EXPECT_FALSE(
+                ZipArchive::Open(WithSize(packed, "level.json", said), password)->Read("level.json", 1000, &failure));
+            EXPECT_EQ(failure, "entry 'level.json': Zip archive inconsistent") << password << " " << said;
+        }
+    }
+}
+
 } // namespace rummage

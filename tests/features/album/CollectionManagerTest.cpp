@@ -137,7 +137,7 @@ TEST_F(CollectionManagerTest, ASetIsPaidWithTheRollThatWasShownInTheSaveThatMark
     album().ClaimSetReward(set, album().RollSetReward(set));
     EXPECT_FALSE(album().HasCompletedSetsWithUnclaimedReward());
     Relaunch();
-    EXPECT_EQ(Profile::instance().player().coins, coins + 100);
+    EXPECT_EQ(Profile::instance().player().coins, coins + 400);
     EXPECT_THAT(saved().collectedSets, ElementsAre(101));
 }
 
@@ -267,8 +267,22 @@ TEST_F(CollectionManagerTest, TheOddsTestCountsRaritiesWithoutClaiming)
     const auto result = album().RunCardPackProbabilityTest("cardPackX4", 50);
     EXPECT_EQ(result.totalCards, 200);
     EXPECT_TRUE(saved().cards.empty());
-    EXPECT_EQ(saved().cardPacks4and5WithoutNewCards, 2) << "the test puts the player's count back";
+    EXPECT_EQ(saved().cardPacks4and5WithoutNewCards, 0) << "packs of cards not yet held end the streak";
     EXPECT_GT(result.GetRarityCount(1), result.GetRarityCount(5));
+}
+
+TEST_F(CollectionManagerTest, TheOddsTestLeavesTheStreakWhereTheSameRealPacksWould)
+{
+    ClaimAllBut({}); // so that no pack can bring a new card
+    saved().cardPacks4and5WithoutNewCards = 1;
+    album().RunCardPackProbabilityTest("cardPackX3", 4);
+    const int afterTest = saved().cardPacks4and5WithoutNewCards;
+
+    saved().cardPacks4and5WithoutNewCards = 1;
+    for (int i = 0; i < 4; ++i)
+        album().DistributeCards("cardPackX3");
+    EXPECT_EQ(afterTest, saved().cardPacks4and5WithoutNewCards);
+    EXPECT_EQ(afterTest, 5);
 }
 
 } // namespace

@@ -231,6 +231,14 @@ const std::string STORED_AES_BUNDLE
       "AgBBRQMAAFBLAQI/AzMAAQBjABiknl0AAAAAVwAAADsAAAAVAC8AAAAAAAAAIICkgYEAAABOb3JtYWwvTGV2ZWwwMDAxLmpzb24K"
       "ACAAAAAAAAEAGACst6/unJjdAQAAAAAAAAAAAAAAAAAAAAABmQcAAgBBRQMAAFBLBQYAAAAAAgACANoAAAAWAQAAAAA=";
 
+/// CATALOGUE and 100 blanks, deflated: `7zz a -tzip -p<bundle password> -mem=AES256 -mm=Deflate`. Of the second AES
+/// form, with no checksum.
+const std::string DEFLATED_AES_BUNDLE
+    = "UEsDBDMAAQBjAGYRn10AAAAAWgAAAJUAAAALAAsATGV2ZWxzLmpzb24BmQcAAgBBRQMIAIl400NECgTM6i2OzGek6wcRLEvzHWyAsOdbuz4QJi2s"
+      "cXmx5DBoQmBQFEsCdaVtqehvBcRpQ7Mnf2pUUjKrM4d8ykDAScMbmp0PyKZIaBnza1XrJ6J+hI30oVBLAQI/AzMAAQBjAGYRn10AAAAAWgAAAJUA"
+      "AAALAC8AAAAAAAAAIICkgQAAAABMZXZlbHMuanNvbgoAIAAAAAAAAQAYAK937jTMmN0BAAAAAAAAAAAAAAAAAAAAAAGZBwACAEFFAwgAUEsFBgAA"
+      "AAABAAEAaAAAAI4AAAAAAA==";
+
 TEST_F(LevelManagerTest, ABundleOfTheAesCipherIsUsed)
 {
     host->files[SUMMER] = Crypto::Base64Decode(AES_BUNDLE).value();
@@ -240,6 +248,10 @@ TEST_F(LevelManagerTest, ABundleOfTheAesCipherIsUsed)
     Download("stored");
     EXPECT_EQ(levels().count(), 4);
     EXPECT_EQ(DurationOf(0), 11);
+    host->files["deflated"] = Crypto::Base64Decode(DEFLATED_AES_BUNDLE).value();
+    Download("deflated");
+    EXPECT_EQ(levels().count(), 4);
+    EXPECT_EQ(profile().remoteLevels().url, "deflated");
     EXPECT_THAT(warnings, IsEmpty());
 }
 
@@ -248,6 +260,11 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
     std::string damaged = Crypto::Base64Decode(AES_BUNDLE).value();
     damaged[75] ^= 1;
     host->files["damaged"] = damaged;
+    // Its catalogue said to be 10 bytes: so short an entry of the second AES form carries no checksum to betray it.
+    std::string resized = Crypto::Base64Decode(DEFLATED_AES_BUNDLE).value();
+    for (const size_t at : {size_t{22}, resized.find("PK\x01\x02") + 24})
+        resized.replace(at, 4, std::string("\x0a\0\0\0", 4));
+    host->files["resized"] = resized;
     Publish("locked", {{"Levels.json", CATALOGUE}}, "another-password");
     Publish("no loop", {{"Levels.json", R"({"count": 4})"}});
     Publish("no catalogue", {{"Normal/Level0001.json", LevelOf(11)}});
@@ -269,6 +286,7 @@ TEST_F(LevelManagerTest, ABundleThatCannotBeHadOrReadIsReportedAndForgotten)
         {"damaged",
             HasSubstr("entry 'Levels.json': its authentication code does not match, so the password is wrong or the "
                       "entry is damaged.")},
+        {"resized", HasSubstr("was downloaded but cannot be used: entry 'Levels.json': Zip archive inconsistent.")},
         {"locked", wrongPassword},
         {"locked unchecked",
             HasSubstr("entry 'Levels.json': Zlib error: data error, so the password is wrong or the "

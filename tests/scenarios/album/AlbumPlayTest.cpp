@@ -125,12 +125,12 @@ TEST_F(AlbumPlay, AWildCardCompletesASetWhoseRewardIsPaidOnceAsItsOverlayShowsIt
     TapUntil("the wild card's claim", [] { return saved().cards.size() == 6; });
     const int before = coins();
     WaitForOverlay("CollectiblesSetCompleteOverlay");
-    game().WaitFor("the set's reward", [&] { return coins() == before + 100; });
+    game().WaitFor("the set's reward", [&] { return coins() == before + 400; });
     EXPECT_EQ(saved().collectedSets, std::vector<int>{101});
 
     game().Restart();
     game().Home();
-    EXPECT_EQ(coins(), before + 100);
+    EXPECT_EQ(coins(), before + 400);
     EXPECT_FALSE(game().IsVisible("CollectiblesSetCompleteOverlay"));
 }
 

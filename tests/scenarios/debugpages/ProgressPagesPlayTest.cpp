@@ -183,7 +183,7 @@ TEST_F(ProgressPagesPlayTest, ChoosingAChallengeOrACounterBringsTheClockToItsSta
     ExpectClockAt(DateTime(2027, 2, 12));
 }
 
-TEST_F(ProgressPagesPlayTest, TheAlbumPageQueuesPacksCompletesSetsAndTestsOddsWithoutTouchingTheAlbum)
+TEST_F(ProgressPagesPlayTest, TheAlbumPageQueuesPacksCompletesSetsAndTestsOddsWithoutClaimingCards)
 {
     StartAt(DateTime(2026, 12, 15, 12), 30, Json::Object({{"collectibles.isActive", true}}));
     CollectionManager& album = CollectionManager::instance();
@@ -200,6 +200,7 @@ TEST_F(ProgressPagesPlayTest, TheAlbumPageQueuesPacksCompletesSetsAndTestsOddsWi
     EXPECT_EQ(entry.cards.size(), held) << "the pack waits for the home screen";
 
     entry.cardPacks4and5WithoutNewCards = 3;
+    ASSERT_LT(entry.cards.size(), 5u) << "so that each pack of five distinct cards holds a new one";
     ScrollTo("Run Card Pack X5 Test");
     EXPECT_EQ(game().TextOf("Card Pack X5/Value"), "-");
     game().Tap("Run Card Pack X5 Test");
@@ -207,7 +208,7 @@ TEST_F(ProgressPagesPlayTest, TheAlbumPageQueuesPacksCompletesSetsAndTestsOddsWi
     ScrollTo("Card Pack X5");
     EXPECT_EQ(game().TextOf("Card Pack X5/Value"), "iterations: 100, total: 500");
     EXPECT_EQ(game().TextOf("Card Pack X4/Value"), "-");
-    EXPECT_EQ(entry.cardPacks4and5WithoutNewCards, 3) << "the test puts the player's count back";
+    EXPECT_EQ(entry.cardPacks4and5WithoutNewCards, 0) << "packs of cards not yet held end the streak, as real ones do";
     EXPECT_EQ(entry.cards.size(), held);
 
     const std::vector<const CardsSet*> missing = album.GetUncompletedSets();

@@ -9,14 +9,18 @@
 #include "features/events/holiday/challenge/HolidayChallengeScreen.h"
 #include "features/events/holiday/community/CommunityCollectionManager.h"
 #include "features/events/holiday/community/CommunityCollectionScreen.h"
+#include "features/events/orders/pinata/BatRushManager.h"
+#include "features/events/orders/pinata/PinataPartyManager.h"
 #include "level/Level.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/core/ProfileProgress.h"
 #include "profile/economy/ProfileLives.h"
 #include "profile/events/ProfileHolidayEvents.h"
+#include "profile/events/ProfilePinataParty.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Player.h"
+#include "tests/driver/Steps.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -32,9 +36,9 @@ protected:
     static constexpr double HOUR = 3600;
 
     /// The challenge unlocks at level 15, where the player stands; only the first level is shorter.
-    void Launch(int level = 15, const Json& config = {})
+    void Launch(int level = 15, const Json& config = {}, DateTime now = DriverOptions{}.now)
     {
-        DriverOptions options{.profile = PlayerAtLevel(level)};
+        DriverOptions options{.profile = PlayerAtLevel(level), .now = now};
         options.config = Json::Object({{"holidayChallenges.enabled", true}, {"tutorials.inGameEnabled", false},
             {"dailyBonus.enabled", false}, {"communityCollection.enabled", false}, {"pictureEvent.enabled", false}});
         options.config.SetAll(config);
@@ -391,6 +395,62 @@ TEST_F(HolidayChallengePlay, TheTenthStepWonCompletesTheVillage)
     EXPECT_EQ(challenge().status(), Status::DONE);
     EXPECT_EQ(game().TextOf("TimerText"), "Finished!");
     EXPECT_FALSE(game().IsVisible("RewardIcon")) << "the tenth present was paid";
+}
+
+TEST_F(HolidayChallengePlay, AChallengeLevelWonKeepsThePinataStreakAndOneGivenUpDropsItUntilTheNextLevel)
+{
+    // The Saturday of a pinata party, which the player has already entered.
+    Launch(16, Json::Object({{"pinataParty.enabled", true}, {"pinataParty.minimumLevel", 16}}), {2026, 12, 19, 12});
+    game().Home();
+    ASSERT_TRUE(PinataPartyManager::instance().CanCountStreak());
+    const BatRushManager& streak = BatRushManager::instance();
+    const auto bats = [] { return PinataPartyManager::entry().batsCollected; };
+    const auto savedStreak = [] { return PinataPartyManager::entry().batRushLevel; };
+    for (const int earned : {1, 2}) {
+        const int held = bats();
+        WinALevel(game());
+        EXPECT_EQ(bats(), held + earned);
+    }
+    ASSERT_EQ(streak.currentLevel(), 2);
+    game().Home();
+    game().Tap("HolidayChallengeButton");
+    UntilIdle();
+
+    // Won, it gives no bats and leaves the streak as it stood.
+    int held = bats();
+    ReachTarget();
+    PlayChallengeLevel(1);
+    game().Win();
+    game().WaitFor("the way back", [&] { return game().top() == "holidayChallengeScreen"; });
+    EXPECT_EQ(bats(), held);
+    EXPECT_EQ(streak.currentLevel(), 2);
+    EXPECT_EQ(savedStreak(), 2);
+    game().WaitFor("the chest", [&] { return game().IsVisible("Vessel"); });
+    game().WaitFor("the claim", [&] {
+        game().TapAt({270, 585});
+        return !saved().didWinChallengeLevel;
+    });
+    UntilIdle();
+
+    // Given up from the pause, it drops the streak in play; the saved one waits for the next standard level.
+    ReachTarget();
+    PlayChallengeLevel(1);
+    TapWhenThere("PauseButton");
+    TapWhenThere("QuitButton");
+    game().WaitFor("the way back", [&] {
+        if (game().top() != "game" && game().top() != "holidayChallengeScreen" && game().CanTap("ConfirmButton"))
+            game().Tap("ConfirmButton");
+        return game().top() == "holidayChallengeScreen";
+    });
+    EXPECT_EQ(streak.currentLevel(), 0);
+    EXPECT_EQ(savedStreak(), 2);
+    UntilIdle();
+    game().Tap("ExitButton");
+    held = bats();
+    WinALevel(game());
+    EXPECT_EQ(bats(), held + 1);
+    EXPECT_EQ(streak.currentLevel(), 1);
+    EXPECT_EQ(savedStreak(), 1);
 }
 
 TEST_F(HolidayChallengePlay, TheCommunityCollectionOpenedFromTheVillageLeadsBackToItWhileItRuns)

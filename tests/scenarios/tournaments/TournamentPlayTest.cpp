@@ -2,6 +2,7 @@
 #include "features/events/crowns/CrownRushManager.h"
 #include "tests/scenarios/tournaments/TournamentTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace rummage {
@@ -197,6 +198,69 @@ TEST_F(TournamentPlay, TheOwnRowEditsTheNicknameAndPlayLeadsOnToALevel)
 
     game().Tap("PlayButton");
     game().Until("preGame");
+}
+
+TEST_F(TournamentPlay, TheWinStreakKeepsEveryRowsPrizeContainerAndTheStarTournamentOnlyItsFirstTen)
+{
+    struct Place {
+        int rank;
+        bool hasContainer;
+        std::string_view prize;
+    };
+    struct Board {
+        DateTime now;
+        std::string_view id;
+        TournamentManager& (*tournament)();
+        std::string button;
+        std::vector<Place> places;
+    };
+    const Board boards[]{
+        {WEDNESDAY.AddHours(24), "winStreak", []() -> TournamentManager& { return streak(); }, "WinStreakButton",
+            {{120, true, ""}, {49, true, "SixthPlace"}}},
+        {MONDAY.AddHours(24), "starTournament", []() -> TournamentManager& { return stars(); }, "StarTournamentButton",
+            {{10, false, ""}, {9, true, "FourthPlace"}}},
+    };
+    for (const Board& board : boards) {
+        const std::string other = board.id == "winStreak" ? "starTournament" : "winStreak";
+        // Enough bots, whose scores lie far apart, and personal chests out of reach.
+        Json config = Json::Object({{std::string(board.id) + ".botCount", 150}, {other + ".enabled", false},
+            {"starTournament.personalChestsTarget", Json::Array({1'000'000, 2'000'000, 3'000'000})}});
+        for (int league = 1; league <= 5; ++league)
+            config.Set(fmt::format("{}.leagueStars{}", board.id, league), 5000);
+        Launch(board.now, 13, config);
+        TournamentManager& tournament = board.tournament();
+        tournament.entry().showedTutorial = true;
+        std::vector<int> scores;
+        for (const StandingsRow& row : tournament.GetPlayers()) {
+            if (!row.isUser)
+                scores.push_back(row.score);
+        }
+        for (const auto& [rank, hasContainer, prize] : board.places) {
+            SCOPED_TRACE(fmt::format("{} at place {}", board.id, rank + 1));
+            // First among those of its score, just below a higher one.
+            ASSERT_GT(std::ssize(scores), rank);
+            ASSERT_GT(scores[rank - 1], scores[rank]);
+            tournament.entry().score = scores[rank];
+            ASSERT_EQ(UserRankIn(tournament.GetPlayers()), rank);
+            game().Tap(board.button);
+            game().Until(tournament.rules().screen);
+            ASSERT_TRUE(game().IsVisible("UserElementBottom/BackgroundPlayer"));
+            EXPECT_EQ(game().TextOf("UserElementBottom/RankText"), std::to_string(rank + 1));
+            EXPECT_EQ(game().IsVisible("UserElementBottom/RewardContainer"), hasContainer);
+            for (const char* part :
+                {"FirstPlace", "SecondPlace", "ThirdPlace", "FourthPlace", "FifthPlace", "SixthPlace"}) {
+                EXPECT_EQ(game().IsVisible(fmt::format("UserElementBottom/RewardContainer/{}", part)), part == prize)
+                    << part;
+            }
+            if (hasContainer) {
+                game().Tap("UserElementBottom/RewardContainer");
+                game().Wait(0.5f);
+                EXPECT_TRUE(game().IsVisible("UserElementBottom/Toast/Bubble"));
+                EXPECT_EQ(game().IsVisible("UserElementBottom/Toast/RewardElement1"), !prize.empty());
+            }
+            game().Home();
+        }
+    }
 }
 
 TEST_F(TournamentPlay, OfflineTheButtonStaysButAWinScoresNothing)

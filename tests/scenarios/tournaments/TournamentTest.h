@@ -23,11 +23,11 @@ protected:
     /// Both tournaments unlock at level 3, where levels are short. The player is left on the idle home screen.
     void Launch(DateTime now, int level = 3, const Json& config = {})
     {
+        m_game.reset();
         DriverOptions options{.profile = PlayerAtLevel(level), .now = now};
         options.config = Json::Object({{"starTournament.minimumLevel", 3}, {"winStreak.minimumLevel", 3},
             {"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false}});
         options.config.SetAll(config);
-        m_game.reset();
         m_game.emplace(std::move(options));
         game().Home();
         game().Wait(1);

@@ -107,16 +107,14 @@ void CollectiblesSetCompleteOverlay::SetState(State state)
         m_animator->Play("Update");
         break;
     case State::ANIMATING_REWARD_FEEDBACK:
+        // Only a lone reward flies and then crowns the set; any other stays where it is, granted all the same.
         if (m_rewards.size() == 1 && !m_rewardFeedback->isAnimating()) {
-            m_rewardFeedback->Animate(m_rewards, {this, [this] { m_animator->Play("Complete"); }}, {}, 0.5f, 1);
+            m_rewardFeedback->Animate(
+                m_rewards, {this, [this] { m_animator->Play("Complete"); }}, {}, 0.5f, 1, "CollectiblesSetComplete");
             Bind("RewardElement")->setActive(false);
         }
         break;
-    case State::ANIMATING_COMPLETE:
-        CollectionManager::instance().ClaimSetReward(m_set, m_rewards);
-        if (m_rewards.size() != 1)
-            m_animator->Play("Complete");
-        break;
+    case State::ANIMATING_COMPLETE: CollectionManager::instance().ClaimSetReward(m_set, m_rewards); break;
     case State::ANIMATING_OUT: m_animator->Play("Out"); break;
     case State::DONE: std::exchange(m_closeCallback, {})(); break;
     default: break;

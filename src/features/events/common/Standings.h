@@ -29,6 +29,8 @@ struct StandingsRow {
     /// empty for a place that wins nothing.
     std::string_view prizeTable;
     std::string_view prizePart;
+    /// Whether a place that wins nothing keeps its "RewardContainer", with no picture lit and an empty tooltip.
+    bool keepsPrizeContainer = false;
 };
 
 /// What a board window asks of the feature that it shows.

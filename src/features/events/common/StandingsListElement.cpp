@@ -56,7 +56,7 @@ void StandingsListElement::Show(const StandingsRow& player, RectTransform& visib
     ShowPicture();
 
     const bool hasPrize = !player.prizeTable.empty();
-    m_rewardContainer->setActive(hasPrize);
+    m_rewardContainer->setActive(hasPrize || player.keepsPrizeContainer);
     for (Object* icon : m_rewardContainer->object().children())
         icon->setActive(hasPrize && icon->name() == player.prizePart);
 }

@@ -260,6 +260,7 @@ std::vector<StandingsRow> TournamentManager::GetPlayers() const
     }
     RankRows(players);
     for (StandingsRow& player : players) {
+        player.keepsPrizeContainer = m_rules.unprizedRowsKeepContainer;
         if (const RankReward* place = GetRankReward(player.rank)) {
             player.prizeTable = place->table;
             player.prizePart = place->partsName;

@@ -40,6 +40,8 @@ struct TournamentRules {
     /// The id of the string that replaces the countdown.
     std::string_view finishedText;
     std::span<const RankReward> rankRewards;
+    /// Whether the rows of the places after those keep their prize's container, with no picture and an empty tooltip.
+    bool unprizedRowsKeepContainer = false;
     BotRules bots;
 };
 

@@ -63,6 +63,8 @@ void DebugLabelControl::FitWidths()
         limit = std::max(MAXIMUM_TITLE_WIDTH, CONTENT_WIDTH - TITLE_VALUE_SPACING - m_value->preferredWidth());
     if (width > limit)
         m_titleText->object().GetOrAdd<TextWidthLimit>().setMaxWidth(limit);
+    // Measured from the title as cut, so a value read each frame keeps at least 100: 620 less a long title's whole
+    // width goes negative, and even a two-digit value would shrink to its smallest size and still spill from its box.
     const float valueWidth = std::max(0.f, CONTENT_WIDTH - TITLE_VALUE_SPACING - std::min(width, limit));
     m_value->object().Get<RectTransform>()->setSize(Vec2(valueWidth, VALUE_HEIGHT));
     m_value->setActive(hasValue);

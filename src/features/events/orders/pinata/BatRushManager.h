@@ -24,7 +24,8 @@ public:
 
     void OnLevelStarted(const Level& level);
     void OnLevelVictory(const Level& level);
-    /// The level was lost or given up.
+    /// A level, a challenge level too, was lost or given up. The saved streak stays: a standard level zeroed it as it
+    /// started, and after a challenge level the next standard level's start or win decides it.
     void OnLevelLost();
     /// The pinata party's event was cleared; the saved copy went with it.
     void ResetStreak() { m_currentLevel = 0; }

@@ -81,6 +81,7 @@ void InstallLevelSide(Manager& party)
     GameScreenHooks::startedFeatures.Fill("pinataParty", party, &Manager::IsBatStreakKnownAsActive);
     GameScreenHooks::startedFeatures.Fill("batRush", party, NoteBatLevel);
     GameScreenHooks::levelLost.Fill("batRush", [] { BatRushManager::instance().OnLevelLost(); });
+    GameScreenHooks::challengeLevelLost.Fill("batRush", [] { BatRushManager::instance().OnLevelLost(); });
     GameScreenHooks::earnings.Fill("pinataParty", {{PinataPartyButton::EARNINGS_KEY, BatsEarned}});
     LevelCompleteHooks::bars.Fill("pinataParty", party, StreakBarOf);
     LostItemsHooks::streaks.Fill("pinataParty", party, StreakAtStake);

@@ -32,6 +32,7 @@ constexpr TournamentRules RULES{
     .screen = "winStreakScreen",
     .finishedText = "winStreakFinished",
     .rankRewards = RANK_REWARDS,
+    .unprizedRowsKeepContainer = true,
     .bots = {.maxCurveShape = 3, .scoreOptions = WinStreakManager::SCORE_OPTIONS},
 };
 
