@@ -19,7 +19,7 @@ using HomeButtons = HomeTest;
 
 TEST_F(HomeButtons, ASideShowsItsFirstFiveVisibleByPriorityFourOverTheBannerAndLockedOnesLast)
 {
-    // As tall as 16:9, the shortest screen that five full-sized buttons a side must clear.
+    // A 16:9 screen, where five buttons a side stand at full size above the row of the play button.
     DriverOptions options;
     options.profile = PlayerAtLevel(3);
     options.size = {540, 960};
