@@ -20,6 +20,12 @@ void Install()
         blockers->Fill("fullScreenAd", IsFullScreenAdShowing);
 }
 
+bool isBannerShowing()
+{
+    const AdvertisingManager* ads = AdvertisingManager::existing();
+    return ads && ads->bannerShowing();
+}
+
 void ShowBanner(bool show)
 {
     if (AdvertisingManager* ads = AdvertisingManager::existing())

@@ -4,6 +4,7 @@
 namespace rummage::HomeAds {
 
 void Install();
+bool isBannerShowing();
 void ShowBanner(bool show);
 
 } // namespace rummage::HomeAds

@@ -18,7 +18,6 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/values/Strings.h"
 #include "gameflow/pregame/PreGamePopup.h"
 #include "home/HomeAds.h"
@@ -225,7 +224,7 @@ void HomePanel::Refresh()
     RefreshChestsButtons();
     RefreshEach(m_buttons.In(HomeButtonOrders::REFRESH_EVENTS));
     m_playButtonElement->Refresh();
-    PlaceSideButtons();
+    LimitSides();
     UpdateVisualHomeNotificationIcons();
     m_badgeController->Refresh();
     m_seasonalEventHandler->Refresh();
@@ -243,21 +242,15 @@ void HomePanel::RefreshChestsButtons()
     RefreshEach(m_buttons.In(HomeButtonOrders::REFRESH_CHESTS));
 }
 
-void HomePanel::PlaceSideButtons()
+void HomePanel::LimitSides()
 {
-    // The sides reach down to the row of the play button, whose buttons they must clear, and their inner columns
-    // stop above the shop or the widgets in the middle.
-    const Object& controls = *Bind("Controls");
-    const auto topOf = [&](std::string_view name) { return Bind<RectTransform>(name)->RectIn(controls).max.y; };
-    const float top = topOf("ButtonsSideLeft") - HomeButtonList::SPACING;
-    m_buttons.PlaceSides(object(),
-        HomeButtonList::SideHeights::Clearing(
-            top - topOf("ButtonsStackBottom"), top - topOf("Land/Shop"), top - topOf("WidgetPlace")));
+    m_buttons.LimitSides(HomeAds::isBannerShowing() ? HomeButtonList::MAX_BUTTONS_PER_SIDE_WITH_BANNER
+                                                    : HomeButtonList::MAX_BUTTONS_PER_SIDE);
 }
 
 void HomePanel::BringLeftAndRightElementsToFront(bool value)
 {
-    for (const std::string_view stack : {"ButtonsSideLeft", "ButtonsSideRight"}) {
+    for (const std::string_view stack : {"ButtonsStackLeft", "ButtonsStackRight"}) {
         auto& layer = Bind(stack)->GetOrAdd<Canvas>();
         layer.setSortOrder(32767);
         layer.setOverridesSorting(value);

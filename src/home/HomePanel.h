@@ -170,7 +170,7 @@ private:
     void SetState(State state);
     void UpdateIdle();
     void OpenNextScreen();
-    void PlaceSideButtons();
+    void LimitSides();
     bool AcceptsClick(const std::string& name) const;
     /// The prompt that a tap on the button shows in place of its action: it is offline or locked.
     static std::optional<ErrorPromptType> PromptOf(const HomePanelButtonBase* button);

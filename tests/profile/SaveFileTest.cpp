@@ -208,15 +208,25 @@ TEST_F(SaveFileTest, OldOnceFlagsAreTakenOverOrIgnored)
     EXPECT_FALSE(Profile::Serialize().Has("onceFlags"));
 }
 
-TEST_F(SaveFileTest, ASessionRemembersWhenTheOneBeforeLastSaved)
+TEST_F(SaveFileTest, ASessionRemembersWhenTheOneBeforeLastSavedAndTheFirstHasNoneBefore)
 {
     const DateTime start = DateTime::UtcNow();
     const DateTime serverTime(2027, 1, 2, 3, 4, 5);
     bool isClockReady = true;
     Clock::Install(
         root(), [&] { return isClockReady ? serverTime : DateTime::UtcNow(); }, [&] { return isClockReady; });
-    profile().meta().NewSession();
+    // A first start makes the file, which stamps it, and then opens the first session.
+    Profile::Load();
+    ProfileMeta& first = profile().meta();
+    ASSERT_NE(first.modifiedTimestamp, DateTime());
+    ASSERT_EQ(first.modifiedTimestampVerified, serverTime);
+    first.NewSession();
     Profile::Save();
+    EXPECT_EQ(first.sessions, 1);
+    EXPECT_EQ(first.currentSessionStart, start);
+    EXPECT_EQ(first.previousSessionStart, DateTime());
+    EXPECT_EQ(first.previousSessionEnd, DateTime());
+    EXPECT_EQ(first.previousSessionEndVerified, DateTime());
     isClockReady = false;
     RunFor(2.5f);
     Profile::Save();

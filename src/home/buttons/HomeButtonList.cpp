@@ -18,21 +18,11 @@ namespace {
 
 /// By PLACEMENT: the column at the screen's edge, or the row of the play button.
 constexpr std::string_view STACKS[] = {"ButtonsStackLeft", "ButtonsStackRight", "ButtonsStackBottom"};
-/// By PLACEMENT of a side: the column inside the edge's, which takes what overflows it, and the two together.
-constexpr std::string_view INNER_STACKS[] = {"ButtonsStackLeftInner", "ButtonsStackRightInner"};
-constexpr std::string_view SIDES[] = {"ButtonsSideLeft", "ButtonsSideRight"};
 
 int64_t SortKey(const HomePanelButtonBase& button)
 {
     constexpr int64_t LOCKED_PENALTY = 1000;
     return button.priority() + (button.isLocked() ? LOCKED_PENALTY : 0);
-}
-
-/// How many buttons a column of that height holds at that scale.
-int RowsIn(float height, float scale)
-{
-    constexpr float STEP = HomeButtonList::BUTTON_HEIGHT + HomeButtonList::SPACING;
-    return std::max(0, static_cast<int>((height / scale + HomeButtonList::SPACING) / STEP));
 }
 
 } // namespace
@@ -111,53 +101,13 @@ void HomeButtonList::Stack()
         entry.button->object().setSiblingIndex(0);
 }
 
-HomeButtonList::SideHeights HomeButtonList::SideHeights::Clearing(float outer, float aboveShop, float aboveWidgets)
+void HomeButtonList::LimitSides(int limit)
 {
-    return {outer, RowsIn(aboveShop, SMALLEST_SCALE) > 0 ? aboveShop : aboveWidgets};
-}
-
-int HomeButtonList::SideLayout::Capacity(SideHeights heights)
-{
-    return std::max(1, RowsIn(heights.outer, SMALLEST_SCALE)) + RowsIn(heights.inner, SMALLEST_SCALE);
-}
-
-HomeButtonList::SideLayout HomeButtonList::SideLayout::For(int count, SideHeights heights)
-{
-    constexpr float SHRINK_STEP = 0.02f;
-    float scale = 1;
-    while (scale - SHRINK_STEP >= SMALLEST_SCALE && RowsIn(heights.outer, scale) < count)
-        scale -= SHRINK_STEP;
-    if (RowsIn(heights.outer, scale) >= count || count <= 1)
-        return {std::max(1, RowsIn(heights.outer, scale)), 0, scale};
-    return {std::max(1, RowsIn(heights.outer, SMALLEST_SCALE)), RowsIn(heights.inner, SMALLEST_SCALE), SMALLEST_SCALE};
-}
-
-void HomeButtonList::PlaceSides(Object& panel, SideHeights heights)
-{
-    std::vector<HomePanelButtonBase*> sides[std::size(SIDES)];
+    int counts[std::size(STACKS)] = {};
     for (HomePanelButtonBase* button : all()) {
-        if (button->placement() != PLACEMENT::BOTTOM && button->isVisible())
-            sides[static_cast<size_t>(button->placement())].push_back(button);
+        if (button->isVisible() && button->placement() != PLACEMENT::BOTTOM)
+            button->ForceHide(++counts[static_cast<size_t>(button->placement())] > limit);
     }
-    const auto room = static_cast<size_t>(SideLayout::Capacity(heights));
-    for (size_t from = 0; from < std::size(SIDES); ++from) {
-        std::vector<HomePanelButtonBase*>& other = sides[1 - from];
-        for (; sides[from].size() > room && other.size() < room; sides[from].pop_back())
-            other.push_back(sides[from].back());
-    }
-    for (size_t index = 0; index < std::size(SIDES); ++index) {
-        const std::vector<HomePanelButtonBase*>& shown = sides[index];
-        const SideLayout layout = SideLayout::For(static_cast<int>(shown.size()), heights);
-        panel.Find(SIDES[index])->setLocalScale(layout.scale);
-        const auto outerRows = static_cast<size_t>(layout.outerRows);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const bool fits = i < outerRows + static_cast<size_t>(layout.innerRows);
-            shown[i]->ForceHide(!fits);
-            if (fits)
-                shown[i]->object().SetParent(*panel.Find(i < outerRows ? STACKS[index] : INNER_STACKS[index]));
-        }
-    }
-    Stack();
 }
 
 void HomeButtonList::UpdateNotificationIcons()

@@ -15,35 +15,9 @@ class SlotSet;
 
 class HomeButtonList {
 public:
-    /// The canvas units of a side button and of the gap between two.
-    static constexpr float BUTTON_HEIGHT = 210;
-    static constexpr float SPACING = 8;
-    /// How far a crowded side shrinks its buttons: its tags still read at a glance and a finger takes one 152 units
-    /// wide. What does not fit then waits, by priority, for room.
-    static constexpr float SMALLEST_SCALE = 0.8f;
-
-    /// The canvas units that a side's columns may take downwards: the inner one stops above what the middle shows.
-    struct SideHeights {
-        float outer;
-        float inner;
-
-        /// The inner columns stand in the sky above the shop while it holds a row of them, as on a tall screen, and
-        /// keep clear of its front; on a short one, where the shop reaches the top bar, they go on over its roof down
-        /// to the widgets.
-        static SideHeights Clearing(float outer, float aboveShop, float aboveWidgets);
-    };
-
-    /// How a side's buttons fit: in the edge's column, shrunk by `scale` as little as holds them all, while it can;
-    /// else also in the inner one, both at the smallest scale, where two columns keep clear of the shop front.
-    struct SideLayout {
-        int outerRows;
-        int innerRows;
-        float scale;
-
-        static SideLayout For(int count, SideHeights heights);
-        /// How many fit at the smallest scale.
-        static int Capacity(SideHeights heights);
-    };
+    /// How many buttons a side shows, and while the banner ad takes the foot of the screen.
+    static constexpr int MAX_BUTTONS_PER_SIDE = 5;
+    static constexpr int MAX_BUTTONS_PER_SIDE_WITH_BANNER = 4;
 
     /// Makes the button of every filled slot in its stack under `panel`.
     void Create(Object& panel);
@@ -61,9 +35,9 @@ public:
 
     /// By priority, the locked ones after the others.
     void Sort();
-    /// Lays each side's visible buttons out in its stacks under `panel`. A side that cannot hold its own hands the
-    /// last of them to the other while that has room; what still does not fit is hidden.
-    void PlaceSides(Object& panel, SideHeights heights);
+    /// Shows the first `limit` visible buttons of each side, in order, and hides the rest until there is room. The row
+    /// of the play button has no limit, and a button that is not visible keeps what it was told last.
+    void LimitSides(int limit);
     /// Brings every dot back on a new day.
     void UpdateNotificationIcons();
 

@@ -16,7 +16,8 @@
 namespace rummage {
 namespace {
 
-/// Only the server can give a name, so asking on every pass would keep an offline player from playing.
+/// Asked only with a server token, and once a run: the popup closes only when the server takes the name, so a player
+/// whose name it cannot take would meet the popup again at every pass of the home screen.
 PerRun<bool> s_hasAskedForNickname;
 
 /// Negative before avatars unlock.

@@ -21,11 +21,15 @@ void ProfileMeta::List(Fields& fields)
 
 void ProfileMeta::NewSession()
 {
+    // A new profile is saved once as it is made, which ends no session: the first has none before it.
+    const bool hadSession = sessions > 0;
     sessions = ClampToInt(int64_t{1} + sessions);
     previousSessionStart = currentSessionStart;
-    previousSessionEnd = modifiedTimestamp;
+    if (hadSession) {
+        previousSessionEnd = modifiedTimestamp;
+        previousSessionEndVerified = modifiedTimestampVerified;
+    }
     currentSessionStart = DateTime::UtcNow();
-    previousSessionEndVerified = modifiedTimestampVerified;
 }
 
 Json ProfileMeta::Save()

@@ -17,7 +17,12 @@ protected:
     /// Starts where the popup opens by itself, and closes it unclaimed.
     void LaunchAndCloseThePopup(bool weekdayBased = false, DateTime now = DateTime(2026, 12, 15, 12))
     {
-        Launch(20, Json::Object({{"dailyBonus.enabled", true}, {"dailyBonus.weekdayBased", weekdayBased}}), now);
+        // The midweek and weekend coin sales would take the last of the five places on the sales' side, after which
+        // the button waits.
+        Launch(20,
+            Json::Object({{"dailyBonus.enabled", true}, {"dailyBonus.weekdayBased", weekdayBased},
+                {"generalStoreSale.midweekEnabled", false}, {"generalStoreSale.weekendEnabled", false}}),
+            now);
         game().WaitFor("the daily bonus", [&] { return game().top() == "dailyBonus"; });
         TapWhenThere("CloseButton");
         game().Home();

@@ -1,3 +1,4 @@
+#include "ads/AdvertisingManager.h"
 #include "app/windows/PopupManager.h"
 #include "backend/OnlineTimeManager.h"
 #include "engine/Application.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "game/EveryFeature.h"
-#include "home/buttons/HomeButtonList.h"
 #include "profile/Profile.h"
 #include "profile/purchases/ProfileWebShop.h"
 #include "store/webshop/WebShopManager.h"
@@ -17,16 +17,17 @@ namespace {
 
 using HomeButtons = HomeTest;
 
-TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
+TEST_F(HomeButtons, ASideShowsItsFirstFiveVisibleByPriorityFourOverTheBannerAndLockedOnesLast)
 {
-    // As tall as 16:9, where six buttons fill the edge's column at the smallest scale.
+    // A 16:9 screen, where five buttons a side stand at full size above the row of the play button.
     DriverOptions options;
     options.profile = PlayerAtLevel(3);
     options.size = {540, 960};
-    options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false}});
+    options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false},
+        {"ads.banners.minimumLevel", 1}, {"ads.banners.showOnMainScreen", true}});
     LaunchWith(options);
-    const std::vector<const char*> byPriority{"decorationEvent", "dailyBonus", "inviteFriends", "communityCollection",
-        "webShop", "holidayChallenge", "pinataParty", "noLossRace"};
+    const std::vector<const char*> left{"decorationEvent", "dailyBonus", "inviteFriends", "communityCollection",
+        "webShop", "holidayChallenge", "pinataParty"};
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
@@ -34,75 +35,65 @@ TEST_F(HomeButtons, AFullSideGoesOnInAnInnerColumnByPriorityWithLockedOnesLast)
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("dailyBonus", "COLORING_PAGE_EVENT");
     AddButton("pinataParty", "SEASON_PASS");
-    AddButton("noLossRace", "PICTURE_EVENT");
+    // The row of the play button, ahead of them all by priority: it neither takes their places nor has a limit.
+    const std::vector<const char*> bottom{
+        "juiceBar", "coloringPageEvent", "cardsShuffle", "flashSale", "segmentedSale"};
+    AddButton("juiceBar", "LEVEL_CHEST", PLACEMENT::BOTTOM);
+    AddButton("coloringPageEvent", "LEVEL_PASS", PLACEMENT::BOTTOM);
+    AddButton("cardsShuffle", "TEAM_CHEST", PLACEMENT::BOTTOM);
+    AddButton("flashSale", "HOLIDAY_CHALLENGE", PLACEMENT::BOTTOM);
+    AddButton("segmentedSale", "HOLIDAY_WARM_UP", PLACEMENT::BOTTOM);
     game().Home();
-    EXPECT_EQ(game().TextOf("dailyBonus/Tag"), "1d 4h");
-    const auto stats = TakeEvents("mainScreenStats");
-    ASSERT_EQ(stats.size(), 1u);
-    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt(), stats[0]["screenIconsNum"].asInt());
+    ASSERT_TRUE(AdvertisingManager::instance().bannerShowing());
 
     const auto rectOf = [&](const char* slot) { return button(slot).object().Get<RectTransform>()->worldRect(); };
-    const Rect screen = Display::canvas();
-    for (size_t i = 0; i < byPriority.size(); ++i) {
-        SCOPED_TRACE(byPriority[i]);
-        EXPECT_TRUE(game().CanTap(byPriority[i])) << "no button of a crowded side is left out";
-        EXPECT_TRUE(screen.Contains(rectOf(byPriority[i]).min) && screen.Contains(rectOf(byPriority[i]).max));
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(rectOf(byPriority[i]).Overlaps(rectOf(byPriority[j]))) << byPriority[j];
-    }
-    // Down the edge's column, then down the inner one.
-    const auto expectInOrder = [&](const std::vector<const char*>& slots) {
-        std::pair<bool, float> last{false, INFINITY};
-        for (const char* slot : slots) {
-            EXPECT_TRUE(game().CanTap(slot)) << slot;
-            const bool isInner = button(slot).object().parent()->name() == "ButtonsStackLeftInner";
-            EXPECT_TRUE(isInner || !last.first) << slot << " is inside a button of lower priority";
-            if (isInner == last.first) {
-                EXPECT_LT(rectOf(slot).max.y, last.second) << slot << " stands above one of higher priority";
-            }
-            last = {isInner, rectOf(slot).max.y};
+    const auto expectShown = [&](const std::vector<const char*>& shown, const std::vector<const char*>& hidden) {
+        float above = INFINITY;
+        for (const char* slot : shown) {
+            SCOPED_TRACE(slot);
+            EXPECT_TRUE(game().CanTap(slot));
+            EXPECT_FALSE(button(slot).GetIsForceHide());
+            EXPECT_LT(rectOf(slot).max.y, std::exchange(above, rectOf(slot).max.y)) << "below one of lower priority";
+            EXPECT_TRUE(Display::canvas().Contains(rectOf(slot).min) && Display::canvas().Contains(rectOf(slot).max));
         }
-        EXPECT_TRUE(last.first) << "the inner column holds the last";
+        for (const char* slot : hidden) {
+            EXPECT_FALSE(game().IsVisible(slot)) << slot;
+            EXPECT_TRUE(button(slot).GetIsForceHide()) << slot;
+        }
+        for (const char* slot : bottom) {
+            EXPECT_TRUE(game().IsVisible(slot)) << slot;
+            EXPECT_FALSE(button(slot).GetIsForceHide()) << slot;
+        }
     };
-    expectInOrder(byPriority);
+    expectShown({left.begin(), left.begin() + 4}, {left.begin() + 4, left.end()});
+    const auto stats = TakeEvents("mainScreenStats");
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt() - stats[0]["screenIconsNum"].asInt(), 3);
 
+    // The sides are laid again as the banner goes.
+    AdvertisingManager::instance().HideBanner();
+    game().Step();
+    expectShown({left.begin(), left.begin() + 5}, {left.begin() + 5, left.end()});
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rectOf(left[i]).size(), rectOf(bottom[0]).size()) << left[i] << " stands at full size";
+        EXPECT_EQ(rectOf(left[i]).min.x, rectOf(left[0]).min.x) << left[i] << " stands in the one column";
+    }
+
+    // A locked button that shows ahead of its level waits behind every unlocked one.
     button("dailyBonus").unlocksAt = 5;
     button("dailyBonus").RaiseOnChanged();
     game().Step();
-    EXPECT_TRUE(button("dailyBonus").isLocked());
-    expectInOrder({"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge",
-        "pinataParty", "noLossRace", "dailyBonus"});
-}
+    ASSERT_TRUE(button("dailyBonus").isLocked());
+    ASSERT_TRUE(button("dailyBonus").isVisible());
+    expectShown({"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"},
+        {"pinataParty", "dailyBonus"});
 
-TEST(HomeSideLayout, OneColumnShrinksAsLittleAsItMustAndTwoStandAtTheSizeThatReadsAtAGlance)
-{
-    using Layout = HomeButtonList::SideLayout;
-    const HomeButtonList::SideHeights heights{1100, 700};
-    const Layout one = Layout::For(4, heights);
-    EXPECT_EQ(one.outerRows, 5);
-    EXPECT_EQ(one.innerRows, 0) << "one column while it holds them";
-    EXPECT_EQ(one.scale, 1);
-    const Layout shrunk = Layout::For(6, heights);
-    EXPECT_EQ(shrunk.innerRows, 0) << "one column while it holds them shrunk";
-    EXPECT_GE(shrunk.outerRows, 6);
-    EXPECT_GT(shrunk.scale, 0.82f) << "no smaller than holding six needs";
-    EXPECT_LT(shrunk.scale, 0.86f);
-    const Layout two = Layout::For(7, heights);
-    EXPECT_GT(two.innerRows, 0);
-    EXPECT_GE(two.outerRows + two.innerRows, 7);
-    EXPECT_NEAR(two.scale, HomeButtonList::SMALLEST_SCALE, 1e-4f) << "two columns keep clear of the shop front";
-    const Layout crowded = Layout::For(30, heights);
-    EXPECT_NEAR(crowded.scale, HomeButtonList::SMALLEST_SCALE, 1e-4f);
-    EXPECT_EQ(crowded.outerRows + crowded.innerRows, Layout::Capacity(heights));
-    EXPECT_LT(Layout::Capacity(heights), 30);
-
-    // A tall screen's sky holds the inner columns above the shop; a short one's shop reaches the top bar.
-    using Heights = HomeButtonList::SideHeights;
-    for (const auto& [aboveShop, inner] : {std::pair{600.f, 600.f}, {180.f, 180.f}, {160.f, 700.f}, {-40.f, 700.f}}) {
-        const Heights clearing = Heights::Clearing(1100, aboveShop, 700);
-        EXPECT_EQ(clearing.outer, 1100);
-        EXPECT_EQ(clearing.inner, inner) << aboveShop;
-    }
+    // A button that is not there takes no place.
+    button("inviteFriends").unlocksAt = 99;
+    button("webShop").unlocksAt = 99;
+    button("webShop").RaiseOnChanged();
+    game().Step();
+    expectShown({"decorationEvent", "communityCollection", "holidayChallenge", "pinataParty", "dailyBonus"}, {});
 }
 
 // Each button wobbles by the states of its own clips, which its template hands to the icon's animator.

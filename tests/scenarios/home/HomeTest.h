@@ -21,7 +21,7 @@
 
 namespace rummage {
 
-/// A left-hand button whose answers a test sets.
+/// A side button whose answers a test sets.
 class FakeButton : public HomePanelButtonBase {
 public:
     bool isFeatureActive() const override { return true; }
@@ -70,16 +70,16 @@ protected:
 
     /// The button's object and its template are named as the slot, which it takes from any feature that filled it.
     /// Both names are literals.
-    void AddButton(std::string_view slot, std::string_view priority)
+    void AddButton(std::string_view slot, std::string_view priority, PLACEMENT placement = PLACEMENT::LEFT)
     {
         const auto root = m_assets.path() / slot;
         std::filesystem::create_directories(root / "test/Templates");
         Files::WriteAt(root / "test/Templates" / fmt::format("{}.xml", slot),
             fmt::format(R"(<HomePanelButton name="{}" with="FakeButton" icon="emoji:🏆"/>)", slot));
         Assets::Mount(root);
-        FillOnceInstalled([slot, priority] {
+        FillOnceInstalled([slot, priority, placement] {
             HomeHooks::buttons.Clear(slot);
-            HomeHooks::buttons.Fill(slot, {slot, PLACEMENT::LEFT, priority});
+            HomeHooks::buttons.Fill(slot, {slot, placement, priority});
         });
     }
 

@@ -24,6 +24,13 @@ using Difficulty = MissionDifficulty;
 
 class TeamChestFeatureMissions : public TeamChestScenario {
 protected:
+    void SetUp() override
+    {
+        TeamChestScenario::SetUp();
+        // Over the banner ad the sales' side holds four buttons, and the chain sale's would be the fifth.
+        m_config.Set("ads.banners.showOnMainScreen", false);
+    }
+
     /// A player who founded `team` a run ago, whose normal mission of the day is `normal`, a record of the pool, and
     /// whose others lie far off.
     void FoundWithNormalMission(const char* team, std::string_view normal)
