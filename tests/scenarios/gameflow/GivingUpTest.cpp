@@ -266,32 +266,39 @@ TEST_F(GivingUp, TheCrownsStandAsideForTheWinStreakAndTheStarRiseButNotForThePin
 {
     struct Case {
         const char* name;
+        int crowns;
         std::vector<std::string> alsoAtStake;
         bool isChallengeLevel;
         /// The illustrations on the streaks' page, those in the frame after its name.
         std::vector<std::string> shown;
         /// The crowns' tier that shows; 0 for none.
         int tier;
+        /// The presses that turn a page before the last one gives the level up.
+        int turns;
     };
     const Case cases[] = {
-        {"crowns alone", {}, false, {"CrownLostItems"}, 2},
-        {"with the win streak", {"winStreak"}, false, {"LoseStarRiseWinStreak/LoseWinStreak"}, 0},
-        {"with the star rise", {"starRise"}, false, {"LoseStarRiseWinStreak/LoseStarRise"}, 0},
-        {"with the bats", {"pinataParty"}, false, {"CrownLostItems", "LosePinataParty"}, 2},
-        {"with all three", {"winStreak", "pinataParty", "starRise"}, false,
-            {"LoseStarRiseWinStreak/LoseWinStreak", "LoseStarRiseWinStreak/LoseStarRise", "LosePinataParty"}, 0},
-        {"in a holiday challenge level", {}, true, {}, 0},
+        {"crowns alone", 2, {}, false, {"CrownLostItems"}, 2, 1},
+        // The win streak opens no page of its own: the crowns, hidden, still bring it.
+        {"with the win streak", 2, {"winStreak"}, false, {"LoseStarRiseWinStreak/LoseWinStreak"}, 0, 1},
+        {"with the star rise", 2, {"starRise"}, false, {"LoseStarRiseWinStreak/LoseStarRise"}, 0, 1},
+        {"with the bats", 3, {"pinataParty"}, false, {"CrownLostItems", "LosePinataParty"}, 3, 1},
+        {"with all three", 1, {"winStreak", "pinataParty", "starRise"}, false,
+            {"LoseStarRiseWinStreak/LoseWinStreak", "LoseStarRiseWinStreak/LoseStarRise", "LosePinataParty"}, 0, 1},
+        {"the win streak without crowns", 0, {"winStreak"}, false, {"LoseStarRiseWinStreak/LoseWinStreak"}, 0, 0},
+        {"in a holiday challenge level", 2, {"starRise"}, true, {}, 0, 1},
     };
-    const std::map<std::string, std::string> templates{
-        {"winStreak", "WinStreakProgressBar"}, {"pinataParty", "PinataPartyProgressBar"}, {"starRise", "LoseStarRise"}};
+    // As the features answer: the win streak counts but opens no page.
+    const std::map<std::string, LostProgress> fakes{
+        {"winStreak", {.opensPage = false, .isCounted = true, .illustration = "WinStreakProgressBar"}},
+        {"pinataParty", {.illustration = "PinataPartyProgressBar"}},
+        {"starRise", {.isCounted = true, .illustration = "LoseStarRise"}}};
     for (const Case& c : cases) {
         StartAt(40, Json::Object({{"crownRush.unlockLevel", 3}}), [&] {
             Profile::instance().progress().crownRushIntroShown = true;
-            for (const auto& [feature, illustration] : templates) {
+            for (const auto& [feature, fake] : fakes) {
                 LostItemsHooks::streaks.Clear(feature);
                 if (std::ranges::find(c.alsoAtStake, feature) != c.alsoAtStake.end())
-                    LostItemsHooks::streaks.Fill(feature,
-                        [illustration] { return LostProgress{.isCounted = true, .illustration = illustration}; });
+                    LostItemsHooks::streaks.Fill(feature, [fake] { return fake; });
             }
             if (c.isChallengeLevel) {
                 LevelHooks::challengeLevels.Clear("holidayChallenge");
@@ -304,7 +311,7 @@ TEST_F(GivingUp, TheCrownsStandAsideForTheWinStreakAndTheStarRiseButNotForThePin
             }
         });
         ASSERT_EQ(level().isChallengeLevel(), c.isChallengeLevel) << c.name;
-        CrownRushManager::instance().CheatSetLevel(2);
+        CrownRushManager::instance().CheatSetLevel(c.crowns);
         AskToQuit();
         const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
         std::vector<std::string> shown;
@@ -327,11 +334,18 @@ TEST_F(GivingUp, TheCrownsStandAsideForTheWinStreakAndTheStarRiseButNotForThePin
         EXPECT_EQ(tier, c.tier) << c.name;
         EXPECT_EQ(panel->Bind("LoseHolidayChallenge")->isActiveInHierarchy(), c.isChallengeLevel) << c.name;
 
-        // Turned to, the last page shows what it holds.
-        while (panel->TryPlayNext()) { }
-        game().Wait(1);
-        for (const std::string& illustration : c.shown)
-            EXPECT_TRUE(panel->Bind(illustration.substr(illustration.rfind('/') + 1))->isActiveInHierarchy()) << c.name;
+        // Each press turns a page; on the last one, what it holds is on screen, and the next press gives up.
+        int turns = 0;
+        for (; turns <= 3; ++turns) {
+            for (const std::string& illustration : turns == c.turns ? c.shown : std::vector<std::string>{})
+                EXPECT_TRUE(panel->Bind(illustration.substr(illustration.rfind('/') + 1))->isActiveInHierarchy())
+                    << c.name;
+            TapIn("levelQuitConfirmation", "ConfirmButton");
+            game().Wait(1);
+            if (game().top() != "levelQuitConfirmation")
+                break;
+        }
+        EXPECT_EQ(turns, c.turns) << c.name;
     }
 }
 
