@@ -86,6 +86,8 @@ void GoalsVisual::OnGoalCompleted(GoalItemVisual& completed)
     if (!m_isIdle)
         return;
     std::erase_if(m_items, [&](const Card& card) { return card.visual == &completed; });
+    // By the slots' own places, not a width taken as the deal ends: a resumed level is shown without a deal, and its
+    // cards would otherwise stay where they are and leave a gap for every goal met.
     for (size_t place = 0; place < m_items.size(); ++place) {
         const Card& card = m_items[place];
         card.visual->SlideTo(m_slots[place]->localPosition().x - m_slots[card.slot]->localPosition().x);

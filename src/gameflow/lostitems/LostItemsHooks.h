@@ -78,7 +78,8 @@ inline SlotList<std::optional<LostItem>()> items{"LostItemsHooks::items",
     {"weeklyChallenge", "seasonPass", "holidayChallenge", "communityCollection", "superBooster", "pictureEvent",
         "decorationEvent", "warmUpChallenge", "teamChest", "juiceBar", "coloringPageEvent"}};
 
-/// The last page. "winStreak" is counted but does not open it, and while it runs "crownRush" has no illustration.
+/// The last page. "winStreak" is counted but does not open it. While "winStreak" or "starRise" is at stake, the
+/// crowns of "crownRush" still open the page but their illustration stands aside for those two.
 inline SlotList<std::optional<LostProgress>()> streaks{
     "LostItemsHooks::streaks", {"crownRush", "winStreak", "pinataParty", "starRise"}};
 

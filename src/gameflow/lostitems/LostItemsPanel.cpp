@@ -23,6 +23,27 @@ constexpr size_t ITEMS_PER_ROW = 2;
 constexpr float DRAIN_DELAY_AFTER_TURN = 0.59f;
 constexpr float DRAIN_DELAY = 0.2f;
 
+/// Where a streak stands on the streaks' page: the name its illustration goes by there, and whether it lies in the
+/// frame that the win streak and the star rise share.
+struct StreakPlace {
+    std::string_view feature;
+    std::string_view name;
+    bool isFramed;
+};
+constexpr StreakPlace STREAK_PLACES[] = {
+    {"crownRush", "CrownLostItems", false},
+    {"winStreak", "LoseWinStreak", true},
+    {"pinataParty", "LosePinataParty", false},
+    {"starRise", "LoseStarRise", true},
+};
+constexpr std::string_view STREAK_FRAME = "LoseStarRiseWinStreak";
+
+const StreakPlace* PlaceOf(std::string_view feature)
+{
+    const auto place = std::ranges::find(STREAK_PLACES, feature, &StreakPlace::feature);
+    return place != std::end(STREAK_PLACES) ? place : nullptr;
+}
+
 /// The super booster's bar, or its charged look.
 void DrawSuperBooster(Object& container, const LostItem& item)
 {
@@ -58,13 +79,15 @@ void Draw(const Component& slot, const LostItem& item)
         shown->GetInChildren<Image>()->setPicture(item.picture);
 }
 
-/// Answers the illustration's animator, held still, if it has one.
-Ref<Animator> Illustrate(const LostProgress& progress, Object& page)
+/// Answers the illustration's animator, held still, if it has one. A name given is the one it goes by on the page.
+Ref<Animator> Illustrate(const LostProgress& progress, Object& page, std::string_view name = {})
 {
     const Ref<Object> illustration
         = progress.illustration.empty() ? nullptr : Templates::Instantiate(progress.illustration, page);
     if (!illustration)
         return {};
+    if (!name.empty())
+        illustration->setName(std::string(name));
     if (progress.pose)
         progress.pose(*illustration);
     Animator* animator = illustration->Get<Animator>();
@@ -222,8 +245,21 @@ void LostItemsPanel::FillIllustrations()
     Object& streaks = *Bind("LoseStreaks/Streaks");
     streaks.DestroyChildren();
     m_streakAnimators.clear();
+    // The win streak's bar tells of the crowns, and the star rise takes their place: the crowns show only without them.
+    const bool isFramed = std::ranges::any_of(m_streakFeatures, [](const std::string& feature) {
+        const StreakPlace* place = PlaceOf(feature);
+        return place && place->isFramed;
+    });
+    Ref<Object> frame;
     for (size_t i = 0; i < m_streaks.size(); ++i) {
-        if (const Ref<Animator> animator = Illustrate(m_streaks[i], streaks))
+        const StreakPlace* place = PlaceOf(m_streakFeatures[i]);
+        if (isFramed && m_streakFeatures[i] == "crownRush")
+            continue;
+        const bool isInFrame = place && place->isFramed && !m_streaks[i].illustration.empty();
+        if (isInFrame && !frame)
+            frame = Templates::Instantiate(STREAK_FRAME, streaks);
+        Object& holder = isInFrame && frame ? *frame : streaks;
+        if (const Ref<Animator> animator = Illustrate(m_streaks[i], holder, place ? place->name : ""))
             m_streakAnimators.emplace_back(m_streakFeatures[i], animator);
     }
     FitOnItsPage(streaks);

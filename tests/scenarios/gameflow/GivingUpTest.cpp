@@ -5,11 +5,15 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
+#include "features/events/crowns/CrownRushManager.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "gameflow/Defeat.h"
 #include "gameflow/lostitems/LostItemsPanel.h"
+#include "level/LevelHooks.h"
 #include "level/board/Board.h"
+#include "level/data/LevelManager.h"
 #include "profile/core/ProfilePlayer.h"
+#include "profile/core/ProfileProgress.h"
 #include "profile/economy/ProfileSuperBooster.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 
@@ -248,16 +252,101 @@ TEST_F(GivingUp, AsTheFirstPageTheStreaksRunSoonButThePinataPartyWaitsForAWholeT
     panel->Refresh();
     const auto speeds = [&] {
         std::vector<std::string> running;
-        for (const Object* illustration : panel->Bind("LoseStreaks/Streaks")->children())
-            running.push_back(illustration->name() + "=" + std::to_string(illustration->Get<Animator>()->speed()));
+        for (const char* name : {"LoseWinStreak", "LosePinataParty", "LoseStarRise"})
+            running.push_back(name + ("=" + std::to_string(panel->Bind<Animator>(name)->speed())));
         return running;
     };
     game().Wait(0.35f);
-    EXPECT_THAT(speeds(),
-        ElementsAre("WinStreakProgressBar=1.000000", "PinataPartyProgressBar=0.000000", "LoseStarRise=1.000000"));
+    EXPECT_THAT(speeds(), ElementsAre("LoseWinStreak=1.000000", "LosePinataParty=0.000000", "LoseStarRise=1.000000"));
     game().Wait(0.35f);
-    EXPECT_THAT(speeds(),
-        ElementsAre("WinStreakProgressBar=1.000000", "PinataPartyProgressBar=1.000000", "LoseStarRise=1.000000"));
+    EXPECT_THAT(speeds(), ElementsAre("LoseWinStreak=1.000000", "LosePinataParty=1.000000", "LoseStarRise=1.000000"));
+}
+
+TEST_F(GivingUp, TheCrownsStandAsideForTheWinStreakAndTheStarRiseButNotForThePinataParty)
+{
+    struct Case {
+        const char* name;
+        int crowns;
+        std::vector<std::string> alsoAtStake;
+        bool isChallengeLevel;
+        /// The illustrations on the streaks' page, those in the frame after its name.
+        std::vector<std::string> shown;
+        /// The crowns' tier that shows; 0 for none.
+        int tier;
+        /// The presses that turn a page before the last one gives the level up.
+        int turns;
+    };
+    const Case cases[] = {
+        {"crowns alone", 2, {}, false, {"CrownLostItems"}, 2, 1},
+        // The win streak opens no page of its own: the crowns, hidden, still bring it.
+        {"with the win streak", 2, {"winStreak"}, false, {"LoseStarRiseWinStreak/LoseWinStreak"}, 0, 1},
+        {"with the star rise", 2, {"starRise"}, false, {"LoseStarRiseWinStreak/LoseStarRise"}, 0, 1},
+        {"with the bats", 3, {"pinataParty"}, false, {"CrownLostItems", "LosePinataParty"}, 3, 1},
+        {"with all three", 1, {"winStreak", "pinataParty", "starRise"}, false,
+            {"LoseStarRiseWinStreak/LoseWinStreak", "LoseStarRiseWinStreak/LoseStarRise", "LosePinataParty"}, 0, 1},
+        {"the win streak without crowns", 0, {"winStreak"}, false, {"LoseStarRiseWinStreak/LoseWinStreak"}, 0, 0},
+        {"in a holiday challenge level", 2, {"starRise"}, true, {}, 0, 1},
+    };
+    // As the features answer: the win streak counts but opens no page.
+    const std::map<std::string, LostProgress> fakes{
+        {"winStreak", {.opensPage = false, .isCounted = true, .illustration = "WinStreakProgressBar"}},
+        {"pinataParty", {.illustration = "PinataPartyProgressBar"}},
+        {"starRise", {.isCounted = true, .illustration = "LoseStarRise"}}};
+    for (const Case& c : cases) {
+        StartAt(40, Json::Object({{"crownRush.unlockLevel", 3}}), [&] {
+            Profile::instance().progress().crownRushIntroShown = true;
+            for (const auto& [feature, fake] : fakes) {
+                LostItemsHooks::streaks.Clear(feature);
+                if (std::ranges::find(c.alsoAtStake, feature) != c.alsoAtStake.end())
+                    LostItemsHooks::streaks.Fill(feature, [fake] { return fake; });
+            }
+            if (c.isChallengeLevel) {
+                LevelHooks::challengeLevels.Clear("holidayChallenge");
+                LevelHooks::challengeLevels.Fill("holidayChallenge", [] {
+                    return ChallengeLevel{LevelManager::instance().GetProperties(39, LevelDifficulty::NORMAL), 4};
+                });
+                LostItemsHooks::challengeLevels.Clear("holidayChallenge");
+                LostItemsHooks::challengeLevels.Fill("holidayChallenge",
+                    [] { return LostChallengeLevel{.page = {.illustration = "HolidayChallengeLostPage"}}; });
+            }
+        });
+        ASSERT_EQ(level().isChallengeLevel(), c.isChallengeLevel) << c.name;
+        CrownRushManager::instance().CheatSetLevel(c.crowns);
+        AskToQuit();
+        const auto panel = PopupManager::instance().GetCurrentPopup()->Bind<LostItemsPanel>("LostItemsPanel");
+        std::vector<std::string> shown;
+        const Ref<Object> page = panel->Bind("LoseStreaks");
+        for (const Object* illustration :
+            page->isActiveInHierarchy() ? page->Find("Streaks")->children() : std::vector<Object*>{}) {
+            if (illustration->name() != "LoseStarRiseWinStreak")
+                shown.push_back(illustration->name());
+            for (const Object* framed :
+                illustration->name() == "LoseStarRiseWinStreak" ? illustration->children() : std::vector<Object*>{})
+                shown.push_back("LoseStarRiseWinStreak/" + framed->name());
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        int tier = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const Ref<Object> icon = panel->Find("Tier0" + std::to_string(i) + "Icon");
+            if (icon && icon->isActiveInHierarchy() && page->isActiveInHierarchy())
+                tier = i;
+        }
+        EXPECT_EQ(tier, c.tier) << c.name;
+        EXPECT_EQ(panel->Bind("LoseHolidayChallenge")->isActiveInHierarchy(), c.isChallengeLevel) << c.name;
+
+        // Each press turns a page; on the last one, what it holds is on screen, and the next press gives up.
+        int turns = 0;
+        for (; turns <= 3; ++turns) {
+            for (const std::string& illustration : turns == c.turns ? c.shown : std::vector<std::string>{})
+                EXPECT_TRUE(panel->Bind(illustration.substr(illustration.rfind('/') + 1))->isActiveInHierarchy())
+                    << c.name;
+            TapIn("levelQuitConfirmation", "ConfirmButton");
+            game().Wait(1);
+            if (game().top() != "levelQuitConfirmation")
+                break;
+        }
+        EXPECT_EQ(turns, c.turns) << c.name;
+    }
 }
 
 TEST_F(GivingUp, TheSuperBoosterStreakIsListedAndThenLost)

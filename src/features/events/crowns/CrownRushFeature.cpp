@@ -5,7 +5,6 @@
 #include "engine/templates/Components.h"
 #include "features/events/crowns/CrownRush.h"
 #include "features/events/crowns/CrownRushCards.h"
-#include "features/events/crowns/CrownRushHooks.h"
 #include "features/events/crowns/CrownRushManager.h"
 #include "gameflow/GameScreenHooks.h"
 #include "gameflow/lostitems/LostItemsHooks.h"
@@ -44,9 +43,6 @@ std::optional<LostProgress> CrownsAtStake(const CrownRushManager& crowns)
 {
     if (!crowns.CanCollect() || crowns.currentLevel() == 0)
         return {};
-    // The tournament's bar tells of the same loss.
-    if (CrownRushHooks::fourthCrown())
-        return LostProgress{};
     const int tier = std::min(crowns.currentLevel(), CrownRushManager::MAX_LEVELS_NORMAL);
     const auto pose = [tier](Object& illustration) {
         for (int i = 1; i <= CrownRushManager::MAX_LEVELS_NORMAL; ++i)
