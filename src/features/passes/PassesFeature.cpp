@@ -130,10 +130,8 @@ void FillSeasonSlots(SeasonPassManager& season)
     HomeHooks::autoPopups.Fill("seasonPassLastChance", season, OfferSeasonLastChance);
     HomeHooks::autoPopups.Fill("seasonPassStart", season, OpenSeasonStart);
     HomeHooks::autoPopups.Fill("seasonPass", season, MoveToSeasonScreen);
-    HomeHooks::pendingPopups.Fill("seasonPass", season, [](const SeasonPassManager& pass, HomePanel&) {
-        return pass.IsGoingToMoveToScreen() || pass.IsGoingToShowStartPopup()
-            || pass.ShouldShowRewardedOverleyOnFinish();
-    });
+    HomeHooks::pendingPopups.Fill(
+        "seasonPass", season, [](const SeasonPassManager& pass, HomePanel&) { return pass.IsGoingToMoveToScreen(); });
     HomeHooks::rewardsClaimed.Fill("seasonPass", {SeasonPassManager::REWARD_NAME, [&season](HomePanel& panel) {
                                                       panel.RefreshButtons();
                                                       if (season.HandleLastChanceStartedPopup())

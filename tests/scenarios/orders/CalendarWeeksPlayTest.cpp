@@ -1,8 +1,10 @@
 #include "features/events/orders/calendar/BirthdayWeekManager.h"
 #include "features/events/orders/calendar/CountdownEventManager.h"
+#include "home/HomePanel.h"
 #include "profile/Profile.h"
 #include "profile/core/ProfilePlayer.h"
 #include "profile/events/ProfileCalendarWeeks.h"
+#include "profile/social/ProfileTeams.h"
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
 
@@ -104,7 +106,21 @@ TEST_F(CalendarWeeksPlay, TheCountdownDayByDayToItsPresentLosingNothingToAKill)
 
     game().Skip(DAY);
     game().Home();
-    EXPECT_FALSE(CountdownEventManager::instance().isGoingToShowPopup());
+    EXPECT_FALSE(CountdownEventManager::instance().IsGoingToShowPopup());
+}
+
+TEST_F(CalendarWeeksPlay, ACountdownDayIsOnePopupDueAtHome)
+{
+    Launch({2026, 12, 23, 9}, "countdownEventWeek");
+    AwaitPopup("countdownEventWeekPopup");
+    // The teams' first invitation would follow it; it stays out of the count here.
+    Profile::instance().teams().showedPopupForFirstUnlocked = true;
+    ASSERT_TRUE(CountdownEventManager::instance().IsGoingToShowPopup());
+    const int due = HomePanel::instance().CountAutoPopupsToShow();
+    game().Tap("StartButton");
+    game().Home();
+    ASSERT_FALSE(CountdownEventManager::instance().IsGoingToShowPopup());
+    EXPECT_EQ(HomePanel::instance().CountAutoPopupsToShow(), due - 1) << "the day's popup counts once, not twice";
 }
 
 TEST_F(CalendarWeeksPlay, TheBirthdayWeekWithItsGiftAndTheBirthdayLookOnTheDay)
@@ -136,7 +152,7 @@ TEST_F(CalendarWeeksPlay, TheBirthdayWeekWithItsGiftAndTheBirthdayLookOnTheDay)
     game().Skip(DAY);
     game().Home();
     EXPECT_FALSE(game().IsVisible("BirthdayWeekLevelCounter"));
-    EXPECT_FALSE(BirthdayWeekManager::instance().isGoingToShowPopup());
+    EXPECT_FALSE(BirthdayWeekManager::instance().IsGoingToShowPopup());
 }
 
 TEST_F(CalendarWeeksPlay, TheBirthdayGiftIsPaidByItsOverlay)

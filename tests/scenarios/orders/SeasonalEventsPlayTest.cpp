@@ -81,7 +81,7 @@ TEST_F(SeasonalEventsPlay, FromElevenTheSaleShowsOnceADayAndIsBoughtOnce)
     game().Home();
     EXPECT_TRUE(game().IsVisible("SeasonalEventSaleButton"));
     EXPECT_EQ(game().TextOf("SeasonalEventSaleButton/Tag/Label"), "2d 23h");
-    EXPECT_FALSE(seasonal().isGoingToShowPopup());
+    EXPECT_FALSE(seasonal().IsGoingToShowPopup());
 
     // Due again after the next UTC midnight, not a day later; the button opens it whenever the player likes.
     game().Skip(12.9 * HOUR);

@@ -82,7 +82,6 @@ public:
 
     // Start popup
 
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(); }
     bool IsGoingToShowPopup() const;
     /// True when the start popup is to show now; records that it has.
     bool HandleStartPopup();

@@ -221,7 +221,7 @@ void InstallNoLossRace(Scene& scene)
     HomeHooks::screenMoves.Fill(
         "noLossRace", {.screen = "noLossRace", .resetsNavigation = false, .hidesBanner = false});
     HomeHooks::pendingPopups.Fill("noLossRaceStart", race, &NoLossRaceManager::IsGoingToShowStartPopup);
-    HomeHooks::pendingPopups.Fill("noLossRace", race, &NoLossRaceManager::isGoingToShowPopup);
+    HomeHooks::pendingPopups.Fill("noLossRace", race, &NoLossRaceManager::IsGoingToShowPopup);
     HomeHooks::autoPopups.Fill("noLossRaceStart", race, OfferRaceIfDue);
     HomeHooks::autoPopups.Fill("noLossRace", race, ShowFinishedRace);
     NotificationHooks::sources.Fill("noLossRace", {.plan = [&race] { return PlanRaceWindows(race); }});

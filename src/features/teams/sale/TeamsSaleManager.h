@@ -80,7 +80,6 @@ public:
 
     /// ACTIVE, after a won level in this run (or from a notification), and not yet shown today.
     bool IsGoingToShowPopup(bool fromNotification) const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(false); }
     /// True when the popup is due, which it records as shown today.
     bool HandleForceEventPopup(bool fromNotification);
     bool HandlePopup() override { return HandleForceEventPopup(false); }

@@ -92,9 +92,7 @@ void FillHomeSlots(StarRiseManager& starRise)
     HomeHooks::unskippablePopups.Fill("starRiseRemainingRewards", starRise, GiveRemainingRewards);
     HomeHooks::autoPopups.Fill("starRiseStart", starRise, StartEvent);
     HomeHooks::autoPopups.Fill("starRise", starRise, MoveToScreenIfComplete);
-    HomeHooks::pendingPopups.Fill("starRise", starRise, [](const StarRiseManager& manager, HomePanel&) {
-        return manager.IsGoingToShowPopup() || manager.HandleMoveToScreen();
-    });
+    HomeHooks::pendingPopups.Fill("starRise", starRise, &StarRiseManager::IsGoingToShowPopup);
 }
 
 } // namespace

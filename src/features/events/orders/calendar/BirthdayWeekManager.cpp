@@ -54,7 +54,7 @@ std::optional<int> BirthdayWeekManager::today() const
     return m_week->DayOf(Clock::utcNow());
 }
 
-bool BirthdayWeekManager::isGoingToShowPopup() const
+bool BirthdayWeekManager::IsGoingToShowPopup() const
 {
     const std::optional<int> day = today();
     if (!day)
@@ -65,7 +65,7 @@ bool BirthdayWeekManager::isGoingToShowPopup() const
 
 bool BirthdayWeekManager::HandlePopup()
 {
-    if (!isGoingToShowPopup())
+    if (!IsGoingToShowPopup())
         return false;
     entry().lastCollectedDay = *today();
     entry().lastCollectedYear = Clock::utcNow().year();

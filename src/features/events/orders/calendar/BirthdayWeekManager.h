@@ -37,7 +37,7 @@ public:
     const std::optional<CalendarWeek>& week() const;
 
     /// Unlocked, in the week, and today's popup not yet shown this year. A day missed is not made up.
-    bool isGoingToShowPopup() const override;
+    bool IsGoingToShowPopup() const;
     /// Records today as taken and saves, when its popup is due.
     bool HandlePopup() override;
     /// Unlocked, and the server's clock reads the birthday itself.

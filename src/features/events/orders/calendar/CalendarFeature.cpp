@@ -66,7 +66,7 @@ void FillDayPopup(std::string_view slot, Week& week)
         return true;
     });
     HomeHooks::pendingPopups.Fill(
-        slot, week, [](const Week& manager, HomePanel&) { return manager.isGoingToShowPopup(); });
+        slot, week, [](const Week& manager, HomePanel&) { return manager.IsGoingToShowPopup(); });
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void InstallSeasonalEvents(Scene& scene)
         return true;
     });
     HomeHooks::pendingPopups.Fill("seasonalEventSale", seasonal,
-        [](const SeasonalEventManager& sale, HomePanel&) { return sale.isGoingToShowPopup(); });
+        [](const SeasonalEventManager& sale, HomePanel&) { return sale.IsGoingToShowPopup(); });
     HomeHooks::pendingPopups.Fill(
         "seasonalEventSaleRequest", seasonal, [](const SeasonalEventManager& sale, HomePanel& panel) {
             return sale.IsSaleActive() && panel.requests().Get<std::string>("show") == SALE_DEEP_LINK;

@@ -32,7 +32,7 @@ std::optional<TimeSpan> CountdownEventManager::GetDiffFromCountdownEventDay() co
     return Clock::utcNow() - m_week->day();
 }
 
-bool CountdownEventManager::isGoingToShowPopup() const
+bool CountdownEventManager::IsGoingToShowPopup() const
 {
     const std::optional<int> day = m_initialized && isUnlocked() ? dayInEvent() : std::nullopt;
     if (!day)

@@ -34,9 +34,9 @@ public:
     std::optional<TimeSpan> GetDiffFromCountdownEventDay() const;
 
     /// Unlocked, and today's popup not yet collected. A day missed is not made up.
-    bool isGoingToShowPopup() const override;
+    bool IsGoingToShowPopup() const;
     /// The same test: the popup records its collection itself.
-    bool HandlePopup() override { return isGoingToShowPopup(); }
+    bool HandlePopup() override { return IsGoingToShowPopup(); }
     /// Records `day` of this week as collected, and does not save: the caller saves, with what it grants.
     void MarkCollected(int day);
 

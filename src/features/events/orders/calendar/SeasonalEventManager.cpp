@@ -99,14 +99,14 @@ bool SeasonalEventManager::IsSaleActive() const
     return isSaleValid() && hasReachedUnlockLevel();
 }
 
-bool SeasonalEventManager::isGoingToShowPopup() const
+bool SeasonalEventManager::IsGoingToShowPopup() const
 {
     return IsSaleActive() && IsAnotherDay(entry().lastSalePrompt, Clock::utcNow());
 }
 
 bool SeasonalEventManager::HandleSalePopup()
 {
-    if (!isGoingToShowPopup())
+    if (!IsGoingToShowPopup())
         return false;
     entry().lastSalePrompt = Clock::utcNow();
     Profile::Save();

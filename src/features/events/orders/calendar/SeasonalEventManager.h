@@ -57,7 +57,7 @@ public:
     /// `isSaleValid` and the sale's level reached.
     bool IsSaleActive() const;
     /// The sale is active and its popup has not yet shown on this UTC day.
-    bool isGoingToShowPopup() const override;
+    bool IsGoingToShowPopup() const;
     /// Records today's showing of the sale popup and saves, when it is due; the caller opens the popup.
     bool HandleSalePopup();
 

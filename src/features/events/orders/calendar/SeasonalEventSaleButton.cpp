@@ -39,7 +39,7 @@ int SeasonalEventSaleButton::unlockLevel() const
 
 bool SeasonalEventSaleButton::forceHideNotification() const
 {
-    return seasonal().isGoingToShowPopup();
+    return seasonal().IsGoingToShowPopup();
 }
 
 SaleButton::Status SeasonalEventSaleButton::status() const

@@ -73,7 +73,7 @@ void NoLossRaceButton::Update()
 
 bool NoLossRaceButton::forceHideNotification() const
 {
-    return Race().IsGoingToShowStartPopup() || Race().isGoingToShowPopup();
+    return Race().IsGoingToShowStartPopup() || Race().IsGoingToShowPopup();
 }
 
 int NoLossRaceButton::collected() const

@@ -87,9 +87,9 @@ public:
     bool IsGoingToShowStartPopup() const;
     /// Marks the start popup as shown, when it is due; the first of an event starts again at tier 1. Opens nothing.
     bool HandleStartPopup();
-    bool isGoingToShowPopup() const override { return status() == Status::OVER; }
+    bool IsGoingToShowPopup() const { return status() == Status::OVER; }
     /// The race screen is due. Opens nothing.
-    bool HandlePopup() override { return isGoingToShowPopup(); }
+    bool HandlePopup() override { return IsGoingToShowPopup(); }
 
     // Races
 

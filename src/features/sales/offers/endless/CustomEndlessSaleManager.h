@@ -44,7 +44,6 @@ public:
 
     /// Active and armed by a win, or by a completed warm-up challenge, and not yet opened by itself today (UTC).
     bool IsGoingToShowPopup(bool fromNotification = false) const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(); }
     /// True when the popup is due, which it then records as opened today.
     bool HandleForceEventPopup(bool fromNotification = false);
     bool HandlePopup() override { return HandleForceEventPopup(); }

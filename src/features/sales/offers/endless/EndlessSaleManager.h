@@ -63,7 +63,6 @@ public:
 
     /// Active, after a win in this run or from a notification, and not yet opened by itself today.
     bool IsGoingToShowPopup(bool fromNotification = false) const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(); }
     /// True when the popup is due, which it then records as opened today.
     bool HandleForceEventPopup(bool fromNotification = false);
     bool HandlePopup() override { return HandleForceEventPopup(); }

@@ -90,7 +90,6 @@ public:
     bool HandlePopup() override;
     /// ACTIVE, after a win in this run or from a notification, and not yet shown today.
     bool IsGoingToShowPopup(bool fromNotification) const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(false); }
 
     const FoodTruckSaleData& data() const { return m_data; }
 

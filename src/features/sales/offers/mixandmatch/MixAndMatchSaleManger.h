@@ -89,7 +89,6 @@ public:
 
     /// ACTIVE, and not yet opened by itself on this UTC day.
     bool IsGoingToShowPopup() const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(); }
     /// True when the screen is due, which it then records for today.
     bool HandlePopup() override;
 

@@ -73,7 +73,6 @@ public:
 
     /// ACTIVE, and it has not opened by itself in this window.
     bool IsGoingToShowSalePopup() const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowSalePopup(); }
     /// True when the popup is due, which it then records as shown in this window.
     bool HandleSalePopup();
     bool HandlePopup() override { return HandleSalePopup(); }

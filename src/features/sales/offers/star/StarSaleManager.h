@@ -107,7 +107,6 @@ public:
 
     /// The automatic offer: an event runs, it has not opened by itself yet, and enough tiers are reached.
     bool IsGoingToShowPopup() const;
-    bool isGoingToShowPopup() const override { return IsGoingToShowPopup(); }
     /// As the popup shows: past the threshold, the automatic offer is used up.
     void TryMarkShowedPromotionPopup();
     /// The reminder after an event: unlocked and EXTENDED.

@@ -52,7 +52,7 @@ TEST_F(CalendarWeeksTest, TheCountdownIsDueOnceOnEachDayOfItsWeekAndNeverBeforeO
     for (const Case& c : cases) {
         m_now = c.now;
         EXPECT_EQ(countdown().dayInEvent(), c.day) << c.now.ToString();
-        EXPECT_EQ(countdown().isGoingToShowPopup(), c.day.has_value()) << c.now.ToString();
+        EXPECT_EQ(countdown().IsGoingToShowPopup(), c.day.has_value()) << c.now.ToString();
     }
 
     // Collected on the 20th, day 3: nothing more that day, and the day missed before it is never made up.
@@ -69,14 +69,14 @@ TEST_F(CalendarWeeksTest, ACountdownDayCollectedInAnotherWeekIsDueAgainInTheNewO
     m_now = {2026, 12, 21, 9};
     countdown().MarkCollected(4);
     Profile::Save();
-    EXPECT_FALSE(countdown().isGoingToShowPopup());
+    EXPECT_FALSE(countdown().IsGoingToShowPopup());
 
     Set("countdownEventWeek.date", "20270201");
     m_now = {2027, 1, 28, 9};
     Relaunch();
     EXPECT_EQ(countdown().dayInEvent(), 4);
     EXPECT_EQ(CountdownEventManager::entry().lastCollectedDay, 4);
-    EXPECT_TRUE(countdown().isGoingToShowPopup());
+    EXPECT_TRUE(countdown().IsGoingToShowPopup());
 }
 
 TEST_F(CalendarWeeksTest, AWeekWithoutADateOrBelowItsLevelOrWithoutTheClockStaysOff)
@@ -88,7 +88,7 @@ TEST_F(CalendarWeeksTest, AWeekWithoutADateOrBelowItsLevelOrWithoutTheClockStays
         Relaunch();
         EXPECT_TRUE(countdown().initialized()) << date;
         EXPECT_FALSE(countdown().week()) << date;
-        EXPECT_FALSE(countdown().isGoingToShowPopup()) << date;
+        EXPECT_FALSE(countdown().IsGoingToShowPopup()) << date;
         EXPECT_FALSE(birthday().week()) << date;
         EXPECT_FALSE(birthday().HandlePopup()) << date;
         EXPECT_FALSE(birthday().InBirthdayDay()) << date;
@@ -97,21 +97,21 @@ TEST_F(CalendarWeeksTest, AWeekWithoutADateOrBelowItsLevelOrWithoutTheClockStays
     Set("countdownEventWeek.date", "20261225");
     Set("countdownEventWeek.minimumLevel", 30);
     Relaunch();
-    EXPECT_FALSE(countdown().isGoingToShowPopup());
+    EXPECT_FALSE(countdown().IsGoingToShowPopup());
     Profile::instance().progress().savedLevel = 29;
-    EXPECT_TRUE(countdown().isGoingToShowPopup());
+    EXPECT_TRUE(countdown().IsGoingToShowPopup());
     m_isClockReady = false;
-    EXPECT_FALSE(countdown().isGoingToShowPopup());
+    EXPECT_FALSE(countdown().IsGoingToShowPopup());
 }
 
 TEST_F(CalendarWeeksTest, TheBirthdayWeekTakesItsDayWhenShownAndComesAgainNextYear)
 {
     m_now = {2027, 3, 6, 23};
-    EXPECT_FALSE(birthday().isGoingToShowPopup());
+    EXPECT_FALSE(birthday().IsGoingToShowPopup());
     m_now = {2027, 3, 7};
     EXPECT_TRUE(birthday().HandlePopup());
     EXPECT_EQ(BirthdayWeekManager::entry().lastCollectedDay, 0);
-    EXPECT_FALSE(birthday().isGoingToShowPopup());
+    EXPECT_FALSE(birthday().IsGoingToShowPopup());
 
     // Seen on day 5 and left at once: the day is taken all the same, and the days missed are not given.
     m_now = {2027, 3, 12, 18};
@@ -119,14 +119,14 @@ TEST_F(CalendarWeeksTest, TheBirthdayWeekTakesItsDayWhenShownAndComesAgainNextYe
     Relaunch();
     EXPECT_EQ(BirthdayWeekManager::entry().lastCollectedDay, 5);
     EXPECT_EQ(BirthdayWeekManager::entry().lastCollectedYear, 2027);
-    EXPECT_FALSE(birthday().isGoingToShowPopup());
+    EXPECT_FALSE(birthday().IsGoingToShowPopup());
 
     m_now = {2027, 3, 15, 12};
     EXPECT_TRUE(birthday().InBirthdayDay());
     EXPECT_TRUE(birthday().HandlePopup());
     m_now = {2027, 3, 16};
     EXPECT_FALSE(birthday().InBirthdayDay());
-    EXPECT_FALSE(birthday().isGoingToShowPopup());
+    EXPECT_FALSE(birthday().IsGoingToShowPopup());
 
     m_now = {2028, 3, 10};
     EXPECT_TRUE(birthday().HandlePopup());
@@ -146,7 +146,7 @@ TEST_F(CalendarWeeksTest, TheBirthdaysStartHourMovesEveryBoundary)
     EXPECT_TRUE(birthday().InBirthdayDay());
     m_now = {2027, 3, 16, 11};
     EXPECT_FALSE(birthday().InBirthdayDay());
-    EXPECT_FALSE(birthday().isGoingToShowPopup());
+    EXPECT_FALSE(birthday().IsGoingToShowPopup());
 }
 
 TEST_F(CalendarWeeksTest, ABirthdayEarlyInJanuaryIsCountedFromTheNewYear)
@@ -155,7 +155,7 @@ TEST_F(CalendarWeeksTest, ABirthdayEarlyInJanuaryIsCountedFromTheNewYear)
     m_now = {2026, 12, 30};
     Relaunch();
     // The week of this year's birthday is long past.
-    EXPECT_FALSE(birthday().isGoingToShowPopup());
+    EXPECT_FALSE(birthday().IsGoingToShowPopup());
     m_now = {2027, 1, 1, 8};
     EXPECT_TRUE(birthday().HandlePopup());
     EXPECT_EQ(BirthdayWeekManager::entry().lastCollectedDay, 6);
