@@ -52,6 +52,9 @@ struct ProductOffer {
     std::function<std::vector<StorePayout>()> payouts{};
     /// Optional: it has been bought.
     std::function<void()> onPurchased{};
+    /// Optional: when a tile laid out with this product id is the offer's own, what it sells instead now. Such a tile
+    /// then shows no discount of its layout.
+    std::function<std::optional<std::string>(const std::string& layoutProductId)> tileProduct{};
 };
 
 /// The pager of offers at the top of a store page, which owns it.
@@ -94,6 +97,18 @@ inline Slot<bool()> showsNoAdsButton{"StoreHooks::showsNoAdsButton"};
 
 /// Opens a conversation with the support desk that begins with this text. Empty: the VIP and gift popups only close.
 inline Slot<void(const std::string& prefillText)> openSupportConversation{"StoreHooks::openSupportConversation"};
+
+/// What the offer whose own the tile laid out with this product id is sells on it now; none for a tile of no offer.
+inline std::optional<std::string> TileProduct(const std::string& layoutProductId)
+{
+    for (const auto& offer : offers) {
+        if (offer.value.tileProduct) {
+            if (auto product = offer.value.tileProduct(layoutProductId))
+                return product;
+        }
+    }
+    return std::nullopt;
+}
 
 /// The coin sale that applies now, or null.
 inline const CoinSale* ActiveCoinSale()

@@ -6,6 +6,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Components.h"
 #include "profile/Profile.h"
+#include "store/StoreHooks.h"
 #include "store/page/StorePopupElement.h"
 #include "tests/support/UiTest.h"
 
@@ -53,18 +54,43 @@ TEST_F(StoreTileTest, TheDiscountTagShowsTheLayoutsPercentWordedForTheSegmentedS
         <StoreBundle name="Bundle" product="shop_bundle1" discount="5"/>
         <StoreBundle name="Segmented" product="segmentedSale1" discount="35"/>
         <StoreCoinPack name="Plain" product="coinPack02"/>
-        <StoreCoinPack name="Zero" product="coinPack03" discount="0"/>
-        <StoreCoinPack name="InactivePayers" product="inactivePayersSaleA1" discount="35"/>)");
+        <StoreCoinPack name="Zero" product="coinPack03" discount="0"/>)");
 
     EXPECT_EQ(Tag("Pack"), "-35%");
     EXPECT_EQ(Tag("Bundle"), "-5%");
     EXPECT_EQ(Tag("Segmented"), "35% OFF");
     EXPECT_EQ(Tag("Plain"), std::nullopt);
     EXPECT_EQ(Tag("Zero"), std::nullopt);
-    EXPECT_EQ(Tag("InactivePayers"), std::nullopt);
 
     StringManager::instance().LoadLanguage("es");
-    EXPECT_EQ(Tag("Segmented"), "35 % DTO.");
+    EXPECT_EQ(Tag("Segmented"), "-35\u00a0%");
+    EXPECT_EQ(Tag("Pack"), "-35%");
+}
+
+TEST_F(StoreTileTest, ATileLaidOutAsAnOffersOwnDropsItsDiscountOnceTheOfferTakesIt)
+{
+    std::optional<std::string> selling;
+    StoreHooks::offers.Fill("flashSale",
+        {.sells = [](const std::string&) { return false; },
+            .tileProduct =
+                [&](const std::string& layoutProductId) {
+                    return layoutProductId == "flashsale" ? selling : std::nullopt;
+                }});
+    BuildTiles(R"(<StoreCoinPack name="Sale" product="flashsale" discount="35"/>
+        <StoreCoinPack name="Pack" product="coinPack01" discount="35"/>)");
+    StorePopupElement& sale = *At("Sale").Get<StorePopupElement>();
+    EXPECT_EQ(Tag("Sale"), "-35%");
+    EXPECT_EQ(sale.productID(), "flashsale");
+
+    selling = "flashsale2";
+    sale.Refresh();
+    EXPECT_EQ(Tag("Sale"), std::nullopt);
+    EXPECT_EQ(sale.productID(), "flashsale2");
+
+    selling.reset();
+    sale.Refresh();
+    EXPECT_EQ(Tag("Sale"), std::nullopt);
+    EXPECT_EQ(sale.productID(), "flashsale2");
     EXPECT_EQ(Tag("Pack"), "-35%");
 }
 

@@ -57,8 +57,8 @@ void StorePopupElement::OnDisable()
 
 void StorePopupElement::Init(ClickCallback callback)
 {
-    const bool isSaleOwn = m_productID == "inactivePayersSaleA1" || m_productID == "removeAdsSale";
-    m_kind = m_productID == "segmentedSale1" ? Kind::SEGMENTED : isSaleOwn ? Kind::SALE : Kind::PLAIN;
+    m_layoutProductID = m_productID;
+    m_isSegmentedSale = m_productID == "segmentedSale1";
     for (Button* button : object().GetAllInChildren<Button>()) {
         button->OnClick.Clear();
         button->OnClick.Subscribe(this, [this, callback] {
@@ -75,8 +75,10 @@ const StoreProduct* StorePopupElement::product() const
 
 void StorePopupElement::Refresh()
 {
-    if (m_kind == Kind::SALE)
+    if (std::optional<std::string> own = StoreHooks::TileProduct(m_layoutProductID)) {
+        m_productID = std::move(*own);
         m_discount = 0;
+    }
     ShowDiscount();
     const StoreProduct* sold = product();
     if (!sold)
@@ -94,8 +96,8 @@ void StorePopupElement::ShowDiscount()
         tag->setActive(m_discount > 0);
     const Ref<Text> label = Find<Text>("DiscountText");
     if (m_discount > 0 && label)
-        label->setText(m_kind == Kind::SEGMENTED ? StringManager::FormatString("storePopupOff", m_discount)
-                                                 : Format("-{0}%", m_discount));
+        label->setText(
+            m_isSegmentedSale ? StringManager::FormatString("storePopupOff", m_discount) : Format("-{0}%", m_discount));
 }
 
 void StorePopupElement::ShowCoins(double quantity)

@@ -1,6 +1,7 @@
 // One product's tile on the store page: its price, and what the catalogue says that it pays, with a coin sale's bonus.
 // It fills whichever parts it has; the pieces StoreCoins, StoreCoinPack, StoreBundle and StoreDiscountTag name them.
-// A discount in whole percent lights the tile's "DiscountBadge"; without one, or at 0, the tile shows none.
+// A discount in whole percent lights the tile's "DiscountBadge"; without one, or at 0, the tile shows none. A tile laid
+// out as an offer's own (StoreHooks::TileProduct) sells what the offer names and drops its layout's discount for good.
 //
 //     <Object with="StorePopupElement" product="coinPack01" discount="35"> … <StoreBuyButton/> </Object>
 #pragma once
@@ -27,9 +28,6 @@ public:
     const StoreProduct* product() const;
 
 private:
-    /// The segmented sale's tile words its discount; a sale's own tile shows the sale's figures, never the layout's.
-    enum class Kind { PLAIN, SEGMENTED, SALE };
-
     void ReadProperties(Properties& properties) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -40,7 +38,10 @@ private:
 
     std::string m_productID;
     int m_discount = 0;
-    Kind m_kind = Kind::PLAIN;
+    /// As laid out, which fixes what kind of tile it is.
+    std::string m_layoutProductID;
+    /// The segmented sale's tile words its discount.
+    bool m_isSegmentedSale = false;
 };
 
 } // namespace rummage

@@ -2,6 +2,7 @@
 #include "level/Level.h"
 #include "platform/store/TestStore.h"
 #include "profile/sales/ProfileFlashSale.h"
+#include "store/StoreHooks.h"
 #include "store/StoreManager.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
 
@@ -38,6 +39,18 @@ TEST(FlashSale, OneIsOnWheneverTheGameIsStarted)
         const FlashSale* sale = FlashSaleManager::instance().currentSale();
         ASSERT_TRUE(sale && FlashSaleManager::instance().isStateActive()) << step;
         EXPECT_TRUE(StoreManager::FindProduct(sale->productId)->payouts.empty());
+    }
+}
+
+TEST(FlashSale, AStoreTileLaidOutAsItsOwnSellsTheCurrentSaleOnlyWhileThereIsOne)
+{
+    for (const int level : {20, 42}) {
+        Driver game(Player(level));
+        game.Home();
+        const FlashSale* sale = FlashSaleManager::instance().currentSale();
+        EXPECT_EQ(StoreHooks::TileProduct("flashsale"), sale ? std::optional(sale->productId) : std::nullopt) << level;
+        EXPECT_EQ(sale != nullptr, level == 42);
+        EXPECT_EQ(StoreHooks::TileProduct("flashsale1"), std::nullopt);
     }
 }
 

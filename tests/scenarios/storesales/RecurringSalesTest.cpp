@@ -5,6 +5,7 @@
 #include "features/sales/storesales/removeads/RemoveAdsManager.h"
 #include "features/sales/storesales/removeads/RemoveAdsSaleManager.h"
 #include "profile/purchases/ProfilePurchases.h"
+#include "store/StoreHooks.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
 
 namespace rummage {
@@ -121,6 +122,20 @@ TEST(InactivePayersSale, TheAbsenceChoosesTheProduct)
         game.Home();
         const InactivePayersSaleManager& sale = InactivePayersSaleManager::instance();
         EXPECT_EQ(sale.IsActive() ? sale.productID() : "", product) << days;
+    }
+}
+
+TEST(RecurringSales, StoreTilesLaidOutAsTheirOwnSellTheirProductWindowOrNot)
+{
+    // Without a window the lapsed payers' tile still names the sale's product, of no type.
+    const std::pair<double, std::string> cases[] = {{1, "inactivePayersSale2"}, {30, "inactivePayersSaleB2"}};
+    for (const auto& [days, product] : cases) {
+        Driver game({.profile = Payer(days)});
+        game.Home();
+        EXPECT_EQ(StoreHooks::TileProduct("inactivePayersSaleA1"), product) << days;
+        EXPECT_EQ(StoreHooks::TileProduct("removeAdsSale"), "removeAdsSale");
+        EXPECT_EQ(StoreHooks::TileProduct("inactivePayersSaleB2"), std::nullopt);
+        EXPECT_EQ(StoreHooks::TileProduct("removeAds"), std::nullopt);
     }
 }
 

@@ -45,9 +45,15 @@ ProductOffer StoreOffer(const FlashSaleManager& manager)
     const auto sells = [&manager](const std::string& productId) {
         return manager.currentSale() && manager.currentSale()->productId == productId;
     };
+    const auto tileProduct = [&manager](const std::string& layoutProductId) -> std::optional<std::string> {
+        if (layoutProductId != FlashSaleManager::DEFAULT_PRODUCT_ID || !manager.currentSale())
+            return std::nullopt;
+        return manager.currentSale()->productId;
+    };
     return {.sells = sells,
         .context = [&manager] { return manager.AsEngineAnalytics(); },
-        .payouts = [&manager] { return AsPayouts(manager.currentSale()->parsedRewards); }};
+        .payouts = [&manager] { return AsPayouts(manager.currentSale()->parsedRewards); },
+        .tileProduct = tileProduct};
 }
 
 /// The next sale's start, and the last hour of the player's running sale.

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view PATH = "JSON/FlashSaleEvents.json";
     static constexpr const char* SALE_NAME = "flashSale";
     static constexpr const char* REVIVE_TYPE = "BannerFlashSale";
+    /// A store tile laid out with this product id is the running sale's.
+    static constexpr const char* DEFAULT_PRODUCT_ID = "flashsale";
     /// How often a new sale is looked for, on the device's clock.
     static constexpr TimeSpan UPDATE_CALCULATE_INTERVAL = TimeSpan::FromSeconds(60);
 

@@ -38,7 +38,13 @@ void InstallInactivePayersSale(Scene& scene)
     FillRecurringSaleSlots(sale, NAMES);
     StoreHooks::offers.Fill(NAMES.slot,
         {.sells = InactivePayersSaleManager::IsInactivePayersProduct,
-            .context = [&sale] { return sale.AsEngineAnalytics(); }});
+            .context = [&sale] { return sale.AsEngineAnalytics(); },
+            .tileProduct = [](const std::string& layoutProductId) -> std::optional<std::string> {
+                std::string product = InactivePayersSaleManager::currentProductID();
+                if (layoutProductId != InactivePayersSaleManager::DEFAULT_PRODUCT_ID || product.empty())
+                    return std::nullopt;
+                return product;
+            }});
 }
 
 } // namespace rummage

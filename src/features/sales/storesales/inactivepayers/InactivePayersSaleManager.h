@@ -12,6 +12,8 @@ public:
     using SaleType = InactivePayersSaleType;
 
     static constexpr std::string_view PRODUCT_ID_PREFIX = "inactivePayersSale";
+    /// A store tile laid out with this product id is the sale's, and sells `currentProductID`.
+    static constexpr std::string_view DEFAULT_PRODUCT_ID = "inactivePayersSaleA1";
 
     InactivePayersSaleManager() : RecurringSaleManager("inactivePayersSale") { }
 

@@ -44,8 +44,14 @@ void InstallRemoveAdsSale(Scene& scene)
 
     auto& sale = scene.AddManager<RemoveAdsSaleManager>();
     FillRecurringSaleSlots(sale, NAMES);
-    StoreHooks::offers.Fill(
-        NAMES.slot, {.sells = IsRemoveAdsProduct, .context = [&sale] { return sale.AsEngineAnalytics(); }});
+    StoreHooks::offers.Fill(NAMES.slot,
+        {.sells = IsRemoveAdsProduct,
+            .context = [&sale] { return sale.AsEngineAnalytics(); },
+            .tileProduct = [](const std::string& layoutProductId) -> std::optional<std::string> {
+                if (layoutProductId != RemoveAdsSaleManager::PRODUCT_ID)
+                    return std::nullopt;
+                return RemoveAdsSaleManager::PRODUCT_ID;
+            }});
     StoreHooks::showsNoAdsButton.Fill(RemoveAdsManager::ShouldShowMapButton);
     NotificationHooks::sources.Fill(NAMES.slot, {.plan = [&sale] { return PlanLastHour(sale); }});
 }
