@@ -238,6 +238,18 @@ TEST_F(SaveFileTest, ASessionRemembersWhenTheOneBeforeLastSavedAndTheFirstHasNon
     EXPECT_EQ(meta.previousSessionStart, start);
     EXPECT_EQ(meta.previousSessionEnd, start.AddSeconds(2));
     EXPECT_EQ(meta.previousSessionEndVerified, serverTime);
+
+    // A file that cannot be read starts afresh: neither the count nor the dates of the sessions before are kept.
+    Clock::Install(
+        root(), [&] { return serverTime; }, [] { return true; });
+    Files::Write("profile.dat", "not Base64!");
+    Profile::Load();
+    ProfileMeta& afresh = profile().meta();
+    afresh.NewSession();
+    EXPECT_EQ(afresh.sessions, 1);
+    EXPECT_EQ(afresh.previousSessionStart, DateTime());
+    EXPECT_EQ(afresh.previousSessionEnd, DateTime());
+    EXPECT_EQ(afresh.previousSessionEndVerified, DateTime());
 }
 
 } // namespace

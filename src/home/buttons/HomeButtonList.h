@@ -33,7 +33,8 @@ public:
     /// By the name of its object; null when there is none.
     HomePanelButtonBase* Named(std::string_view name) const;
 
-    /// By priority, the locked ones after the others.
+    /// By priority: a locked button after every unlocked one whose priority has a place in the order, and one whose
+    /// priority has no place after all that have one, locked or not.
     void Sort();
     /// Shows the first `limit` visible buttons of each side, in order, and hides the rest until there is room. The row
     /// of the play button has no limit, and a button that is not visible keeps what it was told last.

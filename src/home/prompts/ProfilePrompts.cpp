@@ -16,8 +16,9 @@
 namespace rummage {
 namespace {
 
-/// Asked only with a server token, and once a run: the popup closes only when the server takes the name, so a player
-/// whose name it cannot take would meet the popup again at every pass of the home screen.
+/// Asked only with a server token, and once a run. Only the server can take a name, and a player who closes the popup
+/// without one keeps none: asked at every pass of the home screen, a player without a token, or one who does not want
+/// to choose a name now, would meet the popup and the profile editor after it each time they came home.
 PerRun<bool> s_hasAskedForNickname;
 
 /// Negative before avatars unlock.

@@ -26,8 +26,9 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveVisibleByPriorityFourOverTheBannerAndL
     options.config = Json::Object({{"chests.starChestEnabled", false}, {"chests.levelChestEnabled", false},
         {"ads.banners.minimumLevel", 1}, {"ads.banners.showOnMainScreen", true}});
     LaunchWith(options);
+    // The last has a priority with no place in the order.
     const std::vector<const char*> left{"decorationEvent", "dailyBonus", "inviteFriends", "communityCollection",
-        "webShop", "holidayChallenge", "pinataParty"};
+        "webShop", "holidayChallenge", "pinataParty", "noLossRace"};
     AddButton("holidayChallenge", "JUICE_BAR");
     AddButton("webShop", "PEARL_CHALLENGE");
     AddButton("communityCollection", "NO_LOSS_RACE");
@@ -35,18 +36,31 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveVisibleByPriorityFourOverTheBannerAndL
     AddButton("decorationEvent", "DECORATION_EVENT");
     AddButton("dailyBonus", "COLORING_PAGE_EVENT");
     AddButton("pinataParty", "SEASON_PASS");
-    // The row of the play button, ahead of them all by priority: it neither takes their places nor has a limit.
-    const std::vector<const char*> bottom{
-        "juiceBar", "coloringPageEvent", "cardsShuffle", "flashSale", "segmentedSale"};
+    AddButton("noLossRace", "SALE");
+    // The row of the play button and the other side, ahead of them all by priority: they take none of the left's
+    // places, and the row has no limit.
+    const std::vector<const char*> others{
+        "juiceBar", "coloringPageEvent", "cardsShuffle", "flashSale", "segmentedSale", "starRise", "teamChest"};
     AddButton("juiceBar", "LEVEL_CHEST", PLACEMENT::BOTTOM);
     AddButton("coloringPageEvent", "LEVEL_PASS", PLACEMENT::BOTTOM);
     AddButton("cardsShuffle", "TEAM_CHEST", PLACEMENT::BOTTOM);
     AddButton("flashSale", "HOLIDAY_CHALLENGE", PLACEMENT::BOTTOM);
     AddButton("segmentedSale", "HOLIDAY_WARM_UP", PLACEMENT::BOTTOM);
+    AddButton("starRise", "CARDS_SHUFFLE", PLACEMENT::RIGHT);
+    AddButton("teamChest", "COMMUNITY_COLLECTION", PLACEMENT::RIGHT);
     game().Home();
     ASSERT_TRUE(AdvertisingManager::instance().bannerShowing());
 
     const auto rectOf = [&](const char* slot) { return button(slot).object().Get<RectTransform>()->worldRect(); };
+    // Where the middle of the screen stands, whether or not anything shows there now.
+    const auto rectOfPlace = [&](const char* name) {
+        const Object* place = panel().object().Find(name);
+        if (!place) {
+            ADD_FAILURE() << name << " is not there";
+            return Rect();
+        }
+        return place->Get<RectTransform>()->worldRect();
+    };
     const auto expectShown = [&](const std::vector<const char*>& shown, const std::vector<const char*>& hidden) {
         float above = INFINITY;
         for (const char* slot : shown) {
@@ -55,12 +69,14 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveVisibleByPriorityFourOverTheBannerAndL
             EXPECT_FALSE(button(slot).GetIsForceHide());
             EXPECT_LT(rectOf(slot).max.y, std::exchange(above, rectOf(slot).max.y)) << "below one of lower priority";
             EXPECT_TRUE(Display::canvas().Contains(rectOf(slot).min) && Display::canvas().Contains(rectOf(slot).max));
+            for (const char* middle : {"ButtonPlay", "LevelPanel", "WidgetPlace", "ButtonsStackBottom"})
+                EXPECT_FALSE(rectOf(slot).Overlaps(rectOfPlace(middle))) << "over " << middle;
         }
         for (const char* slot : hidden) {
             EXPECT_FALSE(game().IsVisible(slot)) << slot;
             EXPECT_TRUE(button(slot).GetIsForceHide()) << slot;
         }
-        for (const char* slot : bottom) {
+        for (const char* slot : others) {
             EXPECT_TRUE(game().IsVisible(slot)) << slot;
             EXPECT_FALSE(button(slot).GetIsForceHide()) << slot;
         }
@@ -68,32 +84,41 @@ TEST_F(HomeButtons, ASideShowsItsFirstFiveVisibleByPriorityFourOverTheBannerAndL
     expectShown({left.begin(), left.begin() + 4}, {left.begin() + 4, left.end()});
     const auto stats = TakeEvents("mainScreenStats");
     ASSERT_EQ(stats.size(), 1u);
-    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt() - stats[0]["screenIconsNum"].asInt(), 3);
+    EXPECT_EQ(stats[0]["totalScreenIconsNum"].asInt() - stats[0]["screenIconsNum"].asInt(), 4);
 
     // The sides are laid again as the banner goes.
     AdvertisingManager::instance().HideBanner();
     game().Step();
     expectShown({left.begin(), left.begin() + 5}, {left.begin() + 5, left.end()});
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(rectOf(left[i]).size(), rectOf(bottom[0]).size()) << left[i] << " stands at full size";
+        EXPECT_EQ(rectOf(left[i]).size(), rectOf(others[0]).size()) << left[i] << " stands at full size";
         EXPECT_EQ(rectOf(left[i]).min.x, rectOf(left[0]).min.x) << left[i] << " stands in the one column";
     }
 
-    // A locked button that shows ahead of its level waits behind every unlocked one.
+    // A locked button that shows ahead of its level waits behind every unlocked one of a ranked priority.
     button("dailyBonus").unlocksAt = 5;
     button("dailyBonus").RaiseOnChanged();
     game().Step();
     ASSERT_TRUE(button("dailyBonus").isLocked());
     ASSERT_TRUE(button("dailyBonus").isVisible());
     expectShown({"decorationEvent", "inviteFriends", "communityCollection", "webShop", "holidayChallenge"},
-        {"pinataParty", "dailyBonus"});
+        {"pinataParty", "dailyBonus", "noLossRace"});
 
     // A button that is not there takes no place.
     button("inviteFriends").unlocksAt = 99;
     button("webShop").unlocksAt = 99;
     button("webShop").RaiseOnChanged();
     game().Step();
-    expectShown({"decorationEvent", "communityCollection", "holidayChallenge", "pinataParty", "dailyBonus"}, {});
+    expectShown(
+        {"decorationEvent", "communityCollection", "holidayChallenge", "pinataParty", "dailyBonus"}, {"noLossRace"});
+
+    // One whose priority has no place in the order comes after all that have one, locked or not.
+    button("holidayChallenge").unlocksAt = 99;
+    button("noLossRace").unlocksAt = 5;
+    button("noLossRace").RaiseOnChanged();
+    game().Step();
+    ASSERT_TRUE(button("noLossRace").isLocked());
+    expectShown({"decorationEvent", "communityCollection", "pinataParty", "dailyBonus", "noLossRace"}, {});
 }
 
 // Each button wobbles by the states of its own clips, which its template hands to the icon's animator.
