@@ -114,8 +114,10 @@ TEST_F(SeasonPassMissionCardsTest, TheNotificationCountsUpCompletesOnceAndLeaves
 TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsCardInEveryLanguage)
 {
     // The card may shrink a long description, but one that breaks onto a second line crowds its progress bar.
+    // A goal of one has words of its own ("Use Undo 1 times" reads wrong), so every mission is shown at 1 too.
     Object& panel = *Templates::Instantiate("SeasonPassMissionsPanelFixture", root());
-    Text& text = *Ref(panel.Find("SeasonPassMissionCard1/MissionTextContainer"))->Get<Text>();
+    SeasonPassMissionCard& card = *Ref(panel.Find("SeasonPassMissionCard1"))->Get<SeasonPassMissionCard>();
+    Text& text = *Ref(card.object().Find("MissionTextContainer"))->Get<Text>();
     Step();
     const float room = text.object().Get<RectTransform>()->rect().width();
     const std::vector<SeasonPassMission>& pool = SeasonPassMissionsManager::instance().pool();
@@ -125,9 +127,17 @@ TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsC
         for (const SeasonPassMission& mission : pool) {
             const SeasonPassMissionKind* kind = FindSeasonPassMissionKind(mission.name);
             ASSERT_TRUE(kind) << mission.name;
-            text.setText(kind->GetDescText(mission));
-            EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
-                << language << ": " << text.text();
+            SeasonPassMission one = mission;
+            one.amount = 1;
+            for (const SeasonPassMission& shown : {mission, one}) {
+                card.Init(shown, 0);
+                if (shown.amount == 1) {
+                    const std::string oneId = std::string(kind->descriptionId) + "One";
+                    EXPECT_EQ(text.text(), StringManager::FindString(oneId).value_or("no text " + oneId)) << language;
+                }
+                EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
+                    << language << ": " << text.text();
+            }
         }
     }
 }
