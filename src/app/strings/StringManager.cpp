@@ -37,6 +37,15 @@ std::optional<std::string> StringManager::FindString(std::string_view id)
     return found == strings.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::string StringManager::FormatAmount(std::string_view id, int amount)
+{
+    if (amount == 1) {
+        if (std::optional<std::string> one = FindString(std::string(id) + "One"))
+            return Format(*one, amount);
+    }
+    return FormatString(id, amount);
+}
+
 StringManager::StringManager()
 {
     // Other managers ask for texts while they start.

@@ -50,6 +50,10 @@ public:
     /// For an id that may well be missing, such as one from the server.
     static std::optional<std::string> FindString(std::string_view id);
 
+    /// FormatString(id, amount), but an amount of one takes the text "<id>One" where the language has it,
+    /// since "Win 1 levels" reads wrong.
+    static std::string FormatAmount(std::string_view id, int amount);
+
     StringManager();
     void Init() override;
 

@@ -18,11 +18,8 @@
 #include "profile/events/ProfileChallenges.h"
 #include "profile/events/ProfileTournaments.h"
 
-#include <fmt/core.h>
-
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace rummage {
 namespace {
@@ -132,12 +129,7 @@ std::string MissionsDetailsBase::GetTitleText(const Mission& mission) const
 {
     if (isTitledByCondition)
         return StringManager::FormatString(titleId, mission.conditionAmount);
-    // "Win 1 levels" reads wrong: an amount of one has a title of its own.
-    if (mission.amount == 1) {
-        if (std::optional<std::string> one = StringManager::FindString(fmt::format("{}One", titleId)))
-            return *one;
-    }
-    return StringManager::FormatString(titleId, mission.amount);
+    return StringManager::FormatAmount(titleId, mission.amount);
 }
 
 std::span<const MissionsDetailsBase> TeamChestMissionKinds::All()

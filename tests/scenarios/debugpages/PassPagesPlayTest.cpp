@@ -14,7 +14,7 @@ namespace rummage {
 namespace {
 
 constexpr const char* SECRET_BONUS_ROW = "Go to the next secret bonus (+2450 tickets)";
-constexpr const char* PICTURE_MISSION = "Collect 20 picture pieces | Keys: 5";
+constexpr const char* PICTURE_MISSION = "Collect 20 items for the picture | Keys: 5";
 
 class PassPagesPlayTest : public DebugMenuTest {
 protected:

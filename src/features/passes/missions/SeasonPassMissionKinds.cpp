@@ -69,7 +69,7 @@ const std::array<SeasonPassMissionKind, 17>& Kinds()
 
 std::string SeasonPassMissionKind::GetDescText(const SeasonPassMission& mission) const
 {
-    return StringManager::FormatString(descriptionId, mission.amount);
+    return StringManager::FormatAmount(descriptionId, mission.amount);
 }
 
 std::span<const SeasonPassMissionKind> SeasonPassMissionKinds()

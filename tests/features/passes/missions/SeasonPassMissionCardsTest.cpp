@@ -1,11 +1,14 @@
+#include "app/strings/StringManager.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "features/events/common/EventsCommon.h"
 #include "features/passes/PassesFeature.h"
 #include "features/passes/missions/SeasonPassMissionCard.h"
+#include "features/passes/missions/SeasonPassMissionKinds.h"
 #include "features/passes/missions/SeasonPassMissionNotificationCard.h"
 #include "features/passes/missions/SeasonPassMissionsManager.h"
 #include "features/passes/missions/SeasonPassScreenMissionPanel.h"
@@ -106,6 +109,37 @@ TEST_F(SeasonPassMissionCardsTest, TheNotificationCountsUpCompletesOnceAndLeaves
     EXPECT_FALSE(card);
     EXPECT_EQ(completed, 1) << "short of its goal it never completes";
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsCardInEveryLanguage)
+{
+    // The card may shrink a long description, but one that breaks onto a second line crowds its progress bar.
+    // A goal of one has words of its own ("Use Undo 1 times" reads wrong), so every mission is shown at 1 too.
+    Object& panel = *Templates::Instantiate("SeasonPassMissionsPanelFixture", root());
+    SeasonPassMissionCard& card = *Ref(panel.Find("SeasonPassMissionCard1"))->Get<SeasonPassMissionCard>();
+    Text& text = *Ref(card.object().Find("MissionTextContainer"))->Get<Text>();
+    Step();
+    const float room = text.object().Get<RectTransform>()->rect().width();
+    const std::vector<SeasonPassMission>& pool = SeasonPassMissionsManager::instance().pool();
+    ASSERT_FALSE(pool.empty());
+    for (const char* language : {"en", "es"}) {
+        ASSERT_TRUE(StringManager::instance().LoadLanguage(language));
+        for (const SeasonPassMission& mission : pool) {
+            const SeasonPassMissionKind* kind = FindSeasonPassMissionKind(mission.name);
+            ASSERT_TRUE(kind) << mission.name;
+            SeasonPassMission one = mission;
+            one.amount = 1;
+            for (const SeasonPassMission& shown : {mission, one}) {
+                card.Init(shown, 0);
+                if (shown.amount == 1) {
+                    const std::string oneId = std::string(kind->descriptionId) + "One";
+                    EXPECT_EQ(text.text(), StringManager::FindString(oneId).value_or("no text " + oneId)) << language;
+                }
+                EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
+                    << language << ": " << text.text();
+            }
+        }
+    }
 }
 
 } // namespace
