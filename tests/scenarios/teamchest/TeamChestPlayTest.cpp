@@ -255,8 +255,8 @@ TEST_F(TeamChestPlay, AStarTournamentGiftFinishesTheMissionOfItsNumberOnlyAndSen
         "veryHard": [{"type": "earn_x_stars", "amount": 500, "keysReward": 20, "weight": 1.0}]
     })");
     const MissionsManager& missions = MissionsManager::instance();
-    EXPECT_EQ(missions.TitleOf(0), "Open gift 1 of the Star Tournament");
-    EXPECT_EQ(missions.TitleOf(1), "Open gift 2 of the Star Tournament");
+    EXPECT_EQ(missions.TitleOf(0), "Open gift 1 in the Star Tournament");
+    EXPECT_EQ(missions.TitleOf(1), "Open gift 2 in the Star Tournament");
 
     ProfileStarTournament& tournament = Profile::instance().starTournament();
     const auto openGift = [&](int score) {
