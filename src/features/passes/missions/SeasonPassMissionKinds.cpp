@@ -69,7 +69,7 @@ const std::array<SeasonPassMissionKind, 17>& Kinds()
 
 std::string SeasonPassMissionKind::GetDescText(const SeasonPassMission& mission) const
 {
-    return StringManager::FormatAmount(descriptionId, mission.amount);
+    return StringManager::FormatString(descriptionId, mission.amount);
 }
 
 std::span<const SeasonPassMissionKind> SeasonPassMissionKinds()

@@ -12,7 +12,7 @@ namespace rummage {
 
 struct SeasonPassMissionKind {
     std::string_view name;
-    /// Its description, with the mission's amount as {0}; "<id>One" where it has one is the text for an amount of 1.
+    /// Its description, with the mission's amount as {0}.
     std::string_view descriptionId;
     /// Whether a mission of this kind may be drawn now; always when empty.
     std::function<bool(const SeasonPassMission&)> requirement{};

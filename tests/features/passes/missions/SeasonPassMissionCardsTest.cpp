@@ -114,7 +114,7 @@ TEST_F(SeasonPassMissionCardsTest, TheNotificationCountsUpCompletesOnceAndLeaves
 TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsCardInEveryLanguage)
 {
     // The card may shrink a long description, but one that breaks onto a second line crowds its progress bar.
-    // A goal of one has words of its own ("Use Undo 1 times" reads wrong), so every mission is shown at 1 too.
+    // Each text is written for any amount: a goal of one must not read "Use Undo 1 times".
     Object& panel = *Templates::Instantiate("SeasonPassMissionsPanelFixture", root());
     SeasonPassMissionCard& card = *Ref(panel.Find("SeasonPassMissionCard1"))->Get<SeasonPassMissionCard>();
     Text& text = *Ref(card.object().Find("MissionTextContainer"))->Get<Text>();
@@ -127,16 +127,11 @@ TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsC
         for (const SeasonPassMission& mission : pool) {
             const SeasonPassMissionKind* kind = FindSeasonPassMissionKind(mission.name);
             ASSERT_TRUE(kind) << mission.name;
-            SeasonPassMission one = mission;
-            one.amount = 1;
-            for (const SeasonPassMission& shown : {mission, one}) {
-                card.Init(shown, 0);
-                if (shown.amount == 1) {
-                    const std::string oneId = std::string(kind->descriptionId) + "One";
-                    EXPECT_EQ(text.text(), StringManager::FindString(oneId).value_or("no text " + oneId)) << language;
-                }
-                EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
-                    << language << ": " << text.text();
+            card.Init(mission, 0);
+            EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
+                << language << ": " << text.text();
+            if (mission.amount == 1) {
+                EXPECT_EQ((" " + text.text() + " ").find(" 1 "), std::string::npos) << language << ": " << text.text();
             }
         }
     }

@@ -275,7 +275,7 @@ TEST_F(SeasonPassMissionsTest, BoosterMissionsAskNoMoreThanThePlayerHolds)
     EXPECT_FALSE(missions().IsMissionAvailable({.name = "collect_x_picture_items", .amount = 1}));
     EXPECT_EQ(SeasonPassMissionsManager::GetMissionIconPath(""), "SeasonPass/SeasonPassMissionsIcon17");
     EXPECT_EQ(SeasonPassMissionsManager::GetMissionIconPath("Star"), "SeasonPass/Star");
-    EXPECT_EQ(FindSeasonPassMissionKind("use_magnets")->GetDescText(magnets), "Use the Magnet 3 times");
+    EXPECT_EQ(FindSeasonPassMissionKind("use_magnets")->GetDescText(magnets), "Use the Magnet x3");
 }
 
 /// The season beside a running picture.
