@@ -1,5 +1,8 @@
 // rummage-server: the local game server alone, so that several games (--server URL) share one world.
+#include "engine/io/FileLock.h"
 #include "engine/io/Files.h"
+#include "engine/values/Json.h"
+#include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
 
@@ -37,6 +40,16 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        // A world in memory would be gone when the server stops.
+        if (database.empty())
+            throw std::invalid_argument("--database must name a file");
+        if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
+        // Before the database opens, so that a second server on it touches nothing. The lock outlives the server.
+        const rummage::FileLock lock(database);
+        // Another's world is not set aside unasked, nor served as it is.
+        if (const auto damage = Database::Damage(database))
+            throw std::runtime_error(fmt::format("database: {}: {}", database, *damage));
         GameServer server(database);
         server.setCountry(country);
         for (const std::string& value : values)
@@ -45,7 +58,9 @@ int main(int argc, char** argv)
             const auto text = rummage::Files::ReadAt(manifest);
             if (!text)
                 throw std::runtime_error("cannot read " + manifest);
-            server.setVersionManifest(*text);
+            if (!rummage::Json::TryParse(*text))
+                throw std::invalid_argument(fmt::format("the manifest {} is no JSON", manifest));
+            server.SetValue("versionManifest", *text);
         }
         LoopbackServer listener(server, port);
         fmt::print("{}\n", listener.url());
