@@ -24,11 +24,13 @@ int main(int argc, char** argv)
     std::string manifest;
     CLI::App app("Rummage's local game server. It listens on the loopback interface only.");
     app.add_option("--port", port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
-    app.add_option("--database", database, "The file that holds the world")->capture_default_str();
+    app.add_option("--database", database, "The file that holds the world, which one server at a time serves")
+        ->capture_default_str();
     app.add_option("--country", country, "The country that every player is told to be in")->capture_default_str();
-    app.add_option("--value", values, "NAME=JSON sets a server value (listed below); repeatable")
+    app.add_option("--value", values,
+           "NAME=JSON sets a server value (listed below) to JSON of the type of its default; repeatable")
         ->allow_extra_args(false);
-    app.add_option("--manifest", manifest, "A file that is served as the version manifest");
+    app.add_option("--manifest", manifest, "A JSON file that is served as the version manifest");
     app.footer("Server values:\n" + GameServer().DescribeValues());
     CLI11_PARSE(app, argc, argv);
 
