@@ -42,9 +42,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        // A world in memory would be gone when the server stops.
-        if (database.empty())
-            throw std::invalid_argument("--database must name a file");
+        // A world in memory would be gone when the server stops, and SQLite keeps one there for these names.
+        if (database.empty() || database == ":memory:" || database.starts_with("file:"))
+            throw std::invalid_argument(fmt::format("--database must name a file by its path, not \"{}\"", database));
         if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
             std::filesystem::create_directories(folder);
         // Before the database opens, so that a second server on it touches nothing. The lock outlives the server.

@@ -78,7 +78,9 @@ TEST(ServerProgram, RefusesAWorldThatWouldBeLostOrIsDamagedAndLeavesItBe)
     const auto notes = folder.path() / "notes.db";
     Files::WriteAt(notes.string(), std::string(5000, 'x'));
     const std::pair<std::filesystem::path, std::string> WRONG[] = {
-        {"", "rummage-server: --database must name a file"},
+        {"", R"(rummage-server: --database must name a file by its path, not "")"},
+        {":memory:", R"(rummage-server: --database must name a file by its path, not ":memory:")"},
+        {"file:world.db?mode=memory", R"(rummage-server: --database must name a file by its path, not "file:)"},
         {damaged, "rummage-server: database: " + damaged.string() + ": database disk image is malformed"},
         {notes, "rummage-server: database: " + notes.string() + ": file is not a database"},
     };
