@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     app.add_option("--value", values,
            "NAME=JSON sets a server value (listed below) to JSON of the type of its default; repeatable")
         ->allow_extra_args(false);
-    app.add_option("--manifest", manifest, "A JSON file that is served as the version manifest");
+    app.add_option("--manifest", manifest, "A file of one JSON object, served as the version manifest");
     app.footer("Server values:\n" + GameServer().DescribeValues());
     CLI11_PARSE(app, argc, argv);
 
@@ -60,8 +60,9 @@ int main(int argc, char** argv)
             const auto text = rummage::Files::ReadAt(manifest);
             if (!text)
                 throw std::runtime_error("cannot read " + manifest);
-            if (!rummage::Json::TryParse(*text))
-                throw std::invalid_argument(fmt::format("the manifest {} is no JSON", manifest));
+            // Told of as the file it is, not as the server value that it sets.
+            if (const auto json = rummage::Json::TryParse(*text); !json || !json->isObject())
+                throw std::invalid_argument(fmt::format("the manifest {} is no JSON object", manifest));
             server.SetValue("versionManifest", *text);
         }
         LoopbackServer listener(server, port);

@@ -60,8 +60,8 @@ TEST(ServerProgram, RefusesAValueOrManifestThatItCannotServe)
         {{"--value", "teamChest=1"}, "the value of teamChest must be true or false, not 1"},
         {{"--value", "holidayItemsBase=[5]"}, "the value of holidayItemsBase must be a number, not [5]"},
         {{"--manifest", (folder.path() / "missing.json").string()}, "cannot read"},
-        {{"--manifest", notJson}, "the manifest " + notJson + " is no JSON"},
-        {{"--manifest", list}, "the value of versionManifest must be an object, not []"},
+        {{"--manifest", notJson}, "the manifest " + notJson + " is no JSON object"},
+        {{"--manifest", list}, "the manifest " + list + " is no JSON object"},
     };
     for (const auto& [arguments, refusal] : WRONG) {
         const ServerProcess server(folder.path() / "world.db", arguments);
