@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        // A world in memory would be gone when the server stops, and SQLite keeps one there for these names.
+        // SQLite keeps the world of the first two in memory, where it is gone when the server stops, and reads a file:
+        // address its own way (file:world.db is world.db, and ?mode=memory again keeps it in memory), past the lock.
         if (database.empty() || database == ":memory:" || database.starts_with("file:"))
             throw std::invalid_argument(fmt::format("--database must name a file by its path, not \"{}\"", database));
         if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
