@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -28,17 +31,6 @@ Database::Value Cell(sqlite3_stmt* statement, int column)
     }
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return std::string(text, sqlite3_column_bytes(statement, column));
-}
-
-/// A file that is missing, locked or unreadable is not damaged.
-bool IsDamaged(const std::filesystem::path& file)
-{
-    sqlite3* connection = nullptr;
-    int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-    if (result == SQLITE_OK)
-        result = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    sqlite3_close(connection);
-    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
 }
 
 } // namespace
@@ -74,9 +66,38 @@ void Database::Transaction::Commit()
     m_database.RunScript("COMMIT");
 }
 
+std::optional<std::string> Database::Damage(const std::filesystem::path& file)
+{
+    sqlite3* connection = nullptr;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(nullptr, sqlite3_close);
+    // Without SQLITE_OPEN_CREATE, so that a missing file stays missing.
+    int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    closer.reset(connection);
+    std::string finding;
+    if (result == SQLITE_OK) {
+        // Reads every page, where a mere look at the schema reads the first few.
+        result = sqlite3_exec(
+            connection, "PRAGMA quick_check(1)",
+            [](void* finding, int, char** cells, char**) {
+                *static_cast<std::string*>(finding) = cells[0] ? cells[0] : "";
+                return 0;
+            },
+            &finding, nullptr);
+    }
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT)
+        return sqlite3_errstr(result);
+    if (result != SQLITE_OK || finding.empty() || finding == "ok")
+        return std::nullopt;
+    // The first line names the database of the connection, which is always the main one.
+    if (finding.starts_with("*** ") && finding.find('\n') != finding.npos)
+        finding.erase(0, finding.find('\n') + 1);
+    std::ranges::replace(finding, '\n', ' ');
+    return fmt::format("{}: {}", sqlite3_errstr(SQLITE_CORRUPT), finding);
+}
+
 bool Database::SetAsideIfDamaged(const std::filesystem::path& file)
 {
-    if (!IsDamaged(file))
+    if (!Damage(file))
         return false;
     // A journal left behind would be replayed into the file that takes its place.
     for (const std::string suffix : {"", "-wal", "-shm"}) {

@@ -43,6 +43,9 @@ public:
         Database& m_database;
     };
 
+    /// What SQLite's quick check of the file finds wrong, in SQLite's words: none for a sound file, and none for one
+    /// that is missing, locked or unreadable, which is not damaged.
+    static std::optional<std::string> Damage(const std::filesystem::path& file);
     /// Moves a file that SQLite finds damaged aside, with ".bad" after its name; true when it did.
     static bool SetAsideIfDamaged(const std::filesystem::path& file);
 

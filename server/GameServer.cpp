@@ -21,6 +21,20 @@ DateTime MachineTime()
     return DateTime::FromUnixSeconds(sinceEpoch.count());
 }
 
+/// What a value of the kind of `value` is, as a message names it.
+const char* KindOf(const Json& value)
+{
+    if (value.isBool())
+        return "true or false";
+    if (value.isNumber())
+        return "a number";
+    if (value.isString())
+        return "a text";
+    if (value.isArray())
+        return "an array";
+    return value.isObject() ? "an object" : "null";
+}
+
 } // namespace
 
 GameServer::GameServer(const std::filesystem::path& databaseFile, Clock clock)
@@ -45,20 +59,19 @@ void GameServer::setCountry(std::string code)
     m_settings.country = std::move(code);
 }
 
-void GameServer::setVersionManifest(std::string text)
-{
-    std::scoped_lock lock(m_mutex);
-    m_settings.values.at("versionManifest") = std::move(text);
-}
-
 void GameServer::SetValue(std::string_view name, std::string jsonText)
 {
     std::scoped_lock lock(m_mutex);
     const auto value = m_settings.values.find(name);
     if (value == m_settings.values.end())
         throw std::invalid_argument(fmt::format("there is no server value {}", name));
-    if (!Json::TryParse(jsonText))
+    const std::optional<Json> json = Json::TryParse(jsonText);
+    if (!json)
         throw std::invalid_argument(fmt::format("the value of {} is no JSON: {}", name, jsonText));
+    // The areas read a value as its default is.
+    const char* kind = KindOf(Json::Parse(value->second));
+    if (KindOf(*json) != std::string_view(kind))
+        throw std::invalid_argument(fmt::format("the value of {} must be {}, not {}", name, kind, jsonText));
     value->second = std::move(jsonText);
 }
 

@@ -30,11 +30,8 @@ public:
     /// The country that every player is told to be in.
     void setCountry(std::string code);
 
-    /// The text served as the version manifest, which need not be JSON. The default asks nobody to update.
-    void setVersionManifest(std::string text);
-
     /// Sets a server value that an area declared. Throws std::invalid_argument, with nothing changed, for another
-    /// name or a text that is no JSON.
+    /// name, a text that is no JSON or JSON of another type than the value's default (an array for an array).
     void SetValue(std::string_view name, std::string jsonText);
     /// The same from "NAME=JSON", as command lines give it.
     void SetValue(std::string_view assignment);

@@ -1,5 +1,8 @@
 // rummage-server: the local game server alone, so that several games (--server URL) share one world.
+#include "engine/io/FileLock.h"
 #include "engine/io/Files.h"
+#include "engine/values/Json.h"
+#include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/LoopbackServer.h"
 
@@ -21,11 +24,13 @@ int main(int argc, char** argv)
     std::string manifest;
     CLI::App app("Rummage's local game server. It listens on the loopback interface only.");
     app.add_option("--port", port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
-    app.add_option("--database", database, "The file that holds the world")->capture_default_str();
+    app.add_option("--database", database, "The file that holds the world, which one server at a time serves")
+        ->capture_default_str();
     app.add_option("--country", country, "The country that every player is told to be in")->capture_default_str();
-    app.add_option("--value", values, "NAME=JSON sets a server value (listed below); repeatable")
+    app.add_option("--value", values,
+           "NAME=JSON sets a server value (listed below) to JSON of the type of its default; repeatable")
         ->allow_extra_args(false);
-    app.add_option("--manifest", manifest, "A file that is served as the version manifest");
+    app.add_option("--manifest", manifest, "A file of one JSON object, served as the version manifest");
     app.footer("Server values:\n" + GameServer().DescribeValues());
     CLI11_PARSE(app, argc, argv);
 
@@ -37,6 +42,17 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        // SQLite keeps the world of the first two in memory, where it is gone when the server stops, and reads a file:
+        // address its own way (file:world.db is world.db, and ?mode=memory again keeps it in memory), past the lock.
+        if (database.empty() || database == ":memory:" || database.starts_with("file:"))
+            throw std::invalid_argument(fmt::format("--database must name a file by its path, not \"{}\"", database));
+        if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
+        // Before the database opens, so that a second server on it touches nothing. The lock outlives the server.
+        const rummage::FileLock lock(database);
+        // Another's world is not set aside unasked, nor served as it is.
+        if (const auto damage = Database::Damage(database))
+            throw std::runtime_error(fmt::format("database: {}: {}", database, *damage));
         GameServer server(database);
         server.setCountry(country);
         for (const std::string& value : values)
@@ -45,7 +61,10 @@ int main(int argc, char** argv)
             const auto text = rummage::Files::ReadAt(manifest);
             if (!text)
                 throw std::runtime_error("cannot read " + manifest);
-            server.setVersionManifest(*text);
+            // Told of as the file it is, not as the server value that it sets.
+            if (const auto json = rummage::Json::TryParse(*text); !json || !json->isObject())
+                throw std::invalid_argument(fmt::format("the manifest {} is no JSON object", manifest));
+            server.SetValue("versionManifest", *text);
         }
         LoopbackServer listener(server, port);
         fmt::print("{}\n", listener.url());

@@ -243,7 +243,7 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
     m_transport->server().SeedIds(static_cast<int64_t>(m_options.seed) ^ past);
     m_transport->setCountry(m_options.country);
     if (!m_options.versionManifest.empty())
-        m_transport->server().setVersionManifest(m_options.versionManifest);
+        SetServerValue("versionManifest", m_options.versionManifest);
     for (const auto& [name, value] : m_options.serverValues)
         SetServerValue(name, value);
     StandIn::OnWritten.Subscribe(m_subscriptions, [this](std::string_view journal, const Json& line) {

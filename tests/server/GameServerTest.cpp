@@ -5,6 +5,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "server/Database.h"
+#include "tests/server/DamagedWorld.h"
 #include "tests/server/ServerClient.h"
 #include "tests/support/TempDir.h"
 
@@ -275,6 +276,18 @@ TEST(Database, OnlyADamagedFileIsSetAside)
     GameServer server(file);
     EXPECT_FALSE(Client(server).token.empty());
     EXPECT_FALSE(Database::SetAsideIfDamaged(file));
+}
+
+TEST(Database, AWorldDamagedInTheMiddleIsSetAside)
+{
+    const TempDir folder;
+    const auto file = folder.path() / "world.db";
+    MakeDamagedWorld(file);
+    const auto damaged = Files::ReadAt(file);
+    EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
+    EXPECT_TRUE(Database::SetAsideIfDamaged(file));
+    EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // rummage-server as whoever runs it starts it: a process of its own, on a free loopback port, set by its command line.
 #include "engine/io/Files.h"
 #include "tests/server/Connection.h"
+#include "tests/server/DamagedWorld.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -36,27 +37,83 @@ TEST(ServerProgram, ServesTheValueAndTheManifestFileItIsGiven)
         ASSERT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
         EXPECT_EQ(ManifestAt(url), RULES);
     }
-    // A manifest file is served as it stands, JSON or not, over a value given beside it.
+    // A manifest file is served as it stands, over a value given beside it.
     const std::string file = (folder.path() / "versions.json").string();
-    Files::WriteAt(file, "not quite JSON");
+    const std::string rules = "{ \"versions\": {\"<3.0\": {\"ios\": \"optional\"}} }\n";
+    Files::WriteAt(file, rules);
     const ServerProcess server(folder.path() / "world.db", {"--value", "versionManifest={}", "--manifest", file});
-    EXPECT_THAT(ManifestAt(server.FirstLine()), EndsWith("not quite JSON"));
+    EXPECT_THAT(ManifestAt(server.FirstLine()), EndsWith(rules));
 }
 
 TEST(ServerProgram, RefusesAValueOrManifestThatItCannotServe)
 {
     const TempDir folder;
-    const std::pair<std::vector<std::string>, const char*> WRONG[] = {
+    const std::string notJson = (folder.path() / "notes.json").string();
+    Files::WriteAt(notJson, "not quite JSON");
+    const std::string list = (folder.path() / "list.json").string();
+    Files::WriteAt(list, "[]");
+    const std::pair<std::vector<std::string>, std::string> WRONG[] = {
         {{"--value", "holidaySum=5"}, "there is no server value holidaySum"},
         {{"--value", "versionManifest={"}, "the value of versionManifest is no JSON"},
         {{"--value", "versionManifest"}, "versionManifest is not NAME=JSON"},
+        {{"--value", R"(teamChestGoals="x")"}, R"(the value of teamChestGoals must be an array, not "x")"},
+        {{"--value", "teamChest=1"}, "the value of teamChest must be true or false, not 1"},
+        {{"--value", "holidayItemsBase=[5]"}, "the value of holidayItemsBase must be a number, not [5]"},
         {{"--manifest", (folder.path() / "missing.json").string()}, "cannot read"},
+        {{"--manifest", notJson}, "the manifest " + notJson + " is no JSON object"},
+        {{"--manifest", list}, "the manifest " + list + " is no JSON object"},
     };
     for (const auto& [arguments, refusal] : WRONG) {
         const ServerProcess server(folder.path() / "world.db", arguments);
         EXPECT_THAT(server.FirstLine(), HasSubstr(refusal)) << arguments.back();
         EXPECT_EQ(server.ExitStatus(), 1) << arguments.back();
     }
+}
+
+TEST(ServerProgram, RefusesAWorldThatWouldBeLostOrIsDamagedAndLeavesItBe)
+{
+    const TempDir folder;
+    const auto damaged = folder.path() / "damaged.db";
+    MakeDamagedWorld(damaged);
+    const auto notes = folder.path() / "notes.db";
+    Files::WriteAt(notes.string(), std::string(5000, 'x'));
+    const std::pair<std::filesystem::path, std::string> WRONG[] = {
+        {"", R"(rummage-server: --database must name a file by its path, not "")"},
+        {":memory:", R"(rummage-server: --database must name a file by its path, not ":memory:")"},
+        {"file:world.db?mode=memory", R"(rummage-server: --database must name a file by its path, not "file:)"},
+        {damaged, "rummage-server: database: " + damaged.string() + ": database disk image is malformed"},
+        {notes, "rummage-server: database: " + notes.string() + ": file is not a database"},
+    };
+    for (const auto& [world, refusal] : WRONG) {
+        const auto before = Files::ReadAt(world.string());
+        const ServerProcess server(world, {});
+        EXPECT_THAT(server.FirstLine(), testing::StartsWith(refusal)) << world;
+        EXPECT_EQ(server.ExitStatus(), 1) << world;
+        EXPECT_EQ(Files::ReadAt(world.string()), before) << world;
+    }
+    // Nothing is set aside or begun in their place.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(ServerProgram, OneServerAtATimeServesAWorldAndAKilledOneHoldsItNoLonger)
+{
+    const TempDir folder;
+    const auto world = folder.path() / "world.db";
+    std::optional<ServerProcess> first(std::in_place, world, std::vector<std::string>{});
+    const std::string url = first->FirstLine();
+    ASSERT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
+
+    const ServerProcess second(world, {});
+    EXPECT_EQ(second.FirstLine(), "rummage-server: " + world.string() + " is in use by another process");
+    EXPECT_EQ(second.ExitStatus(), 1);
+    EXPECT_EQ(ManifestAt(url), R"({"versions":{}})");
+    // Another world is served beside it.
+    const ServerProcess other(folder.path() / "other.db", {});
+    EXPECT_THAT(other.FirstLine(), testing::StartsWith("http://127.0.0.1:"));
+
+    first->Stop(SIGKILL);
+    first.emplace(world, std::vector<std::string>{});
+    EXPECT_THAT(first->FirstLine(), testing::StartsWith("http://127.0.0.1:"));
 }
 
 } // namespace

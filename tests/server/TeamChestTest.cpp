@@ -162,6 +162,9 @@ TEST_F(TeamChestTest, OnlyMembersReadAChestAndOnlyOfAWindowThatHasEnded)
 
     server.SetValue("teamChest", "false");
     EXPECT_EQ(ann.Post("team/chest/status_v6").status, 469);
+    // Read as the JSON that it is, whatever space a command line left around it.
+    server.SetValue("teamChest", " true\n");
+    EXPECT_EQ(ann.Post("team/chest/status_v6").status, 200);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <stdexcept>
 
 namespace rummage {
@@ -36,12 +35,12 @@ ServerProcess::~ServerProcess()
     close(m_output);
 }
 
-bool ServerProcess::Stop()
+bool ServerProcess::Stop(int signal)
 {
     if (m_id < 0)
         return false;
     int status = 0;
-    kill(m_id, SIGTERM);
+    kill(m_id, signal);
     waitpid(m_id, &status, 0);
     m_id = -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include <sys/types.h>
 
 namespace rummage {
@@ -25,8 +27,8 @@ public:
     /// How it ended; none while it still runs after the test's patience.
     std::optional<int> ExitStatus() const;
 
-    /// Sends SIGTERM and waits for it to go; true when it ended cleanly.
-    bool Stop();
+    /// Sends `signal` and waits for it to go; true when it ended cleanly.
+    bool Stop(int signal = SIGTERM);
 
 private:
     static constexpr int PATIENCE_MS = 30'000;

@@ -7,9 +7,10 @@
 #include "base/Base32.h"
 #include "features/services/support/CompensationCode.h"
 
+#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,22 @@ bool IsID(const std::string& text)
     return text.size() == rummage::CompensationCode::ID_LENGTH && rummage::Base32::IsValid(text);
 }
 
+/// The whole argument as a number from `min` to `max`; none for anything else, "5x" and "1.5" among them.
+std::optional<int> NumberIn(std::string_view text, int min, int max)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < min || number > max)
+        return std::nullopt;
+    return number;
+}
+
+int Refuse(const char* message)
+{
+    std::fprintf(stderr, "%s\n", message);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +70,9 @@ int main(int argc, char** argv)
         std::fputs(USAGE, stdout);
         return 0;
     }
-    if (argc == 3 && std::string_view(argv[1]) == "unlock" && !std::string_view(argv[2]).empty()) {
+    if (argc == 3 && std::string_view(argv[1]) == "unlock") {
+        if (std::string_view(argv[2]).empty())
+            return Refuse("PLAYER-ID must not be empty: it is the id that the settings show");
         std::printf("%s\n", rummage::DebugUnlock::GetUnlockCode(argv[2], true).c_str());
         return 0;
     }
@@ -61,20 +80,17 @@ int main(int argc, char** argv)
         std::fputs(USAGE, stderr);
         return 2;
     }
-    try {
-        const int kind = std::stoi(argv[1]);
-        const int amount = std::stoi(argv[2]);
-        if (kind < 0 || kind > 1023 || amount < 0 || amount > rummage::CompensationCode::MAX_AMOUNT)
-            throw std::out_of_range("kind or amount");
-        const std::string id = argc == 4 ? rummage::Base32::Normalized(argv[3]) : RandomID();
-        const std::string code
-            = rummage::CompensationCode{std::string(rummage::CompensationCode::ID_LENGTH - id.size(), '0') + id, kind,
-                amount}
-                  .Write();
-        std::printf("%s-%s-%s-%s\n", code.substr(0, 4).c_str(), code.substr(4, 4).c_str(), code.substr(8, 4).c_str(),
-            code.substr(12).c_str());
-    } catch (const std::exception&) {
-        std::fputs("KIND must be 0 to 1023 and AMOUNT 0 to 1073741823\n", stderr);
-        return 2;
-    }
+    const std::optional<int> kind = NumberIn(argv[1], 0, 1023);
+    if (!kind)
+        return Refuse("KIND must be a whole number from 0 to 1023");
+    const std::optional<int> amount = NumberIn(argv[2], 0, rummage::CompensationCode::MAX_AMOUNT);
+    if (!amount)
+        return Refuse("AMOUNT must be a whole number from 0 to 1073741823");
+    const std::string id = argc == 4 ? rummage::Base32::Normalized(argv[3]) : RandomID();
+    const std::string code
+        = rummage::CompensationCode{std::string(rummage::CompensationCode::ID_LENGTH - id.size(), '0') + id, *kind,
+            *amount}
+              .Write();
+    std::printf("%s-%s-%s-%s\n", code.substr(0, 4).c_str(), code.substr(4, 4).c_str(), code.substr(8, 4).c_str(),
+        code.substr(12).c_str());
 }

@@ -80,7 +80,7 @@ Json ChestOf(Call& call, int64_t team, int64_t start, bool withAllMembers)
 
 void RequireRunning(const SiteSettings& settings)
 {
-    if (settings.Value("teamChest") != "true")
+    if (!Json::Parse(settings.Value("teamChest")).asBool())
         throw Refusal{NO_AVAILABLE_CHEST, "no team chest runs"};
 }
 

@@ -31,9 +31,20 @@ namespace {
 
 struct ToolRun {
     int status = -1;
-    /// Its standard output alone.
     std::string output;
+    std::string errors;
 };
+
+/// All that can still be read from `descriptor`, which is then closed.
+std::string ReadToEnd(int descriptor)
+{
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    close(descriptor);
+    return text;
+}
 
 /// The testers' code tool built beside this test, with these arguments.
 ToolRun RunSupportCodeTool(const std::vector<std::string>& arguments)
@@ -44,20 +55,20 @@ ToolRun RunSupportCodeTool(const std::vector<std::string>& arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     int output[2];
-    if (pipe(output) != 0)
+    int errors[2];
+    if (pipe(output) != 0 || pipe(errors) != 0)
         throw std::runtime_error("cannot make a pipe");
     const pid_t id = fork();
     if (id == 0) {
         dup2(output[1], STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
         execv(argv[0], const_cast<char**>(argv.data()));
         _exit(127);
     }
     close(output[1]);
-    ToolRun run;
-    char buffer[256];
-    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<size_t>(got));
-    close(output[0]);
+    close(errors[1]);
+    // The tool writes little, so that it cannot fill one pipe while the other is read.
+    ToolRun run{.output = ReadToEnd(output[0]), .errors = ReadToEnd(errors[0])};
     int status = 0;
     waitpid(id, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -219,6 +230,30 @@ TEST_F(SupportDeskPlay, TheToolPrintsTheUnlockCodeOfTheIdThatTheSettingsCopy)
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, testing::HasSubstr("rummage-support-code unlock PLAYER-ID"));
     EXPECT_EQ(RunSupportCodeTool({"unlock"}).status, 2);
+}
+
+TEST(SupportCodeTool, RefusesAMalformedArgumentNamingIt)
+{
+    const std::pair<std::vector<std::string>, const char*> WRONG[] = {
+        {{"1", "5x"}, "AMOUNT must be a whole number from 0 to 1073741823\n"},
+        {{"1", "1073741824"}, "AMOUNT must be a whole number from 0 to 1073741823\n"},
+        {{"1.5", "2"}, "KIND must be a whole number from 0 to 1023\n"},
+        {{"", "2", "b4d0"}, "KIND must be a whole number from 0 to 1023\n"},
+        {{"unlock", ""}, "PLAYER-ID must not be empty: it is the id that the settings show\n"},
+    };
+    for (const auto& [arguments, refusal] : WRONG) {
+        const ToolRun run = RunSupportCodeTool(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[0] << " " << arguments[1];
+        EXPECT_EQ(run.output, "") << arguments[0] << " " << arguments[1];
+        EXPECT_EQ(run.errors, refusal) << arguments[0] << " " << arguments[1];
+    }
+    const ToolRun run = RunSupportCodeTool({"1", "5", "b4d0"});
+    EXPECT_EQ(run.status, 0);
+    const std::optional<CompensationCode> code = CompensationCode::Read(Trim(run.output));
+    ASSERT_TRUE(code) << run.output;
+    EXPECT_EQ(code->messageID, "b4d0");
+    EXPECT_EQ(code->kind, 1);
+    EXPECT_EQ(code->amount, 5);
 }
 
 TEST_F(SupportDeskPlay, OnlyDolphinsAndWhalesAreServedInPersonAndTheOthersGetTheQuestions)
