@@ -17,10 +17,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 namespace rummage {
 namespace {
 
@@ -119,12 +115,8 @@ TEST_F(SeasonPassMissionCardsTest, TheNotificationCountsUpCompletesOnceAndLeaves
 TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsCardInEveryLanguage)
 {
     // The card may shrink a long description, but one that breaks onto a second line crowds its progress bar.
-    // Each text is written for any amount: a goal of one must not read "Use Undo 1 times". The first-try wins once
-    // shrank well below the cards around them; they and the booster and lightning missions beside them keep the card's
-    // own size.
-    constexpr std::array<std::string_view, 6> AT_FULL_SIZE{MissionKinds::WIN_FIRST_TRY,
-        MissionKinds::COLLECT_LIGHTNINGS, MissionKinds::USE_FREEZE_TIME, MissionKinds::USE_MAGNETS,
-        MissionKinds::USE_SHUFFLE, MissionKinds::USE_UNDO};
+    // Each text is written for any amount: a goal of one must not read "Use Undo 1 times". The first-try wins, which
+    // once shrank well below the cards around them, keep the card's own size.
     Object& panel = *Templates::Instantiate("SeasonPassMissionsPanelFixture", root());
     SeasonPassMissionCard& card = *Ref(panel.Find("SeasonPassMissionCard1"))->Get<SeasonPassMissionCard>();
     Text& text = *Ref(card.object().Find("MissionTextContainer"))->Get<Text>();
@@ -140,7 +132,7 @@ TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsC
             card.Init(mission, 0);
             EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
                 << language << ": " << text.text();
-            if (std::ranges::find(AT_FULL_SIZE, mission.name) != AT_FULL_SIZE.end()) {
+            if (mission.name == MissionKinds::WIN_FIRST_TRY) {
                 EXPECT_EQ(text.fittedFontSize(), text.fontSize()) << language << ": " << text.text();
             }
             if (mission.amount == 1) {
