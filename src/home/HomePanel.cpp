@@ -16,7 +16,6 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/values/Strings.h"
 #include "gameflow/pregame/PreGamePopup.h"
@@ -289,25 +288,15 @@ void HomePanel::OnButtonClicked(const std::string& name)
 
 bool HomePanel::LeadsSomewhere(std::string_view control) const
 {
-    if (const HomePanelButtonBase* button = m_buttons.Named(control))
-        return button->isFeatureActive() && !button->isLocked() && (Clock::isReady() || button->interactWhileOffline());
-    const Ref<Button> found = Find<Button>(control);
-    if (!found || !found->isComponentEnabled() || !found->isInteractable())
-        return false;
-    // The panel itself may be out of view: what counts is whether its widget shows the control.
-    for (const Object* part = &found->object(); part && part != &object(); part = part->parent()) {
-        if (!part->isActive())
-            return false;
-    }
-    return true;
+    const HomePanelButtonBase* button = m_buttons.Named(control);
+    return button && button->isFeatureActive() && !button->isLocked()
+        && (Clock::isReady() || button->interactWhileOffline());
 }
 
 void HomePanel::Tap(const std::string& control)
 {
     if (m_buttons.Named(control))
-        return OnButtonClicked(control);
-    if (const Ref<Button> found = Find<Button>(control); found && AcceptsClick(control))
-        found->Click();
+        OnButtonClicked(control);
 }
 
 bool HomePanel::AcceptsClick(const std::string& name) const

@@ -75,12 +75,11 @@ public:
     }
     /// Acts as a tap on the button whose object has that name, gates included.
     void OnButtonClicked(const std::string& name);
-    /// Whether a tap on the control of that name would lead anywhere, as far as can be told even while the panel is
-    /// out of view: a side button whose feature runs, that is unlocked and, unless it works offline, has the clock;
-    /// a widget's control that its widget shows and lets be tapped.
+    /// Whether a tap on the side button of that name would lead anywhere, as far as can be told even while the panel
+    /// is out of view: its feature runs, it is unlocked and, unless it works offline, the clock is there.
     bool LeadsSomewhere(std::string_view control) const;
-    /// Acts as a tap on the side button or widget control of that name. What another window asks for through the
-    /// show parameter "tap" comes here once the panel is idle, with the gates of a tap.
+    /// Acts as a tap on the side button of that name. What another window asks for through the show parameter "tap"
+    /// comes here once the panel is idle, with the gates of a tap.
     void Tap(const std::string& control);
     /// The sales' and most challenges' buttons. Refresh does all.
     void RefreshButtons();

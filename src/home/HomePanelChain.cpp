@@ -51,7 +51,7 @@ bool CheckUnskippableAutoPopups(HomePanel& panel)
     return false;
 }
 
-/// The show parameter by which another window asks the panel to tap one of its controls for the player.
+/// The show parameter by which another window asks the panel to tap one of its side buttons for the player.
 constexpr std::string_view TAP_REQUEST = "tap";
 
 std::string RequestedTap(HomePanel& panel)

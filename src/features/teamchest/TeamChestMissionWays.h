@@ -11,13 +11,13 @@ namespace rummage::TeamChestMissionWays {
 
 struct Way {
     std::string_view kind;
-    /// The home panel's control that leads to the feature's window.
+    /// The home side button that leads to the feature's window.
     std::string_view control;
     /// A flag of the home panel's show parameters by which home opens the window itself, as a redirect rather than
     /// as the player's tap on the control; empty where a tap on the control is the way.
     std::string_view request{};
 
-    /// While the feature runs and its control would take a tap.
+    /// While the feature runs and its button would take a tap.
     bool isOpen() const;
     /// What the home panel is shown with to take the player there.
     Params homeParams() const;

@@ -1,5 +1,6 @@
 #include "base/JSONUtils.h"
 #include "features/sales/offers/endless/EndlessSaleManager.h"
+#include "home/HomePanel.h"
 #include "tests/scenarios/offers/OfferSaleScenario.h"
 
 namespace rummage {
@@ -96,6 +97,29 @@ TEST(EndlessSale, ItsLinkOpensThePopupWhileTheSaleRuns)
     Driver game(options);
     game.Until("endlessSale");
     EXPECT_TRUE(game.IsVisible("SaleElement1"));
+}
+
+TEST(EndlessSale, ItsLinkIsAPopupDueAtHomeOnlyWhereItOpensOne)
+{
+    DriverOptions options = Player();
+    options.offline = true;
+    Driver game(options);
+    game.Home();
+    ASSERT_TRUE(Sale().isUnlocked());
+    ASSERT_EQ(Sale().status(), EndlessSaleStatus::OFFLINE);
+    HomePanel& panel = HomePanel::instance();
+    const auto dueWithLink = [&panel] {
+        const int due = panel.CountAutoPopupsToShow();
+        panel.requests().Set("show", std::string("endless_sale"));
+        const int withLink = panel.CountAutoPopupsToShow();
+        panel.requests().Set("show", std::string());
+        return withLink - due;
+    };
+    EXPECT_EQ(dueWithLink(), 0) << "without the clock the link opens nothing, and must not hold the play button back";
+
+    game.SetOnline(true);
+    game.WaitFor("the sale to run", [] { return Sale().status() == EndlessSaleStatus::ACTIVE; });
+    EXPECT_EQ(dueWithLink(), 1);
 }
 
 TEST(EndlessSale, FreeStepsPayAtOnceAndABoughtStepIsCreditedOnce)

@@ -9,6 +9,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/Input.h"
+#include "features/events/challenges/weekly/WeeklyChallengeManager.h"
 #include "features/events/tournaments/star/StarTournamentManager.h"
 #include "features/missions/MissionKinds.h"
 #include "features/services/invites/InviteFriendsManager.h"
@@ -36,7 +37,7 @@ struct Way {
     int progress = 0;
 };
 
-/// Whether the feature of a view's mission runs, so that its card would have somewhere to lead: its home control
+/// Whether the feature of a view's mission runs, so that its card would have somewhere to lead: its side button
 /// takes a tap.
 bool Runs(std::string_view control)
 {
@@ -139,7 +140,7 @@ TEST_F(TeamChestWays, OnlyTheKindsThatTheirWindowsTakeInLeadThereAndEveryOtherCa
         {{MissionKinds::COLLECT_PICTURE_ITEMS, Json::Object({{"pictureEvent.enabled", true}}), TUESDAY},
             runs("PictureEventButton")},
         {{MissionKinds::COLLECT_WEEKLY_ITEMS, Json::Object({{"weeklyChallenge.enabled", true}}), TUESDAY},
-            runs("WeeklyChallengeButton")},
+            [] { return WeeklyChallengeManager::instance().IsChallengeActive(); }},
         {{COLLECT_WARM_UP_ITEMS, Json::Object({{"warmUpChallenge.enabled", true}}), TUESDAY},
             runs("WarmUpChallengeButton")},
         {{COLLECT_DECORATION_ITEMS, Json::Object({{"decorationExpansionEvent.enabled", true}}), TUESDAY},

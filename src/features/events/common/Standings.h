@@ -29,7 +29,8 @@ struct StandingsRow {
     /// empty for a place that wins nothing.
     std::string_view prizeTable;
     std::string_view prizePart;
-    /// Whether a place that wins nothing keeps its "RewardContainer", with no picture lit and an empty tooltip.
+    /// Whether a place that wins nothing keeps its "RewardContainer", with no picture lit; a tap on it plays no
+    /// tooltip.
     bool keepsPrizeContainer = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "features/events/common/EventsCommon.h"
+#include "features/missions/MissionKinds.h"
 #include "features/passes/PassesFeature.h"
 #include "features/passes/missions/SeasonPassMissionCard.h"
 #include "features/passes/missions/SeasonPassMissionKinds.h"
@@ -114,7 +115,8 @@ TEST_F(SeasonPassMissionCardsTest, TheNotificationCountsUpCompletesOnceAndLeaves
 TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsCardInEveryLanguage)
 {
     // The card may shrink a long description, but one that breaks onto a second line crowds its progress bar.
-    // Each text is written for any amount: a goal of one must not read "Use Undo 1 times".
+    // Each text is written for any amount: a goal of one must not read "Use Undo 1 times". The first-try wins, which
+    // once shrank well below the cards around them, keep the card's own size.
     Object& panel = *Templates::Instantiate("SeasonPassMissionsPanelFixture", root());
     SeasonPassMissionCard& card = *Ref(panel.Find("SeasonPassMissionCard1"))->Get<SeasonPassMissionCard>();
     Text& text = *Ref(card.object().Find("MissionTextContainer"))->Get<Text>();
@@ -130,6 +132,9 @@ TEST_F(SeasonPassMissionCardsTest, EveryMissionOfThePoolIsWrittenOnOneLineOfItsC
             card.Init(mission, 0);
             EXPECT_LE(text.preferredWidth() * text.fittedFontSize() / text.fontSize(), room)
                 << language << ": " << text.text();
+            if (mission.name == MissionKinds::WIN_FIRST_TRY) {
+                EXPECT_EQ(text.fittedFontSize(), text.fontSize()) << language << ": " << text.text();
+            }
             if (mission.amount == 1) {
                 EXPECT_EQ((" " + text.text() + " ").find(" 1 "), std::string::npos) << language << ": " << text.text();
             }

@@ -42,6 +42,7 @@ bool CanOpen(const EndlessSaleManager& sale)
     return sale.isUnlocked() && sale.status() != EndlessSaleStatus::OFFLINE;
 }
 
+/// The link's request is among the popups due only where it opens one, so that it never holds the play button back.
 bool IsRequested(const EndlessSaleManager& sale, HomePanel& panel)
 {
     return CanOpen(sale) && panel.requests().Get<std::string>("show") == DEEP_LINK;
