@@ -20,12 +20,16 @@ void GeneralStoreSalePopup::OnInit()
 
 void GeneralStoreSalePopup::OnShow(const Params&)
 {
-    // A season's bonus replaces this sale's in the store, and the popup must not promise another.
+    // A season's bonus replaces this sale's in the store, and the popup must not promise another: it shows the percent
+    // and the clock of the bonus that the store gives.
     const CoinSale* applying = StoreHooks::ActiveCoinSale();
     const int percent
         = applying ? applying->percentMoreCoins() : GeneralStoreSaleManager::currentSalePercentMoreCoins();
     Bind<Text>("PercentText")->setText(fmt::format("+{}%", percent));
-    m_countdown->Follow([] { return std::optional(GeneralStoreSaleManager::instance().timeRemaining()); });
+    if (applying)
+        m_countdown->Follow([applying] { return std::optional(applying->timeRemaining()); });
+    else
+        m_countdown->Follow([] { return std::optional(GeneralStoreSaleManager::instance().timeRemaining()); });
 }
 
 void GeneralStoreSalePopup::OnUpdate()

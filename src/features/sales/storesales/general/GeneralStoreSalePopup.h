@@ -1,5 +1,5 @@
-// Announces a general store sale, once, and leads to the store; alone, or together with a flash sale. A sale that
-// ends under it closes it.
+// Announces a general store sale, once, and leads to the store; alone, or together with a flash sale. It shows the
+// bonus that the store gives, a season's where one applies, and closes when that bonus ends under it.
 #pragma once
 
 #include "app/windows/Popup.h"
