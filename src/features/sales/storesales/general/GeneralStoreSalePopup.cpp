@@ -2,6 +2,7 @@
 
 #include "app/strings/StringManager.h"
 #include "app/strings/TextLocalization.h"
+#include "base/Clock.h"
 #include "engine/graphics/Text.h"
 #include "features/events/common/Countdown.h"
 #include "features/sales/storesales/flash/FlashSaleManager.h"
@@ -30,11 +31,20 @@ void GeneralStoreSalePopup::OnShow(const Params&)
         m_countdown->Follow([applying] { return std::optional(applying->timeRemaining()); });
     else
         m_countdown->Follow([] { return std::optional(GeneralStoreSaleManager::instance().timeRemaining()); });
+    // Back from under another popup, it goes on from what it saw: the sale that it saw running may have ended since.
+    m_saleWasRunning = (isReturning() && m_saleWasRunning) || GeneralStoreSaleManager::instance().IsActive();
+}
+
+bool GeneralStoreSalePopup::hasSaleEnded() const
+{
+    return m_saleWasRunning && Clock::isReady()
+        && GeneralStoreSaleManager::instance().timeRemaining() <= TimeSpan::ZERO;
 }
 
 void GeneralStoreSalePopup::OnUpdate()
 {
-    if (m_countdown->hasRunOut())
+    // Inside a season the clock shows the season's bonus, and the sale that the popup announces may end first.
+    if (m_countdown->hasRunOut() || hasSaleEnded())
         return OnClick("CloseButton");
     ClickOnBackKey();
 }
