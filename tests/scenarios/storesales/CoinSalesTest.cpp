@@ -69,11 +69,15 @@ TEST(GeneralStoreSale, ItsPopupPromisesThePercentAndTheClockOfTheBonusThatTheSto
         DateTime now;
         std::string percent;
         const char* why;
+        /// Seconds that the popup stays open before the player looks.
+        double open = 0;
     } cases[] = {
         {FRIDAY, "30", "the weekend's sale alone, for its day"},
         {DateTime(2026, 12, 31, 10, 46), "50", "the midweek sale inside the winter season, which ends on 2 January"},
+        {DateTime(2027, 1, 1, 20), "30", "the weekend's sale, which outlasts the season: its own once the season ends",
+            4 * 3600 + 60},
     };
-    for (const auto& [now, percent, why] : cases) {
+    for (const auto& [now, percent, why, open] : cases) {
         SCOPED_TRACE(why);
         Driver game({.profile = PlayerAtLevel(18), .now = now});
         game.Home();
@@ -82,6 +86,11 @@ TEST(GeneralStoreSale, ItsPopupPromisesThePercentAndTheClockOfTheBonusThatTheSto
         game.Win();
         TapWhenThere(game, "ContinueButton");
         game.Until("generalStoreSalePopup");
+        if (open > 0) {
+            game.Skip(open);
+            game.Wait(2);
+            ASSERT_EQ(game.top(), "generalStoreSalePopup") << "the sale that it announces runs on";
+        }
         const std::string promised = game.TextOf("PercentText");
         const std::string clock = game.TextOf("TimerText");
         const DateTime seen = Clock::utcNow();

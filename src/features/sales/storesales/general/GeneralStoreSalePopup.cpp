@@ -21,9 +21,16 @@ void GeneralStoreSalePopup::OnInit()
 
 void GeneralStoreSalePopup::OnShow(const Params&)
 {
+    ShowTheBonus(StoreHooks::ActiveCoinSale());
+    // Back from under another popup, it goes on from what it saw: the sale that it saw running may have ended since.
+    m_saleWasRunning = (isReturning() && m_saleWasRunning) || GeneralStoreSaleManager::instance().IsActive();
+}
+
+void GeneralStoreSalePopup::ShowTheBonus(const CoinSale* applying)
+{
     // A season's bonus replaces this sale's in the store, and the popup must not promise another: it shows the percent
     // and the clock of the bonus that the store gives.
-    const CoinSale* applying = StoreHooks::ActiveCoinSale();
+    m_shownBonus = applying;
     const int percent
         = applying ? applying->percentMoreCoins() : GeneralStoreSaleManager::currentSalePercentMoreCoins();
     Bind<Text>("PercentText")->setText(fmt::format("+{}%", percent));
@@ -31,8 +38,6 @@ void GeneralStoreSalePopup::OnShow(const Params&)
         m_countdown->Follow([applying] { return std::optional(applying->timeRemaining()); });
     else
         m_countdown->Follow([] { return std::optional(GeneralStoreSaleManager::instance().timeRemaining()); });
-    // Back from under another popup, it goes on from what it saw: the sale that it saw running may have ended since.
-    m_saleWasRunning = (isReturning() && m_saleWasRunning) || GeneralStoreSaleManager::instance().IsActive();
 }
 
 bool GeneralStoreSalePopup::hasSaleEnded() const
@@ -43,9 +48,11 @@ bool GeneralStoreSalePopup::hasSaleEnded() const
 
 void GeneralStoreSalePopup::OnUpdate()
 {
-    // Inside a season the clock shows the season's bonus, and the sale that the popup announces may end first.
-    if (m_countdown->hasRunOut() || hasSaleEnded())
+    if (hasSaleEnded())
         return OnClick("CloseButton");
+    // A season that ends before the sale leaves the sale's own bonus in the store, and the popup turns to it.
+    if (const CoinSale* applying = StoreHooks::ActiveCoinSale(); applying && applying != m_shownBonus)
+        ShowTheBonus(applying);
     ClickOnBackKey();
 }
 
