@@ -21,6 +21,7 @@
 #include "features/passes/level/LevelPassManager.h"
 #include "features/passes/season/SeasonPassManager.h"
 #include "features/sales/offers/foodtruck/FoodTruckSaleManager.h"
+#include "features/sales/storesales/general/GeneralStoreSaleManager.h"
 #include "features/teamchest/TeamChestManager.h"
 #include "features/teams/TeamsManager.h"
 #include "game/EveryFeature.h"
@@ -57,6 +58,8 @@ const DateTime TUESDAY(2026, 12, 15, 12, 0, 0);
 const DateTime STAR_SALE_WEEK(2026, 12, 22, 12, 0, 0);
 /// The last day of the year's album, the next one following at midnight.
 const DateTime NEW_YEARS_EVE(2026, 12, 31, 12, 0, 0);
+/// The midweek coin sale, six hours long, inside the winter season's bonus, which runs on to 2 January.
+const DateTime COIN_SALE_INSIDE_THE_SEASON(2026, 12, 31, 10, 46, 0);
 
 /// Founds a team of the player's own, for the team chest and the team's sale.
 void FoundATeam(Driver& game)
@@ -204,6 +207,12 @@ TimeSpan TheSeasonsTime()
 TimeSpan TheLevelPassTime()
 {
     return LevelPassManager::instance().timeRemaining();
+}
+
+/// The coin sale's own time, inside a season whose bonus, and clock, its popup shows.
+TimeSpan TheCoinSalesTime()
+{
+    return GeneralStoreSaleManager::instance().timeRemaining();
 }
 
 /// The store's page of the starter sale, beside the home tab in view: a player past the treasure sale's level has
@@ -420,6 +429,16 @@ const Row ROWS[] = {
     {"teamsSale", TUESDAY, FoundATeam},
     {"generalStoreSalePopup"},
     {"flashSaleGeneralStoreSalePopup"},
+    {.id = "generalStoreSalePopup",
+        .now = COIN_SALE_INSIDE_THE_SEASON,
+        .leaves = true,
+        .lasts = TheCoinSalesTime,
+        .name = "generalStoreSaleInsideASeason"},
+    {.id = "flashSaleGeneralStoreSalePopup",
+        .now = COIN_SALE_INSIDE_THE_SEASON,
+        .leaves = true,
+        .lasts = TheCoinSalesTime,
+        .name = "flashSaleGeneralStoreSaleInsideASeason"},
     {"endlessSale"},
     {"customEndlessSale"},
     {"chainSale"},

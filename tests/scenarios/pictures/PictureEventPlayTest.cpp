@@ -1,4 +1,5 @@
 #include "engine/core/Rect.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -33,9 +34,10 @@ constexpr double DAY = 24 * 3600;
 class PictureEventPlay : public testing::Test {
 protected:
     /// At level 20 on the first day of the first picture, which opens at level 21, unless told otherwise.
-    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt, bool goHome = true)
+    void Launch(int level = 20, std::optional<DateTime> now = std::nullopt, bool goHome = true,
+        const std::string& language = "English")
     {
-        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level)};
+        DriverOptions options{.dataDir = m_data.path(), .profile = PlayerAtLevel(level), .language = language};
         if (now)
             options.now = *now;
         options.config = Json::Object({{"pictureEvent.enabled", true}, {"pictureEvent.minimumLevel", 21},
@@ -84,6 +86,14 @@ protected:
                 game().TapAt({270, 585});
             return isIdle() && !game().IsVisible("Vessel");
         });
+    }
+
+    /// Ends the game and empties its folder, for the next case of a table.
+    void StartAgainAsANewPlayer()
+    {
+        m_game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(m_data.path()))
+            std::filesystem::remove_all(entry);
     }
 
     TempDir m_data;
@@ -279,6 +289,50 @@ TEST_F(PictureEventPlay, TheFrameTierIsClaimedFromItsCardOnceAcrossAKillOnItsOve
     EXPECT_FALSE(game().CanTap(claim));
 }
 
+TEST_F(PictureEventPlay, TheLighthousesHelpBeforeItIsBuiltShowsItsOwnIllustrationAndPromisesNoFinishedPicture)
+{
+    const struct {
+        const char* language;
+        const char* middleStep;
+    } cases[] = {
+        {"English", "Once the picture is built, keep collecting items to open more chests."},
+        {"Spanish", "Cuando la imagen esté construida, sigue reuniendo objetos para abrir más cofres."},
+    };
+    for (const auto& [language, middleStep] : cases) {
+        SCOPED_TRACE(language);
+        Launch(30, DateTime(2026, 12, 30, 10), true, language);
+        game().WaitFor("the lighthouse", [&] { return saved().isEventRunning && saved().currentEventId == 1; });
+        ASSERT_TRUE(pictures().hasAvatarFrameReward());
+        saved().showedStartPopup = saved().showedFTUE = saved().showedSeasonalFrameRewardFTUE = true;
+        saved().stepsDone[0] = true;
+        saved().currentMainStep = 2;
+        Profile::Save();
+        game().Restart();
+        game().Home();
+        TapWhenThere("PictureEventButton");
+        game().WaitFor("the picture", [&] { return isIdle(); });
+        ASSERT_EQ(pictures().status(), Status::ACTIVE) << "not yet built";
+
+        TapWhenThere("InfoButton");
+        game().WaitFor("the help", [&] { return game().IsVisible("PictureEventTutorialOverlay"); });
+        const Object& help = *Scene::instance().root().Find("PictureEventTutorialOverlay");
+        const Object& middle = *help.Find("Step2");
+        EXPECT_EQ(middle.GetInChildren<Text>()->text(), middleStep);
+        EXPECT_EQ(middle.GetInChildren<Image>()->picture(), "emoji:🏝️") << "the lighthouse's, not the cottage's";
+
+        // A tap puts it away, and the screen takes its buttons again.
+        game().WaitFor("the help to go", [&] {
+            if (game().CanTap("PictureEventTutorialOverlay/SkipButton"))
+                game().Tap("PictureEventTutorialOverlay/SkipButton");
+            return !game().IsVisible("PictureEventTutorialOverlay");
+        });
+        TapWhenThere("ExitButton");
+        game().WaitFor("home", [&] { return game().top() == "mainScreen"; });
+
+        StartAgainAsANewPlayer();
+    }
+}
+
 TEST_F(PictureEventPlay, ATrackerOpenOverThePicturesEndLeavesAndItsTierIsPaidOnceOnTheHomeScreen)
 {
     Launch(30);
@@ -388,10 +442,7 @@ TEST_F(PictureEventPlay, TheTierBarsMarksCountAndPrizeLieClearOfOneAnother)
                 EXPECT_FALSE(DrawnRect(*parts[one]).Overlaps(DrawnRect(*parts[other])))
                     << parts[one]->name() << " and " << parts[other]->name();
         }
-        // The next case starts as a new player.
-        m_game.reset();
-        for (const auto& entry : std::filesystem::directory_iterator(m_data.path()))
-            std::filesystem::remove_all(entry);
+        StartAgainAsANewPlayer();
     }
 }
 

@@ -6,6 +6,9 @@
 #include "store/page/StorePopup.h"
 #include "tests/scenarios/storesales/SaleScenario.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace rummage {
 namespace {
 
@@ -49,6 +52,61 @@ TEST(GeneralStoreSale, IsAnnouncedOnceAfterALevelAndPaysItsBonus)
     EXPECT_EQ(BuySmallestPack(game, "NewAmountText"), 1300);
     EXPECT_EQ(LastTransaction(game)["saleId"], "weekend_15012027");
     EXPECT_FALSE(GeneralStoreSaleManager::instance().IsGoingToShowSalePopup());
+}
+
+/// Seconds in a clock that counts them, as "05:59:17"; none in a coarser one, as "1d 13h".
+std::optional<int> CountedSeconds(const std::string& clock)
+{
+    int hours = 0, minutes = 0, seconds = 0;
+    if (std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+        return std::nullopt;
+    return (hours * 60 + minutes) * 60 + seconds;
+}
+
+TEST(GeneralStoreSale, ItsPopupPromisesThePercentAndTheClockOfTheBonusThatTheStoreGives)
+{
+    const struct {
+        DateTime now;
+        std::string percent;
+        const char* why;
+        /// Seconds that the popup stays open before the player looks.
+        double open = 0;
+    } cases[] = {
+        {FRIDAY, "30", "the weekend's sale alone, for its day"},
+        {DateTime(2026, 12, 31, 10, 46), "50", "the midweek sale inside the winter season, which ends on 2 January"},
+        {DateTime(2027, 1, 1, 20), "30", "the weekend's sale, which outlasts the season: its own once the season ends",
+            4 * 3600 + 60},
+    };
+    for (const auto& [now, percent, why, open] : cases) {
+        SCOPED_TRACE(why);
+        Driver game({.profile = PlayerAtLevel(18), .now = now});
+        game.Home();
+        ASSERT_TRUE(IsGeneralSaleOn());
+        game.Play();
+        game.Win();
+        TapWhenThere(game, "ContinueButton");
+        game.Until("generalStoreSalePopup");
+        if (open > 0) {
+            game.Skip(open);
+            game.Wait(2);
+            ASSERT_EQ(game.top(), "generalStoreSalePopup") << "the sale that it announces runs on";
+        }
+        const std::string promised = game.TextOf("PercentText");
+        const std::string clock = game.TextOf("TimerText");
+        const DateTime seen = Clock::utcNow();
+        game.Tap("StartButton");
+        game.WaitFor("the store's sale header", [&] { return game.IsVisible("SaleHeader/TimerText"); });
+
+        EXPECT_EQ(promised, "+" + percent + "%");
+        EXPECT_NE(game.TextOf("SaleHeader/BonusText").find(percent + "%"), std::string::npos);
+        const std::string storeClock = game.TextOf("SaleHeader/TimerText");
+        const auto counted = CountedSeconds(clock);
+        const auto storeCounted = CountedSeconds(storeClock);
+        if (counted && storeCounted)
+            EXPECT_NEAR(*counted - (Clock::utcNow() - seen).totalSeconds(), *storeCounted, 1) << clock;
+        else
+            EXPECT_EQ(clock, storeClock);
+    }
 }
 
 TEST(GeneralStoreSale, RunsOnceInEachRoundThatItFitsInto)

@@ -111,6 +111,8 @@ void PictureEventScreen::OnInit()
     m_tutorialOverlayBasic = Bind<TutorialOverlay>("PictureEventTutorialOverlay");
     m_tutorialOverlayA = Bind<TutorialOverlay>("PictureEventTutorialOverlayA");
     m_tutorialOverlayB = Bind<TutorialOverlay>("PictureEventTutorialOverlayB");
+    // The help's picture of a built picture is the event's own illustration, in the overlay shown for a frame too.
+    m_tutorialOverlayBasic->Init(properties.tutorialOverlayEventIconPath);
     m_tutorialOverlayA->Init();
     m_tutorialOverlayB->Init(properties.tutorialOverlayEventIconPath);
     m_completedOverlay = Bind<PictureEventCompletedOverlay>("PictureEventCompletedOverlay");
