@@ -71,15 +71,17 @@ try {
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
 
-    // The window takes a while to open, and the built-in files are found meanwhile.
-    Assets::ScanInBackground();
+    // The window takes a while to open, and the built-in files are found meanwhile. Every way out of main waits
+    // for the scan, which would otherwise run on while the program's statics go.
+    const Assets::BackgroundScan scan = Assets::ScanInBackground();
     // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
     Engine engine(std::move(options));
     AudioDevice::HushLibraries();
     if (everyFeature)
         SwitchOnEveryFeature();
 
-    // The local server opens its database while the window opens. What went wrong is told once both are done.
+    // The local server opens its database while the window opens. What went wrong is told once both are done. Every
+    // way out of main waits for it as serverStart goes, before the servers that it makes.
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
     std::future<std::vector<std::string>> serverStart;
