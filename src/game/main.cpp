@@ -42,12 +42,26 @@ std::filesystem::path DefaultDataDir()
     return (base.empty() ? std::filesystem::path(Environment({"HOME"})) / ".local/share" : base) / "rummage";
 }
 
+bool IsSpanishDevice()
+{
+    return Environment({"LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("es");
+}
+
+/// The data folder cannot be used: the player is told in a box, in the device's language, since a game started
+/// from the desktop has no terminal. The log says it in English. The box may be drawn in a font of ASCII alone, so
+/// the Spanish has no accented letter.
+void Refuse(const std::string& english, const std::string& spanish)
+{
+    Log::Warning("{}", english);
+    Video::ShowMessage("Rummage", IsSpanishDevice() ? spanish : english);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 try {
     EngineOptions options{.dataDir = DefaultDataDir(), .seed = std::random_device()(), .audio = true};
-    if (Environment({"LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("es"))
+    if (IsSpanishDevice())
         options.systemLanguage = "Spanish";
     std::string size = "540x1170";
     std::string serverUrl;
@@ -116,9 +130,18 @@ try {
     RunDesktopLoop(engine);
     return 0;
 } catch (const FolderInUse& refusal) {
-    const std::string message = fmt::format("Rummage is already running on {}.", refusal.folder.string());
-    Log::Warning("{}", message);
-    Video::ShowMessage("Rummage", message);
+    const std::string folder = refusal.folder.string();
+    Refuse(
+        fmt::format("Rummage is already running on {}.", folder), fmt::format("Rummage ya se ejecuta en {}.", folder));
+    return 1;
+} catch (const FolderNotWritable& refusal) {
+    const std::string folder = refusal.folder.string();
+    Refuse(fmt::format("Rummage cannot keep its progress in {}: {}. Start it with --data-dir on a folder that it can "
+                       "write to.",
+               folder, refusal.reason),
+        fmt::format("Rummage no puede guardar su progreso en {}: {}. Usa --data-dir con una carpeta en la que pueda "
+                    "escribir.",
+            folder, refusal.reason));
     return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

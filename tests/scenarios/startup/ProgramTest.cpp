@@ -215,5 +215,36 @@ TEST(Program, AStartThatCannotOpenItsWindowSaysWhyAndLeaves)
     }
 }
 
+TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
+{
+    const TempDir place;
+    // The user that the game runs as must reach the folders.
+    chmod(place.path().c_str(), 0755);
+    const fs::path file = place.path() / "file";
+    std::ofstream(file) << "not a folder";
+    const fs::path readOnly = place.path() / "readOnly";
+    const fs::path closed = place.path() / "closed";
+    fs::create_directory(readOnly);
+    fs::create_directory(closed);
+    chmod(readOnly.c_str(), 0555);
+    chmod(closed.c_str(), 0000);
+
+    const std::pair<fs::path, const char*> cases[]
+        = {{file / "data", "Not a directory"}, {readOnly, "Permission denied"}, {closed, "Permission denied"}};
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder);
+        const Ending ending = Start({"--data-dir", folder.string()}, NoDisplay(), true);
+        if (ending.status == CANNOT_DROP)
+            GTEST_SKIP() << "no user to run as";
+        EXPECT_EQ(ending.status, 1) << ending.output;
+        EXPECT_THAT(ending.output,
+            HasSubstr("Rummage cannot keep its progress in " + folder.string() + ": " + reason
+                + ". Start it with --data-dir on a folder that it can write to."));
+    }
+    chmod(closed.c_str(), 0700);
+    EXPECT_THAT(Contents(readOnly), testing::IsEmpty()) << "no lock was taken";
+    EXPECT_THAT(Contents(closed), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace rummage
