@@ -26,6 +26,8 @@ using namespace rummage;
 namespace {
 
 constexpr const char* NOWHERE = "http://127.0.0.1:1";
+constexpr const char* BAD_SERVER
+    = "--server must be an https address, or an http one on this machine, with any port from 1 to 65535";
 
 std::string Environment(std::initializer_list<const char*> names)
 {
@@ -93,6 +95,8 @@ try {
     AudioDevice::HushLibraries();
     if (everyFeature)
         SwitchOnEveryFeature();
+    if (!serverUrl.empty() && !ServerAddresses::UseServer(serverUrl))
+        throw std::runtime_error(BAD_SERVER);
 
     // The local server opens its database while the window opens. What went wrong is told once both are done. Every
     // way out of main waits for it as serverStart goes, before the servers that it makes.
@@ -119,9 +123,9 @@ try {
     if (serverStart.valid()) {
         for (const std::string& warning : serverStart.get())
             Log::Warning("{}", warning);
+        if (!ServerAddresses::UseServer(serverUrl))
+            throw std::logic_error("the local server is not on this machine: " + serverUrl);
     }
-    if (!ServerAddresses::UseServer(serverUrl))
-        throw std::runtime_error("--server must be an https address, or an http one on this machine");
 
     LevelEditorComplexityButton::UseService(complexityUrl, complexityKey);
     if (levelEditor)

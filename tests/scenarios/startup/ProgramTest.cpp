@@ -215,6 +215,20 @@ TEST(Program, AStartThatCannotOpenItsWindowSaysWhyAndLeaves)
     }
 }
 
+TEST(Program, AServerAddressThatCannotBeReachedIsRefused)
+{
+    const TempDir folder;
+    for (const char* address : {"http://127.0.0.1:99999", "http://localhost:0", "https://example.org:65536",
+             "http://127.0.0.1:", "http://example.org"}) {
+        SCOPED_TRACE(address);
+        const Ending ending = Start({"--data-dir", folder.path().string(), "--server", address});
+        EXPECT_EQ(ending.status, 1) << ending.output;
+        EXPECT_THAT(ending.output,
+            HasSubstr("--server must be an https address, or an http one on this machine, with any port from 1 to "
+                      "65535"));
+    }
+}
+
 TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
 {
     const TempDir place;
