@@ -49,7 +49,8 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
     if (existing() != this)
         throw std::logic_error("an engine is running already");
     if (!m_options.dataDir.empty()) {
-        std::filesystem::create_directories(m_options.dataDir);
+        if (std::error_code error; !std::filesystem::create_directories(m_options.dataDir, error) && error)
+            throw FolderNotWritable(m_options.dataDir, error.message());
         m_folderLock = std::make_unique<FolderLock>(m_options.dataDir);
     }
     KeepFreedMemory();

@@ -36,7 +36,8 @@ struct EngineOptions {
 
 class Engine : public Singleton<Engine> {
 public:
-    /// Throws FolderInUse, having changed nothing, when another run holds the data folder.
+    /// Throws FolderInUse, having changed nothing, when another run holds the data folder, and FolderNotWritable when
+    /// the folder cannot be made or written.
     explicit Engine(EngineOptions options);
     ~Engine();
 

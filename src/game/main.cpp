@@ -26,6 +26,8 @@ using namespace rummage;
 namespace {
 
 constexpr const char* NOWHERE = "http://127.0.0.1:1";
+constexpr const char* BAD_SERVER
+    = "--server must be an https address, or an http one on this machine, with any port from 1 to 65535";
 
 std::string Environment(std::initializer_list<const char*> names)
 {
@@ -42,12 +44,26 @@ std::filesystem::path DefaultDataDir()
     return (base.empty() ? std::filesystem::path(Environment({"HOME"})) / ".local/share" : base) / "rummage";
 }
 
+bool IsSpanishDevice()
+{
+    return Environment({"LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("es");
+}
+
+/// The data folder cannot be used: the player is told in a box, in the device's language, since a game started
+/// from the desktop has no terminal. The log says it in English. The box may be drawn in a font of ASCII alone, so
+/// the Spanish has no accented letter.
+void Refuse(const std::string& english, const std::string& spanish)
+{
+    Log::Warning("{}", english);
+    Video::ShowMessage("Rummage", IsSpanishDevice() ? spanish : english);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 try {
     EngineOptions options{.dataDir = DefaultDataDir(), .seed = std::random_device()(), .audio = true};
-    if (Environment({"LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("es"))
+    if (IsSpanishDevice())
         options.systemLanguage = "Spanish";
     std::string size = "540x1170";
     std::string serverUrl;
@@ -71,15 +87,19 @@ try {
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
 
-    // The window takes a while to open, and the built-in files are found meanwhile.
-    Assets::ScanInBackground();
+    // The window takes a while to open, and the built-in files are found meanwhile. Every way out of main waits
+    // for the scan, which would otherwise run on while the program's statics go.
+    const Assets::BackgroundScan scan = Assets::ScanInBackground();
     // Before the window, so that a second start on one folder neither shows the game nor touches the folder.
     Engine engine(std::move(options));
     AudioDevice::HushLibraries();
     if (everyFeature)
         SwitchOnEveryFeature();
+    if (!serverUrl.empty() && !ServerAddresses::UseServer(serverUrl))
+        throw std::runtime_error(BAD_SERVER);
 
-    // The local server opens its database while the window opens. What went wrong is told once both are done.
+    // The local server opens its database while the window opens. What went wrong is told once both are done. Every
+    // way out of main waits for it as serverStart goes, before the servers that it makes.
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
     std::future<std::vector<std::string>> serverStart;
@@ -103,9 +123,9 @@ try {
     if (serverStart.valid()) {
         for (const std::string& warning : serverStart.get())
             Log::Warning("{}", warning);
+        if (!ServerAddresses::UseServer(serverUrl))
+            throw std::logic_error("the local server is not on this machine: " + serverUrl);
     }
-    if (!ServerAddresses::UseServer(serverUrl))
-        throw std::runtime_error("--server must be an https address, or an http one on this machine");
 
     LevelEditorComplexityButton::UseService(complexityUrl, complexityKey);
     if (levelEditor)
@@ -114,9 +134,18 @@ try {
     RunDesktopLoop(engine);
     return 0;
 } catch (const FolderInUse& refusal) {
-    const std::string message = fmt::format("Rummage is already running on {}.", refusal.folder.string());
-    Log::Warning("{}", message);
-    Video::ShowMessage("Rummage", message);
+    const std::string folder = refusal.folder.string();
+    Refuse(
+        fmt::format("Rummage is already running on {}.", folder), fmt::format("Rummage ya se ejecuta en {}.", folder));
+    return 1;
+} catch (const FolderNotWritable& refusal) {
+    const std::string folder = refusal.folder.string();
+    Refuse(fmt::format("Rummage cannot keep its progress in {}: {}. Start it with --data-dir on a folder that it can "
+                       "write to.",
+               folder, refusal.reason),
+        fmt::format("Rummage no puede guardar su progreso en {}: {}. Usa --data-dir con una carpeta en la que pueda "
+                    "escribir.",
+            folder, refusal.reason));
     return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

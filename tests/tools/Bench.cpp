@@ -226,7 +226,7 @@ Json EverySwitchOnRemotely()
 /// A first launch as the game's own main makes it, on the real clock, up to the splash screen's first drawn frame.
 int RunToSplash(const char* dataDir)
 {
-    Assets::ScanInBackground();
+    const Assets::BackgroundScan scan = Assets::ScanInBackground();
     AudioDevice::HushLibraries();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // As in the game, the local server opens while the window does.

@@ -7,7 +7,8 @@
 
 namespace rummage::ServerAddresses {
 
-/// Sends everything to `url` for the rest of this run. Refuses all but HTTPS and plain HTTP to this machine.
+/// Sends everything to `url` for the rest of this run. Refuses all but HTTPS and plain HTTP to this machine, and a
+/// port outside 1 to 65535.
 [[nodiscard]] bool UseServer(std::string_view url);
 
 std::string gameServer();

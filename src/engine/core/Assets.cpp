@@ -112,10 +112,17 @@ const Index& Current()
 
 } // namespace
 
-void ScanInBackground()
+BackgroundScan::~BackgroundScan()
+{
+    if (s_backgroundScan.valid())
+        s_backgroundScan.wait();
+}
+
+BackgroundScan ScanInBackground()
 {
     if (!s_isBuiltInKnown && !s_backgroundScan.valid())
         s_backgroundScan = std::async(std::launch::async, ScanBuiltIn);
+    return {};
 }
 
 std::span<const fs::path> Locate(std::string_view name)

@@ -12,9 +12,19 @@
 
 namespace rummage::Assets {
 
+/// Waits, as it goes, for the scan that ScanInBackground started: a program that ends before its first look-up would
+/// otherwise tear its statics down under the scan.
+class BackgroundScan {
+public:
+    BackgroundScan() = default;
+    BackgroundScan(const BackgroundScan&) = delete;
+    BackgroundScan& operator=(const BackgroundScan&) = delete;
+    ~BackgroundScan();
+};
+
 /// Starts finding the built-in files on another thread, so that a start can open its window meanwhile. The first
-/// look-up waits for it; without it, the first look-up finds them itself.
-void ScanInBackground();
+/// look-up waits for it; without it, the first look-up finds them itself. Hold what it answers until the program ends.
+[[nodiscard]] BackgroundScan ScanInBackground();
 
 /// Every module's file of that name, in path order. Names are looked up in an index, so none leads out of assets/.
 std::span<const std::filesystem::path> Locate(std::string_view name);

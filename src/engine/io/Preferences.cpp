@@ -1,16 +1,44 @@
 #include "engine/io/Preferences.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "engine/values/Json.h"
+
+#include <algorithm>
 
 namespace rummage::Preferences {
 namespace {
 
 constexpr std::string_view FILE_NAME = "preferences.json";
 
+/// Every value is a text or a number, as the setters write them.
+bool IsSound(const std::optional<Json>& values)
+{
+    return values && values->isObject() && std::ranges::all_of(values->members(), [](const auto& member) {
+        return member.value.isString() || member.value.isNumber();
+    });
+}
+
+/// A damaged file is set aside, as the save is, for the values in it that can be mended by hand.
+Json Load()
+{
+    if (!Files::Exists(FILE_NAME))
+        return Json::Object();
+    const std::optional<std::string> text = Files::Read(FILE_NAME);
+    std::optional<Json> values = text ? Json::TryParse(*text) : std::nullopt;
+    if (IsSound(values))
+        return std::move(*values);
+    const std::string setAside = std::string(FILE_NAME) + ".bad";
+    if (Files::Rename(FILE_NAME, setAside))
+        Log::Warning("{} is damaged; it is kept as {} and the device's preferences start afresh", FILE_NAME, setAside);
+    else
+        Log::Warning("{} is damaged and cannot be set aside; the device's preferences start afresh", FILE_NAME);
+    return Json::Object();
+}
+
 struct Store {
-    Json values = Json::TryParse(Files::Read(FILE_NAME).value_or("")).value_or(Json::Object());
+    Json values = Load();
 };
 PerRun<Store> s_store;
 

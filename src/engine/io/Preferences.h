@@ -1,5 +1,6 @@
 // A few small values that belong to the device rather than to the player's profile.
-// Every change is written at once, to preferences.json in the data folder.
+// Every change is written at once, to preferences.json in the data folder. A file that is damaged (not JSON, or with a
+// value that is neither a text nor a number) is set aside as preferences.json.bad, with a warning.
 #pragma once
 
 #include <string>

@@ -1,0 +1,264 @@
+// The built game, started as a player starts it, on every way that it leaves before the window opens or while it
+// does. Each start runs without a display, so no window and no message box waits for a hand.
+#include <gmock/gmock.h>
+
+#include "tests/support/TempDir.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+
+extern char** environ;
+
+namespace rummage {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int PATIENCE_MS = 60'000;
+constexpr int STARTS = 8;
+/// The status of a child that could not become an unprivileged user.
+constexpr int CANNOT_DROP = 120;
+
+fs::path Program(std::string_view name)
+{
+    return fs::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+/// The environment of this process without a display, with `extra` ("NAME=value") added.
+std::vector<std::string> NoDisplay(const std::vector<std::string>& extra = {})
+{
+    std::vector<std::string> variables;
+    for (char** each = environ; *each; ++each) {
+        const std::string_view variable = *each;
+        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=")
+            && !variable.starts_with("SDL_VIDEODRIVER="))
+            variables.emplace_back(variable);
+    }
+    variables.insert(variables.end(), extra.begin(), extra.end());
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// A program started with its standard input a pipe that this holds, and its output into another.
+class Process {
+public:
+    /// With `isUnprivileged`, a child of root runs as a user without root's right to write any file.
+    Process(const fs::path& program, std::vector<std::string> arguments, std::vector<std::string> environment,
+        bool isUnprivileged = false)
+    {
+        arguments.insert(arguments.begin(), program.string());
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0 || (m_id = fork()) < 0)
+            throw std::runtime_error("cannot start a process");
+        if (m_id == 0) {
+            constexpr uid_t NOBODY = 65534;
+            if (isUnprivileged && geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+                _exit(CANNOT_DROP);
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(output[1], STDERR_FILENO);
+            close(input[1]);
+            close(output[0]);
+            execve(program.c_str(), Pointers(arguments).data(), Pointers(environment).data());
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = output[0];
+    }
+    Process(const Process&) = delete;
+
+    ~Process()
+    {
+        if (m_id > 0) {
+            kill(m_id, SIGKILL);
+            waitpid(m_id, nullptr, 0);
+        }
+        CloseInput();
+        close(m_output);
+    }
+
+    void Send(std::string_view line) { EXPECT_EQ(write(m_input, line.data(), line.size()), ssize_t(line.size())); }
+
+    void CloseInput()
+    {
+        if (m_input >= 0)
+            close(std::exchange(m_input, -1));
+    }
+
+    /// The next line of its output that is a JSON object, as a command's answer is, passing over what it logs; empty
+    /// if it falls silent for the test's patience or closes its output first.
+    std::string ReadAnswer()
+    {
+        for (std::string line = Read(true);; line = Read(true)) {
+            if (line.empty() || line.starts_with('{'))
+                return line;
+        }
+    }
+
+    /// Reads all that it writes until it ends, and answers its exit status, or 128 and the signal that ended it, or
+    /// none if it runs on past the test's patience.
+    std::optional<int> Wait()
+    {
+        m_everything += Read(false);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+        while (waitpid(m_id, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return std::nullopt;
+            usleep(10'000);
+        }
+        m_id = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    /// All that it wrote, once Wait has answered.
+    const std::string& output() const { return m_everything; }
+
+private:
+    std::string Read(bool isLineEnough)
+    {
+        std::string text;
+        char byte;
+        for (pollfd waiting{m_output, POLLIN, 0};
+             poll(&waiting, 1, PATIENCE_MS) > 0 && read(m_output, &byte, 1) == 1;) {
+            if (isLineEnough && byte == '\n')
+                break;
+            text += byte;
+        }
+        return text;
+    }
+
+    pid_t m_id = -1;
+    int m_input = -1;
+    int m_output = -1;
+    std::string m_everything;
+};
+
+struct Ending {
+    std::optional<int> status;
+    std::string output;
+};
+
+Ending Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = NoDisplay(),
+    bool isUnprivileged = false)
+{
+    Process game(Program("rummage"), arguments, environment, isUnprivileged);
+    game.CloseInput();
+    const std::optional<int> status = game.Wait();
+    return {status, game.output()};
+}
+
+std::vector<fs::path> Contents(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        found.push_back(entry.path().filename());
+    return found;
+}
+
+TEST(Program, ASecondStartOnAFolderInUseSaysSoAndLeavesAndTheFirstGameGoesOn)
+{
+    const TempDir folder;
+    Process first(Program("rummage-drive"), {"--data-dir", folder.path().string()}, NoDisplay());
+    first.Send("state\n");
+    ASSERT_THAT(first.ReadAnswer(), HasSubstr(R"("ok":true)")) << "the first game holds the folder once it answers";
+
+    const std::string message = "Rummage is already running on " + folder.path().string() + ".";
+    for (int start = 0; start < STARTS; ++start) {
+        SCOPED_TRACE(start);
+        const Ending second = Start({"--data-dir", folder.path().string()});
+        EXPECT_EQ(second.status, 1) << second.output;
+        EXPECT_THAT(second.output, HasSubstr(message));
+    }
+
+    first.Send("home\n");
+    EXPECT_THAT(first.ReadAnswer(), HasSubstr(R"("ok":true)")) << "the first game plays on";
+    first.CloseInput();
+    EXPECT_EQ(first.Wait(), 0) << first.output();
+}
+
+TEST(Program, AStartThatCannotOpenItsWindowSaysWhyAndLeaves)
+{
+    const TempDir folder;
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        // No X server answers at that display; the local server starts meanwhile all the same.
+        {{"DISPLAY=:93"}, "There is no display to open a window on"},
+    };
+    for (const auto& [environment, message] : cases) {
+        for (int start = 0; start < STARTS; ++start) {
+            SCOPED_TRACE(testing::Message() << message << ", start " << start);
+            const Ending ending = Start({"--data-dir", folder.path().string()}, NoDisplay(environment));
+            EXPECT_EQ(ending.status, 1) << ending.output;
+            EXPECT_THAT(ending.output, HasSubstr(message));
+        }
+    }
+}
+
+TEST(Program, AServerAddressThatCannotBeReachedIsRefused)
+{
+    const TempDir folder;
+    for (const char* address : {"http://127.0.0.1:99999", "http://localhost:0", "https://example.org:65536",
+             "http://127.0.0.1:", "http://example.org"}) {
+        SCOPED_TRACE(address);
+        const Ending ending = Start({"--data-dir", folder.path().string(), "--server", address});
+        EXPECT_EQ(ending.status, 1) << ending.output;
+        EXPECT_THAT(ending.output,
+            HasSubstr("--server must be an https address, or an http one on this machine, with any port from 1 to "
+                      "65535"));
+    }
+}
+
+TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
+{
+    const TempDir place;
+    // The user that the game runs as must reach the folders.
+    chmod(place.path().c_str(), 0755);
+    const fs::path file = place.path() / "file";
+    std::ofstream(file) << "not a folder";
+    const fs::path readOnly = place.path() / "readOnly";
+    const fs::path closed = place.path() / "closed";
+    fs::create_directory(readOnly);
+    fs::create_directory(closed);
+    chmod(readOnly.c_str(), 0555);
+    chmod(closed.c_str(), 0000);
+
+    const std::pair<fs::path, const char*> cases[]
+        = {{file / "data", "Not a directory"}, {readOnly, "Permission denied"}, {closed, "Permission denied"}};
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder);
+        const Ending ending = Start({"--data-dir", folder.string()}, NoDisplay(), true);
+        if (ending.status == CANNOT_DROP)
+            GTEST_SKIP() << "no user to run as";
+        EXPECT_EQ(ending.status, 1) << ending.output;
+        EXPECT_THAT(ending.output,
+            HasSubstr("Rummage cannot keep its progress in " + folder.string() + ": " + reason
+                + ". Start it with --data-dir on a folder that it can write to."));
+    }
+    chmod(closed.c_str(), 0700);
+    EXPECT_THAT(Contents(readOnly), testing::IsEmpty()) << "no lock was taken";
+    EXPECT_THAT(Contents(closed), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace rummage
