@@ -93,7 +93,7 @@ struct VersionUpdateTest : BackendTest {
     {
         if (const size_t at = rules.find('@'); at != rules.npos)
             rules.replace(at, 1, Settings::APP_VERSION);
-        network->server().setVersionManifest(R"({"versions":{)" + rules + "}}");
+        network->server().SetValue("versionManifest", R"({"versions":{)" + rules + "}}");
     }
 
     void RelaunchNextDay()
