@@ -3,9 +3,11 @@
 // refused too: a game on it would keep nothing.
 #pragma once
 
+#include "engine/io/FileLock.h"
 #include "engine/io/Files.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace rummage {
 
@@ -36,10 +38,10 @@ public:
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
 
 private:
-    int m_descriptor = -1;
+    /// None where the system keeps no locks.
+    std::optional<FileLock> m_lock;
 };
 
 } // namespace rummage
