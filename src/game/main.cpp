@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileLock.h"
 #include "engine/io/FolderLock.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
@@ -99,7 +100,9 @@ try {
         throw std::runtime_error(BAD_SERVER);
 
     // The local server opens its database while the window opens. What went wrong is told once both are done. Every
-    // way out of main waits for it as serverStart goes, before the servers that it makes.
+    // way out of main waits for it as serverStart goes, before the servers that it makes. The world is locked as a
+    // rummage-server locks its own, so that none serves it beside the game.
+    std::optional<FileLock> worldLock;
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
     std::future<std::vector<std::string>> serverStart;
@@ -107,8 +110,12 @@ try {
         serverStart = std::async(std::launch::async, [&, database = engine.options().dataDir / "server.db"] {
             std::vector<std::string> warnings;
             try {
-                if (server::Database::SetAsideIfDamaged(database))
+                worldLock.emplace(database);
+                if (server::Database::SetAsideIfDamaged(database)) {
                     warnings.push_back(fmt::format("{} is damaged; the local server starts afresh", database.string()));
+                    // The lock went aside with the damaged file.
+                    worldLock.emplace(database);
+                }
                 serverUrl = listener.emplace(localServer.emplace(database)).url();
             } catch (const std::exception& failure) {
                 // A full disk must not keep the player from the game.

@@ -197,6 +197,23 @@ TEST(Program, ASecondStartOnAFolderInUseSaysSoAndLeavesAndTheFirstGameGoesOn)
     EXPECT_EQ(first.Wait(), 0) << first.output();
 }
 
+TEST(Program, NoServerServesTheWorldOfARunningGame)
+{
+    const TempDir folder;
+    Process game(Program("rummage"), {"--data-dir", folder.path().string()}, NoDisplay({"SDL_VIDEODRIVER=offscreen"}));
+    // The game's own server has its world open once the world's journal is there.
+    const fs::path world = folder.path() / "server.db";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    while (!fs::exists(world.string() + "-wal") && std::chrono::steady_clock::now() < deadline)
+        usleep(10'000);
+    ASSERT_TRUE(fs::exists(world.string() + "-wal")) << "the game's own server did not start";
+
+    Process server(Program("rummage-server"), {"--database", world.string(), "--port", "0"}, NoDisplay());
+    server.CloseInput();
+    EXPECT_EQ(server.Wait(), 1) << server.output();
+    EXPECT_THAT(server.output(), HasSubstr(world.string() + " is in use by another process"));
+}
+
 TEST(Program, AStartThatCannotOpenItsWindowSaysWhyAndLeaves)
 {
     const TempDir folder;
