@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace rummage {
 
@@ -14,8 +13,9 @@ FolderInUse::FolderInUse(const std::filesystem::path& folder)
 {
 }
 
-FolderNotWritable::FolderNotWritable(const std::filesystem::path& folder, const std::string& reason)
-    : FileError(fmt::format("{} cannot be written: {}", folder.string(), reason)), folder(folder), reason(reason)
+FolderNotWritable::FolderNotWritable(const std::filesystem::path& folder, std::error_code error)
+    : FileError(fmt::format("{} cannot be written: {}", folder.string(), error.message())), folder(folder),
+      error(error), reason(error.message())
 {
 }
 
@@ -27,12 +27,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
         throw FolderInUse(folder);
     } catch (const FileNotLocked& failure) {
         if (!failure.isOpened)
-            throw FolderNotWritable(folder, failure.error.message());
+            throw FolderNotWritable(folder, failure.error);
         Log::Warning("Cannot lock {}: {}", failure.file.string(), failure.error.message());
     }
     // The lock file may be left from a time when the folder could be written: the saves need the folder itself.
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        throw FolderNotWritable(folder, std::strerror(errno));
+        throw FolderNotWritable(folder, std::error_code(errno, std::generic_category()));
 }
 
 } // namespace rummage

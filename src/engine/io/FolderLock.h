@@ -20,9 +20,10 @@ struct FolderInUse : FileError {
 
 /// Thrown when the folder cannot be made, or this process cannot write in it.
 struct FolderNotWritable : FileError {
-    FolderNotWritable(const std::filesystem::path& folder, const std::string& reason);
+    FolderNotWritable(const std::filesystem::path& folder, std::error_code error);
 
     std::filesystem::path folder;
+    std::error_code error;
     /// Why, as the system says it: "Permission denied".
     std::string reason;
 };
