@@ -255,13 +255,19 @@ TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
     std::ofstream(file) << "not a folder";
     const fs::path readOnly = place.path() / "readOnly";
     const fs::path closed = place.path() / "closed";
+    // Played in once, and then made read-only: its lock file can still be opened.
+    const fs::path used = place.path() / "used";
     fs::create_directory(readOnly);
     fs::create_directory(closed);
+    fs::create_directory(used);
+    std::ofstream(used / "lock");
+    chmod((used / "lock").c_str(), 0444);
     chmod(readOnly.c_str(), 0555);
     chmod(closed.c_str(), 0000);
+    chmod(used.c_str(), 0555);
 
-    const std::pair<fs::path, const char*> cases[]
-        = {{file / "data", "Not a directory"}, {readOnly, "Permission denied"}, {closed, "Permission denied"}};
+    const std::pair<fs::path, const char*> cases[] = {{file / "data", "Not a directory"},
+        {readOnly, "Permission denied"}, {closed, "Permission denied"}, {used, "Permission denied"}};
     for (const auto& [folder, reason] : cases) {
         SCOPED_TRACE(folder);
         const Ending ending = Start({"--data-dir", folder.string()}, NoDisplay(), true);
@@ -275,6 +281,7 @@ TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
     chmod(closed.c_str(), 0700);
     EXPECT_THAT(Contents(readOnly), testing::IsEmpty()) << "no lock was taken";
     EXPECT_THAT(Contents(closed), testing::IsEmpty());
+    EXPECT_THAT(Contents(used), testing::ElementsAre("lock"));
 }
 
 } // namespace
