@@ -50,7 +50,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
         throw std::logic_error("an engine is running already");
     if (!m_options.dataDir.empty()) {
         if (std::error_code error; !std::filesystem::create_directories(m_options.dataDir, error) && error)
-            throw FolderNotWritable(m_options.dataDir, error.message());
+            throw FolderNotWritable(m_options.dataDir, error);
         m_folderLock = std::make_unique<FolderLock>(m_options.dataDir);
     }
     KeepFreedMemory();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileLock.h"
 #include "engine/io/FolderLock.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
@@ -18,6 +19,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <future>
 #include <random>
 
@@ -50,12 +52,29 @@ bool IsSpanishDevice()
 }
 
 /// The data folder cannot be used: the player is told in a box, in the device's language, since a game started
-/// from the desktop has no terminal. The log says it in English. The box may be drawn in a font of ASCII alone, so
-/// the Spanish has no accented letter.
+/// from the desktop has no terminal. The log says it in English, on one line. The box may be drawn in a font of ASCII
+/// alone, so the Spanish has no accented letter; it breaks no line itself, so the texts break theirs.
 void Refuse(const std::string& english, const std::string& spanish)
 {
-    Log::Warning("{}", english);
+    std::string line = english;
+    std::ranges::replace(line, '\n', ' ');
+    Log::Warning("{}", line);
     Video::ShowMessage("Rummage", IsSpanishDevice() ? spanish : english);
+}
+
+/// Why a folder cannot be written, in Spanish for the reasons that a player meets, and else as the system says it.
+std::string SpanishReason(const FolderNotWritable& refusal)
+{
+    const std::error_code& error = refusal.error;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "Permiso denegado";
+    if (error == std::errc::not_a_directory)
+        return "Una parte de la ruta no es una carpeta";
+    if (error == std::errc::read_only_file_system)
+        return "El disco es de solo lectura";
+    if (error == std::errc::no_space_on_device)
+        return "No queda espacio en el disco";
+    return refusal.reason;
 }
 
 } // namespace
@@ -99,7 +118,9 @@ try {
         throw std::runtime_error(BAD_SERVER);
 
     // The local server opens its database while the window opens. What went wrong is told once both are done. Every
-    // way out of main waits for it as serverStart goes, before the servers that it makes.
+    // way out of main waits for it as serverStart goes, before the servers that it makes. The world is locked as a
+    // rummage-server locks its own, so that none serves it beside the game.
+    std::optional<FileLock> worldLock;
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
     std::future<std::vector<std::string>> serverStart;
@@ -107,8 +128,12 @@ try {
         serverStart = std::async(std::launch::async, [&, database = engine.options().dataDir / "server.db"] {
             std::vector<std::string> warnings;
             try {
-                if (server::Database::SetAsideIfDamaged(database))
+                worldLock.emplace(database);
+                if (server::Database::SetAsideIfDamaged(database)) {
                     warnings.push_back(fmt::format("{} is damaged; the local server starts afresh", database.string()));
+                    // The lock went aside with the damaged file.
+                    worldLock.emplace(database);
+                }
                 serverUrl = listener.emplace(localServer.emplace(database)).url();
             } catch (const std::exception& failure) {
                 // A full disk must not keep the player from the game.
@@ -140,12 +165,12 @@ try {
     return 1;
 } catch (const FolderNotWritable& refusal) {
     const std::string folder = refusal.folder.string();
-    Refuse(fmt::format("Rummage cannot keep its progress in {}: {}. Start it with --data-dir on a folder that it can "
+    Refuse(fmt::format("Rummage cannot keep its progress in {}: {}.\nStart it with --data-dir on a folder that it can "
                        "write to.",
                folder, refusal.reason),
-        fmt::format("Rummage no puede guardar su progreso en {}: {}. Usa --data-dir con una carpeta en la que pueda "
+        fmt::format("Rummage no puede guardar su progreso en {}: {}.\nUsa --data-dir con una carpeta en la que pueda "
                     "escribir.",
-            folder, refusal.reason));
+            folder, SpanishReason(refusal)));
     return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

@@ -253,12 +253,12 @@ TEST_F(ServerManagerTest, OnlyThisMachineIsSpokenToInTheClear)
     EXPECT_EQ(ServerAddresses::webShop(), "http://127.0.0.1:8470");
 }
 
-TEST_F(ServerManagerTest, AnAddressWithAPortNoSocketCanHaveIsRefused)
+TEST_F(ServerManagerTest, AnAddressWithNoHostOrAPortNoSocketCanHaveIsRefused)
 {
     const std::string before = ServerAddresses::webShop();
     for (const char* url : {"http://127.0.0.1:99999", "http://localhost:0", "http://[::1]:", "http://127.0.0.1:+80",
              "http://localhost:4294967377", "https://example.org:65536", "https://example.org:x/api",
-             "https://user@example.org:0", "https://[::1]:99999"})
+             "https://user@example.org:0", "https://[::1]:99999", "https://:443", "https://user@:443"})
         EXPECT_FALSE(ServerAddresses::UseServer(url)) << url;
     EXPECT_EQ(ServerAddresses::webShop(), before) << "a refused address changes nothing";
     for (const char* url : {"http://127.0.0.1:65535", "http://[::1]:1", "https://example.org:8443/api",

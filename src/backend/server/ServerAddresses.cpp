@@ -33,7 +33,7 @@ bool IsLoopback(std::string_view url)
     return false;
 }
 
-/// An https address whose port, if it names one, is one that a socket can have.
+/// An https address that names a host, and whose port, if it names one, is one that a socket can have.
 bool IsHttps(std::string_view url)
 {
     constexpr std::string_view SCHEME = "https://";
@@ -44,7 +44,7 @@ bool IsHttps(std::string_view url)
         host.remove_prefix(at + 1);
     // The colon of a port comes after the brackets of an IPv6 host.
     const size_t colon = host.find(':', host.starts_with('[') ? host.find(']') : 0);
-    return !host.empty() && IsPortOrNone(colon == host.npos ? "" : host.substr(colon));
+    return !host.substr(0, colon).empty() && IsPortOrNone(colon == host.npos ? "" : host.substr(colon));
 }
 
 std::string Choose(const char* setting)

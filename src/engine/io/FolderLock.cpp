@@ -2,12 +2,9 @@
 
 #include "engine/core/Log.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace rummage {
 
@@ -16,41 +13,26 @@ FolderInUse::FolderInUse(const std::filesystem::path& folder)
 {
 }
 
-FolderNotWritable::FolderNotWritable(const std::filesystem::path& folder, const std::string& reason)
-    : FileError(fmt::format("{} cannot be written: {}", folder.string(), reason)), folder(folder), reason(reason)
+FolderNotWritable::FolderNotWritable(const std::filesystem::path& folder, std::error_code error)
+    : FileError(fmt::format("{} cannot be written: {}", folder.string(), error.message())), folder(folder),
+      error(error), reason(error.message())
 {
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
 {
-    const std::filesystem::path file = folder / FILE_NAME;
-    // flock, unlike fcntl's locks, belongs to the open file, so a second holder in the same process is refused too,
-    // and closing some other descriptor of the file lets nothing go. It needs no right to write, so a lock file that
-    // was made read-only still keeps a second game out.
-    m_descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (m_descriptor < 0)
-        throw FolderNotWritable(folder, std::strerror(errno));
-    if (flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        close(m_descriptor);
-        m_descriptor = -1;
-        if (error == EWOULDBLOCK)
-            throw FolderInUse(folder);
-        Log::Warning("Cannot lock {}: {}", file.string(), std::strerror(error));
+    try {
+        m_lock.emplace(folder / FILE_NAME, 0600);
+    } catch (const FileInUse&) {
+        throw FolderInUse(folder);
+    } catch (const FileNotLocked& failure) {
+        if (!failure.isOpened)
+            throw FolderNotWritable(folder, failure.error);
+        Log::Warning("Cannot lock {}: {}", failure.file.string(), failure.error.message());
     }
     // The lock file may be left from a time when the folder could be written: the saves need the folder itself.
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        const int error = errno;
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-        throw FolderNotWritable(folder, std::strerror(error));
-    }
-}
-
-FolderLock::~FolderLock()
-{
-    if (m_descriptor >= 0)
-        close(m_descriptor);
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        throw FolderNotWritable(folder, std::error_code(errno, std::generic_category()));
 }
 
 } // namespace rummage

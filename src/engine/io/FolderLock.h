@@ -3,9 +3,11 @@
 // refused too: a game on it would keep nothing.
 #pragma once
 
+#include "engine/io/FileLock.h"
 #include "engine/io/Files.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace rummage {
 
@@ -18,9 +20,10 @@ struct FolderInUse : FileError {
 
 /// Thrown when the folder cannot be made, or this process cannot write in it.
 struct FolderNotWritable : FileError {
-    FolderNotWritable(const std::filesystem::path& folder, const std::string& reason);
+    FolderNotWritable(const std::filesystem::path& folder, std::error_code error);
 
     std::filesystem::path folder;
+    std::error_code error;
     /// Why, as the system says it: "Permission denied".
     std::string reason;
 };
@@ -36,10 +39,10 @@ public:
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
 
 private:
-    int m_descriptor = -1;
+    /// None where the system keeps no locks.
+    std::optional<FileLock> m_lock;
 };
 
 } // namespace rummage

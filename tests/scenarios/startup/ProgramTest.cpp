@@ -197,6 +197,23 @@ TEST(Program, ASecondStartOnAFolderInUseSaysSoAndLeavesAndTheFirstGameGoesOn)
     EXPECT_EQ(first.Wait(), 0) << first.output();
 }
 
+TEST(Program, NoServerServesTheWorldOfARunningGame)
+{
+    const TempDir folder;
+    Process game(Program("rummage"), {"--data-dir", folder.path().string()}, NoDisplay({"SDL_VIDEODRIVER=offscreen"}));
+    // The game's own server has its world open once the world's journal is there.
+    const fs::path world = folder.path() / "server.db";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    while (!fs::exists(world.string() + "-wal") && std::chrono::steady_clock::now() < deadline)
+        usleep(10'000);
+    ASSERT_TRUE(fs::exists(world.string() + "-wal")) << "the game's own server did not start";
+
+    Process server(Program("rummage-server"), {"--database", world.string(), "--port", "0"}, NoDisplay());
+    server.CloseInput();
+    EXPECT_EQ(server.Wait(), 1) << server.output();
+    EXPECT_THAT(server.output(), HasSubstr(world.string() + " is in use by another process"));
+}
+
 TEST(Program, AStartThatCannotOpenItsWindowSaysWhyAndLeaves)
 {
     const TempDir folder;
@@ -238,13 +255,19 @@ TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
     std::ofstream(file) << "not a folder";
     const fs::path readOnly = place.path() / "readOnly";
     const fs::path closed = place.path() / "closed";
+    // Played in once, and then made read-only: its lock file can still be opened.
+    const fs::path used = place.path() / "used";
     fs::create_directory(readOnly);
     fs::create_directory(closed);
+    fs::create_directory(used);
+    std::ofstream(used / "lock");
+    chmod((used / "lock").c_str(), 0444);
     chmod(readOnly.c_str(), 0555);
     chmod(closed.c_str(), 0000);
+    chmod(used.c_str(), 0555);
 
-    const std::pair<fs::path, const char*> cases[]
-        = {{file / "data", "Not a directory"}, {readOnly, "Permission denied"}, {closed, "Permission denied"}};
+    const std::pair<fs::path, const char*> cases[] = {{file / "data", "Not a directory"},
+        {readOnly, "Permission denied"}, {closed, "Permission denied"}, {used, "Permission denied"}};
     for (const auto& [folder, reason] : cases) {
         SCOPED_TRACE(folder);
         const Ending ending = Start({"--data-dir", folder.string()}, NoDisplay(), true);
@@ -258,6 +281,7 @@ TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedAndKeptAsItWas)
     chmod(closed.c_str(), 0700);
     EXPECT_THAT(Contents(readOnly), testing::IsEmpty()) << "no lock was taken";
     EXPECT_THAT(Contents(closed), testing::IsEmpty());
+    EXPECT_THAT(Contents(used), testing::ElementsAre("lock"));
 }
 
 } // namespace
