@@ -1,5 +1,7 @@
 // The built game, started as a player starts it, on every way that it leaves before the window opens or while it
-// does. Each start runs without a display, so no window and no message box waits for a hand.
+// does. Each start runs without a display and finds no program to show a message box with, so no window and no box
+// waits for a hand, and a box returns at once, as on a machine without one: where zenity is found, its start gives the
+// game time that hides what the game does meanwhile.
 #include <gmock/gmock.h>
 
 #include "tests/support/TempDir.h"
@@ -10,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -33,18 +36,35 @@ fs::path Program(std::string_view name)
     return fs::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-/// The environment of this process without a display, with `extra` ("NAME=value") added.
-std::vector<std::string> NoDisplay(const std::vector<std::string>& extra = {})
+/// The variables without those named: "HOME" takes away HOME=....
+std::vector<std::string> Except(const std::vector<std::string>& variables, const std::vector<std::string>& names)
+{
+    std::vector<std::string> kept;
+    std::ranges::copy_if(variables, std::back_inserter(kept), [&](const std::string& variable) {
+        return std::ranges::none_of(names, [&](const std::string& name) { return variable.starts_with(name + "="); });
+    });
+    return kept;
+}
+
+/// The variables with `changes` ("NAME=value") in place of those of the same names.
+std::vector<std::string> With(std::vector<std::string> variables, const std::vector<std::string>& changes)
+{
+    for (const std::string& change : changes) {
+        variables = Except(variables, {change.substr(0, change.find('='))});
+        variables.push_back(change);
+    }
+    return variables;
+}
+
+/// The environment of this process without a display, and with a PATH on which SDL finds no zenity nor any other
+/// program, with `changes` made.
+std::vector<std::string> NoDisplay(const std::vector<std::string>& changes = {})
 {
     std::vector<std::string> variables;
-    for (char** each = environ; *each; ++each) {
-        const std::string_view variable = *each;
-        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=")
-            && !variable.starts_with("SDL_VIDEODRIVER="))
-            variables.emplace_back(variable);
-    }
-    variables.insert(variables.end(), extra.begin(), extra.end());
-    return variables;
+    for (char** each = environ; *each; ++each)
+        variables.emplace_back(*each);
+    variables = Except(variables, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    return With(With(variables, {"PATH=/nonexistent/rummage-tests-find-no-programs-here"}), changes);
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts)
