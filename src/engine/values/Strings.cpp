@@ -149,6 +149,35 @@ std::string ToHex(std::string_view bytes)
     return hex;
 }
 
+std::string Legible(std::string_view bytes, size_t most)
+{
+    // Each character as it is shown, so that an escape is never cut.
+    std::vector<std::string> shown;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t next = at;
+        const char32_t character = Utf8::Next(bytes, next);
+        const std::string_view original = bytes.substr(at, next - at);
+        const bool isBroken = character == Utf8::REPLACEMENT && original != "\uFFFD";
+        if (isBroken || character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+            // A broken sequence is told byte by byte: its next bytes may begin a character of their own.
+            shown.push_back(fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[at])));
+            ++at;
+        } else {
+            shown.emplace_back(original);
+            at = next;
+        }
+    }
+    constexpr std::string_view GAP = "...";
+    if (shown.size() > most && most > GAP.size()) {
+        // The end holds the file's own name, so it keeps the larger half.
+        const size_t head = (most - GAP.size()) / 2;
+        const size_t tail = most - GAP.size() - head;
+        shown.erase(shown.begin() + static_cast<ptrdiff_t>(head), shown.end() - static_cast<ptrdiff_t>(tail) - 1);
+        shown[head] = GAP;
+    }
+    return Join(shown, "");
+}
+
 std::string UrlEncode(std::string_view text)
 {
     std::string result;
