@@ -92,6 +92,8 @@ std::string SpanishReason(const FolderNotWritable& refusal)
         return "El disco es de solo lectura";
     if (error == std::errc::no_space_on_device)
         return "No queda espacio en el disco";
+    if (error == std::errc::filename_too_long)
+        return "La ruta es demasiado larga";
     return refusal.reason;
 }
 
