@@ -151,8 +151,13 @@ std::string ToHex(std::string_view bytes)
 
 std::string Legible(std::string_view bytes, size_t most)
 {
-    // Each character as it is shown, so that an escape is never cut.
-    std::vector<std::string> shown;
+    // Each character as it is shown, and how many characters it takes there, so that an escape is never cut.
+    struct Shown {
+        std::string text;
+        size_t width;
+    };
+    std::vector<Shown> shown;
+    size_t width = 0;
     for (size_t at = 0; at < bytes.size();) {
         size_t next = at;
         const char32_t character = Utf8::Next(bytes, next);
@@ -160,22 +165,36 @@ std::string Legible(std::string_view bytes, size_t most)
         const bool isBroken = character == Utf8::REPLACEMENT && original != "\uFFFD";
         if (isBroken || character < 0x20 || (character >= 0x7F && character < 0xA0)) {
             // A broken sequence is told byte by byte: its next bytes may begin a character of their own.
-            shown.push_back(fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[at])));
+            shown.push_back({fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[at])), 4});
             ++at;
         } else {
-            shown.emplace_back(original);
+            shown.push_back({std::string(original), 1});
             at = next;
         }
+        width += shown.back().width;
     }
     constexpr std::string_view GAP = "...";
-    if (shown.size() > most && most > GAP.size()) {
-        // The end holds the file's own name, so it keeps the larger half.
-        const size_t head = (most - GAP.size()) / 2;
-        const size_t tail = most - GAP.size() - head;
-        shown.erase(shown.begin() + static_cast<ptrdiff_t>(head), shown.end() - static_cast<ptrdiff_t>(tail) - 1);
-        shown[head] = GAP;
+    size_t first = shown.size();
+    size_t last = shown.size();
+    if (width > most && most > GAP.size()) {
+        // The end holds the file's own name, so it keeps the larger half. Escapes count as wide as they are shown,
+        // so that a folder named in another encoding stays as short as any.
+        const size_t headRoom = (most - GAP.size()) / 2;
+        const size_t tailRoom = most - GAP.size() - headRoom;
+        first = 0;
+        for (size_t taken = 0; first < shown.size() && taken + shown[first].width <= headRoom; ++first)
+            taken += shown[first].width;
+        for (size_t taken = 0; last > first && taken + shown[last - 1].width <= tailRoom; --last)
+            taken += shown[last - 1].width;
     }
-    return Join(shown, "");
+    std::string result;
+    for (size_t index = 0; index < shown.size(); ++index) {
+        if (index == first)
+            result += GAP;
+        if (index < first || index >= last)
+            result += shown[index].text;
+    }
+    return result;
 }
 
 std::string UrlEncode(std::string_view text)

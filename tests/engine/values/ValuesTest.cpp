@@ -99,8 +99,9 @@ TEST(Strings, LegibleShowsAnyBytesAsOneShortLineOfText)
         {longPath, std::string_view::npos, longPath},
         {std::string(48, 'b'), 48, std::string(48, 'b')},
         {std::string(49, 'b'), 48, std::string(22, 'b') + "..." + std::string(23, 'b')},
-        // An escape is never cut, and counts as one character.
-        {std::string(30, '\xFF'), 9, "\\xFF\\xFF\\xFF...\\xFF\\xFF\\xFF"},
+        // An escape is never cut, and counts as wide as it is shown, so a folder named in another encoding is cut too.
+        {"/home/ana/" + std::string(60, '\xE9'), 48, "/home/ana/\\xE9\\xE9\\xE9...\\xE9\\xE9\\xE9\\xE9\\xE9"},
+        {std::string(30, '\xFF'), 16, "\\xFF...\\xFF"},
         {std::string(20, 'x') + "ñ" + std::string(20, 'y'), 9, "xxx...yyy"},
         {"añ" + std::string(20, 'y') + "ño", 9, "añy...yño"},
     };
