@@ -42,8 +42,8 @@ std::string Environment(std::initializer_list<const char*> names)
 }
 
 /// None when neither XDG_DATA_HOME nor HOME names a folder by its whole path: a folder relative to wherever the game
-/// was started from would keep the progress of that one start alone. A relative XDG_DATA_HOME is ignored, as its
-/// specification asks.
+/// was started from would keep the progress of that one start alone. So a relative XDG_DATA_HOME is passed over for
+/// HOME.
 std::optional<std::filesystem::path> DefaultDataDir()
 {
     if (const std::filesystem::path base = Environment({"XDG_DATA_HOME"}); base.is_absolute())

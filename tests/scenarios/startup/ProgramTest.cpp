@@ -343,7 +343,7 @@ TEST(Program, ADataFolderThatIsNoneIsRefusedAndNothingIsWrittenWhereTheGameStart
         EXPECT_TRUE(fs::is_empty(working.path())) << "no world, lock nor save where the game was started";
     }
 
-    // A relative XDG_DATA_HOME is passed over for HOME, as its specification asks.
+    // A relative XDG_DATA_HOME is passed over for HOME, which names a folder by its whole path.
     const TempDir working;
     const Ending ending
         = Start({}, NoDisplay({"HOME=" + home.path().string(), "XDG_DATA_HOME=data"}), false, working.path());
