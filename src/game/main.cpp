@@ -137,12 +137,13 @@ try {
             "completa.\nUsa --data-dir con una carpeta en la que pueda escribir.");
         return 1;
     }
-    if (IsBlank(options.dataDir.native())) {
-        Refuse(options.dataDir,
-            "Rummage cannot keep its progress in \"{folder}\": that names no folder.\nStart it with --data-dir on a "
-            "folder that it can write to.",
-            "Rummage no puede guardar su progreso en \"{folder}\": no es el nombre de una carpeta.\nUsa --data-dir con "
-            "una carpeta en la que pueda escribir.");
+    // A name of spaces alone is a folder as any other relative name is, and is kept.
+    if (options.dataDir.empty()) {
+        Refuse({},
+            "Rummage cannot keep its progress in \"\": that names no folder.\nStart it with --data-dir on a folder "
+            "that it can write to.",
+            "Rummage no puede guardar su progreso en \"\": no es el nombre de una carpeta.\nUsa --data-dir con una "
+            "carpeta en la que pueda escribir.");
         return 1;
     }
 

@@ -321,7 +321,6 @@ TEST(Program, ADataFolderThatIsNoneIsRefusedAndNothingIsWrittenWhereTheGameStart
         std::string message;
     } cases[] = {
         {{"--data-dir", ""}, {}, R"(Rummage cannot keep its progress in "": that names no folder.)"},
-        {{"--data-dir", " \t"}, {}, R"(Rummage cannot keep its progress in " \x09": that names no folder.)"},
         // Whatever the environment says, --data-dir "" is no folder.
         {{"--data-dir", ""}, {"HOME", "XDG_DATA_HOME"},
             R"(Rummage cannot keep its progress in "": that names no folder.)"},
@@ -351,6 +350,12 @@ TEST(Program, ADataFolderThatIsNoneIsRefusedAndNothingIsWrittenWhereTheGameStart
     EXPECT_THAT(ending.output, HasSubstr("There is no display to open a window on"));
     EXPECT_TRUE(fs::exists(home.path() / ".local/share/rummage" / "lock"));
     EXPECT_TRUE(fs::is_empty(working.path()));
+
+    // A name of spaces alone is a folder in the working folder, as any relative name is.
+    const TempDir started;
+    const Ending blank = Start({"--data-dir", " "}, NoDisplay(), false, started.path());
+    EXPECT_THAT(blank.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_TRUE(fs::exists(started.path() / " " / "lock"));
 }
 
 } // namespace
