@@ -8,6 +8,7 @@
 #include "engine/io/FolderLock.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Video.h"
+#include "engine/values/Strings.h"
 #include "game/EveryFeature.h"
 #include "game/Game.h"
 #include "game/ScreenSize.h"
@@ -40,10 +41,16 @@ std::string Environment(std::initializer_list<const char*> names)
     return "";
 }
 
-std::filesystem::path DefaultDataDir()
+/// None when neither XDG_DATA_HOME nor HOME names a folder by its whole path: a folder relative to wherever the game
+/// was started from would keep the progress of that one start alone. So a relative XDG_DATA_HOME is passed over for
+/// HOME.
+std::optional<std::filesystem::path> DefaultDataDir()
 {
-    const std::filesystem::path base = Environment({"XDG_DATA_HOME"});
-    return (base.empty() ? std::filesystem::path(Environment({"HOME"})) / ".local/share" : base) / "rummage";
+    if (const std::filesystem::path base = Environment({"XDG_DATA_HOME"}); base.is_absolute())
+        return base / "rummage";
+    if (const std::filesystem::path home = Environment({"HOME"}); home.is_absolute())
+        return home / ".local/share/rummage";
+    return std::nullopt;
 }
 
 bool IsSpanishDevice()
@@ -51,15 +58,26 @@ bool IsSpanishDevice()
     return Environment({"LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("es");
 }
 
+/// The longest folder that the box shows whole: with the longest reason its line stays about 900 pixels wide.
+constexpr size_t SHOWN_FOLDER = 48;
+
 /// The data folder cannot be used: the player is told in a box, in the device's language, since a game started
-/// from the desktop has no terminal. The log says it in English, on one line. The box may be drawn in a font of ASCII
-/// alone, so the Spanish has no accented letter; it breaks no line itself, so the texts break theirs.
-void Refuse(const std::string& english, const std::string& spanish)
+/// from the desktop has no terminal. The log says it in English, on one line, with the whole folder. The box may be
+/// drawn in a font of ASCII alone, so the Spanish has no accented letter; it breaks no line itself, so the texts break
+/// theirs. The texts name the folder as {folder} and the reason as {reason}. The box shows a long folder's two ends
+/// only, and takes only UTF-8, so the folder's other bytes are shown as "\xNN" there and in the log.
+void Refuse(const std::filesystem::path& folder, std::string_view english, std::string_view spanish,
+    const std::string& reason = "", const std::string& spanishReason = "")
 {
-    std::string line = english;
+    const auto say = [&](std::string_view words, size_t most, const std::string& why) {
+        return fmt::format(
+            fmt::runtime(words), fmt::arg("folder", Legible(folder.native(), most)), fmt::arg("reason", why));
+    };
+    std::string line = say(english, std::string_view::npos, reason);
     std::ranges::replace(line, '\n', ' ');
     Log::Warning("{}", line);
-    Video::ShowMessage("Rummage", IsSpanishDevice() ? spanish : english);
+    Video::ShowMessage(
+        "Rummage", IsSpanishDevice() ? say(spanish, SHOWN_FOLDER, spanishReason) : say(english, SHOWN_FOLDER, reason));
 }
 
 /// Why a folder cannot be written, in Spanish for the reasons that a player meets, and else as the system says it.
@@ -74,6 +92,8 @@ std::string SpanishReason(const FolderNotWritable& refusal)
         return "El disco es de solo lectura";
     if (error == std::errc::no_space_on_device)
         return "No queda espacio en el disco";
+    if (error == std::errc::filename_too_long)
+        return "La ruta es demasiado larga";
     return refusal.reason;
 }
 
@@ -81,7 +101,8 @@ std::string SpanishReason(const FolderNotWritable& refusal)
 
 int main(int argc, char** argv)
 try {
-    EngineOptions options{.dataDir = DefaultDataDir(), .seed = std::random_device()(), .audio = true};
+    const std::optional<std::filesystem::path> defaultDataDir = DefaultDataDir();
+    EngineOptions options{.dataDir = defaultDataDir.value_or(""), .seed = std::random_device()(), .audio = true};
     if (IsSpanishDevice())
         options.systemLanguage = "Spanish";
     std::string size = "540x1170";
@@ -105,6 +126,26 @@ try {
     app.add_option("--complexity-url", complexityUrl, "Where the level editor asks for a level's complexity");
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
     CLI11_PARSE(app, argc, argv);
+
+    // Refused as a folder that cannot be written is, before anything is made: the game would play and keep nothing,
+    // with no lock, and write its world into the folder that it was started from.
+    if (!defaultDataDir && app.count("--data-dir") == 0) {
+        Refuse({},
+            "Rummage has no folder to keep its progress in: neither XDG_DATA_HOME nor HOME names one by its whole "
+            "path.\nStart it with --data-dir on a folder that it can write to.",
+            "Rummage no tiene una carpeta donde guardar su progreso: ni XDG_DATA_HOME ni HOME nombran una por su ruta "
+            "completa.\nUsa --data-dir con una carpeta en la que pueda escribir.");
+        return 1;
+    }
+    // A name of spaces alone is a folder as any other relative name is, and is kept.
+    if (options.dataDir.empty()) {
+        Refuse({},
+            "Rummage cannot keep its progress in \"\": that names no folder.\nStart it with --data-dir on a folder "
+            "that it can write to.",
+            "Rummage no puede guardar su progreso en \"\": no es el nombre de una carpeta.\nUsa --data-dir con una "
+            "carpeta en la que pueda escribir.");
+        return 1;
+    }
 
     // The window takes a while to open, and the built-in files are found meanwhile. Every way out of main waits
     // for the scan, which would otherwise run on while the program's statics go.
@@ -159,18 +200,15 @@ try {
     RunDesktopLoop(engine);
     return 0;
 } catch (const FolderInUse& refusal) {
-    const std::string folder = refusal.folder.string();
-    Refuse(
-        fmt::format("Rummage is already running on {}.", folder), fmt::format("Rummage ya se ejecuta en {}.", folder));
+    Refuse(refusal.folder, "Rummage is already running on {folder}.", "Rummage ya se ejecuta en {folder}.");
     return 1;
 } catch (const FolderNotWritable& refusal) {
-    const std::string folder = refusal.folder.string();
-    Refuse(fmt::format("Rummage cannot keep its progress in {}: {}.\nStart it with --data-dir on a folder that it can "
-                       "write to.",
-               folder, refusal.reason),
-        fmt::format("Rummage no puede guardar su progreso en {}: {}.\nUsa --data-dir con una carpeta en la que pueda "
-                    "escribir.",
-            folder, SpanishReason(refusal)));
+    Refuse(refusal.folder,
+        "Rummage cannot keep its progress in {folder}: {reason}.\nStart it with --data-dir on a folder that it can "
+        "write to.",
+        "Rummage no puede guardar su progreso en {folder}: {reason}.\nUsa --data-dir con una carpeta en la que pueda "
+        "escribir.",
+        refusal.reason, SpanishReason(refusal));
     return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

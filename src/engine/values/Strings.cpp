@@ -149,6 +149,54 @@ std::string ToHex(std::string_view bytes)
     return hex;
 }
 
+std::string Legible(std::string_view bytes, size_t most)
+{
+    // Each character as it is shown, and how many characters it takes there, so that an escape is never cut.
+    struct Shown {
+        std::string text;
+        size_t width;
+    };
+    std::vector<Shown> shown;
+    size_t width = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t next = at;
+        const char32_t character = Utf8::Next(bytes, next);
+        const std::string_view original = bytes.substr(at, next - at);
+        const bool isBroken = character == Utf8::REPLACEMENT && original != "\uFFFD";
+        if (isBroken || character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+            // A broken sequence is told byte by byte: its next bytes may begin a character of their own.
+            shown.push_back({fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[at])), 4});
+            ++at;
+        } else {
+            shown.push_back({std::string(original), 1});
+            at = next;
+        }
+        width += shown.back().width;
+    }
+    constexpr std::string_view GAP = "...";
+    size_t first = shown.size();
+    size_t last = shown.size();
+    if (width > most && most > GAP.size()) {
+        // The end holds the file's own name, so it keeps the larger half. Escapes count as wide as they are shown,
+        // so that a folder named in another encoding stays as short as any.
+        const size_t headRoom = (most - GAP.size()) / 2;
+        const size_t tailRoom = most - GAP.size() - headRoom;
+        first = 0;
+        for (size_t taken = 0; first < shown.size() && taken + shown[first].width <= headRoom; ++first)
+            taken += shown[first].width;
+        for (size_t taken = 0; last > first && taken + shown[last - 1].width <= tailRoom; --last)
+            taken += shown[last - 1].width;
+    }
+    std::string result;
+    for (size_t index = 0; index < shown.size(); ++index) {
+        if (index == first)
+            result += GAP;
+        if (index < first || index >= last)
+            result += shown[index].text;
+    }
+    return result;
+}
+
 std::string UrlEncode(std::string_view text)
 {
     std::string result;

@@ -42,6 +42,9 @@ std::string NumberText(double value);
 
 /// Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
+/// Bytes, such as a file's path, as a line that a person can read in a message: each byte that is not UTF-8 and each
+/// control character as "\xNN", and past `most` characters as shown the middle left out as "...", so both ends stay.
+std::string Legible(std::string_view bytes, size_t most = std::string_view::npos);
 /// Percent-encodes all but letters, digits and "-_.~".
 std::string UrlEncode(std::string_view text);
 /// Undoes percent-encoding, and reads "+" as a space.

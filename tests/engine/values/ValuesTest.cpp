@@ -77,6 +77,40 @@ TEST(Strings, WorkOnCharactersNotBytes)
     EXPECT_EQ(UrlDecode("a+%C3%B1%zz%2%26"), "a ñ%zz%2&");
 }
 
+TEST(Strings, LegibleShowsAnyBytesAsOneShortLineOfText)
+{
+    const std::string longPath = "/home/ana/" + std::string(4'600, 'a') + "/partidas";
+    const struct {
+        std::string bytes;
+        size_t most;
+        std::string shown;
+    } cases[] = {
+        {"/home/ana/.local/share/rummage", 48, "/home/ana/.local/share/rummage"},
+        {"/home/ana/partidas/año 😀", 48, "/home/ana/partidas/año 😀"},
+        {"", 48, ""},
+        // Not UTF-8: Latin-1, a lone continuation byte, a cut sequence, an overlong slash and a surrogate.
+        {"/home/ana/a\xF1o", 48, "/home/ana/a\\xF1o"},
+        {"/x/\x80/\xE2\x82/\xC0\xAF/\xED\xA0\x80", 48, "/x/\\x80/\\xE2\\x82/\\xC0\\xAF/\\xED\\xA0\\x80"},
+        {"a\xEF\xBF\xBD", 48, "a\xEF\xBF\xBD"},
+        // A control character would break the line or be drawn as nothing.
+        {"/tmp/a\nb\tc\x7F", 48, "/tmp/a\\x0Ab\\x09c\\x7F"},
+        // Long: both ends stay, the middle is left out, and the whole is `most` characters long.
+        {longPath, 48, "/home/ana/" + std::string(12, 'a') + "..." + std::string(14, 'a') + "/partidas"},
+        {longPath, std::string_view::npos, longPath},
+        {std::string(48, 'b'), 48, std::string(48, 'b')},
+        {std::string(49, 'b'), 48, std::string(22, 'b') + "..." + std::string(23, 'b')},
+        // An escape is never cut, and counts as wide as it is shown, so a folder named in another encoding is cut too.
+        {"/home/ana/" + std::string(60, '\xE9'), 48, "/home/ana/\\xE9\\xE9\\xE9...\\xE9\\xE9\\xE9\\xE9\\xE9"},
+        {std::string(30, '\xFF'), 16, "\\xFF...\\xFF"},
+        {std::string(20, 'x') + "ñ" + std::string(20, 'y'), 9, "xxx...yyy"},
+        {"añ" + std::string(20, 'y') + "ño", 9, "añy...yño"},
+    };
+    for (const auto& [bytes, most, shown] : cases) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        EXPECT_EQ(Legible(bytes, most), shown);
+    }
+}
+
 // Saved seeds and hashes must mean the same in every later version.
 TEST(Random, SequencesAndHashesNeverChange)
 {

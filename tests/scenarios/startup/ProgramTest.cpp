@@ -1,5 +1,7 @@
 // The built game, started as a player starts it, on every way that it leaves before the window opens or while it
-// does. Each start runs without a display, so no window and no message box waits for a hand.
+// does. Each start runs without a display and finds no program to show a message box with, so no window and no box
+// waits for a hand, and a box returns at once, as on a machine without one: where zenity is found, its start gives the
+// game time that hides what the game does meanwhile.
 #include <gmock/gmock.h>
 
 #include "tests/support/TempDir.h"
@@ -10,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -33,18 +36,35 @@ fs::path Program(std::string_view name)
     return fs::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-/// The environment of this process without a display, with `extra` ("NAME=value") added.
-std::vector<std::string> NoDisplay(const std::vector<std::string>& extra = {})
+/// The variables without those named: "HOME" takes away HOME=....
+std::vector<std::string> Except(const std::vector<std::string>& variables, const std::vector<std::string>& names)
+{
+    std::vector<std::string> kept;
+    std::ranges::copy_if(variables, std::back_inserter(kept), [&](const std::string& variable) {
+        return std::ranges::none_of(names, [&](const std::string& name) { return variable.starts_with(name + "="); });
+    });
+    return kept;
+}
+
+/// The variables with `changes` ("NAME=value") in place of those of the same names.
+std::vector<std::string> With(std::vector<std::string> variables, const std::vector<std::string>& changes)
+{
+    for (const std::string& change : changes) {
+        variables = Except(variables, {change.substr(0, change.find('='))});
+        variables.push_back(change);
+    }
+    return variables;
+}
+
+/// The environment of this process without a display, and with a PATH on which SDL finds no zenity nor any other
+/// program, with `changes` made.
+std::vector<std::string> NoDisplay(const std::vector<std::string>& changes = {})
 {
     std::vector<std::string> variables;
-    for (char** each = environ; *each; ++each) {
-        const std::string_view variable = *each;
-        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=")
-            && !variable.starts_with("SDL_VIDEODRIVER="))
-            variables.emplace_back(variable);
-    }
-    variables.insert(variables.end(), extra.begin(), extra.end());
-    return variables;
+    for (char** each = environ; *each; ++each)
+        variables.emplace_back(*each);
+    variables = Except(variables, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    return With(With(variables, {"PATH=/nonexistent/rummage-tests-find-no-programs-here"}), changes);
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts)
@@ -59,9 +79,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 /// A program started with its standard input a pipe that this holds, and its output into another.
 class Process {
 public:
-    /// With `isUnprivileged`, a child of root runs as a user without root's right to write any file.
+    /// With `isUnprivileged`, a child of root runs as a user without root's right to write any file. It starts in
+    /// `workingFolder`, or else in this process's.
     Process(const fs::path& program, std::vector<std::string> arguments, std::vector<std::string> environment,
-        bool isUnprivileged = false)
+        bool isUnprivileged = false, const fs::path& workingFolder = {})
     {
         arguments.insert(arguments.begin(), program.string());
         int input[2], output[2];
@@ -71,6 +92,8 @@ public:
             constexpr uid_t NOBODY = 65534;
             if (isUnprivileged && geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
                 _exit(CANNOT_DROP);
+            if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
+                _exit(127);
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             dup2(output[1], STDERR_FILENO);
@@ -159,9 +182,9 @@ struct Ending {
 };
 
 Ending Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = NoDisplay(),
-    bool isUnprivileged = false)
+    bool isUnprivileged = false, const fs::path& workingFolder = {})
 {
-    Process game(Program("rummage"), arguments, environment, isUnprivileged);
+    Process game(Program("rummage"), arguments, environment, isUnprivileged, workingFolder);
     game.CloseInput();
     const std::optional<int> status = game.Wait();
     return {status, game.output()};
@@ -257,20 +280,82 @@ TEST(Program, ADataFolderThatCannotBeWrittenIsRefusedWithItsReason)
     chmod(closed.c_str(), 0000);
     chmod(used.c_str(), 0555);
 
-    const std::pair<fs::path, const char*> cases[] = {{file / "data", "Not a directory"},
-        {readOnly, "Permission denied"}, {closed, "Permission denied"}, {used, "Permission denied"}};
-    for (const auto& [folder, reason] : cases) {
-        SCOPED_TRACE(folder);
+    // Longer than a path may be, as 4,600 characters are.
+    fs::path tooLong = place.path();
+    while (tooLong.native().size() < 4'600)
+        tooLong /= std::string(200, 'd');
+
+    const struct {
+        fs::path folder;
+        const char* reason;
+        /// The folder as the log names it, if not as it is.
+        std::string shown;
+    } cases[] = {{file / "data", "Not a directory"}, {file, "Not a directory"}, {readOnly, "Permission denied"},
+        {closed, "Permission denied"}, {used, "Permission denied"},
+        // Not UTF-8: the log names it as the box does.
+        {file / "a\xF1o", "Not a directory", (file / "a\\xF1o").string()}, {tooLong, "File name too long"}};
+    for (const auto& [folder, reason, shown] : cases) {
+        SCOPED_TRACE(folder.string().substr(0, 100));
         const Ending ending = Start({"--data-dir", folder.string()}, NoDisplay(), true);
         if (ending.status == CANNOT_DROP)
             GTEST_SKIP() << "no user to run as";
         EXPECT_EQ(ending.status, 1) << ending.output;
         EXPECT_THAT(ending.output,
-            HasSubstr("Rummage cannot keep its progress in " + folder.string() + ": " + reason
+            HasSubstr("Rummage cannot keep its progress in " + (shown.empty() ? folder.string() : shown) + ": " + reason
                 + ". Start it with --data-dir on a folder that it can write to."));
     }
     // Open again, so that the folder can be removed.
     chmod(closed.c_str(), 0700);
+}
+
+TEST(Program, ADataFolderThatIsNoneIsRefusedAndNothingIsWrittenWhereTheGameStarted)
+{
+    const TempDir home;
+    const std::string advice = " Start it with --data-dir on a folder that it can write to.";
+    const std::string noHome
+        = "Rummage has no folder to keep its progress in: neither XDG_DATA_HOME nor HOME names one by its whole path.";
+    const struct {
+        std::vector<std::string> arguments;
+        /// Variables set ("NAME=value") or taken away ("NAME").
+        std::vector<std::string> changes;
+        std::string message;
+    } cases[] = {
+        {{"--data-dir", ""}, {}, R"(Rummage cannot keep its progress in "": that names no folder.)"},
+        // Whatever the environment says, --data-dir "" is no folder.
+        {{"--data-dir", ""}, {"HOME", "XDG_DATA_HOME"},
+            R"(Rummage cannot keep its progress in "": that names no folder.)"},
+        // The default folder lies under XDG_DATA_HOME or HOME, when either names a folder by its whole path.
+        {{}, {"HOME", "XDG_DATA_HOME"}, noHome},
+        {{}, {"HOME=", "XDG_DATA_HOME="}, noHome},
+        {{}, {"HOME=home", "XDG_DATA_HOME=data"}, noHome},
+        {{}, {"HOME=.", "XDG_DATA_HOME=."}, noHome},
+    };
+    for (const auto& [arguments, changes, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments) + " " + testing::PrintToString(changes));
+        std::vector<std::string> environment = NoDisplay();
+        for (const std::string& change : changes)
+            environment = change.find('=') != change.npos ? With(environment, {change}) : Except(environment, {change});
+        const TempDir working;
+        const Ending ending = Start(arguments, environment, false, working.path());
+        EXPECT_EQ(ending.status, 1) << ending.output;
+        EXPECT_THAT(ending.output, HasSubstr(message + advice));
+        EXPECT_TRUE(fs::is_empty(working.path())) << "no world, lock nor save where the game was started";
+    }
+
+    // A relative XDG_DATA_HOME is passed over for HOME, which names a folder by its whole path.
+    const TempDir working;
+    const Ending ending
+        = Start({}, NoDisplay({"HOME=" + home.path().string(), "XDG_DATA_HOME=data"}), false, working.path());
+    EXPECT_EQ(ending.status, 1) << ending.output;
+    EXPECT_THAT(ending.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_TRUE(fs::exists(home.path() / ".local/share/rummage" / "lock"));
+    EXPECT_TRUE(fs::is_empty(working.path()));
+
+    // A name of spaces alone is a folder in the working folder, as any relative name is.
+    const TempDir started;
+    const Ending blank = Start({"--data-dir", " "}, NoDisplay(), false, started.path());
+    EXPECT_THAT(blank.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_TRUE(fs::exists(started.path() / " " / "lock"));
 }
 
 } // namespace
