@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -54,16 +55,31 @@ struct CoinSaleCase {
     const char* state;
     DateTime now;
     Json config;
-    /// Whether the store's bonus ends with the sale, as its last call says.
-    bool lastCall;
+    /// The sale's last call, as the store's bonus ends with the sale; none while a season's bonus goes on past it.
+    const char* lastCall;
 };
+
+/// A configured sale of six hours from the morning of New Year's Eve, whose purchases are limited.
+Json LimitedSale()
+{
+    return Json::Object({{"generalStoreSale.enabled", true}, {"generalStoreSale.startTime", "2026-12-31"},
+        {"generalStoreSale.endTime", "2027-01-05"}, {"generalStoreSale.saleDuration", 360},
+        {"generalStoreSale.isGeneralStoreSaleLimitEnabled", true}});
+}
+
+const Json NO_SEASON = Json::Object({{"seasonalStoreSale.enabled", false}});
 
 // The winter season ends on 2 January at midnight; the weekend slot opens on Friday at noon and lasts a day.
 const CoinSaleCase COIN_SALES[] = {
-    {"the season's bonus outlasting the sale", NEW_YEARS_EVE, Json::Object(), false},
-    {"no season", NEW_YEARS_EVE, Json::Object({{"seasonalStoreSale.enabled", false}}), true},
-    {"a season that ends before the sale", DateTime(2027, 1, 1, 12, 30, 0), Json::Object(), true},
+    {"the season's bonus outlasting the sale", NEW_YEARS_EVE, Json::Object(), nullptr},
+    {"no season", NEW_YEARS_EVE, NO_SEASON, "GeneralStoreSaleAboutToEnd"},
+    {"a season that ends before the sale", DateTime(2027, 1, 1, 12, 30, 0), Json::Object(),
+        "GeneralStoreSaleAboutToEnd"},
+    {"the season's bonus outlasting a limited sale", NEW_YEARS_EVE, LimitedSale(), nullptr},
+    {"a limited sale and no season", NEW_YEARS_EVE, LimitedSale().SetAll(NO_SEASON), "LimitedSaleEnd"},
 };
+
+const char* const SEASON_LAST_CALL[] = {"SeasonalStoreSaleAboutToEnd"};
 
 class LastCalls : public testing::TestWithParam<const char*> { };
 
@@ -73,23 +89,26 @@ TEST_P(LastCalls, TheCoinSalesLastCallComesOnlyWhenTheStoresBonusEndsWithTheSale
         SCOPED_TRACE(with.state);
         Driver game(EveryFeatureAt(with.now, GetParam(), with.config));
         game.Home();
-        ASSERT_TRUE(GeneralStoreSaleManager::instance().IsActive()) << "the slot's sale starts as the game opens";
+        ASSERT_TRUE(GeneralStoreSaleManager::instance().IsActive()) << "the sale starts as the game opens";
         const DateTime end = GeneralStoreSaleManager::currentSaleEndTime();
-        const int64_t toLastCall = int64_t((end - SALE_LAST_CALL_LEAD - Clock::utcNow()).totalSeconds());
+        const DateTime planned = Clock::utcNow();
+        const int64_t toLastCall = int64_t((end - SALE_LAST_CALL_LEAD - planned).totalSeconds());
         game.Pause();
         if (with.lastCall)
-            ExpectPlan(ScheduledOf(game, COIN_SALE_LAST_CALLS), {{"GeneralStoreSaleAboutToEnd", toLastCall}},
-                COIN_SALE_LAST_CALLS);
+            ExpectPlan(ScheduledOf(game, COIN_SALE_LAST_CALLS), {{with.lastCall, toLastCall}}, COIN_SALE_LAST_CALLS);
         else
             EXPECT_THAT(ScheduledOf(game, COIN_SALE_LAST_CALLS), testing::IsEmpty());
+        const std::map<std::string, int64_t> seasonLastCall = ScheduledOf(game, SEASON_LAST_CALL);
 
         game.Skip(double(toLastCall));
-        const std::optional<Delivered> delivered = DeliveredNamed(game, "GeneralStoreSaleAboutToEnd");
-        EXPECT_EQ(delivered.has_value(), with.lastCall);
+        const std::optional<Delivered> delivered
+            = with.lastCall ? DeliveredNamed(game, with.lastCall) : std::optional<Delivered>();
+        EXPECT_EQ(delivered.has_value(), with.lastCall != nullptr);
         if (delivered) {
-            EXPECT_EQ(delivered->title, StringManager::GetString("notificationGeneralStoreSaleAboutToEndTitle"));
-            EXPECT_EQ(delivered->body, StringManager::GetString("notificationGeneralStoreSaleAboutToEndBody"));
-            game.TapNotification("GeneralStoreSaleAboutToEnd", false);
+            const std::string strings = std::string("notification") + with.lastCall;
+            EXPECT_EQ(delivered->title, StringManager::GetString(strings + "Title"));
+            EXPECT_EQ(delivered->body, StringManager::GetString(strings + "Body"));
+            game.TapNotification(with.lastCall, false);
         } else {
             game.Resume();
         }
@@ -103,12 +122,20 @@ TEST_P(LastCalls, TheCoinSalesLastCallComesOnlyWhenTheStoresBonusEndsWithTheSale
         EXPECT_EQ(game.TextOf("SaleHeader/BonusText"),
             StringManager::FormatString("storeSaleMoreCoins", shown->percentMoreCoins()));
         EXPECT_EQ(game.TextOf("SaleHeader/TimerText"), TimeUtils::FormatTimeSpanMedium(shown->timeRemaining()));
-        EXPECT_EQ(shown->timeRemaining() <= SALE_LAST_CALL_LEAD, with.lastCall) << "its clock says it ends soon";
+        EXPECT_EQ(shown->timeRemaining() <= SALE_LAST_CALL_LEAD, with.lastCall != nullptr)
+            << "its clock says it ends soon";
         if (!with.lastCall) {
-            EXPECT_GT(Clock::utcNow() + shown->timeRemaining(), end) << "the season's bonus goes on past the sale";
+            const DateTime bonusEnd = Clock::utcNow() + shown->timeRemaining();
+            EXPECT_GT(bonusEnd, end) << "the season's bonus goes on past the sale";
+            // The season's own last call says when the extra coins do end.
+            ExpectPlan(seasonLastCall,
+                {{SEASON_LAST_CALL[0], int64_t((bonusEnd - LAST_CALL_LEAD - planned).totalSeconds())}},
+                SEASON_LAST_CALL);
             continue;
         }
         EXPECT_EQ(shown->contextKey, "isGeneralSaleActive");
+        // Only a few purchases, as the limited one says: the header counts them against the limit.
+        EXPECT_EQ(game.IsVisible("AvailableTimerContainer"), std::string(with.lastCall) == "LimitedSaleEnd");
         // The last chance: once the sale is over, no pack has extra coins.
         game.Skip((end - Clock::utcNow()).totalSeconds() + 10);
         game.Wait(1);
