@@ -3,11 +3,10 @@
 #include "features/services/notifications/LocalNotificationsManager.h"
 #include "home/notifications/LocalNotificationId.h"
 #include "tests/driver/Driver.h"
+#include "tests/scenarios/notifications/NotificationScenario.h"
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,13 +59,6 @@ const Naming NAMINGS[] = {
     {"TeamsSaleAboutToEnd", "teamsSalePopupTitle"},
     {"SuperBoosterReady", "superBoosterTitle"},
 };
-
-/// Mid-sentence a name may lose its capitals.
-std::string Folded(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 class NotificationNames : public testing::TestWithParam<const char*> { };
 

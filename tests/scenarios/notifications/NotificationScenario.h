@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <span>
 #include <string>
@@ -23,6 +24,13 @@ inline std::map<std::string, int64_t> ScheduledOf(Driver& game, std::span<const 
             scheduled[name] = notification["inSeconds"].asLong();
     }
     return scheduled;
+}
+
+/// Mid-sentence a screen's words may lose their capitals.
+inline std::string Folded(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
 }
 
 /// What the way home takes of the clock before the game goes to the background.

@@ -14,6 +14,8 @@
 #include "profile/Profile.h"
 #include "store/StoreHooks.h"
 
+#include <algorithm>
+
 namespace rummage {
 namespace {
 
@@ -58,8 +60,19 @@ std::optional<DateTime> NextSlotSale(const Manager& sale, const GeneralStoreSale
     return {};
 }
 
+/// Whether a season's bonus, which the store gives in place of the sale's, goes on past `end`. The sale's end then
+/// changes nothing in the store, whose header and the sale's popup count down to the season's end instead.
+bool SeasonOutlasts(DateTime end)
+{
+    const SeasonalStoreSaleManager* seasons = SeasonalStoreSaleManager::existing();
+    return seasons && seasons->isEnabled()
+        && std::ranges::any_of(seasons->sales(), [end](const SeasonalStoreSaleProperties& season) {
+               return season.startTime <= end && end < season.endTime;
+           });
+}
+
 /// The next start of a slot's sale, and the last hour of the player's running sale: one whose purchases are limited
-/// has a reminder of its own.
+/// has a reminder of its own. Neither speaks of an end that a season's bonus hides.
 std::vector<PlannedNotification> PlanNotifications(const Manager& sale)
 {
     if (!sale.initialized() || !sale.isUnlocked() || !Clock::isReady())
@@ -69,7 +82,7 @@ std::vector<PlannedNotification> PlanNotifications(const Manager& sale)
         return NextSlotSale(sale, entry, now).value_or(DateTime::MIN);
     };
     std::optional<DateTime> end;
-    if (sale.IsActive())
+    if (sale.IsActive() && !SeasonOutlasts(Manager::currentSaleEndTime()))
         end = Manager::currentSaleEndTime();
     using enum LocalNotificationId;
     return PlanWindows({GeneralStoreSaleStarted, Manager::purchaseLimit() ? LimitedSaleEnd : GeneralStoreSaleAboutToEnd,
