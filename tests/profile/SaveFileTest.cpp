@@ -22,19 +22,6 @@ class SaveFileTest : public ProfileTest {
 protected:
     static Json FileDocument() { return Json::Parse(Profile::DecryptData(Files::Read("profile.dat").value())); }
 
-    /// The warnings logged while `run` runs.
-    static std::vector<std::string> WarningsOf(const std::function<void()>& run)
-    {
-        std::vector<std::string> warnings;
-        const Log::Sink previous = Log::Redirect([&](Log::Level level, std::string_view line) {
-            if (level == Log::Level::WARNING)
-                warnings.emplace_back(line);
-        });
-        run();
-        Log::Redirect(previous);
-        return warnings;
-    }
-
     void RecordResults(Event<bool>& event)
     {
         event.Subscribe(root(), [this](bool success) { m_results.push_back(success); });

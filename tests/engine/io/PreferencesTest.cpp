@@ -9,21 +9,7 @@
 namespace rummage {
 namespace {
 
-class PreferencesTest : public EngineTest {
-protected:
-    /// The warnings logged while `run` runs.
-    static std::vector<std::string> WarningsOf(const std::function<void()>& run)
-    {
-        std::vector<std::string> warnings;
-        const Log::Sink previous = Log::Redirect([&](Log::Level level, std::string_view line) {
-            if (level == Log::Level::WARNING)
-                warnings.emplace_back(line);
-        });
-        run();
-        Log::Redirect(previous);
-        return warnings;
-    }
-};
+using PreferencesTest = EngineTest;
 
 TEST_F(PreferencesTest, ASoundFileIsReadAsItStands)
 {
