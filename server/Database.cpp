@@ -91,7 +91,8 @@ std::optional<std::string> Database::Damage(const std::filesystem::path& file)
     const std::string name = hasJournal ? file.string() : ImmutableAddress(file);
     sqlite3* connection = nullptr;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(nullptr, sqlite3_close);
-    int result = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int result = sqlite3_open_v2(
+        name.c_str(), &connection, SQLITE_OPEN_READONLY | (hasJournal ? 0 : SQLITE_OPEN_URI), nullptr);
     closer.reset(connection);
     std::string finding;
     if (result == SQLITE_OK) {

@@ -283,15 +283,17 @@ TEST(Database, OnlyADamagedFileIsSetAside)
 
 TEST(Database, AWorldDamagedInTheMiddleIsSetAside)
 {
-    const TempDir folder;
-    const auto file = folder.path() / "world.db";
+    const TempDir place;
+    // The check names the file its own way, where these mean more than themselves.
+    const auto folder = place.path() / "a world? #1 at 100% \xff";
+    const auto file = folder / "world.db";
     MakeDamagedWorld(file);
     const auto damaged = Files::ReadAt(file);
     EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
         << "the check leaves no journal beside the world";
     EXPECT_TRUE(Database::SetAsideIfDamaged(file));
-    EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad"), damaged);
+    EXPECT_EQ(Files::ReadAt(folder / "world.db.bad"), damaged);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
