@@ -69,7 +69,11 @@ SetAside SetAsideDamaged(const fs::path& file, std::initializer_list<std::string
 
     for (int number = 1; number <= SetAside::NAMES; ++number) {
         const std::string name = SetAsideName(file, number).string();
-        if (std::ranges::any_of(endings, [&](const std::string& ending) { return Lies(name + ending); }))
+        // Every companion's name must be free too, also one that the file has not: a journal left under the name
+        // would be read as the journal of the copy kept there.
+        if (Lies(name) || std::ranges::any_of(companions, [&](const std::string_view ending) {
+                return Lies(name + std::string(ending));
+            }))
             continue;
         std::vector<std::string_view> moved;
         int error = 0;

@@ -33,8 +33,8 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file, int number
 
 /// Moves `file` to the first of its names that is free, with each file beside it whose name is `file`'s and one of
 /// `companions` (a database's "-wal" and "-shm") under that name and the same ending. It replaces no file or folder:
-/// a name is free when nothing lies there for the file or any companion that it has. When they cannot all be moved,
-/// each is left where it was. Safe on any thread.
+/// a name is free when nothing lies there for the file or for any of `companions`, whether the file has it or not. When
+/// they cannot all be moved, each is left where it was. Safe on any thread.
 SetAside SetAsideDamaged(const std::filesystem::path& file, std::initializer_list<std::string_view> companions = {});
 
 } // namespace rummage

@@ -95,10 +95,12 @@ TEST(SetAside, ADatabasesJournalGoesWithItUnderTheSameName)
     }
     EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad-wal"), "earlier journal");
 
-    // A world without a journal needs no free name for one, and so joins the journal that went ahead of it.
+    // A world without a journal passes it over as well, rather than be kept beside a journal that is not its own.
     Files::WriteAt(world, "damaged again");
-    EXPECT_EQ(SetAsideDamaged(world, {"-wal", "-shm"}).keptAs, folder.path() / "world.db.bad");
-    EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad"), "damaged again");
+    EXPECT_EQ(SetAsideDamaged(world, {"-wal", "-shm"}).keptAs, folder.path() / "world.db.bad.3");
+    EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad.3"), "damaged again");
+    EXPECT_FALSE(fs::exists(folder.path() / "world.db.bad"));
+    EXPECT_FALSE(fs::exists(folder.path() / "world.db.bad.3-wal"));
     EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad-wal"), "earlier journal");
 }
 
