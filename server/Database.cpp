@@ -84,19 +84,26 @@ void Database::Transaction::Commit()
 std::optional<std::string> Database::Damage(const std::filesystem::path& file)
 {
     // Read-only, so that closing checkpoints no journal into the file and deletes none: a killed server's world and
-    // its -wal stay as they were. Without a -wal, where a read-only connection would leave an empty one and a -shm
-    // behind, the file is read as it stands, which is then the whole world. Neither makes a missing file.
+    // its -wal stay as they were. With a -wal, the world is read with it, without locks (the caller holds the world's
+    // lock) and in exclusive mode, so that the index of the -wal is kept in memory and no -shm is opened, made or
+    // written. Without a -wal, where a read-only connection would leave an empty one and a -shm behind, the file is
+    // read as it stands, which is then the whole world. Neither makes a missing file.
     std::error_code ignored;
     const bool hasJournal = std::filesystem::exists(file.string() + "-wal", ignored);
     const std::string name = hasJournal ? file.string() : ImmutableAddress(file);
     sqlite3* connection = nullptr;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(nullptr, sqlite3_close);
-    int result = sqlite3_open_v2(
-        name.c_str(), &connection, SQLITE_OPEN_READONLY | (hasJournal ? 0 : SQLITE_OPEN_URI), nullptr);
+    int result = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY | (hasJournal ? 0 : SQLITE_OPEN_URI),
+        hasJournal ? "unix-none" : nullptr);
     closer.reset(connection);
     std::string finding;
     if (result == SQLITE_OK) {
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Before the first read, which would otherwise open the -shm.
+        if (hasJournal)
+            result = sqlite3_exec(connection, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    if (result == SQLITE_OK) {
         // Reads every page, where a mere look at the schema reads the first few.
         result = sqlite3_exec(
             connection, "PRAGMA quick_check(1)",

@@ -303,13 +303,23 @@ TEST(Database, TheCheckOfAKilledServersWorldWritesNeitherItNorItsJournal)
     const auto file = folder.path() / "world.db";
     MakeKilledDamagedWorld(file);
     const std::string journal = file.string() + "-wal";
+    const std::string index = file.string() + "-shm";
     const auto world = Files::ReadAt(file);
     const auto log = Files::ReadAt(journal);
+    const auto shared = Files::ReadAt(index);
     ASSERT_GT(log.value_or("").size(), 100'000u) << "the killed server's saves are in its -wal";
+    ASSERT_TRUE(shared);
 
     EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
     // Compared whole, as the bytes would be too many to print.
     EXPECT_TRUE(Files::ReadAt(file) == world);
+    EXPECT_TRUE(Files::ReadAt(journal) == log);
+    EXPECT_TRUE(Files::ReadAt(index) == shared);
+
+    // Without its -shm, none is made.
+    std::filesystem::remove(index);
+    EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
+    EXPECT_FALSE(std::filesystem::exists(index));
     EXPECT_TRUE(Files::ReadAt(journal) == log);
 }
 

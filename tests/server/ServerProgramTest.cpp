@@ -126,6 +126,7 @@ TEST(ServerProgram, RefusesAKilledServersDamagedWorldAndLeavesItAndItsJournalByt
     const std::string journal = world.string() + "-wal";
     const auto before = Files::ReadAt(world);
     const auto log = Files::ReadAt(journal);
+    const auto shared = Files::ReadAt(world.string() + "-shm");
     ASSERT_GT(log.value_or("").size(), 100'000u) << "the killed server's saves are in its -wal";
 
     for (int start = 0; start < 2; ++start) {
@@ -137,6 +138,7 @@ TEST(ServerProgram, RefusesAKilledServersDamagedWorldAndLeavesItAndItsJournalByt
         // Compared whole, as the bytes would be too many to print.
         EXPECT_TRUE(Files::ReadAt(world) == before);
         EXPECT_TRUE(Files::ReadAt(journal) == log);
+        EXPECT_TRUE(Files::ReadAt(world.string() + "-shm") == shared);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "the world, -wal and -shm";
 }
