@@ -1,88 +1,25 @@
 // The built programs on a data folder whose files are damaged, again and again: each damaged file is kept beside the
 // ones kept before, and the program says where.
-#include <gmock/gmock.h>
-
 #include "engine/io/Files.h"
+#include "tests/scenarios/startup/ProgramProcess.h"
 #include "tests/server/DamagedWorld.h"
 #include "tests/support/TempDir.h"
-
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <optional>
-
-extern char** environ;
 
 namespace rummage {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace startup;
 using testing::HasSubstr;
 
-constexpr int PATIENCE_MS = 60'000;
-
-struct Ending {
-    std::optional<int> status;
-    std::string output;
-};
-
-/// Runs `program` of the build with `arguments`, no display and `input` on its standard input, until it ends.
+/// Runs `program` of the build with `arguments`, as a player starts it, and `input` on its standard input, until it
+/// ends.
 Ending RunProgram(std::string_view program, std::vector<std::string> arguments, const std::string& input = "")
 {
-    arguments.insert(arguments.begin(), fs::read_symlink("/proc/self/exe").replace_filename(program).string());
-    std::vector<std::string> environment;
-    for (char** each = environ; *each; ++each) {
-        const std::string_view variable = *each;
-        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=")
-            && !variable.starts_with("SDL_VIDEODRIVER="))
-            environment.emplace_back(variable);
-    }
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> list;
-        for (std::string& text : texts)
-            list.push_back(text.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    int in[2], out[2];
-    pid_t child = -1;
-    if (pipe(in) != 0 || pipe(out) != 0 || (child = fork()) < 0)
-        throw std::runtime_error("cannot start a process");
-    if (child == 0) {
-        dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
-        close(in[1]);
-        close(out[0]);
-        execve(arguments[0].c_str(), pointers(arguments).data(), pointers(environment).data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    EXPECT_EQ(write(in[1], input.data(), input.size()), ssize_t(input.size()));
-    close(in[1]);
-
-    Ending ending;
-    char block[4096];
-    ssize_t count = 0;
-    for (pollfd waiting{out[0], POLLIN, 0};
-         poll(&waiting, 1, PATIENCE_MS) > 0 && (count = read(out[0], block, 4096)) > 0;)
-        ending.output.append(block, size_t(count));
-    close(out[0]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            return ending;
-        }
-        usleep(10'000);
-    }
-    ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return ending;
+    Process run(Program(program), std::move(arguments), NoDisplay());
+    run.Send(input);
+    run.CloseInput();
+    const std::optional<int> status = run.Wait();
+    return {status, run.output()};
 }
 
 TEST(ProgramSetAside, AStartWithoutADisplayThatSetsADamagedWorldAsideSaysWhereItIsKept)
