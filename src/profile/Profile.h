@@ -74,6 +74,12 @@ public:
         return m_isUnsaved;
     }
 
+    /// True when the save file was found damaged and could not be set aside: no save of this run writes over it.
+    bool isSaveFileHeld() const
+    {
+        return !m_damagedFile.empty();
+    }
+
     /// Tells the events raised by a load from the player's own changes.
     bool isDeserializing() const
     {
