@@ -321,6 +321,16 @@ TEST(Database, TheCheckOfAKilledServersWorldWritesNeitherItNorItsJournal)
     EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
     EXPECT_FALSE(std::filesystem::exists(index));
     EXPECT_TRUE(Files::ReadAt(journal) == log);
+
+    // A sound world's empty -wal, which a checkpoint on close would delete, stays as well.
+    const auto sound = folder.path() / "sound.db";
+    {
+        const GameServer world(sound);
+    }
+    Files::WriteAt(sound.string() + "-wal", "");
+    EXPECT_EQ(Database::Damage(sound), std::nullopt);
+    EXPECT_EQ(Files::ReadAt(sound.string() + "-wal"), "");
+    EXPECT_FALSE(std::filesystem::exists(sound.string() + "-shm"));
 }
 
 TEST(Database, ADamagedWorldTwiceKeepsBothWithTheirJournals)
