@@ -33,6 +33,21 @@ Database::Value Cell(sqlite3_stmt* statement, int column)
     return std::string(text, sqlite3_column_bytes(statement, column));
 }
 
+/// The file as an SQLite address that reads it as it stands: no lock, no journal, nothing written.
+std::string ImmutableAddress(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    // An empty authority before an absolute path, so that one beginning with "//" names no host.
+    std::string address = error ? "file:" : "file://";
+    for (const char byte : (error ? file : absolute).string()) {
+        const bool isPlain = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z')
+            || (byte >= 'A' && byte <= 'Z') || std::string_view("/-._~").find(byte) != std::string_view::npos;
+        address += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return address + "?immutable=1";
+}
+
 } // namespace
 
 bool Database::Row::IsNull(size_t column) const
@@ -68,12 +83,26 @@ void Database::Transaction::Commit()
 
 std::optional<std::string> Database::Damage(const std::filesystem::path& file)
 {
+    // Read-only, so that closing checkpoints no journal into the file and deletes none: a killed server's world and
+    // its -wal stay as they were. With a -wal, the world is read with it, without locks (the caller holds the world's
+    // lock) and in exclusive mode, so that the index of the -wal is kept in memory and no -shm is opened, made or
+    // written. Without a -wal, where a read-only connection would leave an empty one and a -shm behind, the file is
+    // read as it stands, which is then the whole world. Neither makes a missing file.
+    std::error_code ignored;
+    const bool hasJournal = std::filesystem::exists(file.string() + "-wal", ignored);
+    const std::string name = hasJournal ? file.string() : ImmutableAddress(file);
     sqlite3* connection = nullptr;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(nullptr, sqlite3_close);
-    // Without SQLITE_OPEN_CREATE, so that a missing file stays missing.
-    int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    int result = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY | (hasJournal ? 0 : SQLITE_OPEN_URI),
+        hasJournal ? "unix-none" : nullptr);
     closer.reset(connection);
     std::string finding;
+    if (result == SQLITE_OK) {
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Before the first read, which would otherwise open the -shm.
+        if (hasJournal)
+            result = sqlite3_exec(connection, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
     if (result == SQLITE_OK) {
         // Reads every page, where a mere look at the schema reads the first few.
         result = sqlite3_exec(
@@ -95,16 +124,12 @@ std::optional<std::string> Database::Damage(const std::filesystem::path& file)
     return fmt::format("{}: {}", sqlite3_errstr(SQLITE_CORRUPT), finding);
 }
 
-bool Database::SetAsideIfDamaged(const std::filesystem::path& file)
+std::optional<SetAside> Database::SetAsideIfDamaged(const std::filesystem::path& file)
 {
     if (!Damage(file))
-        return false;
+        return std::nullopt;
     // A journal left behind would be replayed into the file that takes its place.
-    for (const std::string suffix : {"", "-wal", "-shm"}) {
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, file.string() + ".bad" + suffix);
-    }
-    return true;
+    return SetAsideDamaged(file, {"-wal", "-shm"});
 }
 
 Database::Database(const std::filesystem::path& file)

@@ -2,6 +2,7 @@
 // and a committed transaction survives the death of the process.
 #pragma once
 
+#include "engine/io/SetAside.h"
 #include "engine/values/Random.h"
 
 #include <cstdint>
@@ -44,10 +45,12 @@ public:
     };
 
     /// What SQLite's quick check of the file finds wrong, in SQLite's words: none for a sound file, and none for one
-    /// that is missing, locked or unreadable, which is not damaged.
+    /// that is missing or unreadable, which is not damaged. It writes nothing, neither the file nor its -wal or -shm,
+    /// and takes no lock: the caller keeps other writers of the file out, as the world's FileLock does.
     static std::optional<std::string> Damage(const std::filesystem::path& file);
-    /// Moves a file that SQLite finds damaged aside, with ".bad" after its name; true when it did.
-    static bool SetAsideIfDamaged(const std::filesystem::path& file);
+    /// Sets a file that SQLite finds damaged aside under a free name (world.db.bad, world.db.bad.2 ...), with its -wal
+    /// and -shm beside it under the same one; none when the file is not damaged.
+    static std::optional<SetAside> SetAsideIfDamaged(const std::filesystem::path& file);
 
     /// Opens or creates the file; an empty path keeps everything in memory. Every failure here and below throws.
     explicit Database(const std::filesystem::path& file);

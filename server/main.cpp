@@ -11,7 +11,20 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+
+namespace {
+
+/// Missing, or of no bytes.
+bool IsEmpty(const std::string& file)
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    return error || bytes == 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,26 +59,41 @@ int main(int argc, char** argv)
         // address its own way (file:world.db is world.db, and ?mode=memory again keeps it in memory), past the lock.
         if (database.empty() || database == ":memory:" || database.starts_with("file:"))
             throw std::invalid_argument(fmt::format("--database must name a file by its path, not \"{}\"", database));
+        // The arguments are tried on a world in memory first, so that a start that they refuse makes no file.
+        std::optional<std::string> manifestText;
+        if (!manifest.empty()) {
+            manifestText = rummage::Files::ReadAt(manifest);
+            if (!manifestText)
+                throw std::runtime_error("cannot read " + manifest);
+            // Told of as the file it is, not as the server value that it sets.
+            if (const auto json = rummage::Json::TryParse(*manifestText); !json || !json->isObject())
+                throw std::invalid_argument(fmt::format("the manifest {} is no JSON object", manifest));
+        }
+        const auto configure = [&](GameServer& server) {
+            server.setCountry(country);
+            for (const std::string& value : values)
+                server.SetValue(value);
+            if (manifestText)
+                server.SetValue("versionManifest", *manifestText);
+        };
+        {
+            GameServer trial;
+            configure(trial);
+        }
+
         if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
             std::filesystem::create_directories(folder);
         // Before the database opens, so that a second server on it touches nothing. The lock outlives the server.
         const rummage::FileLock lock(database);
+        // The check reads the whole world, some seconds a gigabyte, before the port opens. A new world has nothing
+        // to read.
+        if (!IsEmpty(database) || !IsEmpty(database + "-wal"))
+            fmt::print(stderr, "rummage-server: checking the world in {} before serving it\n", database);
         // Another's world is not set aside unasked, nor served as it is.
         if (const auto damage = Database::Damage(database))
             throw std::runtime_error(fmt::format("database: {}: {}", database, *damage));
         GameServer server(database);
-        server.setCountry(country);
-        for (const std::string& value : values)
-            server.SetValue(value);
-        if (!manifest.empty()) {
-            const auto text = rummage::Files::ReadAt(manifest);
-            if (!text)
-                throw std::runtime_error("cannot read " + manifest);
-            // Told of as the file it is, not as the server value that it sets.
-            if (const auto json = rummage::Json::TryParse(*text); !json || !json->isObject())
-                throw std::invalid_argument(fmt::format("the manifest {} is no JSON object", manifest));
-            server.SetValue("versionManifest", *text);
-        }
+        configure(server);
         LoopbackServer listener(server, port);
         fmt::print("{}\n", listener.url());
         std::fflush(stdout);

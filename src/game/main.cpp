@@ -170,8 +170,11 @@ try {
             std::vector<std::string> warnings;
             try {
                 worldLock.emplace(database);
-                if (server::Database::SetAsideIfDamaged(database)) {
-                    warnings.push_back(fmt::format("{} is damaged; the local server starts afresh", database.string()));
+                if (const auto aside = server::Database::SetAsideIfDamaged(database)) {
+                    // A world that stays where it is, damaged, is not served, nor replaced.
+                    if (!aside->isKept())
+                        throw std::runtime_error(aside->Warning());
+                    warnings.push_back(fmt::format("{} and the local server starts afresh", aside->Warning()));
                     // The lock went aside with the damaged file.
                     worldLock.emplace(database);
                 }
@@ -184,14 +187,16 @@ try {
             return warnings;
         });
     }
-    if (!Video::OpenWindow("Rummage", *ParseScreenSize(size)))
-        return 1;
+    // What the local server's start did is told also when the window does not open: a world may have gone aside.
+    const bool isWindowOpen = Video::OpenWindow("Rummage", *ParseScreenSize(size));
     if (serverStart.valid()) {
         for (const std::string& warning : serverStart.get())
             Log::Warning("{}", warning);
-        if (!ServerAddresses::UseServer(serverUrl))
+        if (isWindowOpen && !ServerAddresses::UseServer(serverUrl))
             throw std::logic_error("the local server is not on this machine: " + serverUrl);
     }
+    if (!isWindowOpen)
+        return 1;
 
     LevelEditorComplexityButton::UseService(complexityUrl, complexityKey);
     if (levelEditor)

@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "profile/ProfileEntry.h"
 #include "profile/SaveAsOne.h"
 
@@ -90,6 +91,9 @@ void Profile::Save(bool encrypted)
     profile.OnPreSave.Raise();
     bool success = profile.UpdateDocument();
     try {
+        if (!profile.m_damagedFile.empty() && profile.m_damagedFile == Files::Path(FileName(encrypted)))
+            throw FileError(fmt::format(
+                "{} is damaged and could not be set aside, so it is not written over", profile.m_damagedFile.string()));
         const std::string text = profile.m_document.DumpIndented();
         Files::Write(FileName(encrypted), encrypted ? EncryptData(text) : text);
         if (std::exchange(profile.m_isUnsaved, false))
@@ -116,7 +120,14 @@ void Profile::Load(bool encrypted)
         profile.OnPostLoad.Raise(true);
     } catch (const std::exception& failure) {
         Log::Warning("Could not load profile: {}", failure.what());
-        Files::Rename(name, name + ".bad");
+        // The player's progress may still be mended from it by hand. A file that cannot be moved is not replaced.
+        const SetAside aside = SetAsideDamaged(Files::Path(name));
+        if (aside.isKept()) {
+            Log::Warning("{} and the profile starts afresh", aside.Warning());
+        } else {
+            Log::Warning("{}; the profile starts afresh and is not saved in this run", aside.Warning());
+            profile.m_damagedFile = aside.file;
+        }
         profile.OnPostLoad.Raise(false);
         Reset();
         Save(encrypted);

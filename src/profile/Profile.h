@@ -6,6 +6,7 @@
 #include "engine/values/Json.h"
 #include "profile/ProfileEntries.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,8 +52,9 @@ public:
     /// saves that cannot write, only the first logs.
     static void Save(bool encrypted = true);
 
-    /// Reads the file, making it first if there is none. One that cannot be read is moved aside with ".bad" after
-    /// its name, and the profile starts afresh. Never throws.
+    /// Reads the file, making it first if there is none. One that cannot be read is set aside under a free name
+    /// (profile.dat.bad, profile.dat.bad.2 ...), and the profile starts afresh; when it cannot be moved, it stays,
+    /// and no save of this run replaces it. Never throws.
     static void Load(bool encrypted = true);
 
     /// Resets every entry. It does not save.
@@ -70,6 +72,12 @@ public:
     bool isUnsaved() const
     {
         return m_isUnsaved;
+    }
+
+    /// True when the save file was found damaged and could not be set aside: no save of this run writes over it.
+    bool isSaveFileHeld() const
+    {
+        return !m_damagedFile.empty();
     }
 
     /// Tells the events raised by a load from the player's own changes.
@@ -97,6 +105,8 @@ private:
     Json m_document; ///< Each entry as it was last saved or loaded.
     bool m_isDeserializing = false;
     bool m_isUnsaved = false;
+    /// The save file when it was found damaged and could not be set aside: no save replaces it in this run.
+    std::filesystem::path m_damagedFile;
 
 #define POINTER(Class, accessor, key) Class* m_##accessor = nullptr;
     RUMMAGE_PROFILE_ENTRIES(POINTER)

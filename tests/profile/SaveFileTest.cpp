@@ -2,6 +2,7 @@
 #include "engine/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "engine/values/Strings.h"
 #include "profile/account/ProfileServer.h"
 #include "profile/core/ProfileMeta.h"
@@ -106,6 +107,7 @@ TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheProfileStartsAfresh)
         Profile::EncryptData("{\"progress\":{\"savedGame\":" + std::string(200'000, '['))};
     RecordResults(profile().OnPostLoad);
 
+    int number = 0;
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 40));
         m_results.clear();
@@ -114,10 +116,70 @@ TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheProfileStartsAfresh)
         Profile::Load();
 
         EXPECT_THAT(m_results, ElementsAre(false));
-        EXPECT_EQ(Files::Read("profile.dat.bad"), content);
+        EXPECT_EQ(Files::Read(SetAsideName("profile.dat", ++number).string()), content);
         EXPECT_EQ(FileDocument()["progress"]["level"], Json(0));
         EXPECT_FALSE(profile().isDeserializing());
     }
+    // Each kept before is still there, as it was.
+    for (int each = 1; each <= number; ++each)
+        EXPECT_EQ(Files::Read(SetAsideName("profile.dat", each).string()), damaged[each - 1]);
+}
+
+TEST_F(SaveFileTest, ASecondDamagedFileKeepsTheFirstBesideItAndTheWarningSaysWhere)
+{
+    // A folder of the first name is passed over.
+    std::filesystem::create_directory(Files::Path("profile.dat.bad"));
+    std::vector<std::string> kept;
+    for (const int level : {40, 3}) {
+        profile().progress().savedLevel = level;
+        Profile::Save();
+        const std::string good = Files::Read("profile.dat").value();
+        kept.push_back(good.substr(0, good.size() / 2));
+        Files::Write("profile.dat", kept.back());
+        const auto warnings = WarningsOf([this] { Relaunch(); });
+        const std::string name = SetAsideName("profile.dat", int(kept.size()) + 1).string();
+        EXPECT_THAT(warnings,
+            ElementsAre("Could not load profile: the text does not decipher",
+                Files::Path("profile.dat").string() + " is damaged; it is kept as " + Files::Path(name).string()
+                    + " and the profile starts afresh"));
+        EXPECT_EQ(profile().progress().savedLevel, 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Files::Path("profile.dat.bad")));
+    EXPECT_EQ(Files::Read("profile.dat.bad.2"), kept[0]) << "the copy of level 40 stays";
+    EXPECT_EQ(Files::Read("profile.dat.bad.3"), kept[1]);
+}
+
+TEST_F(SaveFileTest, ADamagedFileThatCannotBeSetAsideIsNotWrittenOver)
+{
+    for (int number = 1; number <= SetAside::NAMES; ++number)
+        std::filesystem::create_directory(SetAsideName(Files::Path("profile.dat"), number));
+    profile().progress().savedLevel = 40;
+    Profile::Save();
+    const std::string damaged = Files::Read("profile.dat").value().substr(64);
+    Files::Write("profile.dat", damaged);
+
+    const auto warnings = WarningsOf([this] {
+        Relaunch();
+        profile().progress().savedLevel = 2;
+        Profile::Save();
+    });
+    const std::string file = Files::Path("profile.dat").string();
+    EXPECT_THAT(warnings,
+        ElementsAre(testing::StartsWith("Could not load profile: parse error"),
+            file
+                + " is damaged and cannot be set aside (every name from profile.dat.bad to profile.dat.bad.100 is "
+                  "taken), so it is left where it is; the profile starts afresh and is not saved in this run",
+            "Could not save profile: " + file + " is damaged and could not be set aside, so it is not written over"));
+    EXPECT_EQ(profile().progress().savedLevel, 2);
+    EXPECT_TRUE(profile().isUnsaved());
+    EXPECT_EQ(Files::Read("profile.dat"), damaged);
+
+    // Once a name is free, the next start sets it aside.
+    std::filesystem::remove(Files::Path("profile.dat.bad.7"));
+    Relaunch();
+    EXPECT_EQ(Files::Read("profile.dat.bad.7"), damaged);
+    EXPECT_FALSE(profile().isUnsaved());
+    EXPECT_EQ(FileDocument()["progress"]["level"], Json(0));
 }
 
 TEST_F(SaveFileTest, AMemberOfAnyKindHarmsNoOtherEntry)

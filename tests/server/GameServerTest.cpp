@@ -267,27 +267,96 @@ TEST(Database, OnlyADamagedFileIsSetAside)
 {
     const TempDir folder;
     const auto file = folder.path() / "world.db";
-    EXPECT_FALSE(Database::SetAsideIfDamaged(file));
+    EXPECT_EQ(Database::SetAsideIfDamaged(file), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a missing world stays missing";
 
     Files::WriteAt(file, std::string(5000, 'x'));
-    EXPECT_TRUE(Database::SetAsideIfDamaged(file));
+    const auto aside = Database::SetAsideIfDamaged(file);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->keptAs, folder.path() / "world.db.bad");
     EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad"), std::string(5000, 'x'));
 
     GameServer server(file);
     EXPECT_FALSE(Client(server).token.empty());
-    EXPECT_FALSE(Database::SetAsideIfDamaged(file));
+    EXPECT_EQ(Database::SetAsideIfDamaged(file), std::nullopt);
 }
 
 TEST(Database, AWorldDamagedInTheMiddleIsSetAside)
 {
-    const TempDir folder;
-    const auto file = folder.path() / "world.db";
+    const TempDir place;
+    // The check names the file its own way, where these mean more than themselves.
+    const auto folder = place.path() / "a world? #1 at 100% \xff";
+    const auto file = folder / "world.db";
     MakeDamagedWorld(file);
     const auto damaged = Files::ReadAt(file);
     EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "the check leaves no journal beside the world";
     EXPECT_TRUE(Database::SetAsideIfDamaged(file));
-    EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad"), damaged);
+    EXPECT_EQ(Files::ReadAt(folder / "world.db.bad"), damaged);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(Database, TheCheckOfAKilledServersWorldWritesNeitherItNorItsJournal)
+{
+    const TempDir folder;
+    const auto file = folder.path() / "world.db";
+    MakeKilledDamagedWorld(file);
+    const std::string journal = file.string() + "-wal";
+    const std::string index = file.string() + "-shm";
+    const auto world = Files::ReadAt(file);
+    const auto log = Files::ReadAt(journal);
+    const auto shared = Files::ReadAt(index);
+    ASSERT_GT(log.value_or("").size(), 100'000u) << "the killed server's saves are in its -wal";
+    ASSERT_TRUE(shared);
+
+    EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
+    // Compared whole, as the bytes would be too many to print.
+    EXPECT_TRUE(Files::ReadAt(file) == world);
+    EXPECT_TRUE(Files::ReadAt(journal) == log);
+    EXPECT_TRUE(Files::ReadAt(index) == shared);
+
+    // Without its -shm, none is made.
+    std::filesystem::remove(index);
+    EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
+    EXPECT_FALSE(std::filesystem::exists(index));
+    EXPECT_TRUE(Files::ReadAt(journal) == log);
+
+    // A sound world's empty -wal, which a checkpoint on close would delete, stays as well.
+    const auto sound = folder.path() / "sound.db";
+    {
+        const GameServer world(sound);
+    }
+    Files::WriteAt(sound.string() + "-wal", "");
+    EXPECT_EQ(Database::Damage(sound), std::nullopt);
+    EXPECT_EQ(Files::ReadAt(sound.string() + "-wal"), "");
+    EXPECT_FALSE(std::filesystem::exists(sound.string() + "-shm"));
+}
+
+TEST(Database, ADamagedWorldTwiceKeepsBothWithTheirJournals)
+{
+    const TempDir folder;
+    const auto file = folder.path() / "world.db";
+    std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> found;
+    for (const std::string kept : {"world.db.bad", "world.db.bad.2"}) {
+        MakeKilledDamagedWorld(file);
+        found.emplace_back(Files::ReadAt(file), Files::ReadAt(file.string() + "-wal"));
+        const auto aside = Database::SetAsideIfDamaged(file);
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->keptAs, folder.path() / kept);
+        EXPECT_EQ(aside->Warning(), file.string() + " is damaged; it is kept as " + (folder.path() / kept).string());
+        for (const char* ending : {"", "-wal", "-shm"})
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ending)) << ending;
+    }
+    for (const auto& [kept, bytes] : {std::pair("world.db.bad", found[0]), std::pair("world.db.bad.2", found[1])}) {
+        const auto path = folder.path() / kept;
+        EXPECT_TRUE(Files::ReadAt(path) == bytes.first) << kept;
+        EXPECT_TRUE(Files::ReadAt(path.string() + "-wal") == bytes.second) << kept;
+        EXPECT_TRUE(std::filesystem::exists(path.string() + "-shm")) << kept;
+        // Each is the killed world that it was, with its journal: damaged still, and not mended into another.
+        EXPECT_THAT(Database::Damage(path), testing::Optional(HasSubstr("malformed"))) << kept;
+    }
+    EXPECT_FALSE(found[0].second == found[1].second) << "two kills, two journals";
 }
 
 } // namespace

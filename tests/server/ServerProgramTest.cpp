@@ -42,7 +42,8 @@ TEST(ServerProgram, ServesTheValueAndTheManifestFileItIsGiven)
     const std::string rules = "{ \"versions\": {\"<3.0\": {\"ios\": \"optional\"}} }\n";
     Files::WriteAt(file, rules);
     const ServerProcess server(folder.path() / "world.db", {"--value", "versionManifest={}", "--manifest", file});
-    EXPECT_THAT(ManifestAt(server.FirstLine()), EndsWith(rules));
+    EXPECT_THAT(server.FirstLine(), HasSubstr("checking the world")) << "the world of the first is served again";
+    EXPECT_THAT(ManifestAt(server.NextLine()), EndsWith(rules));
 }
 
 TEST(ServerProgram, RefusesAValueOrManifestThatItCannotServe)
@@ -63,11 +64,28 @@ TEST(ServerProgram, RefusesAValueOrManifestThatItCannotServe)
         {{"--manifest", notJson}, "the manifest " + notJson + " is no JSON object"},
         {{"--manifest", list}, "the manifest " + list + " is no JSON object"},
     };
+    // On a new world, before it is made: a refused start leaves no file, nor a folder for it.
+    const auto world = folder.path() / "new" / "world.db";
     for (const auto& [arguments, refusal] : WRONG) {
-        const ServerProcess server(folder.path() / "world.db", arguments);
+        const ServerProcess server(world, arguments);
         EXPECT_THAT(server.FirstLine(), HasSubstr(refusal)) << arguments.back();
         EXPECT_EQ(server.ExitStatus(), 1) << arguments.back();
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "new")) << arguments.back();
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(ServerProgram, SaysThatItChecksAWorldThatItFindsBeforeItServesIt)
+{
+    const TempDir folder;
+    const auto world = folder.path() / "world.db";
+    std::optional<ServerProcess> server(std::in_place, world, std::vector<std::string>{});
+    EXPECT_THAT(server->FirstLine(), testing::StartsWith("http://127.0.0.1:")) << "a new world has nothing to check";
+    server.reset();
+
+    server.emplace(world, std::vector<std::string>{});
+    EXPECT_EQ(server->FirstLine(), "rummage-server: checking the world in " + world.string() + " before serving it");
+    EXPECT_THAT(server->NextLine(), testing::StartsWith("http://127.0.0.1:"));
 }
 
 TEST(ServerProgram, RefusesAWorldThatWouldBeLostOrIsDamagedAndLeavesItBe)
@@ -87,12 +105,42 @@ TEST(ServerProgram, RefusesAWorldThatWouldBeLostOrIsDamagedAndLeavesItBe)
     for (const auto& [world, refusal] : WRONG) {
         const auto before = Files::ReadAt(world.string());
         const ServerProcess server(world, {});
-        EXPECT_THAT(server.FirstLine(), testing::StartsWith(refusal)) << world;
+        std::string line = server.FirstLine();
+        if (before) {
+            EXPECT_EQ(line, "rummage-server: checking the world in " + world.string() + " before serving it");
+            line = server.NextLine();
+        }
+        EXPECT_THAT(line, testing::StartsWith(refusal)) << world;
         EXPECT_EQ(server.ExitStatus(), 1) << world;
         EXPECT_EQ(Files::ReadAt(world.string()), before) << world;
     }
     // Nothing is set aside or begun in their place.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(ServerProgram, RefusesAKilledServersDamagedWorldAndLeavesItAndItsJournalByteForByte)
+{
+    const TempDir folder;
+    const auto world = folder.path() / "world.db";
+    MakeKilledDamagedWorld(world);
+    const std::string journal = world.string() + "-wal";
+    const auto before = Files::ReadAt(world);
+    const auto log = Files::ReadAt(journal);
+    const auto shared = Files::ReadAt(world.string() + "-shm");
+    ASSERT_GT(log.value_or("").size(), 100'000u) << "the killed server's saves are in its -wal";
+
+    for (int start = 0; start < 2; ++start) {
+        const ServerProcess server(world, {});
+        EXPECT_EQ(server.FirstLine(), "rummage-server: checking the world in " + world.string() + " before serving it");
+        EXPECT_THAT(server.NextLine(),
+            testing::StartsWith("rummage-server: database: " + world.string() + ": database disk image is malformed"));
+        EXPECT_EQ(server.ExitStatus(), 1);
+        // Compared whole, as the bytes would be too many to print.
+        EXPECT_TRUE(Files::ReadAt(world) == before);
+        EXPECT_TRUE(Files::ReadAt(journal) == log);
+        EXPECT_TRUE(Files::ReadAt(world.string() + "-shm") == shared);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "the world, -wal and -shm";
 }
 
 TEST(ServerProgram, OneServerAtATimeServesAWorldAndAKilledOneHoldsItNoLonger)
@@ -113,7 +161,8 @@ TEST(ServerProgram, OneServerAtATimeServesAWorldAndAKilledOneHoldsItNoLonger)
 
     first->Stop(SIGKILL);
     first.emplace(world, std::vector<std::string>{});
-    EXPECT_THAT(first->FirstLine(), testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_EQ(first->FirstLine(), "rummage-server: checking the world in " + world.string() + " before serving it");
+    EXPECT_THAT(first->NextLine(), testing::StartsWith("http://127.0.0.1:"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 
 #include <fstream>
@@ -27,6 +28,21 @@ void EngineTest::Step(int frames)
 void EngineTest::RunFor(float seconds)
 {
     Step(static_cast<int>(std::lround(seconds / FRAME)));
+}
+
+std::vector<std::string> EngineTest::WarningsOf(const std::function<void()>& run)
+{
+    std::vector<std::string> warnings;
+    Log::Sink previous;
+    previous = Log::Redirect([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::WARNING)
+            warnings.emplace_back(line);
+        else if (previous)
+            previous(level, line);
+    });
+    run();
+    Log::Redirect(previous);
+    return warnings;
 }
 
 void EngineTest::Restart()

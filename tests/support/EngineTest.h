@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace rummage {
 
 class EngineTest : public testing::Test {
@@ -25,6 +29,9 @@ protected:
     void RunFor(float seconds);
     /// Ends this run and begins another on the same data folder, with the clock where it stood.
     void Restart();
+
+    /// The warnings logged while `run` runs, in place of printing them; other lines go on as before.
+    static std::vector<std::string> WarningsOf(const std::function<void()>& run);
 
     /// Adds a built-in file for this run: AddAsset("Templates/Box.xml", "<Object/>").
     void AddAsset(const std::string& name, const std::string& content);

@@ -20,9 +20,11 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
-    /// The first line that it writes: its address once it listens, or why it would not start. Empty when it writes
-    /// none within the test's patience.
+    /// The first line that it writes: its address once it listens, or why it would not start, or, before either,
+    /// that it is checking a world that it found. Empty when it writes none within the test's patience.
     std::string FirstLine() const;
+    /// The line that it writes after the last one read.
+    std::string NextLine() const { return FirstLine(); }
 
     /// How it ended; none while it still runs after the test's patience.
     std::optional<int> ExitStatus() const;

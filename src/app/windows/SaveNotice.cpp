@@ -1,5 +1,6 @@
 #include "app/windows/SaveNotice.h"
 
+#include "app/strings/TextLocalization.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "profile/Profile.h"
@@ -18,6 +19,7 @@ bool IsUnsaved()
 void SaveNotice::OnCreate()
 {
     m_banner = Bind<Animator>("Banner");
+    m_label = Bind<TextLocalization>("Banner/Label");
     m_badge = Bind<Animator>("Badge");
     SetShown(false);
 }
@@ -38,8 +40,12 @@ void SaveNotice::SetShown(bool isShown)
     m_isShown = isShown;
     m_badge->object().setActive(false);
     m_banner->object().setActive(isShown);
-    if (isShown)
-        m_banner->Play("Show", this, [this] { Fold(); });
+    if (!isShown)
+        return;
+    // A save file that could not be set aside is not written over, however much room there is.
+    const Profile* profile = Profile::existing();
+    m_label->setStringID(profile && profile->isSaveFileHeld() ? "saveFileHeldNotice" : "saveFailedNotice");
+    m_banner->Play("Show", this, [this] { Fold(); });
 }
 
 void SaveNotice::Fold()

@@ -1,6 +1,7 @@
 // The notice that the player's progress is not reaching the disk. It shows from a save that fails until one
 // succeeds: a banner that says why, which then folds into a small badge. Meanwhile it tries the save again every
-// little while, so that progress is kept as soon as room is made.
+// little while, so that progress is kept as soon as room is made. The banner tells a full device from a save file that
+// is damaged and could not be set aside, which no save of the run writes over.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 namespace rummage {
 
 class Animator;
+class TextLocalization;
 
 class SaveNotice : public Component {
 public:
@@ -25,6 +27,7 @@ private:
     bool m_isShown = false;
     Ref<Animator> m_banner;
     Ref<Animator> m_badge;
+    Ref<TextLocalization> m_label;
 };
 
 } // namespace rummage

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "engine/values/Json.h"
 
 #include <algorithm>
@@ -20,31 +21,39 @@ bool IsSound(const std::optional<Json>& values)
     });
 }
 
+struct Store {
+    Store();
+
+    Json values;
+    /// The file is damaged and could not be set aside: it is not written over in this run.
+    bool isHeld = false;
+};
+
 /// A damaged file is set aside, as the save is, for the values in it that can be mended by hand.
-Json Load()
+Store::Store()
 {
+    values = Json::Object();
     if (!Files::Exists(FILE_NAME))
-        return Json::Object();
+        return;
     const std::optional<std::string> text = Files::Read(FILE_NAME);
-    std::optional<Json> values = text ? Json::TryParse(*text) : std::nullopt;
-    if (IsSound(values))
-        return std::move(*values);
-    const std::string setAside = std::string(FILE_NAME) + ".bad";
-    if (Files::Rename(FILE_NAME, setAside))
-        Log::Warning("{} is damaged; it is kept as {} and the device's preferences start afresh", FILE_NAME, setAside);
+    std::optional<Json> found = text ? Json::TryParse(*text) : std::nullopt;
+    if (IsSound(found)) {
+        values = std::move(*found);
+        return;
+    }
+    const SetAside aside = SetAsideDamaged(Files::Path(FILE_NAME));
+    isHeld = !aside.isKept();
+    if (aside.isKept())
+        Log::Warning("{} and the device's preferences start afresh", aside.Warning());
     else
-        Log::Warning("{} is damaged and cannot be set aside; the device's preferences start afresh", FILE_NAME);
-    return Json::Object();
+        Log::Warning("{}; the device's preferences start afresh and are not written in this run", aside.Warning());
 }
 
-struct Store {
-    Json values = Load();
-};
 PerRun<Store> s_store;
 
 bool Save()
 {
-    return Files::TryWrite(FILE_NAME, s_store->values.DumpIndented());
+    return !s_store->isHeld && Files::TryWrite(FILE_NAME, s_store->values.DumpIndented());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // A few small values that belong to the device rather than to the player's profile.
 // Every change is written at once, to preferences.json in the data folder. A file that is damaged (not JSON, or with a
-// value that is neither a text nor a number) is set aside as preferences.json.bad, with a warning.
+// value that is neither a text nor a number) is set aside as preferences.json.bad, or under the next free name
+// (preferences.json.bad.2 ...) when that is taken, with a warning; one that cannot be moved is left as it is, and no
+// change of that run is written.
 #pragma once
 
 #include <string>

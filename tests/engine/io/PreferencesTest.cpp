@@ -1,6 +1,7 @@
 #include "engine/io/Preferences.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -8,21 +9,7 @@
 namespace rummage {
 namespace {
 
-class PreferencesTest : public EngineTest {
-protected:
-    /// The warnings logged while `run` runs.
-    static std::vector<std::string> WarningsOf(const std::function<void()>& run)
-    {
-        std::vector<std::string> warnings;
-        const Log::Sink previous = Log::Redirect([&](Log::Level level, std::string_view line) {
-            if (level == Log::Level::WARNING)
-                warnings.emplace_back(line);
-        });
-        run();
-        Log::Redirect(previous);
-        return warnings;
-    }
-};
+using PreferencesTest = EngineTest;
 
 TEST_F(PreferencesTest, ASoundFileIsReadAsItStands)
 {
@@ -50,8 +37,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithAWarningAndTheNextStartsAfresh
         Restart();
         const auto warnings = WarningsOf([] { EXPECT_FALSE(Preferences::HasKey("deviceId")); });
         EXPECT_THAT(warnings,
-            testing::ElementsAre("preferences.json is damaged; it is kept as preferences.json.bad and the device's "
-                                 "preferences start afresh"));
+            testing::ElementsAre(Files::Path("preferences.json").string() + " is damaged; it is kept as "
+                + Files::Path("preferences.json.bad").string() + " and the device's preferences start afresh"));
         EXPECT_EQ(Files::Read("preferences.json.bad"), damaged) << "the values in it can still be mended by hand";
         EXPECT_FALSE(Files::Exists("preferences.json"));
 
@@ -60,6 +47,46 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithAWarningAndTheNextStartsAfresh
         EXPECT_EQ(Preferences::GetString("deviceId"), "4567ef");
         EXPECT_EQ(Files::Read("preferences.json.bad"), damaged) << "a sound file sets nothing aside";
     }
+}
+
+TEST_F(PreferencesTest, ASecondDamagedFileIsKeptBesideTheFirst)
+{
+    // A folder of the first name is passed over too.
+    std::filesystem::create_directory(Files::Path("preferences.json.bad"));
+    for (const char* damaged : {"{\"deviceId\": \"first", "{\"deviceId\": \"second", "[\"third\"]"}) {
+        Files::Write("preferences.json", damaged);
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("deviceId"));
+        EXPECT_TRUE(Preferences::SetString("deviceId", "4567ef"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Files::Path("preferences.json.bad")));
+    EXPECT_EQ(Files::Read("preferences.json.bad.2"), "{\"deviceId\": \"first");
+    EXPECT_EQ(Files::Read("preferences.json.bad.3"), "{\"deviceId\": \"second");
+    EXPECT_EQ(Files::Read("preferences.json.bad.4"), "[\"third\"]");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("deviceId"), "4567ef");
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeSetAsideIsNotWrittenOver)
+{
+    for (int number = 1; number <= SetAside::NAMES; ++number)
+        std::filesystem::create_directory(SetAsideName(Files::Path("preferences.json"), number));
+    const std::string damaged = R"({"deviceId": "0123abcd", "debugUnlock": ["x"]})";
+    Files::Write("preferences.json", damaged);
+    Restart();
+    const auto warnings = WarningsOf([] {
+        EXPECT_FALSE(Preferences::HasKey("deviceId"));
+        EXPECT_FALSE(Preferences::SetString("deviceId", "4567ef")) << "the change holds for this run only";
+        EXPECT_EQ(Preferences::GetString("deviceId"), "4567ef");
+        Preferences::SetInt("timeOffset", 5);
+        Preferences::DeleteKey("deviceId");
+    });
+    EXPECT_THAT(warnings,
+        testing::ElementsAre(Files::Path("preferences.json").string()
+            + " is damaged and cannot be set aside (every name from preferences.json.bad to preferences.json.bad.100 "
+              "is taken), so it is left where it is; the device's preferences start afresh and are not written in this "
+              "run"));
+    EXPECT_EQ(Files::Read("preferences.json"), damaged);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "economy/lives/LivesManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/io/SetAside.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
+#include "tests/support/TempDir.h"
 
 namespace rummage {
 namespace {
@@ -51,6 +53,25 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
     game.Restart();
     game.Home();
     EXPECT_EQ(Profile::instance().progress().savedLevel, 7);
+}
+
+TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)
+{
+    const std::pair<std::string, std::string> LANGUAGES[] = {
+        {"English", "Your progress can't be saved: the save file is damaged and can't be moved aside."},
+        {"Spanish", "No se puede guardar tu progreso: el archivo guardado está dañado y no se puede apartar."},
+    };
+    for (const auto& [language, notice] : LANGUAGES) {
+        const TempDir folder;
+        for (int number = 1; number <= SetAside::NAMES; ++number)
+            std::filesystem::create_directory(SetAsideName(folder.path() / "profile.dat", number));
+        Files::WriteAt(folder.path() / "profile.dat", "damaged");
+        Driver game({.dataDir = folder.path(), .language = language});
+        game.Wait(1);
+        EXPECT_TRUE(game.IsVisible("SaveNotice/Banner")) << language;
+        EXPECT_EQ(game.TextOf("SaveNotice/Banner"), notice);
+        EXPECT_EQ(Files::ReadAt(folder.path() / "profile.dat"), "damaged");
+    }
 }
 
 TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
