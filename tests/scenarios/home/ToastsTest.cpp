@@ -1,7 +1,6 @@
 // The toasts that confirm a tap on the home screen's popups stand clear of the banner ad, on the shortest phones and
 // on tall ones, with every feature on to make the popups as tall as they get.
 #include "ads/AdvertisingManager.h"
-#include "engine/ui/RectTransform.h"
 #include "game/EveryFeature.h"
 #include "tests/driver/Driver.h"
 
@@ -33,14 +32,6 @@ struct Phone {
 
 class HomeToasts : public testing::TestWithParam<Phone> {
 protected:
-    Rect RectOf(std::string_view name)
-    {
-        const std::vector<Object*> shown = game.FindVisible(name);
-        if (shown.empty())
-            throw std::runtime_error(std::string(name) + " is not on view");
-        return shown.front()->Get<RectTransform>()->worldRect();
-    }
-
     // Past the banner's level, on a Saturday.
     Driver game{{.profile = PlayerAtLevel(110),
         .now = DateTime(2026, 12, 19, 12, 0, 0),
@@ -52,7 +43,7 @@ TEST_P(HomeToasts, StandClearOfTheBanner)
 {
     game.Home();
     ASSERT_TRUE(AdvertisingManager::instance().bannerShowing());
-    const Rect banner = RectOf("TestBanner");
+    const Rect banner = game.RectOf("TestBanner");
     for (const auto& [popup, button, toast] : TOASTS) {
         SCOPED_TRACE(popup);
         game.Show(popup);
@@ -60,7 +51,7 @@ TEST_P(HomeToasts, StandClearOfTheBanner)
         game.Tap(button);
         // Fully in.
         game.Wait(0.4f);
-        const Rect shown = RectOf(toast);
+        const Rect shown = game.RectOf(toast);
         EXPECT_GE(shown.min.y, banner.max.y)
             << "the toast's foot lies " << banner.max.y - shown.min.y << " units under the banner";
         game.Home();

@@ -1,4 +1,3 @@
-#include "engine/ui/RectTransform.h"
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "profile/events/ProfileRaces.h"
 #include "tests/scenarios/races/RaceTest.h"
@@ -35,14 +34,6 @@ protected:
                 game().TapAt({270, 900});
             return game().IsVisible("TutorialTooltipStep01");
         });
-    }
-
-    Rect RectOf(std::string_view name)
-    {
-        const std::vector<Object*> shown = game().FindVisible(name);
-        if (shown.empty())
-            throw std::runtime_error(std::string(name) + " is not on view");
-        return shown.front()->Get<RectTransform>()->worldRect();
     }
 
     /// Taps through the matchmaking and the rules until the path is idle.
@@ -104,12 +95,12 @@ TEST_F(FirstTryChallengePlay, TheTutorialsThirdStepFramesTheGrandPrizeOnEveryPho
             game().TapAt({270, 0.75f * size.y});
             game().WaitFor(step, [&] { return game().IsVisible(step); });
         }
-        const Rect frame = RectOf("TutorialGrandPrize");
-        const Rect prize = RectOf("GrandPrize");
+        const Rect frame = game().RectOf("TutorialGrandPrize");
+        const Rect prize = game().RectOf("GrandPrize");
         EXPECT_TRUE(frame.Contains(prize.min) && frame.Contains(prize.max))
             << "the frame's bottom " << frame.min.y << " and top " << frame.max.y << ", the prize's " << prize.min.y
             << " and " << prize.max.y;
-        EXPECT_FALSE(frame.Overlaps(RectOf("TimerText"))) << "the frame holds the timer";
+        EXPECT_FALSE(frame.Overlaps(game().RectOf("TimerText"))) << "the frame holds the timer";
     }
 }
 
