@@ -19,7 +19,7 @@ struct Toast {
 const Toast TOASTS[] = {
     // "Notifications on", under the frame of the settings, which every feature on makes as tall as it gets.
     {"settings", "NotificationsButton", "TogglesInfoText"},
-    // "Come back tomorrow", on a day of the week still to come, at the foot of the daily bonus.
+    // "Come back tomorrow", on a day of the streak still to come, at the foot of the daily bonus.
     {"dailyBonus", "Day5", "ToastContainer"},
 };
 
