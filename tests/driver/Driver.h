@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Gl.h"
 #include "engine/values/DateTime.h"
@@ -202,6 +203,8 @@ public:
     bool IsVisible(std::string_view name) const;
     /// The objects of that name or path that show, topmost first.
     std::vector<Object*> FindVisible(std::string_view name) const;
+    /// The rectangle of the topmost visible object of that name or path, in canvas units, y up.
+    Rect RectOf(std::string_view name) const;
     void Shot(const std::filesystem::path& file);
     /// Opens a screen or popup directly, to look at it.
     void Show(std::string_view id);

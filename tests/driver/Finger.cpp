@@ -120,6 +120,14 @@ std::optional<Vec2> Driver::Reach(std::string_view name) const
     return std::nullopt;
 }
 
+Rect Driver::RectOf(std::string_view name) const
+{
+    const std::vector<Object*> shown = FindVisible(name);
+    if (shown.empty())
+        throw DriverError(fmt::format("nothing \"{}\" is visible; \"{}\" is on top", name, top()));
+    return shown.front()->Get<RectTransform>()->worldRect();
+}
+
 bool Driver::IsVisible(std::string_view name) const
 {
     return !FindVisible(name).empty();

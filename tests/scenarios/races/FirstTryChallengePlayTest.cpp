@@ -15,11 +15,25 @@ protected:
     static ProfileFirstTryChallenge& entry() { return FirstTryChallengeManager::entry(); }
 
     /// An hour into a slot, unlocked at level 6, with a ten-minute cooldown.
-    void Launch(int level = 5)
+    void Launch(int level = 5, glm::ivec2 size = DriverOptions{}.size)
     {
         RaceTest::Launch(FRIDAY.AddHours(3), level,
             Json::Object({{"firstTryChallenge.enabled", true}, {"firstTryChallenge.minimumLevel", 6},
-                {"firstTryChallenge.cooldownAfterLoss", 10}}));
+                {"firstTryChallenge.cooldownAfterLoss", 10}}),
+            size);
+    }
+
+    /// From home, starts the run and taps through the matchmaking to the first step of the rules.
+    void OpenTheFirstVisit()
+    {
+        game().Tap("FirstTryChallengeButton");
+        game().Until("firstTryChallengeStart");
+        game().Tap("StartButton");
+        game().WaitFor("the first step", [&] {
+            if (game().IsVisible("FirstTryChallengeLoadingOverlay"))
+                game().TapAt({270, 900});
+            return game().IsVisible("TutorialTooltipStep01");
+        });
     }
 
     /// Taps through the matchmaking and the rules until the path is idle.
@@ -63,18 +77,31 @@ TEST_F(FirstTryChallengePlay, TheTutorialsFirstStepShowsThePlayersOverItsDimAndT
         return *card > *dim;
     };
     Launch(7);
-    game().Tap("FirstTryChallengeButton");
-    game().Until("firstTryChallengeStart");
-    game().Tap("StartButton");
-    game().WaitFor("the first step", [&] {
-        if (game().IsVisible("FirstTryChallengeLoadingOverlay"))
-            game().TapAt({270, 900});
-        return game().IsVisible("TutorialTooltipStep01");
-    });
+    OpenTheFirstVisit();
     EXPECT_TRUE(cardsOverTheDim());
     game().TapAt({270, 900});
     game().WaitFor("the second step", [&] { return game().IsVisible("TutorialTooltipStep02"); });
     EXPECT_FALSE(cardsOverTheDim());
+}
+
+TEST_F(FirstTryChallengePlay, TheTutorialsThirdStepFramesTheGrandPrizeOnEveryPhone)
+{
+    // The shortest phone, a common one and a tall one.
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{540, 1260}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Launch(7, size);
+        OpenTheFirstVisit();
+        for (const char* step : {"TutorialTooltipStep02", "TutorialTooltipStep03"}) {
+            game().TapAt({270, 0.75f * size.y});
+            game().WaitFor(step, [&] { return game().IsVisible(step); });
+        }
+        const Rect frame = game().RectOf("TutorialGrandPrize");
+        const Rect prize = game().RectOf("GrandPrize");
+        EXPECT_TRUE(frame.Contains(prize.min) && frame.Contains(prize.max))
+            << "the frame's bottom " << frame.min.y << " and top " << frame.max.y << ", the prize's " << prize.min.y
+            << " and " << prize.max.y;
+        EXPECT_FALSE(frame.Overlaps(game().RectOf("TimerText"))) << "the frame holds the timer";
+    }
 }
 
 TEST_F(FirstTryChallengePlay, ARunFromUnlockToTheSharedPrizePaidOnce)
