@@ -158,9 +158,10 @@ try {
     if (!serverUrl.empty() && !ServerAddresses::UseServer(serverUrl))
         throw std::runtime_error(BAD_SERVER);
 
-    // The local server opens its database while the window opens. What went wrong is told once both are done. Every
-    // way out of main waits for it as serverStart goes, before the servers that it makes. The world is locked as a
-    // rummage-server locks its own, so that none serves it beside the game.
+    // The local server opens its database while the window opens. What went wrong is told once both are done, but
+    // for a world set aside, which is told as it moves. Every way out of main waits for it as serverStart goes, before
+    // the servers that it makes. The world is locked as a rummage-server locks its own, so that none serves it beside
+    // the game.
     std::optional<FileLock> worldLock;
     std::optional<server::GameServer> localServer;
     std::optional<server::LoopbackServer> listener;
@@ -174,7 +175,9 @@ try {
                     // A world that stays where it is, damaged, is not served, nor replaced.
                     if (!aside->isKept())
                         throw std::runtime_error(aside->Warning());
-                    warnings.push_back(fmt::format("{} and the local server starts afresh", aside->Warning()));
+                    // Told at once, as the save's and the preferences' are, for a start ended before its window
+                    // opens has moved the world all the same. Standard error holds no line back.
+                    Log::Warning("{} and the local server starts afresh", aside->Warning());
                     // The lock went aside with the damaged file.
                     worldLock.emplace(database);
                 }

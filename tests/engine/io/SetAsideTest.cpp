@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace rummage {
 namespace {
 
@@ -78,6 +80,30 @@ TEST(SetAside, AFileThatCannotBeMovedIsLeftWhereItIsAndTheWarningSaysWhy)
     EXPECT_EQ(missing.failure, "No such file or directory");
 }
 
+TEST(SetAside, ANameThatCannotBeLookedAtEndsTheSearchWithItsReason)
+{
+    // The longest name that a folder holds is 255 bytes; each case's first name too long is its last field.
+    const struct {
+        size_t length;
+        bool isDatabase;
+        const char* ending;
+    } CASES[] = {{252, false, ".bad"}, {251, true, ".bad-wal"}, {252, true, "-wal"}};
+    for (const auto& [length, isDatabase, ending] : CASES) {
+        SCOPED_TRACE(ending);
+        const TempDir folder;
+        const fs::path file = folder.path() / std::string(length, 'a');
+        // Not through Files, whose temporary name would be too long.
+        std::ofstream(file) << "damaged";
+
+        const SetAside aside = isDatabase ? SetAsideDamaged(file, {"-wal", "-shm"}) : SetAsideDamaged(file);
+        EXPECT_EQ(aside.Warning(),
+            file.string() + " is damaged and cannot be set aside (" + file.filename().string() + ending
+                + " cannot be looked at: File name too long), so it is left where it is");
+        EXPECT_EQ(Files::ReadAt(file), "damaged");
+        EXPECT_EQ(CountIn(folder.path()), 1u);
+    }
+}
+
 TEST(SetAside, ADatabasesJournalGoesWithItUnderTheSameName)
 {
     const TempDir folder;
@@ -87,7 +113,11 @@ TEST(SetAside, ADatabasesJournalGoesWithItUnderTheSameName)
     for (const char* ending : {"", "-wal", "-shm"})
         Files::WriteAt(world.string() + ending, std::string("damaged") + ending);
 
-    EXPECT_EQ(SetAsideDamaged(world, {"-wal", "-shm"}).keptAs, folder.path() / "world.db.bad.2");
+    // Its warning names the journal alone, which may be that of a world kept under a later name.
+    const std::string alone
+        = " (alone under a name passed over: " + (folder.path() / "world.db.bad-wal").string() + ")";
+    EXPECT_EQ(SetAsideDamaged(world, {"-wal", "-shm"}).Warning(),
+        world.string() + " is damaged; it is kept as " + (folder.path() / "world.db.bad.2").string() + alone);
     for (const char* ending : {"", "-wal", "-shm"}) {
         EXPECT_EQ(
             Files::ReadAt(folder.path() / ("world.db.bad.2" + std::string(ending))), std::string("damaged") + ending);
@@ -97,7 +127,8 @@ TEST(SetAside, ADatabasesJournalGoesWithItUnderTheSameName)
 
     // A world without a journal passes it over as well, rather than be kept beside a journal that is not its own.
     Files::WriteAt(world, "damaged again");
-    EXPECT_EQ(SetAsideDamaged(world, {"-wal", "-shm"}).keptAs, folder.path() / "world.db.bad.3");
+    EXPECT_EQ(SetAsideDamaged(world, {"-wal", "-shm"}).Warning(),
+        world.string() + " is damaged; it is kept as " + (folder.path() / "world.db.bad.3").string() + alone);
     EXPECT_EQ(Files::ReadAt(folder.path() / "world.db.bad.3"), "damaged again");
     EXPECT_FALSE(fs::exists(folder.path() / "world.db.bad"));
     EXPECT_FALSE(fs::exists(folder.path() / "world.db.bad.3-wal"));

@@ -117,6 +117,9 @@ public:
 
     void Send(std::string_view line) { EXPECT_EQ(write(m_input, line.data(), line.size()), ssize_t(line.size())); }
 
+    /// Ends it at once, as a kill from outside or a phone that turns off does.
+    void Kill() { kill(m_id, SIGKILL); }
+
     void CloseInput()
     {
         if (m_input >= 0)

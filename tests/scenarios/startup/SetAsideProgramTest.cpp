@@ -48,6 +48,37 @@ TEST(ProgramSetAside, AStartWithoutADisplayThatSetsADamagedWorldAsideSaysWhereIt
         Files::ReadAt(folder.path() / "server.db.bad-wal") == Files::ReadAt(folder.path() / "server.db.bad.2-wal"));
 }
 
+TEST(ProgramSetAside, AStartEndedRightAfterItSetsTheWorldAsideHasSaidWhereItIsKept)
+{
+    // A start ended between the moves of a world and of its journal leaves the journal alone under the first name.
+    const std::pair<bool, std::string> CASES[] = {{false, "server.db.bad"}, {true, "server.db.bad.2"}};
+    for (const auto& [isJournalAlone, kept] : CASES) {
+        SCOPED_TRACE(kept);
+        const TempDir folder;
+        const fs::path world = folder.path() / "server.db";
+        server::MakeKilledDamagedWorld(world);
+        const fs::path alone = folder.path() / "server.db.bad-wal";
+        if (isJournalAlone)
+            fs::rename(world.string() + "-wal", alone);
+
+        // With a window, which opens long after the world has gone aside.
+        Process game(
+            Program("rummage"), {"--data-dir", folder.path().string()}, NoDisplay({"SDL_VIDEODRIVER=offscreen"}));
+        // The world moves after its journal.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+        while (!fs::exists(folder.path() / kept) && std::chrono::steady_clock::now() < deadline)
+            usleep(1'000);
+        ASSERT_TRUE(fs::exists(folder.path() / kept)) << "the world was not set aside";
+        usleep(30'000);
+        game.Kill();
+        EXPECT_EQ(game.Wait(), 128 + SIGKILL);
+        EXPECT_THAT(game.output(),
+            HasSubstr(world.string() + " is damaged; it is kept as " + (folder.path() / kept).string()
+                + (isJournalAlone ? " (alone under a name passed over: " + alone.string() + ")" : "")
+                + " and the local server starts afresh"));
+    }
+}
+
 TEST(ProgramSetAside, ADamagedSaveAndPreferencesTwiceKeepBothCopies)
 {
     const TempDir folder;
