@@ -81,20 +81,25 @@ int main(int argc, char** argv)
             configure(trial);
         }
 
+        // Gone in this order: the listener, then the server that it answers from, then the lock.
+        std::optional<rummage::FileLock> lock;
+        std::optional<GameServer> server;
+        // The port too is had before anything of the world is made or opened: opening a killed server's world, even
+        // to close it again, moves its -wal into it. Clients that come meanwhile wait until it serves.
+        LoopbackServer listener(port);
         if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
             std::filesystem::create_directories(folder);
-        // Before the database opens, so that a second server on it touches nothing. The lock outlives the server.
-        const rummage::FileLock lock(database);
-        // The check reads the whole world, some seconds a gigabyte, before the port opens. A new world has nothing
-        // to read.
+        // Before the database opens, so that a second server on it touches nothing.
+        lock.emplace(database);
+        // The check reads the whole world, some seconds a gigabyte, before the server answers. A new world has
+        // nothing to read.
         if (!IsEmpty(database) || !IsEmpty(database + "-wal"))
             fmt::print(stderr, "rummage-server: checking the world in {} before serving it\n", database);
         // Another's world is not set aside unasked, nor served as it is.
         if (const auto damage = Database::Damage(database))
             throw std::runtime_error(fmt::format("database: {}: {}", database, *damage));
-        GameServer server(database);
-        configure(server);
-        LoopbackServer listener(server, port);
+        configure(server.emplace(database));
+        listener.Serve(*server);
         fmt::print("{}\n", listener.url());
         std::fflush(stdout);
         int signal;

@@ -102,5 +102,28 @@ TEST_F(LoopbackServerTest, RefusesAHeadThatNeverEnds)
     EXPECT_TRUE(normal.Receive().starts_with("HTTP/1.1 404"));
 }
 
+// rummage-server takes its port before it opens its world, which may take seconds to check, and lets it go if the
+// world is refused.
+TEST(LoopbackServer, HoldsItsPortUntilItServesAndLetsItGoIfItNeverDoes)
+{
+    GameServer server;
+    std::optional<LoopbackServer> listener(std::in_place, 0);
+    const int port = listener->port();
+    EXPECT_THROW(LoopbackServer{port}, std::runtime_error) << "the port is taken before anything is served";
+    // A client that comes meanwhile waits, and is answered once the server serves.
+    Connection early(port, GAME_PATIENCE);
+    early.Send(PING);
+    std::this_thread::sleep_for(100ms);
+    listener->Serve(server);
+    EXPECT_TRUE(early.Receive().starts_with("HTTP/1.1 404"));
+    listener.reset();
+
+    std::optional<LoopbackServer> unserved(std::in_place, 0);
+    const int other = unserved->port();
+    unserved.reset();
+    std::optional<LoopbackServer> again;
+    EXPECT_NO_THROW(again.emplace(server, other)) << "the port of one that never served is free again";
+}
+
 } // namespace
 } // namespace rummage::server
