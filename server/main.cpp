@@ -55,8 +55,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        // SQLite keeps the world of the first two in memory, where it is gone when the server stops, and reads a file:
-        // address its own way (file:world.db is world.db, and ?mode=memory again keeps it in memory), past the lock.
+        // The first two keep the world in memory, where it is gone when the server stops. A name that begins with
+        // file: is written as an SQLite address (file:world.db?mode=memory), which the world is not opened as: it
+        // would be a file of that very name.
         if (database.empty() || database == ":memory:" || database.starts_with("file:"))
             throw std::invalid_argument(fmt::format("--database must name a file by its path, not \"{}\"", database));
         // The arguments are tried on a world in memory first, so that a start that they refuse makes no file.
