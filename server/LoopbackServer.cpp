@@ -145,8 +145,10 @@ public:
         new_task_queue = [] { return new AtOnce; };
     }
 
-    /// The library closes the port only when a running server stops, and a bound one may never have run.
-    ~TimedServer() override
+    /// Closes the port of one that never listened: the library closes it only when a running server stops. Not for
+    /// one that has listened, whose port the library may have closed already without forgetting its number, which
+    /// may since name another file.
+    void ClosePort()
     {
         if (const socket_t socket = svr_sock_.exchange(INVALID_SOCKET); socket != INVALID_SOCKET)
             close(socket);
@@ -246,9 +248,10 @@ void LoopbackServer::Serve(GameServer& server)
 
 LoopbackServer::~LoopbackServer()
 {
-    // One that never served closes its port as it goes.
-    if (!m_listener->thread.joinable())
+    if (!m_listener->thread.joinable()) {
+        m_listener->http.ClosePort();
         return;
+    }
     m_listener->http.stop();
     m_listener->thread.join();
 }
