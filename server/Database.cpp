@@ -33,8 +33,9 @@ Database::Value Cell(sqlite3_stmt* statement, int column)
     return std::string(text, sqlite3_column_bytes(statement, column));
 }
 
-/// The file as an SQLite address that reads it as it stands: no lock, no journal, nothing written.
-std::string ImmutableAddress(const std::filesystem::path& file)
+/// The file as an SQLite address, for SQLITE_OPEN_URI. SQLite reads a name that begins with "file:" as an address,
+/// which may name another file or carry parameters, so every file is opened by an address that names it alone.
+std::string FileAddress(const std::filesystem::path& file)
 {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(file, error);
@@ -45,7 +46,7 @@ std::string ImmutableAddress(const std::filesystem::path& file)
             || (byte >= 'A' && byte <= 'Z') || std::string_view("/-._~").find(byte) != std::string_view::npos;
         address += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
-    return address + "?immutable=1";
+    return address;
 }
 
 } // namespace
@@ -90,11 +91,12 @@ std::optional<std::string> Database::Damage(const std::filesystem::path& file)
     // read as it stands, which is then the whole world. Neither makes a missing file.
     std::error_code ignored;
     const bool hasJournal = std::filesystem::exists(file.string() + "-wal", ignored);
-    const std::string name = hasJournal ? file.string() : ImmutableAddress(file);
+    // immutable=1 reads the file as it stands: no lock, no journal, nothing written.
+    const std::string address = FileAddress(file) + (hasJournal ? "" : "?immutable=1");
     sqlite3* connection = nullptr;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(nullptr, sqlite3_close);
-    int result = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY | (hasJournal ? 0 : SQLITE_OPEN_URI),
-        hasJournal ? "unix-none" : nullptr);
+    int result = sqlite3_open_v2(
+        address.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, hasJournal ? "unix-none" : nullptr);
     closer.reset(connection);
     std::string finding;
     if (result == SQLITE_OK) {
@@ -137,7 +139,9 @@ Database::Database(const std::filesystem::path& file)
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     try {
-        Check(sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &m_connection));
+        const bool isInMemory = file.empty() || file == ":memory:";
+        Check(sqlite3_open_v2(isInMemory ? ":memory:" : FileAddress(file).c_str(), &m_connection,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr));
         sqlite3_busy_timeout(m_connection, BUSY_TIMEOUT_MILLISECONDS);
         RunScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     } catch (...) {

@@ -52,7 +52,8 @@ public:
     /// and -shm beside it under the same one; none when the file is not damaged.
     static std::optional<SetAside> SetAsideIfDamaged(const std::filesystem::path& file);
 
-    /// Opens or creates the file; an empty path keeps everything in memory. Every failure here and below throws.
+    /// Opens or creates the file of that name, whatever characters the name holds; an empty path or ":memory:" keeps
+    /// everything in memory. Every failure here and below throws.
     explicit Database(const std::filesystem::path& file);
     Database(const Database&) = delete;
     ~Database();

@@ -145,6 +145,15 @@ public:
         new_task_queue = [] { return new AtOnce; };
     }
 
+    /// Closes the port of one that never listened: the library closes it only when a running server stops. Not for
+    /// one that has listened, whose port the library may have closed already without forgetting its number, which
+    /// may since name another file.
+    void ClosePort()
+    {
+        if (const socket_t socket = svr_sock_.exchange(INVALID_SOCKET); socket != INVALID_SOCKET)
+            close(socket);
+    }
+
 private:
     bool process_and_close_socket(socket_t socket) override
     {
@@ -202,7 +211,7 @@ struct LoopbackServer::Listener {
     std::thread thread;
 };
 
-LoopbackServer::LoopbackServer(GameServer& server, int port) : m_listener(std::make_unique<Listener>())
+LoopbackServer::LoopbackServer(int port) : m_listener(std::make_unique<Listener>())
 {
     httplib::Server& http = m_listener->http;
     http.set_tcp_nodelay(true);
@@ -213,15 +222,24 @@ LoopbackServer::LoopbackServer(GameServer& server, int port) : m_listener(std::m
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     http.set_pre_routing_handler(RefuseOtherMethods);
-    http.Get(".*", [&server](const httplib::Request& in, httplib::Response& out) { Answer(server, in, {}, out); });
-    http.Post(".*", [&server](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-        AnswerPost(server, in, out, read);
-    });
 
     m_port = port == 0 ? http.bind_to_any_port(HOST) : http.bind_to_port(HOST, port) ? port : -1;
     if (m_port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", HOST, port));
+}
 
+LoopbackServer::LoopbackServer(GameServer& server, int port) : LoopbackServer(port)
+{
+    Serve(server);
+}
+
+void LoopbackServer::Serve(GameServer& server)
+{
+    httplib::Server& http = m_listener->http;
+    http.Get(".*", [&server](const httplib::Request& in, httplib::Response& out) { Answer(server, in, {}, out); });
+    http.Post(".*", [&server](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        AnswerPost(server, in, out, read);
+    });
     m_listener->thread = std::thread([&http] { http.listen_after_bind(); });
     // A stop is lost on a server that is not running yet.
     while (!http.is_running())
@@ -230,6 +248,10 @@ LoopbackServer::LoopbackServer(GameServer& server, int port) : m_listener(std::m
 
 LoopbackServer::~LoopbackServer()
 {
+    if (!m_listener->thread.joinable()) {
+        m_listener->http.ClosePort();
+        return;
+    }
     m_listener->http.stop();
     m_listener->thread.join();
 }

@@ -19,10 +19,15 @@ public:
     /// is closed after that.
     static constexpr std::chrono::seconds EXCHANGE_LIMIT{5};
 
-    /// Answers as soon as it is constructed. Port 0 takes a free one. Throws when the port cannot be had.
-    /// `server` must outlive this object.
+    /// Takes the port, on which clients wait until Serve is called. Port 0 takes a free one. Throws when the port
+    /// cannot be had.
+    explicit LoopbackServer(int port);
+    /// Takes the port and serves `server` at once, which must outlive this object.
     explicit LoopbackServer(GameServer& server, int port = 0);
     ~LoopbackServer();
+
+    /// Starts to answer, from `server`, which must outlive this object. Called once.
+    void Serve(GameServer& server);
 
     /// "http://127.0.0.1:" and the port.
     std::string url() const;

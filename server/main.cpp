@@ -55,8 +55,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        // SQLite keeps the world of the first two in memory, where it is gone when the server stops, and reads a file:
-        // address its own way (file:world.db is world.db, and ?mode=memory again keeps it in memory), past the lock.
+        // The first two keep the world in memory, where it is gone when the server stops. A name that begins with
+        // file: is written as an SQLite address (file:world.db?mode=memory), which the world is not opened as: it
+        // would be a file of that very name.
         if (database.empty() || database == ":memory:" || database.starts_with("file:"))
             throw std::invalid_argument(fmt::format("--database must name a file by its path, not \"{}\"", database));
         // The arguments are tried on a world in memory first, so that a start that they refuse makes no file.
@@ -81,20 +82,25 @@ int main(int argc, char** argv)
             configure(trial);
         }
 
+        // Gone in this order: the listener, then the server that it answers from, then the lock.
+        std::optional<rummage::FileLock> lock;
+        std::optional<GameServer> server;
+        // The port too is had before anything of the world is made or opened: opening a killed server's world, even
+        // to close it again, moves its -wal into it. Clients that come meanwhile wait until it serves.
+        LoopbackServer listener(port);
         if (const std::filesystem::path folder = std::filesystem::path(database).parent_path(); !folder.empty())
             std::filesystem::create_directories(folder);
-        // Before the database opens, so that a second server on it touches nothing. The lock outlives the server.
-        const rummage::FileLock lock(database);
-        // The check reads the whole world, some seconds a gigabyte, before the port opens. A new world has nothing
-        // to read.
+        // Before the database opens, so that a second server on it touches nothing.
+        lock.emplace(database);
+        // The check reads the whole world, some seconds a gigabyte, before the server answers. A new world has
+        // nothing to read.
         if (!IsEmpty(database) || !IsEmpty(database + "-wal"))
             fmt::print(stderr, "rummage-server: checking the world in {} before serving it\n", database);
         // Another's world is not set aside unasked, nor served as it is.
         if (const auto damage = Database::Damage(database))
             throw std::runtime_error(fmt::format("database: {}: {}", database, *damage));
-        GameServer server(database);
-        configure(server);
-        LoopbackServer listener(server, port);
+        configure(server.emplace(database));
+        listener.Serve(*server);
         fmt::print("{}\n", listener.url());
         std::fflush(stdout);
         int signal;

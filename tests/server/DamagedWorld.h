@@ -1,5 +1,5 @@
-// A world as a failing disk may leave it: sound at the start, where a mere look at the schema reads, and overwritten
-// further in.
+// Worlds as a killed server or a failing disk may leave them: a -wal beside the world, or a world sound at the start,
+// where a mere look at the schema reads, and overwritten further in.
 #pragma once
 
 #include "server/GameServer.h"
@@ -34,9 +34,9 @@ inline void MakeDamagedWorld(const std::filesystem::path& file)
     DamageWorld(file);
 }
 
-/// As MakeDamagedWorld, but served once more by a server that is killed after some saves: their -wal and -shm stay
-/// beside the world, which is damaged after the kill.
-inline void MakeKilledDamagedWorld(const std::filesystem::path& file)
+/// Makes a world of every area's tables at `file`, served once more by a server that is killed after some saves: their
+/// -wal and -shm stay beside the world, which is sound.
+inline void MakeKilledWorld(const std::filesystem::path& file)
 {
     {
         const GameServer world(file);
@@ -52,6 +52,12 @@ inline void MakeKilledDamagedWorld(const std::filesystem::path& file)
     } else {
         waitpid(child, nullptr, 0);
     }
+}
+
+/// As MakeKilledWorld, but the world is damaged after the kill.
+inline void MakeKilledDamagedWorld(const std::filesystem::path& file)
+{
+    MakeKilledWorld(file);
     DamageWorld(file);
 }
 

@@ -21,6 +21,14 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// Makes a folder the working one while this lasts.
+struct WorkingFolder {
+    explicit WorkingFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~WorkingFolder() { std::filesystem::current_path(started); }
+
+    const std::filesystem::path started = std::filesystem::current_path();
+};
+
 struct GameServerTest : testing::Test {
     Response Buy(std::string product, std::string userId = "ABCD-EFGH-2345")
     {
@@ -295,6 +303,33 @@ TEST(Database, AWorldDamagedInTheMiddleIsSetAside)
     EXPECT_TRUE(Database::SetAsideIfDamaged(file));
     EXPECT_EQ(Files::ReadAt(folder / "world.db.bad"), damaged);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(Database, AWorldIsTheFileThatItIsNamedByWhateverItsName)
+{
+    const TempDir place;
+    // Only a relative name can begin as an SQLite address does.
+    const WorkingFolder working(place.path());
+    std::filesystem::create_directory("w");
+    // SQLite would read each as an address of "w", with a parameter or a fragment, or "w" written with an escape.
+    for (const std::filesystem::path folder : {"file:w", "file:%77", "file:w?mode=ro", "file:w#1"}) {
+        SCOPED_TRACE(folder);
+        const auto file = folder / "world.db";
+        MakeKilledDamagedWorld(file);
+        ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the killed server's world has its journal";
+        EXPECT_THAT(Database::Damage(file), testing::Optional(HasSubstr("database disk image is malformed")));
+        const auto aside = Database::SetAsideIfDamaged(file);
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->keptAs, folder / "world.db.bad");
+        {
+            GameServer world(file);
+            EXPECT_FALSE(Client(world).token.empty());
+        }
+        EXPECT_EQ(Database::Damage(file), std::nullopt);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4)
+            << "the new world, and the damaged one with its -wal and -shm";
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("w"));
 }
 
 TEST(Database, TheCheckOfAKilledServersWorldWritesNeitherItNorItsJournal)

@@ -26,6 +26,16 @@ std::string ManifestAt(const std::string& url)
     return answer.substr(answer.find("\r\n\r\n") + 4);
 }
 
+/// A port that another server listens on while this lasts.
+struct TakenPort {
+    const TempDir folder;
+    const ServerProcess holder{folder.path() / "world.db", {}};
+    const std::string port = [this] {
+        const std::string url = holder.FirstLine();
+        return url.substr(url.rfind(':') + 1);
+    }();
+};
+
 constexpr const char* RULES = R"({"versions":{"<2.0":{"android":"mandatory"}}})";
 
 TEST(ServerProgram, ServesTheValueAndTheManifestFileItIsGiven)
@@ -53,6 +63,8 @@ TEST(ServerProgram, RefusesAValueOrManifestThatItCannotServe)
     Files::WriteAt(notJson, "not quite JSON");
     const std::string list = (folder.path() / "list.json").string();
     Files::WriteAt(list, "[]");
+    const TakenPort taken;
+    const std::string& port = taken.port;
     const std::pair<std::vector<std::string>, std::string> WRONG[] = {
         {{"--value", "holidaySum=5"}, "there is no server value holidaySum"},
         {{"--value", "versionManifest={"}, "the value of versionManifest is no JSON"},
@@ -63,6 +75,7 @@ TEST(ServerProgram, RefusesAValueOrManifestThatItCannotServe)
         {{"--manifest", (folder.path() / "missing.json").string()}, "cannot read"},
         {{"--manifest", notJson}, "the manifest " + notJson + " is no JSON object"},
         {{"--manifest", list}, "the manifest " + list + " is no JSON object"},
+        {{"--port", port}, "cannot listen on 127.0.0.1:" + port},
     };
     // On a new world, before it is made: a refused start leaves no file, nor a folder for it.
     const auto world = folder.path() / "new" / "world.db";
@@ -118,29 +131,50 @@ TEST(ServerProgram, RefusesAWorldThatWouldBeLostOrIsDamagedAndLeavesItBe)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
-TEST(ServerProgram, RefusesAKilledServersDamagedWorldAndLeavesItAndItsJournalByteForByte)
+TEST(ServerProgram, RefusesAKilledServersWorldAndLeavesItAndItsJournalByteForByte)
 {
     const TempDir folder;
-    const auto world = folder.path() / "world.db";
-    MakeKilledDamagedWorld(world);
-    const std::string journal = world.string() + "-wal";
-    const auto before = Files::ReadAt(world);
-    const auto log = Files::ReadAt(journal);
-    const auto shared = Files::ReadAt(world.string() + "-shm");
-    ASSERT_GT(log.value_or("").size(), 100'000u) << "the killed server's saves are in its -wal";
+    const TakenPort taken;
+    const std::string& port = taken.port;
+    const auto damaged = folder.path() / "damaged.db";
+    const struct {
+        std::filesystem::path world;
+        void (*make)(const std::filesystem::path&);
+        std::vector<std::string> arguments;
+        /// Whether the world is checked before the refusal.
+        bool isChecked;
+        std::string refusal;
+    } CASES[] = {
+        {damaged, MakeKilledDamagedWorld, {}, true,
+            "database: " + damaged.string() + ": database disk image is malformed"},
+        // Refused before the world is opened, which would checkpoint the -wal into it and delete both journals.
+        {folder.path() / "sound.db", MakeKilledWorld, {"--port", port}, false, "cannot listen on 127.0.0.1:" + port},
+    };
+    for (const auto& [world, make, arguments, isChecked, refusal] : CASES) {
+        SCOPED_TRACE(refusal);
+        make(world);
+        const std::string journal = world.string() + "-wal";
+        const auto before = Files::ReadAt(world);
+        const auto log = Files::ReadAt(journal);
+        const auto shared = Files::ReadAt(world.string() + "-shm");
+        ASSERT_GT(log.value_or("").size(), 100'000u) << "the killed server's saves are in its -wal";
 
-    for (int start = 0; start < 2; ++start) {
-        const ServerProcess server(world, {});
-        EXPECT_EQ(server.FirstLine(), "rummage-server: checking the world in " + world.string() + " before serving it");
-        EXPECT_THAT(server.NextLine(),
-            testing::StartsWith("rummage-server: database: " + world.string() + ": database disk image is malformed"));
-        EXPECT_EQ(server.ExitStatus(), 1);
-        // Compared whole, as the bytes would be too many to print.
-        EXPECT_TRUE(Files::ReadAt(world) == before);
-        EXPECT_TRUE(Files::ReadAt(journal) == log);
-        EXPECT_TRUE(Files::ReadAt(world.string() + "-shm") == shared);
+        for (int start = 0; start < 2; ++start) {
+            const ServerProcess server(world, arguments);
+            if (isChecked) {
+                EXPECT_EQ(server.FirstLine(),
+                    "rummage-server: checking the world in " + world.string() + " before serving it");
+            }
+            EXPECT_THAT(server.NextLine(), testing::StartsWith("rummage-server: " + refusal));
+            EXPECT_EQ(server.ExitStatus(), 1);
+            // Compared whole, as the bytes would be too many to print.
+            EXPECT_TRUE(Files::ReadAt(world) == before);
+            EXPECT_TRUE(Files::ReadAt(journal) == log);
+            EXPECT_TRUE(Files::ReadAt(world.string() + "-shm") == shared);
+        }
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "the world, -wal and -shm";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 6)
+        << "each world, its -wal and -shm";
 }
 
 TEST(ServerProgram, OneServerAtATimeServesAWorldAndAKilledOneHoldsItNoLonger)

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace rummage {
@@ -11,7 +12,9 @@ namespace rummage {
 ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& arguments)
 {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rummage-server");
-    std::vector<const char*> argv{program.c_str(), "--port", "0", "--database", database.c_str()};
+    std::vector<const char*> argv{program.c_str(), "--database", database.c_str()};
+    if (std::ranges::find(arguments, "--port") == arguments.end())
+        argv.insert(argv.end(), {"--port", "0"});
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);

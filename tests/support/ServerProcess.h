@@ -15,7 +15,7 @@ namespace rummage {
 /// A running rummage-server beside the test program, stopped as an operator stops it when this goes.
 class ServerProcess {
 public:
-    /// `arguments` follow those that give it a free port and the world `database`.
+    /// `arguments` follow those that give it the world `database` and, unless they give a port, a free one.
     ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& arguments);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();

@@ -1,6 +1,7 @@
 // The built programs on a data folder whose files are damaged, again and again: each damaged file is kept beside the
 // ones kept before, and the program says where.
 #include "engine/io/Files.h"
+#include "server/Database.h"
 #include "tests/scenarios/startup/ProgramProcess.h"
 #include "tests/server/DamagedWorld.h"
 #include "tests/support/TempDir.h"
@@ -12,10 +13,11 @@ using namespace startup;
 using testing::HasSubstr;
 
 /// Runs `program` of the build with `arguments`, as a player starts it, and `input` on its standard input, until it
-/// ends.
-Ending RunProgram(std::string_view program, std::vector<std::string> arguments, const std::string& input = "")
+/// ends. It starts in `workingFolder`, or else in this process's.
+Ending RunProgram(std::string_view program, std::vector<std::string> arguments, const std::string& input = "",
+    const fs::path& workingFolder = {})
 {
-    Process run(Program(program), std::move(arguments), NoDisplay());
+    Process run(Program(program), std::move(arguments), NoDisplay(), false, workingFolder);
     run.Send(input);
     run.CloseInput();
     const std::optional<int> status = run.Wait();
@@ -77,6 +79,29 @@ TEST(ProgramSetAside, AStartEndedRightAfterItSetsTheWorldAsideHasSaidWhereItIsKe
                 + (isJournalAlone ? " (alone under a name passed over: " + alone.string() + ")" : "")
                 + " and the local server starts afresh"));
     }
+}
+
+TEST(ProgramSetAside, ADataFolderNamedAsAnSQLiteAddressKeepsItsOwnWorld)
+{
+    const TempDir place;
+    // SQLite would read file:w/server.db as an address of w/server.db, beside the folder and outside its lock.
+    fs::create_directory(place.path() / "w");
+    const fs::path folder = "file:w";
+    const fs::path world = folder / "server.db";
+    server::MakeKilledDamagedWorld(place.path() / world);
+    const auto found = Files::ReadAt(place.path() / world);
+
+    const Ending ending = RunProgram("rummage", {"--data-dir", folder.string()}, "", place.path());
+    EXPECT_EQ(ending.status, 1) << ending.output;
+    EXPECT_THAT(ending.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_THAT(
+        ending.output, HasSubstr(world.string() + " is damaged; it is kept as " + (folder / "server.db.bad").string()));
+    // Compared whole, as the bytes would be too many to print.
+    EXPECT_TRUE(Files::ReadAt(place.path() / folder / "server.db.bad") == found);
+    // The world begun in its place is the folder's too.
+    EXPECT_GT(Files::ReadAt(place.path() / world).value_or("").size(), 0u);
+    EXPECT_EQ(server::Database::Damage(place.path() / world), std::nullopt);
+    EXPECT_TRUE(fs::is_empty(place.path() / "w"));
 }
 
 TEST(ProgramSetAside, ADamagedSaveAndPreferencesTwiceKeepBothCopies)
