@@ -9,6 +9,7 @@
 #include "profile/ProfileEntry.h"
 #include "profile/SaveAsOne.h"
 
+#include <optional>
 #include <utility>
 
 namespace rummage {
@@ -25,9 +26,13 @@ std::string FileName(bool encrypted)
     return encrypted ? Profile::ENCRYPTED_FILE_NAME : Profile::UNENCRYPTED_FILE_NAME;
 }
 
-Json ReadDocument(bool encrypted)
+/// None when there is no file, as after a first save that could not write: nothing was saved, so nothing is damaged.
+std::optional<Json> ReadDocument(bool encrypted)
 {
-    const auto content = Files::Read(FileName(encrypted));
+    const std::string name = FileName(encrypted);
+    const auto content = Files::Read(name);
+    if (!content && !Files::Exists(name))
+        return std::nullopt;
     if (!content)
         throw FileError("the file cannot be read");
     return Json::Parse(encrypted ? Profile::DecryptData(*content) : *content);
@@ -116,7 +121,9 @@ void Profile::Load(bool encrypted)
 
     profile.OnPreLoad.Raise();
     try {
-        Deserialize(ReadDocument(encrypted));
+        // With no file the profile stays as it is, and the next save that can write makes the file.
+        if (const std::optional<Json> document = ReadDocument(encrypted))
+            Deserialize(*document);
         profile.OnPostLoad.Raise(true);
     } catch (const std::exception& failure) {
         Log::Warning("Could not load profile: {}", failure.what());

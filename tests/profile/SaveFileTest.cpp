@@ -215,6 +215,32 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheFileBefore)
     EXPECT_EQ(profile().progress().savedLevel, 40);
 }
 
+TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAfreshAndTheFirstSaveWithRoomMakesTheFile)
+{
+    Config::instance().ReplaceBuiltIn("profile.initialCoins", 123);
+    RecordResults(profile().OnPostLoad);
+    Files::SimulateFullDisk(true);
+    const auto warnings = WarningsOf([] { Profile::Load(); });
+    EXPECT_THAT(warnings,
+        ElementsAre(testing::AllOf(testing::StartsWith("Could not save profile: Cannot write "),
+            testing::EndsWith("No space left on device"))))
+        << "a file that is not there is not damaged";
+    EXPECT_THAT(m_results, ElementsAre(true));
+    EXPECT_EQ(profile().player().coins.value(), 123);
+    EXPECT_TRUE(profile().isUnsaved());
+    EXPECT_FALSE(profile().isSaveFileHeld());
+    EXPECT_FALSE(Files::Exists("profile.dat"));
+
+    Files::SimulateFullDisk(false);
+    profile().progress().savedLevel = 5;
+    Profile::Save();
+    EXPECT_FALSE(profile().isUnsaved());
+    Relaunch();
+    EXPECT_EQ(profile().progress().savedLevel, 5);
+    EXPECT_EQ(profile().player().coins.value(), 123);
+    EXPECT_FALSE(Files::Exists("profile.dat.bad"));
+}
+
 TEST_F(SaveFileTest, SavesThatCannotWriteSayItOnceAndTheNextThatCanWritesAll)
 {
     std::vector<std::string> warnings;

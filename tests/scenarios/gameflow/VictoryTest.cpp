@@ -55,6 +55,31 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
     EXPECT_EQ(Profile::instance().progress().savedLevel, 7);
 }
 
+TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoomIsSaved)
+{
+    const TempDir folder;
+    // Where a save writes its file first: a folder there fails every save, as a full disk does.
+    const std::filesystem::path inTheWay = folder.path() / "profile.dat.tmp";
+    std::filesystem::create_directory(inTheWay);
+    Driver game({.dataDir = folder.path()});
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
+    EXPECT_EQ(game.TextOf("SaveNotice/Banner"),
+        "Your progress can't be saved: this device is full. Free some space to keep it.");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat"));
+
+    std::filesystem::remove(inTheWay);
+    game.Play();
+    game.Win();
+    game.Wait(3);
+    EXPECT_EQ(game.SavedProfile()["progress"]["level"], 1);
+    EXPECT_FALSE(game.IsVisible("SaveNotice/Badge"));
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(Profile::instance().progress().savedLevel, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
+}
+
 TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)
 {
     const std::pair<std::string, std::string> LANGUAGES[] = {
