@@ -100,15 +100,16 @@ std::string SpanishReason(const FolderNotWritable& refusal)
 }
 
 /// The parser takes "--data-dir=" for the option without its value. It names the empty folder, as --data-dir "" does,
-/// and is refused as that is.
+/// and is refused as that is. After "--" nothing is an option.
 std::vector<const char*> Arguments(int argc, char** argv)
 {
-    std::vector<const char*> arguments;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::string_view(argv[i]) == "--data-dir=")
-            arguments.insert(arguments.end(), {"--data-dir", ""});
-        else
-            arguments.push_back(argv[i]);
+    std::vector<const char*> arguments(argv, argv + argc);
+    for (size_t i = 1; i < arguments.size() && std::string_view(arguments[i]) != "--"; ++i) {
+        if (std::string_view(arguments[i]) == "--data-dir=") {
+            arguments[i] = "";
+            arguments.insert(arguments.begin() + std::ptrdiff_t(i), "--data-dir");
+            ++i;
+        }
     }
     return arguments;
 }
