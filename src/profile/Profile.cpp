@@ -27,11 +27,12 @@ std::string FileName(bool encrypted)
 }
 
 /// None when there is no file, as after a first save that could not write: nothing was saved, so nothing is damaged.
+/// A file that is there but cannot be read is damaged, and is not written over.
 std::optional<Json> ReadDocument(bool encrypted)
 {
     const std::string name = FileName(encrypted);
     const auto content = Files::Read(name);
-    if (!content && !Files::Exists(name))
+    if (!content && Files::IsMissing(name))
         return std::nullopt;
     if (!content)
         throw FileError("the file cannot be read");
@@ -116,7 +117,7 @@ void Profile::Load(bool encrypted)
 {
     Profile& profile = instance();
     const std::string name = FileName(encrypted);
-    if (!Files::Exists(name))
+    if (Files::IsMissing(name))
         Save(encrypted);
 
     profile.OnPreLoad.Raise();

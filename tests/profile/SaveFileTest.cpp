@@ -241,6 +241,21 @@ TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAfreshAndTheFirstSaveWithRoomMa
     EXPECT_FALSE(Files::Exists("profile.dat.bad"));
 }
 
+TEST_F(SaveFileTest, ALinkToASaveThatIsNotThereIsKeptAndNotWrittenOver)
+{
+    // As to a folder on a drive that is not mounted yet: the player may still mend the link.
+    const std::filesystem::path target = dataDir() / "elsewhere" / "profile.dat";
+    std::filesystem::create_symlink(target, Files::Path("profile.dat"));
+    const auto warnings = WarningsOf([] { Profile::Load(); });
+    EXPECT_THAT(warnings,
+        ElementsAre("Could not load profile: the file cannot be read",
+            testing::EndsWith(
+                "is kept as " + Files::Path("profile.dat.bad").string() + " and the profile starts afresh")));
+    EXPECT_EQ(std::filesystem::read_symlink(Files::Path("profile.dat.bad")), target);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Files::Path("profile.dat"))));
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST_F(SaveFileTest, SavesThatCannotWriteSayItOnceAndTheNextThatCanWritesAll)
 {
     std::vector<std::string> warnings;

@@ -33,7 +33,7 @@ struct Store {
 Store::Store()
 {
     values = Json::Object();
-    if (!Files::Exists(FILE_NAME))
+    if (Files::IsMissing(FILE_NAME))
         return;
     const std::optional<std::string> text = Files::Read(FILE_NAME);
     std::optional<Json> found = text ? Json::TryParse(*text) : std::nullopt;
