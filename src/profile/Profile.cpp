@@ -122,9 +122,10 @@ void Profile::Load(bool encrypted)
 
     profile.OnPreLoad.Raise();
     try {
-        // With no file the profile stays as it is, and the next save that can write makes the file.
-        if (const std::optional<Json> document = ReadDocument(encrypted))
-            Deserialize(*document);
+        // With no file, as when the first save could not write, the profile reads what that save would have written,
+        // as a first start reads the file that it has just made. The next save that can write makes the file.
+        const std::optional<Json> document = ReadDocument(encrypted);
+        Deserialize(document ? *document : Json::Parse(profile.m_document.DumpIndented()));
         profile.OnPostLoad.Raise(true);
     } catch (const std::exception& failure) {
         Log::Warning("Could not load profile: {}", failure.what());

@@ -241,6 +241,27 @@ TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAfreshAndTheFirstSaveWithRoomMa
     EXPECT_FALSE(Files::Exists("profile.dat.bad"));
 }
 
+TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAsOneWithRoomDoes)
+{
+    Profile::Load();
+    const Json withRoom = Profile::Serialize();
+    Files::Delete("profile.dat");
+    Restart();
+    Config::instance().Load();
+    Files::SimulateFullDisk(true);
+    Profile::Load();
+
+    const Json onAFullDisk = Profile::Serialize();
+    std::vector<std::string> unlike;
+    for (const auto& [key, entry] : withRoom.members()) {
+        for (const auto& [name, value] : entry.members()) {
+            if (value != onAFullDisk[key][name])
+                unlike.push_back(key + "." + name);
+        }
+    }
+    EXPECT_THAT(unlike, testing::IsEmpty());
+}
+
 TEST_F(SaveFileTest, ALinkToASaveThatIsNotThereIsKeptAndNotWrittenOver)
 {
     // As to a folder on a drive that is not mounted yet: the player may still mend the link.
