@@ -28,7 +28,7 @@ void SaveNotice::OnCreate()
 void SaveNotice::Update()
 {
     // The device's preferences change seldom: an identifier made on a full disk would otherwise be made anew at the
-    // next start. They are tried with the save, and say nothing here.
+    // next start. They are tried again with the save, and show no notice of their own.
     const bool isBehind = IsUnsaved() || Preferences::IsUnwritten();
     m_sinceTry = isBehind ? m_sinceTry + Time::unscaledDeltaTime() : 0;
     if (m_sinceTry >= RETRY_SECONDS) {
