@@ -22,6 +22,19 @@ class SaveFileTest : public ProfileTest {
 protected:
     static Json FileDocument() { return Json::Parse(Profile::DecryptData(Files::Read("profile.dat").value())); }
 
+    /// The members ("entry.member") of one document that the other holds otherwise.
+    static std::vector<std::string> MembersUnlike(const Json& document, const Json& other)
+    {
+        std::vector<std::string> unlike;
+        for (const auto& [key, entry] : document.members()) {
+            for (const auto& [name, value] : entry.members()) {
+                if (value != other[key][name])
+                    unlike.push_back(key + "." + name);
+            }
+        }
+        return unlike;
+    }
+
     void RecordResults(Event<bool>& event)
     {
         event.Subscribe(root(), [this](bool success) { m_results.push_back(success); });
@@ -54,15 +67,7 @@ TEST_F(SaveFileTest, AResetClearsAllButThePermanentMembers)
     Profile::Deserialize(Json::Parse(FULL_PROFILE));
     Profile::Reset();
 
-    const Json reset = Profile::Serialize();
-    std::vector<std::string> kept;
-    for (const auto& [key, entry] : reset.members()) {
-        for (const auto& [name, value] : entry.members()) {
-            if (value != fresh[key][name])
-                kept.push_back(key + "." + name);
-        }
-    }
-    EXPECT_THAT(kept,
+    EXPECT_THAT(MembersUnlike(Profile::Serialize(), fresh),
         ElementsAre("versionUpdate.isNewArtPopupShown", "versionUpdate.newArtPopupReShownCount",
             "pinataParty.finishedEventStartTime", "weeklyChallenge.showedFTUE", "pictureEvent.showedTutorial",
             "decorationExpansionEvent.currentEventId", "pearlChallengeRedesign.isTutorialShown",
@@ -251,15 +256,7 @@ TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAsOneWithRoomDoes)
     Files::SimulateFullDisk(true);
     Profile::Load();
 
-    const Json onAFullDisk = Profile::Serialize();
-    std::vector<std::string> unlike;
-    for (const auto& [key, entry] : withRoom.members()) {
-        for (const auto& [name, value] : entry.members()) {
-            if (value != onAFullDisk[key][name])
-                unlike.push_back(key + "." + name);
-        }
-    }
-    EXPECT_THAT(unlike, testing::IsEmpty());
+    EXPECT_THAT(MembersUnlike(withRoom, Profile::Serialize()), testing::IsEmpty());
 }
 
 TEST_F(SaveFileTest, ALinkToASaveThatIsNotThereIsKeptAndNotWrittenOver)
