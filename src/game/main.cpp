@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <future>
 #include <random>
+#include <string_view>
+#include <vector>
 
 using namespace rummage;
 
@@ -97,6 +99,21 @@ std::string SpanishReason(const FolderNotWritable& refusal)
     return refusal.reason;
 }
 
+/// The parser takes "--data-dir=" for the option without its value. It names the empty folder, as --data-dir "" does,
+/// and is refused as that is. After "--" nothing is an option.
+std::vector<const char*> Arguments(int argc, char** argv)
+{
+    std::vector<const char*> arguments(argv, argv + argc);
+    for (size_t i = 1; i < arguments.size() && std::string_view(arguments[i]) != "--"; ++i) {
+        if (std::string_view(arguments[i]) == "--data-dir=") {
+            arguments[i] = "";
+            arguments.insert(arguments.begin() + std::ptrdiff_t(i), "--data-dir");
+            ++i;
+        }
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,7 +142,8 @@ try {
         "the data folder wins");
     app.add_option("--complexity-url", complexityUrl, "Where the level editor asks for a level's complexity");
     app.add_option("--complexity-key", complexityKey, "The key that the complexity service takes");
-    CLI11_PARSE(app, argc, argv);
+    const std::vector<const char*> arguments = Arguments(argc, argv);
+    CLI11_PARSE(app, int(arguments.size()), arguments.data());
 
     // Refused as a folder that cannot be written is, before anything is made: the game would play and keep nothing,
     // with no lock, and write its world into the folder that it was started from.

@@ -9,6 +9,7 @@
 #include "profile/ProfileEntry.h"
 #include "profile/SaveAsOne.h"
 
+#include <optional>
 #include <utility>
 
 namespace rummage {
@@ -25,9 +26,14 @@ std::string FileName(bool encrypted)
     return encrypted ? Profile::ENCRYPTED_FILE_NAME : Profile::UNENCRYPTED_FILE_NAME;
 }
 
-Json ReadDocument(bool encrypted)
+/// None when there is no file, as after a first save that could not write: nothing was saved, so nothing is damaged.
+/// A file that is there but cannot be read is damaged, and is not written over.
+std::optional<Json> ReadDocument(bool encrypted)
 {
-    const auto content = Files::Read(FileName(encrypted));
+    const std::string name = FileName(encrypted);
+    const auto content = Files::Read(name);
+    if (!content && Files::IsMissing(name))
+        return std::nullopt;
     if (!content)
         throw FileError("the file cannot be read");
     return Json::Parse(encrypted ? Profile::DecryptData(*content) : *content);
@@ -111,12 +117,15 @@ void Profile::Load(bool encrypted)
 {
     Profile& profile = instance();
     const std::string name = FileName(encrypted);
-    if (!Files::Exists(name))
+    if (Files::IsMissing(name))
         Save(encrypted);
 
     profile.OnPreLoad.Raise();
     try {
-        Deserialize(ReadDocument(encrypted));
+        // With no file, as when the first save could not write, the profile reads what that save would have written,
+        // as a first start reads the file that it has just made. The next save that can write makes the file.
+        const std::optional<Json> document = ReadDocument(encrypted);
+        Deserialize(document ? *document : Json::Parse(profile.m_document.DumpIndented()));
         profile.OnPostLoad.Raise(true);
     } catch (const std::exception& failure) {
         Log::Warning("Could not load profile: {}", failure.what());

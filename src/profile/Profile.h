@@ -52,9 +52,10 @@ public:
     /// saves that cannot write, only the first logs.
     static void Save(bool encrypted = true);
 
-    /// Reads the file, making it first if there is none. One that cannot be read is set aside under a free name
-    /// (profile.dat.bad, profile.dat.bad.2 ...), and the profile starts afresh; when it cannot be moved, it stays,
-    /// and no save of this run replaces it. Never throws.
+    /// Reads the file, making it first if there is none; when it cannot be made, as on a full disk, the profile reads
+    /// what it would have held, and the next save that can write makes it. One that cannot be read is set aside under a
+    /// free name (profile.dat.bad, profile.dat.bad.2 ...), and the profile starts afresh; when it cannot be moved, it
+    /// stays, and no save of this run replaces it. Never throws.
     static void Load(bool encrypted = true);
 
     /// Resets every entry. It does not save.

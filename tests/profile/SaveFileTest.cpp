@@ -22,6 +22,19 @@ class SaveFileTest : public ProfileTest {
 protected:
     static Json FileDocument() { return Json::Parse(Profile::DecryptData(Files::Read("profile.dat").value())); }
 
+    /// The members ("entry.member") of one document that the other holds otherwise.
+    static std::vector<std::string> MembersUnlike(const Json& document, const Json& other)
+    {
+        std::vector<std::string> unlike;
+        for (const auto& [key, entry] : document.members()) {
+            for (const auto& [name, value] : entry.members()) {
+                if (value != other[key][name])
+                    unlike.push_back(key + "." + name);
+            }
+        }
+        return unlike;
+    }
+
     void RecordResults(Event<bool>& event)
     {
         event.Subscribe(root(), [this](bool success) { m_results.push_back(success); });
@@ -54,15 +67,7 @@ TEST_F(SaveFileTest, AResetClearsAllButThePermanentMembers)
     Profile::Deserialize(Json::Parse(FULL_PROFILE));
     Profile::Reset();
 
-    const Json reset = Profile::Serialize();
-    std::vector<std::string> kept;
-    for (const auto& [key, entry] : reset.members()) {
-        for (const auto& [name, value] : entry.members()) {
-            if (value != fresh[key][name])
-                kept.push_back(key + "." + name);
-        }
-    }
-    EXPECT_THAT(kept,
+    EXPECT_THAT(MembersUnlike(Profile::Serialize(), fresh),
         ElementsAre("versionUpdate.isNewArtPopupShown", "versionUpdate.newArtPopupReShownCount",
             "pinataParty.finishedEventStartTime", "weeklyChallenge.showedFTUE", "pictureEvent.showedTutorial",
             "decorationExpansionEvent.currentEventId", "pearlChallengeRedesign.isTutorialShown",
@@ -213,6 +218,60 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheFileBefore)
 
     Relaunch();
     EXPECT_EQ(profile().progress().savedLevel, 40);
+}
+
+TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAfreshAndTheFirstSaveWithRoomMakesTheFile)
+{
+    Config::instance().ReplaceBuiltIn("profile.initialCoins", 123);
+    RecordResults(profile().OnPostLoad);
+    Files::SimulateFullDisk(true);
+    const auto warnings = WarningsOf([] { Profile::Load(); });
+    EXPECT_THAT(warnings,
+        ElementsAre(testing::AllOf(testing::StartsWith("Could not save profile: Cannot write "),
+            testing::EndsWith("No space left on device"))))
+        << "a file that is not there is not damaged";
+    EXPECT_THAT(m_results, ElementsAre(true));
+    EXPECT_EQ(profile().player().coins.value(), 123);
+    EXPECT_TRUE(profile().isUnsaved());
+    EXPECT_FALSE(profile().isSaveFileHeld());
+    EXPECT_FALSE(Files::Exists("profile.dat"));
+
+    Files::SimulateFullDisk(false);
+    profile().progress().savedLevel = 5;
+    Profile::Save();
+    EXPECT_FALSE(profile().isUnsaved());
+    Relaunch();
+    EXPECT_EQ(profile().progress().savedLevel, 5);
+    EXPECT_EQ(profile().player().coins.value(), 123);
+    EXPECT_FALSE(Files::Exists("profile.dat.bad"));
+}
+
+TEST_F(SaveFileTest, AFirstStartOnAFullDiskStartsAsOneWithRoomDoes)
+{
+    Profile::Load();
+    const Json withRoom = Profile::Serialize();
+    Files::Delete("profile.dat");
+    Restart();
+    Config::instance().Load();
+    Files::SimulateFullDisk(true);
+    Profile::Load();
+
+    EXPECT_THAT(MembersUnlike(withRoom, Profile::Serialize()), testing::IsEmpty());
+}
+
+TEST_F(SaveFileTest, ALinkToASaveThatIsNotThereIsKeptAndNotWrittenOver)
+{
+    // As to a folder on a drive that is not mounted yet: the player may still mend the link.
+    const std::filesystem::path target = dataDir() / "elsewhere" / "profile.dat";
+    std::filesystem::create_symlink(target, Files::Path("profile.dat"));
+    const auto warnings = WarningsOf([] { Profile::Load(); });
+    EXPECT_THAT(warnings,
+        ElementsAre("Could not load profile: the file cannot be read",
+            testing::EndsWith(
+                "is kept as " + Files::Path("profile.dat.bad").string() + " and the profile starts afresh")));
+    EXPECT_EQ(std::filesystem::read_symlink(Files::Path("profile.dat.bad")), target);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Files::Path("profile.dat"))));
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(SaveFileTest, SavesThatCannotWriteSayItOnceAndTheNextThatCanWritesAll)

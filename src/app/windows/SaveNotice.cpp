@@ -2,6 +2,7 @@
 
 #include "app/strings/TextLocalization.h"
 #include "engine/animation/Animator.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/Time.h"
 #include "profile/Profile.h"
 
@@ -26,10 +27,15 @@ void SaveNotice::OnCreate()
 
 void SaveNotice::Update()
 {
-    m_sinceTry = IsUnsaved() ? m_sinceTry + Time::unscaledDeltaTime() : 0;
+    // The device's preferences change seldom: an identifier made on a full disk would otherwise be made anew at the
+    // next start. They are tried again with the save, and show no notice of their own.
+    const bool isBehind = IsUnsaved() || Preferences::IsUnwritten();
+    m_sinceTry = isBehind ? m_sinceTry + Time::unscaledDeltaTime() : 0;
     if (m_sinceTry >= RETRY_SECONDS) {
         m_sinceTry = 0;
-        Profile::Save();
+        if (IsUnsaved())
+            Profile::Save();
+        Preferences::Retry();
     }
     if (IsUnsaved() != m_isShown)
         SetShown(!m_isShown);

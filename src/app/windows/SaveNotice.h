@@ -1,7 +1,8 @@
 // The notice that the player's progress is not reaching the disk. It shows from a save that fails until one
-// succeeds: a banner that says why, which then folds into a small badge. Meanwhile it tries the save again every
-// little while, so that progress is kept as soon as room is made. The banner tells a full device from a save file that
-// is damaged and could not be set aside, which no save of the run writes over.
+// succeeds: a banner that says why, which then folds into a small badge. Meanwhile it tries the save, and the device's
+// preferences that could not be written, again every little while, so that both are kept as soon as room is made. The
+// banner tells a full device from a save file that is damaged and could not be set aside, which no save of the run
+// writes over.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -5,8 +5,10 @@
 #include "engine/core/PerRun.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -49,6 +51,12 @@ bool Exists(std::string_view name)
 {
     std::error_code error;
     return fs::exists(Path(name), error);
+}
+
+bool IsMissing(std::string_view name)
+{
+    struct stat status;
+    return lstat(Path(name).c_str(), &status) != 0 && errno == ENOENT;
 }
 
 std::optional<std::string> Read(std::string_view name)

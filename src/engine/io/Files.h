@@ -20,6 +20,9 @@ namespace Files {
 std::filesystem::path Path(std::string_view name);
 
 bool Exists(std::string_view name);
+/// Nothing lies there, not even a broken link. A name that cannot be looked at, for its rights or for a fault of the
+/// disk, is not missing: a file may lie there.
+bool IsMissing(std::string_view name);
 /// None when the file is missing or cannot be read.
 std::optional<std::string> Read(std::string_view name);
 /// Makes the folders on the way, and throws a FileError on failure. On a simulated clock it does not wait for the disk.

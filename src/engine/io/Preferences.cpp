@@ -7,6 +7,7 @@
 #include "engine/values/Json.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rummage::Preferences {
 namespace {
@@ -27,13 +28,15 @@ struct Store {
     Json values;
     /// The file is damaged and could not be set aside: it is not written over in this run.
     bool isHeld = false;
+    /// A change could not be written, as on a full disk: the values are written again by the next change or retry.
+    bool isUnwritten = false;
 };
 
 /// A damaged file is set aside, as the save is, for the values in it that can be mended by hand.
 Store::Store()
 {
     values = Json::Object();
-    if (!Files::Exists(FILE_NAME))
+    if (Files::IsMissing(FILE_NAME))
         return;
     const std::optional<std::string> text = Files::Read(FILE_NAME);
     std::optional<Json> found = text ? Json::TryParse(*text) : std::nullopt;
@@ -51,9 +54,22 @@ Store::Store()
 
 PerRun<Store> s_store;
 
+/// Only the first of the writes that fail in a row logs: a full disk fails each of them, retries too.
 bool Save()
 {
-    return !s_store->isHeld && Files::TryWrite(FILE_NAME, s_store->values.DumpIndented());
+    Store& store = *s_store;
+    if (store.isHeld)
+        return false;
+    try {
+        Files::Write(FILE_NAME, store.values.DumpIndented());
+    } catch (const FileError& failure) {
+        if (!std::exchange(store.isUnwritten, true))
+            Log::Warning("{}", failure.what());
+        return false;
+    }
+    if (std::exchange(store.isUnwritten, false))
+        Log::Info("The device's preferences are written again");
+    return true;
 }
 
 } // namespace
@@ -88,6 +104,17 @@ bool SetString(std::string_view key, std::string_view value)
 void DeleteKey(std::string_view key)
 {
     if (s_store->values.Remove(key))
+        Save();
+}
+
+bool IsUnwritten()
+{
+    return s_store->isUnwritten;
+}
+
+void Retry()
+{
+    if (s_store->isUnwritten)
         Save();
 }
 

@@ -31,6 +31,19 @@ TEST_F(FilesTest, NamesStayInTheDataFolder)
     EXPECT_THROW(Files::Write("a/../../outside.txt", "x"), FileError);
 }
 
+TEST_F(FilesTest, OnlyANameWhereNothingLiesIsMissing)
+{
+    Files::Write("file", "");
+    std::filesystem::create_directory(Files::Path("folder"));
+    std::filesystem::create_symlink(dataDir() / "nowhere", Files::Path("broken"));
+    // A look through a link that leads to itself fails, and not for want of a file.
+    std::filesystem::create_symlink("loop", Files::Path("loop"));
+    const std::pair<const char*, bool> cases[] = {{"none", true}, {"folder/none", true}, {"file", false},
+        {"folder", false}, {"broken", false}, {"loop/file", false}};
+    for (const auto& [name, isMissing] : cases)
+        EXPECT_EQ(Files::IsMissing(name), isMissing) << name;
+}
+
 TEST_F(FilesTest, PreferencesSurviveARestartAndADamagedFile)
 {
     Files::Write("preferences.json", "[1, 2");

@@ -80,13 +80,36 @@ TEST_F(PreferencesTest, ADamagedFileThatCannotBeSetAsideIsNotWrittenOver)
         EXPECT_EQ(Preferences::GetString("deviceId"), "4567ef");
         Preferences::SetInt("timeOffset", 5);
         Preferences::DeleteKey("deviceId");
+        Preferences::Retry();
     });
+    EXPECT_FALSE(Preferences::IsUnwritten()) << "no retry of this run writes over it";
     EXPECT_THAT(warnings,
         testing::ElementsAre(Files::Path("preferences.json").string()
             + " is damaged and cannot be set aside (every name from preferences.json.bad to preferences.json.bad.100 "
               "is taken), so it is left where it is; the device's preferences start afresh and are not written in this "
               "run"));
     EXPECT_EQ(Files::Read("preferences.json"), damaged);
+}
+
+TEST_F(PreferencesTest, AChangeThatCannotBeWrittenIsWrittenByTheFirstRetryWithRoom)
+{
+    Files::SimulateFullDisk(true);
+    const auto warnings = WarningsOf([] {
+        EXPECT_FALSE(Preferences::SetString("deviceId", "4567ef"));
+        Preferences::Retry();
+        Preferences::SetInt("timeOffset", 5);
+    });
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("No space left on device")))
+        << "a full disk is told once";
+    EXPECT_TRUE(Preferences::IsUnwritten());
+    EXPECT_FALSE(Files::Exists("preferences.json"));
+
+    Files::SimulateFullDisk(false);
+    Preferences::Retry();
+    EXPECT_FALSE(Preferences::IsUnwritten());
+    Restart();
+    EXPECT_EQ(Preferences::GetString("deviceId"), "4567ef");
+    EXPECT_EQ(Preferences::GetInt("timeOffset"), 5);
 }
 
 } // namespace

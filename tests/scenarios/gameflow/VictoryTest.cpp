@@ -6,6 +6,7 @@
 #include "engine/io/SetAside.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
+#include "platform/Device.h"
 #include "tests/scenarios/gameflow/GameScreenTest.h"
 #include "tests/support/TempDir.h"
 
@@ -53,6 +54,40 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
     game.Restart();
     game.Home();
     EXPECT_EQ(Profile::instance().progress().savedLevel, 7);
+}
+
+TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoomIsSaved)
+{
+    const TempDir folder;
+    // Where a save writes its file first: a folder there fails every save, as a full disk does.
+    const std::filesystem::path inTheWay[]
+        = {folder.path() / "profile.dat.tmp", folder.path() / "preferences.json.tmp"};
+    for (const std::filesystem::path& path : inTheWay)
+        std::filesystem::create_directory(path);
+    Driver game({.dataDir = folder.path()});
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
+    EXPECT_EQ(game.TextOf("SaveNotice/Banner"),
+        "Your progress can't be saved: this device is full. Free some space to keep it.");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
+
+    for (const std::filesystem::path& path : inTheWay)
+        std::filesystem::remove(path);
+    game.Play();
+    game.Win();
+    game.Wait(3);
+    EXPECT_EQ(game.SavedProfile()["progress"]["level"], 1);
+    EXPECT_FALSE(game.IsVisible("SaveNotice/Badge"));
+    // The device's identifier, made at the start, is written by a retry, with no change of its own to write it.
+    game.Wait(SaveNotice::RETRY_SECONDS);
+    const std::optional<std::string> preferences = Files::ReadAt(folder.path() / "preferences.json");
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(Json::Parse(*preferences)["DeviceIdentifier"].asString(), Device::uniqueIdentifier());
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(Profile::instance().progress().savedLevel, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
 }
 
 TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)

@@ -156,6 +156,7 @@ TEST(Program, ADataFolderThatIsNoneIsRefusedAndNothingIsWrittenWhereTheGameStart
         std::string message;
     } cases[] = {
         {{"--data-dir", ""}, {}, R"(Rummage cannot keep its progress in "": that names no folder.)"},
+        {{"--data-dir="}, {}, R"(Rummage cannot keep its progress in "": that names no folder.)"},
         // Whatever the environment says, --data-dir "" is no folder.
         {{"--data-dir", ""}, {"HOME", "XDG_DATA_HOME"},
             R"(Rummage cannot keep its progress in "": that names no folder.)"},
