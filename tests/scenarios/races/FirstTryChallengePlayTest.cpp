@@ -130,7 +130,7 @@ TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNo
         return testing::Message() << "[" << rect.min.x << ", " << -rect.max.y << ", " << rect.width() << ", "
                                   << rect.height() << "]";
     };
-    // The shortest phone, a common one and a tall one, in both languages, whose words are not as long.
+    // The shortest phone, a common one and a tall one, in both languages, whose words differ in length.
     for (const std::string language : {"English", "Spanish"}) {
         for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{540, 1260}}) {
             Launch(7, size, language);
