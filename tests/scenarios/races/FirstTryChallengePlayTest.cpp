@@ -87,8 +87,8 @@ TEST_F(FirstTryChallengePlay, TheTutorialsFirstStepShowsThePlayersOverItsDimAndT
 
 TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNoneOfItOnEveryPhone)
 {
-    // One step of the rules: what its tail points at, what its bubble leaves in sight, what its frame holds whole and
-    // keeps clear of, and whether the tail points into that frame.
+    // One step of the rules: what its tail points at, what its bubble leaves in sight, what its frame (drawn over the
+    // dim) holds whole and keeps clear of, and whether the tail points into that frame.
     struct Step {
         const char* tooltip;
         std::vector<std::string> pointedAt;
@@ -123,6 +123,14 @@ TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNo
         if (!box)
             throw std::runtime_error("nothing visible ends with " + ending);
         return *box;
+    };
+    // Where an object is drawn, in the tree's order from back to front.
+    const auto layer = [](const Json& tree, const std::string& ending) {
+        for (size_t i = 0; i < tree.size(); ++i) {
+            if (("/" + tree[i]["path"].asString()).ends_with("/" + ending))
+                return i;
+        }
+        throw std::runtime_error("nothing visible ends with " + ending);
     };
     const auto holds
         = [](const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); };
@@ -159,6 +167,8 @@ TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNo
                 }
                 if (step.frame) {
                     const Rect frame = around(tree, step.frame);
+                    EXPECT_GT(layer(tree, step.frame), layer(tree, "TutorialOverlayContainer"))
+                        << "the frame is dimmed with what it frames";
                     if (step.pointsIntoFrame) {
                         EXPECT_TRUE(frame.Contains(tip)) << "the tail points out of the frame " << show(frame);
                     }
