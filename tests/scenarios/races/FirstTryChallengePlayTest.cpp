@@ -15,12 +15,13 @@ protected:
     static ProfileFirstTryChallenge& entry() { return FirstTryChallengeManager::entry(); }
 
     /// An hour into a slot, unlocked at level 6, with a ten-minute cooldown.
-    void Launch(int level = 5, glm::ivec2 size = DriverOptions{}.size)
+    void Launch(
+        int level = 5, glm::ivec2 size = DriverOptions{}.size, const std::string& language = DriverOptions{}.language)
     {
         RaceTest::Launch(FRIDAY.AddHours(3), level,
             Json::Object({{"firstTryChallenge.enabled", true}, {"firstTryChallenge.minimumLevel", 6},
                 {"firstTryChallenge.cooldownAfterLoss", 10}}),
-            size);
+            size, language);
     }
 
     /// From home, starts the run and taps through the matchmaking to the first step of the rules.
@@ -84,23 +85,107 @@ TEST_F(FirstTryChallengePlay, TheTutorialsFirstStepShowsThePlayersOverItsDimAndT
     EXPECT_FALSE(cardsOverTheDim());
 }
 
-TEST_F(FirstTryChallengePlay, TheTutorialsThirdStepFramesTheGrandPrizeOnEveryPhone)
+TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNoneOfItOnEveryPhone)
 {
-    // The shortest phone, a common one and a tall one.
-    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{540, 1260}}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        Launch(7, size);
-        OpenTheFirstVisit();
-        for (const char* step : {"TutorialTooltipStep02", "TutorialTooltipStep03"}) {
-            game().TapAt({270, 0.75f * size.y});
-            game().WaitFor(step, [&] { return game().IsVisible(step); });
+    // One step of the rules: what its tail points at, what its bubble leaves in sight, what its frame (drawn over the
+    // dim) holds whole and keeps clear of, and whether the tail points into that frame.
+    struct Step {
+        const char* tooltip;
+        std::vector<std::string> pointedAt;
+        std::vector<std::string> inSight;
+        const char* frame;
+        std::vector<std::string> framed;
+        std::vector<std::string> unframed;
+        bool pointsIntoFrame;
+    };
+    const std::string cards = "FirstTryChallengePlayerCard";
+    const std::string prizes = "Island07/Ground/Image";
+    const std::vector<Step> steps{
+        {"TutorialTooltipStep01", {cards}, {cards, "Island00"}, nullptr, {}, {}, false},
+        {"TutorialTooltipStep02", {"Island01"}, {cards, "Island00", "Island01"}, "TutorialIslandsContainer",
+            {cards, "Island00", "Island01", "Island02", "Island03", "Island04", "Island05", "Island06", "Island07",
+                prizes},
+            {"TimerText"}, true},
+        {"TutorialTooltipStep03", {"Island07"}, {prizes, "GrandPrize", "TutorialGrandPrize", "TimerText"},
+            "TutorialGrandPrize", {"GrandPrize"}, {"TimerText"}, false},
+    };
+    // In pixels, y up, around every visible object whose path ends so.
+    const auto around = [](const Json& tree, const std::string& ending) {
+        std::optional<Rect> box;
+        for (const Json& object : tree.items()) {
+            if (!("/" + object["path"].asString()).ends_with("/" + ending))
+                continue;
+            const Json& r = object["rect"];
+            const Rect rect{
+                {r[0].asFloat(), -r[1].asFloat() - r[3].asFloat()}, {r[0].asFloat() + r[2].asFloat(), -r[1].asFloat()}};
+            box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
         }
-        const Rect frame = game().RectOf("TutorialGrandPrize");
-        const Rect prize = game().RectOf("GrandPrize");
-        EXPECT_TRUE(frame.Contains(prize.min) && frame.Contains(prize.max))
-            << "the frame's bottom " << frame.min.y << " and top " << frame.max.y << ", the prize's " << prize.min.y
-            << " and " << prize.max.y;
-        EXPECT_FALSE(frame.Overlaps(game().RectOf("TimerText"))) << "the frame holds the timer";
+        if (!box)
+            throw std::runtime_error("nothing visible ends with " + ending);
+        return *box;
+    };
+    // Where an object is drawn, in the tree's order from back to front.
+    const auto layer = [](const Json& tree, const std::string& ending) {
+        for (size_t i = 0; i < tree.size(); ++i) {
+            if (("/" + tree[i]["path"].asString()).ends_with("/" + ending))
+                return i;
+        }
+        throw std::runtime_error("nothing visible ends with " + ending);
+    };
+    const auto holds
+        = [](const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); };
+    const auto show = [](const Rect& rect) {
+        return testing::Message() << "[" << rect.min.x << ", " << -rect.max.y << ", " << rect.width() << ", "
+                                  << rect.height() << "]";
+    };
+    // The shortest phone, a common one and a tall one, in both languages, whose words differ in length.
+    for (const std::string language : {"English", "Spanish"}) {
+        for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{540, 1260}}) {
+            Launch(7, size, language);
+            OpenTheFirstVisit();
+            for (const Step& step : steps) {
+                SCOPED_TRACE(testing::Message() << language << " " << size.x << "x" << size.y << " " << step.tooltip);
+                game().WaitFor(step.tooltip, [&] { return game().IsVisible(step.tooltip); });
+                game().Wait(0.5); // The bubble has popped to its full size.
+                const Json tree = game().Tree();
+                const Rect bubble = around(tree, step.tooltip);
+                const Rect tail = around(tree, std::string(step.tooltip) + "/Tail");
+                const Rect screen{{0, -float(size.y)}, {float(size.x), 0}};
+                EXPECT_TRUE(holds(screen, bubble)) << "the bubble " << show(bubble) << " leaves the screen";
+                // The tail's tip is its corner farthest from the bubble.
+                const bool below = tail.center().y < bubble.center().y;
+                const Vec2 tip{tail.center().x, below ? tail.min.y : tail.max.y};
+                for (const std::string& target : step.pointedAt) {
+                    const Rect rect = around(tree, target);
+                    EXPECT_TRUE(rect.Expanded(Vec2(8)).Contains(tip))
+                        << "the tail " << show(tail) << " points past " << target << " " << show(rect);
+                }
+                for (const std::string& target : step.inSight) {
+                    const Rect rect = around(tree, target);
+                    EXPECT_FALSE(bubble.Overlaps(rect))
+                        << "the bubble " << show(bubble) << " hides " << target << " " << show(rect);
+                }
+                if (step.frame) {
+                    const Rect frame = around(tree, step.frame);
+                    EXPECT_GT(layer(tree, step.frame), layer(tree, "TutorialOverlayContainer"))
+                        << "the frame is dimmed with what it frames";
+                    if (step.pointsIntoFrame) {
+                        EXPECT_TRUE(frame.Contains(tip)) << "the tail points out of the frame " << show(frame);
+                    }
+                    for (const std::string& target : step.framed) {
+                        const Rect rect = around(tree, target);
+                        EXPECT_TRUE(holds(frame, rect))
+                            << "the frame " << show(frame) << " cuts through " << target << " " << show(rect);
+                    }
+                    for (const std::string& target : step.unframed) {
+                        const Rect rect = around(tree, target);
+                        EXPECT_FALSE(frame.Overlaps(rect))
+                            << "the frame " << show(frame) << " holds " << target << " " << show(rect);
+                    }
+                }
+                game().TapAt({size.x - 20.f, size.y - 20.f});
+            }
+        }
     }
 }
 

@@ -15,11 +15,12 @@ protected:
     /// An hour into the no-loss race's weekend, and into a first-try slot.
     static inline const DateTime FRIDAY{2026, 12, 18, 9};
 
-    /// The player is left on the idle home screen of a phone of that size in pixels.
-    void Launch(DateTime now, int level, const Json& config, glm::ivec2 size = DriverOptions{}.size)
+    /// The player is left on the idle home screen of a phone of that size in pixels, in that language.
+    void Launch(DateTime now, int level, const Json& config, glm::ivec2 size = DriverOptions{}.size,
+        const std::string& language = DriverOptions{}.language)
     {
         m_game.reset(); // Making the profile runs an engine of its own.
-        DriverOptions options{.profile = PlayerAtLevel(level), .now = now, .size = size};
+        DriverOptions options{.profile = PlayerAtLevel(level), .now = now, .size = size, .language = language};
         options.config = Json::Object({{"tutorials.inGameEnabled", false}, {"dailyBonus.enabled", false},
             {"starTournament.enabled", false}, {"winStreak.enabled", false}});
         options.config.SetAll(config);
