@@ -121,7 +121,7 @@ TEST_F(CollectionManagerTest, DuplicatesEarnTheirRarityAndNewCardsCountAndComple
     EXPECT_EQ(opened[0]["collectiblesID"].asString(), "01012026");
     EXPECT_EQ(opened[0]["totalCardsCollected"].asInt(), 6);
     EXPECT_EQ(opened[0]["cardInfo1"].asString(),
-        R"({"cardName":"Dragon fruit","albumNum":101,"rarity":5,"albumPlace":6,"isNew":true,"isWild":false})");
+        R"({"cardName":"Kiwi","albumNum":101,"rarity":5,"albumPlace":6,"isNew":true,"isWild":false})");
     EXPECT_TRUE(album().HasCompletedSetsWithUnclaimedReward());
     EXPECT_EQ(album().GetCompletedSetsWithUnclaimedReward().front()->id, 101);
 
