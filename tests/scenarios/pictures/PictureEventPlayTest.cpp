@@ -25,6 +25,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace rummage {
 namespace {
@@ -399,14 +401,15 @@ TEST_F(PictureEventPlay, ThePositionTutorialPointsAtTheButtonAndHidesNoneOfItInE
                 game().WaitFor("the position tutorial", [&] { return game().IsVisible("ButtonMoveOverlay"); });
                 game().Wait(0.5);
                 const Json tree = game().Tree();
-                // The bubble is whatever holds the overlay's tail.
-                std::string bubblePath;
+                // The bubble is whatever holds the overlay's tail, and one alone shows, on the screen or off it.
+                std::vector<std::string> bubbles;
                 for (const Json& object : tree.items()) {
                     const std::string path = object["path"].asString();
                     if (path.find("/ButtonMoveOverlay/") != path.npos && path.ends_with("/Tail"))
-                        bubblePath = path.substr(0, path.size() - 5);
+                        bubbles.push_back(path.substr(0, path.size() - 5));
                 }
-                ASSERT_FALSE(bubblePath.empty()) << "no bubble with a tail";
+                ASSERT_EQ(bubbles.size(), 1u) << "bubbles with a tail";
+                const std::string& bubblePath = bubbles.front();
                 const Rect bubble = Around(tree, bubblePath);
                 const Rect tail = Around(tree, bubblePath + "/Tail");
                 const std::string lifted = "ButtonMoveOverlay/Background/PictureEventButton";
