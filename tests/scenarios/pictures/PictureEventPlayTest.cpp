@@ -6,6 +6,7 @@
 #include "features/events/pictures/picture/PictureEventButton.h"
 #include "features/events/pictures/picture/PictureEventManager.h"
 #include "features/events/pictures/picture/PictureEventScreen.h"
+#include "game/EveryFeature.h"
 #include "home/HomePanel.h"
 #include "level/Level.h"
 #include "level/board/Board.h"
@@ -14,6 +15,7 @@
 #include "profile/core/ProfilePlayer.h"
 #include "profile/pictures/ProfilePictureEvent.h"
 #include "profile/records/Reward.h"
+#include "tests/driver/Drawn.h"
 #include "tests/driver/Player.h"
 #include "tests/driver/Steps.h"
 #include "tests/support/TempDir.h"
@@ -23,6 +25,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace rummage {
 namespace {
@@ -379,6 +383,55 @@ TEST_F(PictureEventPlay, ThePositionTutorialPutsTheButtonBackInItsPlaceInTheRow)
     EXPECT_EQ(button.parent()->name(), "ButtonsStackBottom");
     EXPECT_EQ(back.min, lifted.min);
     EXPECT_EQ(back.max, lifted.max);
+}
+
+TEST_F(PictureEventPlay, ThePositionTutorialPointsAtTheButtonAndHidesNoneOfItInEitherCellOnEveryPhone)
+{
+    // A player who meets it on the first start with every feature on: the season pass's button takes the row's left
+    // cell and the picture's the right one; without the pass, the picture's button stands alone on the left.
+    for (const bool withThePass : {true, false}) {
+        for (const std::string language : {"English", "Spanish"}) {
+            for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{540, 1260}}) {
+                SCOPED_TRACE(testing::Message() << (withThePass ? "with" : "without") << " the pass, " << language
+                                                << " " << size.x << "x" << size.y);
+                m_game.reset(); // Making the profile runs an engine of its own.
+                DriverOptions options{.profile = PlayerAtLevel(30), .size = size, .language = language};
+                options.config = EveryFeatureOn().SetAll(Json::Object({{"seasonPass.enabled", withThePass}}));
+                m_game.emplace(std::move(options));
+                game().WaitFor("the position tutorial", [&] { return game().IsVisible("ButtonMoveOverlay"); });
+                game().Wait(0.5);
+                const Json tree = game().Tree();
+                // The bubble is whatever holds the overlay's tail, and one alone shows, on the screen or off it.
+                std::vector<std::string> bubbles;
+                for (const Json& object : tree.items()) {
+                    const std::string path = object["path"].asString();
+                    if (path.find("/ButtonMoveOverlay/") != path.npos && path.ends_with("/Tail"))
+                        bubbles.push_back(path.substr(0, path.size() - 5));
+                }
+                ASSERT_EQ(bubbles.size(), 1u) << "bubbles with a tail";
+                const std::string& bubblePath = bubbles.front();
+                const Rect bubble = Around(tree, bubblePath);
+                const Rect tail = Around(tree, bubblePath + "/Tail");
+                const std::string lifted = "ButtonMoveOverlay/Background/PictureEventButton";
+                const Rect button = Around(tree, lifted);
+                EXPECT_EQ(button.center().x < 0.5f * size.x, !withThePass) << "the button's cell";
+                EXPECT_TRUE(Holds(Screen(size), bubble)) << "the bubble " << Shown(bubble) << " leaves the screen";
+                EXPECT_TRUE(button.Expanded(Vec2(8)).Contains(TipOf(tail, bubble)))
+                    << "the tail " << Shown(tail) << " points past the button " << Shown(button);
+                EXPECT_FALSE(bubble.Overlaps(button))
+                    << "the bubble " << Shown(bubble) << " hides the button " << Shown(button);
+                // Its tags, such as its call to claim, stand out of its box.
+                for (const Json& object : tree.items()) {
+                    const std::string path = object["path"].asString();
+                    if (path.find(lifted + "/") == path.npos || Holds(button, Around(tree, path)))
+                        continue;
+                    const Rect part = Around(tree, path);
+                    EXPECT_FALSE(bubble.Overlaps(part))
+                        << "the bubble " << Shown(bubble) << " hides " << path << " " << Shown(part);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PictureEventPlay, ALinkToTheRunningPictureCountsAmongThePopupsDue)

@@ -1,5 +1,6 @@
 #include "features/events/races/firsttry/FirstTryChallengeManager.h"
 #include "profile/events/ProfileRaces.h"
+#include "tests/driver/Drawn.h"
 #include "tests/scenarios/races/RaceTest.h"
 
 #include <algorithm>
@@ -109,35 +110,6 @@ TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNo
         {"TutorialTooltipStep03", {"Island07"}, {prizes, "GrandPrize", "TutorialGrandPrize", "TimerText"},
             "TutorialGrandPrize", {"GrandPrize"}, {"TimerText"}, false},
     };
-    // In pixels, y up, around every visible object whose path ends so.
-    const auto around = [](const Json& tree, const std::string& ending) {
-        std::optional<Rect> box;
-        for (const Json& object : tree.items()) {
-            if (!("/" + object["path"].asString()).ends_with("/" + ending))
-                continue;
-            const Json& r = object["rect"];
-            const Rect rect{
-                {r[0].asFloat(), -r[1].asFloat() - r[3].asFloat()}, {r[0].asFloat() + r[2].asFloat(), -r[1].asFloat()}};
-            box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
-        }
-        if (!box)
-            throw std::runtime_error("nothing visible ends with " + ending);
-        return *box;
-    };
-    // Where an object is drawn, in the tree's order from back to front.
-    const auto layer = [](const Json& tree, const std::string& ending) {
-        for (size_t i = 0; i < tree.size(); ++i) {
-            if (("/" + tree[i]["path"].asString()).ends_with("/" + ending))
-                return i;
-        }
-        throw std::runtime_error("nothing visible ends with " + ending);
-    };
-    const auto holds
-        = [](const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); };
-    const auto show = [](const Rect& rect) {
-        return testing::Message() << "[" << rect.min.x << ", " << -rect.max.y << ", " << rect.width() << ", "
-                                  << rect.height() << "]";
-    };
     // The shortest phone, a common one and a tall one, in both languages, whose words differ in length.
     for (const std::string language : {"English", "Spanish"}) {
         for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{540, 1260}}) {
@@ -148,39 +120,36 @@ TEST_F(FirstTryChallengePlay, EachStepOfTheTutorialPointsAtWhatItNamesAndHidesNo
                 game().WaitFor(step.tooltip, [&] { return game().IsVisible(step.tooltip); });
                 game().Wait(0.5); // The bubble has popped to its full size.
                 const Json tree = game().Tree();
-                const Rect bubble = around(tree, step.tooltip);
-                const Rect tail = around(tree, std::string(step.tooltip) + "/Tail");
-                const Rect screen{{0, -float(size.y)}, {float(size.x), 0}};
-                EXPECT_TRUE(holds(screen, bubble)) << "the bubble " << show(bubble) << " leaves the screen";
-                // The tail's tip is its corner farthest from the bubble.
-                const bool below = tail.center().y < bubble.center().y;
-                const Vec2 tip{tail.center().x, below ? tail.min.y : tail.max.y};
+                const Rect bubble = Around(tree, step.tooltip);
+                const Rect tail = Around(tree, std::string(step.tooltip) + "/Tail");
+                EXPECT_TRUE(Holds(Screen(size), bubble)) << "the bubble " << Shown(bubble) << " leaves the screen";
+                const Vec2 tip = TipOf(tail, bubble);
                 for (const std::string& target : step.pointedAt) {
-                    const Rect rect = around(tree, target);
+                    const Rect rect = Around(tree, target);
                     EXPECT_TRUE(rect.Expanded(Vec2(8)).Contains(tip))
-                        << "the tail " << show(tail) << " points past " << target << " " << show(rect);
+                        << "the tail " << Shown(tail) << " points past " << target << " " << Shown(rect);
                 }
                 for (const std::string& target : step.inSight) {
-                    const Rect rect = around(tree, target);
+                    const Rect rect = Around(tree, target);
                     EXPECT_FALSE(bubble.Overlaps(rect))
-                        << "the bubble " << show(bubble) << " hides " << target << " " << show(rect);
+                        << "the bubble " << Shown(bubble) << " hides " << target << " " << Shown(rect);
                 }
                 if (step.frame) {
-                    const Rect frame = around(tree, step.frame);
-                    EXPECT_GT(layer(tree, step.frame), layer(tree, "TutorialOverlayContainer"))
+                    const Rect frame = Around(tree, step.frame);
+                    EXPECT_GT(Layer(tree, step.frame), Layer(tree, "TutorialOverlayContainer"))
                         << "the frame is dimmed with what it frames";
                     if (step.pointsIntoFrame) {
-                        EXPECT_TRUE(frame.Contains(tip)) << "the tail points out of the frame " << show(frame);
+                        EXPECT_TRUE(frame.Contains(tip)) << "the tail points out of the frame " << Shown(frame);
                     }
                     for (const std::string& target : step.framed) {
-                        const Rect rect = around(tree, target);
-                        EXPECT_TRUE(holds(frame, rect))
-                            << "the frame " << show(frame) << " cuts through " << target << " " << show(rect);
+                        const Rect rect = Around(tree, target);
+                        EXPECT_TRUE(Holds(frame, rect))
+                            << "the frame " << Shown(frame) << " cuts through " << target << " " << Shown(rect);
                     }
                     for (const std::string& target : step.unframed) {
-                        const Rect rect = around(tree, target);
+                        const Rect rect = Around(tree, target);
                         EXPECT_FALSE(frame.Overlaps(rect))
-                            << "the frame " << show(frame) << " holds " << target << " " << show(rect);
+                            << "the frame " << Shown(frame) << " holds " << target << " " << Shown(rect);
                     }
                 }
                 game().TapAt({size.x - 20.f, size.y - 20.f});

@@ -17,6 +17,15 @@ void NewPictureEventPositionTutorialElement::Show(PictureEventButton& button)
     m_localScale = lifted.localScale();
     m_localRotation = lifted.localRotation();
     lifted.SetParent(*Bind("Background"), true);
+
+    // The row puts the button in either of its cells: its bubble stands beside it, on the side of the screen's middle.
+    const Rect place = lifted.Get<RectTransform>()->RectIn(object());
+    const auto holder = Bind<RectTransform>("ButtonPlace");
+    holder->setSize(place.size());
+    holder->setAnchoredPosition(place.center());
+    const bool standsOnTheRight = place.center().x > object().Get<RectTransform>()->rect().center().x;
+    Bind("ButtonPlace/TooltipOnTheLeft")->setActive(standsOnTheRight);
+    Bind("ButtonPlace/TooltipOnTheRight")->setActive(!standsOnTheRight);
 }
 
 void NewPictureEventPositionTutorialElement::Hide()

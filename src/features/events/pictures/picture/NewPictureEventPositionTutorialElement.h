@@ -1,5 +1,5 @@
 // Shows, once a player, where the picture event's button stands: the home screen dims, the button alone is lifted
-// above the dimness, and the first touch anywhere puts it back where it was in its row.
+// above the dimness with a bubble beside it, and the first touch anywhere puts it back where it was in its row.
 #pragma once
 
 #include "engine/scene/Component.h"
