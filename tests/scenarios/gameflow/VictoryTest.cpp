@@ -90,6 +90,65 @@ TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoo
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
 }
 
+/// The two ways out of the front that leave no frame for the timed try: after a pause, a phone may end the game at
+/// any time with no event.
+const std::pair<std::string, void (Driver::*)()> ENDINGS[] = {{"closed", &Driver::Quit}, {"paused", &Driver::Pause}};
+
+TEST(FullDisk, AWinThatWaitsForRoomIsSavedWhenTheGameIsClosedOrSentToTheBackgroundAndOnlyThen)
+{
+    for (const auto& [ending, end] : ENDINGS) {
+        for (const bool isRoomMade : {true, false}) {
+            SCOPED_TRACE(testing::Message() << ending << (isRoomMade ? ", room made" : ", still full"));
+            Driver game({.profile = PlayerAtLevel(7)});
+            game.Play();
+            Tracked owner;
+            Level::current()->OnVictory.Subscribe(owner, [](Level&) { Files::SimulateFullDisk(true); });
+            game.Win();
+            game.Wait(3);
+            Files::SimulateFullDisk(!isRoomMade);
+            game.Wait(1);
+            ASSERT_EQ(game.SavedProfile()["progress"]["level"], 6) << "the timed try is still to come";
+
+            (game.*end)();
+            const int saved = isRoomMade ? 7 : 6;
+            EXPECT_EQ(game.SavedProfile()["progress"]["level"], saved)
+                << "a save that still fails leaves the one before";
+            game.Restart();
+            game.Home();
+            EXPECT_EQ(Profile::instance().progress().savedLevel, saved);
+        }
+    }
+}
+
+TEST(FullDisk, AFirstStartThatCannotSaveIsKeptWithItsDeviceIdentifierWhenTheGameIsClosedOrSentToTheBackground)
+{
+    for (const auto& [ending, end] : ENDINGS) {
+        SCOPED_TRACE(ending);
+        const TempDir folder;
+        const std::filesystem::path inTheWay[]
+            = {folder.path() / "profile.dat.tmp", folder.path() / "preferences.json.tmp"};
+        for (const std::filesystem::path& path : inTheWay)
+            std::filesystem::create_directory(path);
+        Driver game({.dataDir = folder.path()});
+        game.Wait(3);
+        for (const std::filesystem::path& path : inTheWay)
+            std::filesystem::remove(path);
+        game.Wait(1);
+        ASSERT_FALSE(std::filesystem::exists(folder.path() / "preferences.json")) << "the timed try is still to come";
+
+        const std::string identifier = Device::uniqueIdentifier();
+        (game.*end)();
+        const std::optional<std::string> preferences = Files::ReadAt(folder.path() / "preferences.json");
+        ASSERT_TRUE(preferences);
+        EXPECT_EQ(Json::Parse(*preferences)["DeviceIdentifier"].asString(), identifier);
+        EXPECT_TRUE(game.SavedProfile().isObject());
+        game.Restart();
+        game.Wait(1);
+        EXPECT_EQ(Device::uniqueIdentifier(), identifier);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
+    }
+}
+
 TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)
 {
     const std::pair<std::string, std::string> LANGUAGES[] = {
@@ -107,6 +166,22 @@ TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)
         EXPECT_EQ(game.TextOf("SaveNotice/Banner"), notice);
         EXPECT_EQ(Files::ReadAt(folder.path() / "profile.dat"), "damaged");
     }
+}
+
+TEST(DamagedSave, ThatCannotBeSetAsideIsNotWrittenOverWhenTheGameIsClosedThoughThePreferencesAre)
+{
+    const TempDir folder;
+    for (int number = 1; number <= SetAside::NAMES; ++number)
+        std::filesystem::create_directory(SetAsideName(folder.path() / "profile.dat", number));
+    Files::WriteAt(folder.path() / "profile.dat", "damaged");
+    const std::filesystem::path inTheWay = folder.path() / "preferences.json.tmp";
+    std::filesystem::create_directory(inTheWay);
+    Driver game({.dataDir = folder.path()});
+    game.Wait(1);
+    std::filesystem::remove(inTheWay);
+    game.Quit();
+    EXPECT_EQ(Files::ReadAt(folder.path() / "profile.dat"), "damaged");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "preferences.json"));
 }
 
 TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)
