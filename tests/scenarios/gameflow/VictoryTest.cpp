@@ -31,13 +31,43 @@ TEST(FirstLaunch, PlaysLevelOneByTapsAndGoesStraightOnToLevelTwo)
     EXPECT_EQ(game.SavedProfile()["progress"]["level"], 1);
 }
 
-TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
+/// A data folder whose every save fails, as on a full disk, until room is made: a folder stands where a save writes
+/// its file first.
+class FullFolder {
+public:
+    FullFolder()
+    {
+        for (const std::filesystem::path& path : m_inTheWay)
+            std::filesystem::create_directory(path);
+    }
+
+    const std::filesystem::path& path() const { return m_folder.path(); }
+
+    void MakeRoom() const
+    {
+        for (const std::filesystem::path& path : m_inTheWay)
+            std::filesystem::remove(path);
+    }
+
+private:
+    TempDir m_folder;
+    std::filesystem::path m_inTheWay[2]
+        = {m_folder.path() / "profile.dat.tmp", m_folder.path() / "preferences.json.tmp"};
+};
+
+/// Plays the player's next level by taps and wins it, the disk full from the victory on.
+void WinOnAFullDisk(Driver& game)
 {
-    Driver game({.profile = PlayerAtLevel(7)});
     game.Play();
     Tracked owner;
     Level::current()->OnVictory.Subscribe(owner, [](Level&) { Files::SimulateFullDisk(true); });
     game.Win();
+}
+
+TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
+{
+    Driver game({.profile = PlayerAtLevel(7)});
+    WinOnAFullDisk(game);
     game.Wait(2);
     EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
     EXPECT_EQ(game.TextOf("SaveNotice/Banner"),
@@ -58,12 +88,7 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
 
 TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoomIsSaved)
 {
-    const TempDir folder;
-    // Where a save writes its file first: a folder there fails every save, as a full disk does.
-    const std::filesystem::path inTheWay[]
-        = {folder.path() / "profile.dat.tmp", folder.path() / "preferences.json.tmp"};
-    for (const std::filesystem::path& path : inTheWay)
-        std::filesystem::create_directory(path);
+    const FullFolder folder;
     Driver game({.dataDir = folder.path()});
     game.Wait(1);
     EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
@@ -72,8 +97,7 @@ TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoo
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
 
-    for (const std::filesystem::path& path : inTheWay)
-        std::filesystem::remove(path);
+    folder.MakeRoom();
     game.Play();
     game.Win();
     game.Wait(3);
@@ -100,10 +124,7 @@ TEST(FullDisk, AWinThatWaitsForRoomIsSavedWhenTheGameIsClosedOrSentToTheBackgrou
         for (const bool isRoomMade : {true, false}) {
             SCOPED_TRACE(testing::Message() << ending << (isRoomMade ? ", room made" : ", still full"));
             Driver game({.profile = PlayerAtLevel(7)});
-            game.Play();
-            Tracked owner;
-            Level::current()->OnVictory.Subscribe(owner, [](Level&) { Files::SimulateFullDisk(true); });
-            game.Win();
+            WinOnAFullDisk(game);
             game.Wait(3);
             Files::SimulateFullDisk(!isRoomMade);
             game.Wait(1);
@@ -124,15 +145,10 @@ TEST(FullDisk, AFirstStartThatCannotSaveIsKeptWithItsDeviceIdentifierWhenTheGame
 {
     for (const auto& [ending, end] : ENDINGS) {
         SCOPED_TRACE(ending);
-        const TempDir folder;
-        const std::filesystem::path inTheWay[]
-            = {folder.path() / "profile.dat.tmp", folder.path() / "preferences.json.tmp"};
-        for (const std::filesystem::path& path : inTheWay)
-            std::filesystem::create_directory(path);
+        const FullFolder folder;
         Driver game({.dataDir = folder.path()});
         game.Wait(3);
-        for (const std::filesystem::path& path : inTheWay)
-            std::filesystem::remove(path);
+        folder.MakeRoom();
         game.Wait(1);
         ASSERT_FALSE(std::filesystem::exists(folder.path() / "preferences.json")) << "the timed try is still to come";
 
