@@ -24,10 +24,15 @@ void SaveNotice::OnCreate()
     m_label = Bind<TextLocalization>("Banner/Label");
     m_badge = Bind<Animator>("Badge");
     SetShown(false);
+    TryAgainOnLeaving(this);
+}
+
+void SaveNotice::TryAgainOnLeaving(const Owner& owner)
+{
     // The timer waits for frames. A game closed, or ended in the background as a phone ends one, gets none after
     // these: what waits for room would be lost if room was made since the last try.
-    Application::OnQuit.Subscribe(this, &SaveNotice::TryAgain);
-    Application::OnPause.Subscribe(this, [](bool isPaused) {
+    Application::OnQuit.Subscribe(owner, TryAgain);
+    Application::OnPause.Subscribe(owner, [](bool isPaused) {
         if (isPaused)
             TryAgain();
     });

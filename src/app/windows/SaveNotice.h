@@ -18,6 +18,9 @@ public:
     /// Seconds between tries while saves fail, on unscaled time.
     static constexpr float RETRY_SECONDS = 10;
 
+    /// Tries again once more each time the game quits or goes to the background, for as long as `owner` lives.
+    static void TryAgainOnLeaving(const Owner& owner);
+
 private:
     void OnCreate() override;
     void Update() override;

@@ -3,7 +3,9 @@
 #include "economy/lives/LivesManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/SetAside.h"
+#include "engine/scene/Scene.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "platform/Device.h"
@@ -162,6 +164,29 @@ TEST(FullDisk, AFirstStartThatCannotSaveIsKeptWithItsDeviceIdentifierWhenTheGame
         game.Wait(1);
         EXPECT_EQ(Device::uniqueIdentifier(), identifier);
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
+    }
+}
+
+TEST(FullDisk, AFirstStartClosedOrSentToTheBackgroundBeforeItsSaveNoticeIsMadeKeepsWhatWaitsForRoom)
+{
+    for (const auto& [ending, end] : ENDINGS) {
+        SCOPED_TRACE(ending);
+        const FullFolder folder;
+        Driver game({.dataDir = folder.path()});
+        for (int frame = 0; !Profile::existing() || !Profile::existing()->isUnsaved(); ++frame) {
+            ASSERT_LT(frame, 100) << "the first save did not fail";
+            game.Step();
+        }
+        ASSERT_TRUE(Scene::instance().root().GetAllInChildren<SaveNotice>().empty()) << "still loading";
+        const std::string identifier = Device::uniqueIdentifier();
+        ASSERT_TRUE(Preferences::IsUnwritten());
+        folder.MakeRoom();
+
+        (game.*end)();
+        const std::optional<std::string> preferences = Files::ReadAt(folder.path() / "preferences.json");
+        ASSERT_TRUE(preferences);
+        EXPECT_EQ(Json::Parse(*preferences)["DeviceIdentifier"].asString(), identifier);
+        EXPECT_TRUE(game.SavedProfile().isObject());
     }
 }
 
