@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/AppsFlyerInitializer.h"
 #include "analytics/services/BrazeServicesInitializer.h"
+#include "app/windows/SaveNotice.h"
 #include "app/windows/ScreenManager.h"
 #include "base/Utils.h"
 #include "base/managers/InitializationManager.h"
@@ -38,6 +39,8 @@ void LoadProfile()
 void Loader::OnCreate()
 {
     Application::setTargetFrameRate(Utils::GetOptimizedTargetFrameRate() / 2);
+    // The first writes come before the save notice, which tries them again only once it is made.
+    SaveNotice::TryAgainOnLeaving(this);
     OnStarted.Raise();
 }
 

@@ -278,6 +278,7 @@ const Command COMMANDS[] = {
         Reply},
     {"pause", "to the background", [](Call& c) { c.driver.Pause(); }},
     {"resume", "back from it", [](Call& c) { c.driver.Resume(); }},
+    {"quit", "closes the game as its window is closed; only restart plays on", [](Call& c) { c.driver.Quit(); }},
     {"restart", "[SECONDS]: kills the game and starts it on the same data, that many seconds later",
         [](Call& c) { c.driver.Restart(c.argument.empty() ? 0 : c.amount()); }},
 

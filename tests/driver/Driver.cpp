@@ -305,6 +305,8 @@ void Driver::Start()
 
 void Driver::Step(int frames)
 {
+    if (m_hasQuit)
+        throw DriverError("the game has quit: restart starts it again");
     for (int i = 0; i < frames; ++i) {
         // A real server answers in real time, which simulated frames would outrun.
         if (!m_options.serverUrl.empty() && IsAwaitingServer())
@@ -471,8 +473,17 @@ void Driver::Resume()
     Step();
 }
 
+void Driver::Quit()
+{
+    if (std::exchange(m_hasQuit, true))
+        throw DriverError("the game has quit: restart starts it again");
+    Application::Quit();
+    Application::OnQuit.Raise();
+}
+
 void Driver::Restart(double secondsAway)
 {
+    m_hasQuit = false;
     MakeEngine(DateTime::UtcNow().AddSeconds(secondsAway));
     Start();
 }

@@ -167,6 +167,10 @@ public:
     void SetServerValue(const std::string& name, const std::string& jsonText);
     void Pause();
     void Resume();
+    /// Closes the game as a player closes its window: the quit event, as the desktop loop raises it after its last
+    /// frame. No frame runs after it until Restart.
+    void Quit();
+    bool hasQuit() const { return m_hasQuit; }
     /// Ends the game with no pause or quit event and starts it on the same data, `secondsAway` later: the clocks run
     /// on meanwhile with no game to see them.
     void Restart(double secondsAway = 0);
@@ -255,6 +259,7 @@ private:
     Json m_adsCalls = Json::Array();
     Random m_random;
     int m_starts = 0;
+    bool m_hasQuit = false;
     /// For TakeRequests and TakeHttp, so that each lists every request once whichever of them is called.
     UnreadExchanges m_unreadRequests;
     UnreadExchanges m_unreadHttp;

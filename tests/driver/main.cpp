@@ -113,7 +113,9 @@ void AddOptions(CLI::App& app, DriverOptions& options)
 
 int main(int argc, char** argv)
 try {
-    CLI::App app("Plays Rummage with no window. It reads one command a line and answers each with a line of JSON.");
+    CLI::App app(
+        "Plays Rummage with no window. It reads one command a line and answers each with a line of JSON; the end of "
+        "its input closes the game.");
     app.footer("Commands:\n" + DescribeCommands() + "\nFaults:\n" + DescribeFaults() + "\nServer values:\n"
         + server::GameServer().DescribeValues());
     DriverOptions options;
@@ -130,6 +132,9 @@ try {
             if (line.find_first_not_of(" \t\r") != line.npos)
                 std::cout << RunCommand(driver, line).Dump() << std::endl;
         }
+        // The end of the commands closes the game, as the player closes its window.
+        if (!driver.hasQuit())
+            driver.Quit();
     }
     return Log::errorCount() > 0;
 } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "app/windows/SaveNotice.h"
 
 #include "app/strings/TextLocalization.h"
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Time.h"
@@ -23,6 +24,18 @@ void SaveNotice::OnCreate()
     m_label = Bind<TextLocalization>("Banner/Label");
     m_badge = Bind<Animator>("Badge");
     SetShown(false);
+    TryAgainOnLeaving(this);
+}
+
+void SaveNotice::TryAgainOnLeaving(const Owner& owner)
+{
+    // The timer waits for frames. A game closed, or ended in the background as a phone ends one, gets none after
+    // these: what waits for room would be lost if room was made since the last try.
+    Application::OnQuit.Subscribe(owner, TryAgain);
+    Application::OnPause.Subscribe(owner, [](bool isPaused) {
+        if (isPaused)
+            TryAgain();
+    });
 }
 
 void SaveNotice::Update()
@@ -33,12 +46,17 @@ void SaveNotice::Update()
     m_sinceTry = isBehind ? m_sinceTry + Time::unscaledDeltaTime() : 0;
     if (m_sinceTry >= RETRY_SECONDS) {
         m_sinceTry = 0;
-        if (IsUnsaved())
-            Profile::Save();
-        Preferences::Retry();
+        TryAgain();
     }
     if (IsUnsaved() != m_isShown)
         SetShown(!m_isShown);
+}
+
+void SaveNotice::TryAgain()
+{
+    if (IsUnsaved())
+        Profile::Save();
+    Preferences::Retry();
 }
 
 void SaveNotice::SetShown(bool isShown)

@@ -1,8 +1,8 @@
 // The notice that the player's progress is not reaching the disk. It shows from a save that fails until one
 // succeeds: a banner that says why, which then folds into a small badge. Meanwhile it tries the save, and the device's
-// preferences that could not be written, again every little while, so that both are kept as soon as room is made. The
-// banner tells a full device from a save file that is damaged and could not be set aside, which no save of the run
-// writes over.
+// preferences that could not be written, again every little while, and once more as the game quits or goes to the
+// background, so that both are kept as soon as room is made. The banner tells a full device from a save file that is
+// damaged and could not be set aside, which no save of the run writes over.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -18,9 +18,14 @@ public:
     /// Seconds between tries while saves fail, on unscaled time.
     static constexpr float RETRY_SECONDS = 10;
 
+    /// Tries again once more each time the game quits or goes to the background, for as long as `owner` lives.
+    static void TryAgainOnLeaving(const Owner& owner);
+
 private:
     void OnCreate() override;
     void Update() override;
+    /// The save if it is behind, and the preferences if they are: each writes, or fails as it would at any time.
+    static void TryAgain();
     void SetShown(bool isShown);
     void Fold();
 

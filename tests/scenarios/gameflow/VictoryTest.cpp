@@ -3,7 +3,9 @@
 #include "economy/lives/LivesManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/SetAside.h"
+#include "engine/scene/Scene.h"
 #include "gameflow/complete/GenericLevelCompleteCounter.h"
 #include "gameflow/complete/LevelCompleteHooks.h"
 #include "platform/Device.h"
@@ -31,13 +33,43 @@ TEST(FirstLaunch, PlaysLevelOneByTapsAndGoesStraightOnToLevelTwo)
     EXPECT_EQ(game.SavedProfile()["progress"]["level"], 1);
 }
 
-TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
+/// A data folder whose every save fails, as on a full disk, until room is made: a folder stands where a save writes
+/// its file first.
+class FullFolder {
+public:
+    FullFolder()
+    {
+        for (const std::filesystem::path& path : m_inTheWay)
+            std::filesystem::create_directory(path);
+    }
+
+    const std::filesystem::path& path() const { return m_folder.path(); }
+
+    void MakeRoom() const
+    {
+        for (const std::filesystem::path& path : m_inTheWay)
+            std::filesystem::remove(path);
+    }
+
+private:
+    TempDir m_folder;
+    std::filesystem::path m_inTheWay[2]
+        = {m_folder.path() / "profile.dat.tmp", m_folder.path() / "preferences.json.tmp"};
+};
+
+/// Plays the player's next level by taps and wins it, the disk full from the victory on.
+void WinOnAFullDisk(Driver& game)
 {
-    Driver game({.profile = PlayerAtLevel(7)});
     game.Play();
     Tracked owner;
     Level::current()->OnVictory.Subscribe(owner, [](Level&) { Files::SimulateFullDisk(true); });
     game.Win();
+}
+
+TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
+{
+    Driver game({.profile = PlayerAtLevel(7)});
+    WinOnAFullDisk(game);
     game.Wait(2);
     EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
     EXPECT_EQ(game.TextOf("SaveNotice/Banner"),
@@ -58,12 +90,7 @@ TEST(FullDisk, AWinIsSavedWhenThereIsRoomAgainAndThePlayerIsToldMeanwhile)
 
 TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoomIsSaved)
 {
-    const TempDir folder;
-    // Where a save writes its file first: a folder there fails every save, as a full disk does.
-    const std::filesystem::path inTheWay[]
-        = {folder.path() / "profile.dat.tmp", folder.path() / "preferences.json.tmp"};
-    for (const std::filesystem::path& path : inTheWay)
-        std::filesystem::create_directory(path);
+    const FullFolder folder;
     Driver game({.dataDir = folder.path()});
     game.Wait(1);
     EXPECT_TRUE(game.IsVisible("SaveNotice/Banner"));
@@ -72,8 +99,7 @@ TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoo
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
 
-    for (const std::filesystem::path& path : inTheWay)
-        std::filesystem::remove(path);
+    folder.MakeRoom();
     game.Play();
     game.Win();
     game.Wait(3);
@@ -88,6 +114,80 @@ TEST(FullDisk, AFirstStartThatCannotSaveIsToldAsAFullDeviceAndTheFirstWinWithRoo
     game.Home();
     EXPECT_EQ(Profile::instance().progress().savedLevel, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
+}
+
+/// The two ways out of the front that leave no frame for the timed try: after a pause, a phone may end the game at
+/// any time with no event.
+const std::pair<std::string, void (Driver::*)()> ENDINGS[] = {{"closed", &Driver::Quit}, {"paused", &Driver::Pause}};
+
+TEST(FullDisk, AWinThatWaitsForRoomIsSavedWhenTheGameIsClosedOrSentToTheBackgroundAndOnlyThen)
+{
+    for (const auto& [ending, end] : ENDINGS) {
+        for (const bool isRoomMade : {true, false}) {
+            SCOPED_TRACE(testing::Message() << ending << (isRoomMade ? ", room made" : ", still full"));
+            Driver game({.profile = PlayerAtLevel(7)});
+            WinOnAFullDisk(game);
+            game.Wait(3);
+            Files::SimulateFullDisk(!isRoomMade);
+            game.Wait(1);
+            ASSERT_EQ(game.SavedProfile()["progress"]["level"], 6) << "the timed try is still to come";
+
+            (game.*end)();
+            const int saved = isRoomMade ? 7 : 6;
+            EXPECT_EQ(game.SavedProfile()["progress"]["level"], saved)
+                << "a save that still fails leaves the one before";
+            game.Restart();
+            game.Home();
+            EXPECT_EQ(Profile::instance().progress().savedLevel, saved);
+        }
+    }
+}
+
+TEST(FullDisk, AFirstStartThatCannotSaveIsKeptWithItsDeviceIdentifierWhenTheGameIsClosedOrSentToTheBackground)
+{
+    for (const auto& [ending, end] : ENDINGS) {
+        SCOPED_TRACE(ending);
+        const FullFolder folder;
+        Driver game({.dataDir = folder.path()});
+        game.Wait(3);
+        folder.MakeRoom();
+        game.Wait(1);
+        ASSERT_FALSE(std::filesystem::exists(folder.path() / "preferences.json")) << "the timed try is still to come";
+
+        const std::string identifier = Device::uniqueIdentifier();
+        (game.*end)();
+        const std::optional<std::string> preferences = Files::ReadAt(folder.path() / "preferences.json");
+        ASSERT_TRUE(preferences);
+        EXPECT_EQ(Json::Parse(*preferences)["DeviceIdentifier"].asString(), identifier);
+        EXPECT_TRUE(game.SavedProfile().isObject());
+        game.Restart();
+        game.Wait(1);
+        EXPECT_EQ(Device::uniqueIdentifier(), identifier);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "profile.dat.bad")) << "nothing was damaged";
+    }
+}
+
+TEST(FullDisk, AFirstStartClosedOrSentToTheBackgroundBeforeItsSaveNoticeIsMadeKeepsWhatWaitsForRoom)
+{
+    for (const auto& [ending, end] : ENDINGS) {
+        SCOPED_TRACE(ending);
+        const FullFolder folder;
+        Driver game({.dataDir = folder.path()});
+        for (int frame = 0; !Profile::existing() || !Profile::existing()->isUnsaved(); ++frame) {
+            ASSERT_LT(frame, 100) << "the first save did not fail";
+            game.Step();
+        }
+        ASSERT_TRUE(Scene::instance().root().GetAllInChildren<SaveNotice>().empty()) << "still loading";
+        const std::string identifier = Device::uniqueIdentifier();
+        ASSERT_TRUE(Preferences::IsUnwritten());
+        folder.MakeRoom();
+
+        (game.*end)();
+        const std::optional<std::string> preferences = Files::ReadAt(folder.path() / "preferences.json");
+        ASSERT_TRUE(preferences);
+        EXPECT_EQ(Json::Parse(*preferences)["DeviceIdentifier"].asString(), identifier);
+        EXPECT_TRUE(game.SavedProfile().isObject());
+    }
 }
 
 TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)
@@ -107,6 +207,22 @@ TEST(DamagedSave, ThatCannotBeSetAsideIsToldAsSuchAndNotAsAFullDevice)
         EXPECT_EQ(game.TextOf("SaveNotice/Banner"), notice);
         EXPECT_EQ(Files::ReadAt(folder.path() / "profile.dat"), "damaged");
     }
+}
+
+TEST(DamagedSave, ThatCannotBeSetAsideIsNotWrittenOverWhenTheGameIsClosedThoughThePreferencesAre)
+{
+    const TempDir folder;
+    for (int number = 1; number <= SetAside::NAMES; ++number)
+        std::filesystem::create_directory(SetAsideName(folder.path() / "profile.dat", number));
+    Files::WriteAt(folder.path() / "profile.dat", "damaged");
+    const std::filesystem::path inTheWay = folder.path() / "preferences.json.tmp";
+    std::filesystem::create_directory(inTheWay);
+    Driver game({.dataDir = folder.path()});
+    game.Wait(1);
+    std::filesystem::remove(inTheWay);
+    game.Quit();
+    EXPECT_EQ(Files::ReadAt(folder.path() / "profile.dat"), "damaged");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "preferences.json"));
 }
 
 TEST_F(Victory, ShowsTheResultAndHandsTheEarningsOn)

@@ -119,6 +119,8 @@ public:
 
     /// Ends it at once, as a kill from outside or a phone that turns off does.
     void Kill() { kill(m_id, SIGKILL); }
+    /// Asks it to end, as the desktop does when its session closes.
+    void Terminate() { kill(m_id, SIGTERM); }
 
     void CloseInput()
     {
